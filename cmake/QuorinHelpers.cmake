@@ -22,20 +22,26 @@ function(quorin_library name)
   target_link_libraries(${name} PUBLIC ${Q_LIBS})
 endfunction()
 
-# Every target that runs the system's code links the libraries and the compiled-in resources.
+# Every target that runs the system's code links the compiled-in resources and either the libraries
+# it names or, by default, the whole system.
 function(quorin_link_system target)
-  target_link_libraries(${target} PRIVATE quorin_app quorin_resources)
+  set(libs ${ARGN})
+  if(NOT libs)
+    set(libs quorin_app)
+  endif()
+  target_link_libraries(${target} PRIVATE ${libs} quorin_resources)
 endfunction()
 
-# quorin_add_test(<name> SOURCES <file>... [X11] [LABELS <label>...] [ENV <VAR=value>...])
+# quorin_add_test(<name> SOURCES <file>... [LIBS <lib>...] [X11] [TIMEOUT s] [LABELS ...] [ENV VAR=value...])
 # A Qt Test executable run by CTest headless; X11 tests run under their own Xvfb server.
+# LIBS names the system libraries it needs (default: all of them).
 function(quorin_add_test name)
   cmake_parse_arguments(T "X11" "TIMEOUT" "SOURCES;LABELS;ENV;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_options(${name} PRIVATE ${QUORIN_WARNINGS})
-  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
-  quorin_link_system(${name})
+  target_link_libraries(${name} PRIVATE Qt5::Test)
+  quorin_link_system(${name} ${T_LIBS})
   if(T_X11)
     add_test(NAME ${name}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:${name}>)
@@ -44,7 +50,11 @@ function(quorin_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
-  list(APPEND env "QUORIN_DEVICE_BACKEND=sim" "QUORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${T_ENV})
+  # Each test keeps its settings, profiles and autostart entries in a home of its own.
+  set(home ${CMAKE_BINARY_DIR}/tests/home/${name})
+  list(APPEND env "QUORIN_DEVICE_BACKEND=sim" "QUORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+       "XDG_DATA_HOME=${home}/data" "XDG_CONFIG_HOME=${home}/config" "XDG_CACHE_HOME=${home}/cache"
+       ${T_ENV})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -52,10 +62,12 @@ function(quorin_add_test name)
                        LABELS "${T_LABELS}")
 endfunction()
 
-# quorin_add_bench(<name> <source>...): a benchmark program in build/bench that prints its figures.
+# quorin_add_bench(<name> SOURCES <source>... [LIBS <lib>...]): a benchmark program in build/bench
+# that prints its figures.
 function(quorin_add_bench name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_compile_options(${name} PRIVATE ${QUORIN_WARNINGS})
-  quorin_link_system(${name})
+  quorin_link_system(${name} ${B_LIBS})
 endfunction()
