@@ -1,0 +1,320 @@
+#include "app/DDataManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QMetaType>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cstring>
+
+#include "app/themeConfig.h"
+
+namespace {
+const char* const kUserSettingsFile = "/QuorinConfig.ini";
+const char* const kDefaultConfigFile = ":/images/configDir/QuorinDefaultConfig.ini";
+const char* const kDefaultFontFamily = "Microsoft YaHei";
+}  // namespace
+
+DDataManager* DDataManager::instance() {
+    static DDataManager* manager = new DDataManager;
+    return manager;
+}
+
+DDataManager::DDataManager() : QObject(nullptr) {
+    qRegisterMetaType<WPARAM>("WPARAM");
+    qRegisterMetaType<LPARAM>("LPARAM");
+    themeConfig::installFontSubstitutes();
+    m_keyFunctionDetail = QObject::tr("Unknow");
+    initSettings();
+}
+
+DDataManager::~DDataManager() = default;
+
+void DDataManager::initSettings() {
+    m_dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(m_dataLocation);
+    m_userConfigDir = QStringLiteral("%1/UserConfig").arg(m_dataLocation);
+    QDir().mkpath(m_userConfigDir);
+
+    QSettings user(m_userConfigDir + QLatin1String(kUserSettingsFile), QSettings::IniFormat);
+
+    int themeIndex = 0;
+    if (user.contains(QStringLiteral("Theme/selectThemeIndex"))) {
+        themeIndex = user.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
+    } else {
+        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
+    }
+
+    if (user.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
+        m_bgImageUsing = user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
+    } else {
+        m_bgImageUsing = false;
+        user.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+    }
+
+    QSettings defaults(QLatin1String(kDefaultConfigFile), QSettings::IniFormat);
+    defaults.setIniCodec("UTF-8");
+    m_isUserConfig = defaults.value(QStringLiteral("MyselfConfig/userConfig"), false).toBool();
+
+    if (!m_isUserConfig && themeIndex == themeConfig::Other) {
+        themeIndex = themeConfig::Black;
+        user.setValue(QStringLiteral("Theme/selectThemeIndex"), themeIndex);
+    }
+
+    m_useLocalFont = true;
+    loadThemeConfig(themeIndex);
+    m_fontDefault = QFont();
+    m_fontDefault.setFamily(QLatin1String(kDefaultFontFamily));
+
+    const QString version = defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+    QString storedVersion;
+    if (user.contains(QStringLiteral("oldVersion/VersionInfo"))) {
+        storedVersion = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();
+    } else {
+        user.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
+    }
+    if (version == storedVersion) {
+        m_versionChanged = false;
+    } else {
+        user.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
+        m_versionChanged = true;
+    }
+
+    m_lightSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
+    m_appIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
+    m_supportAnimation = defaults.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
+
+    m_deviceListCtrlFlag = true;
+}
+
+void DDataManager::printStartBanner() {
+    qDebug().noquote() << "------------------------- *** App Runing *** ------------------------------";
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+QString DDataManager::getAppDirPath() {
+    return QCoreApplication::applicationDirPath();
+}
+
+QString DDataManager::getUserConfigDir() const { return m_userConfigDir; }
+bool DDataManager::isUserConfig() const { return m_isUserConfig; }
+bool DDataManager::isBgImageUsing() const { return m_bgImageUsing; }
+void DDataManager::setBgImageUsing(bool isUsing) { m_bgImageUsing = isUsing; }
+bool DDataManager::isVersionChanged() const { return m_versionChanged; }
+bool DDataManager::isLightSynchronize() const { return m_lightSynchronize; }
+
+// ---- Theme and fonts --------------------------------------------------------------------------
+
+void DDataManager::loadThemeConfig(int themeIndex) {
+    const QString path = themeConfig::filePath(themeIndex, m_isUserConfig, getAppDirPath());
+    m_themeColorInfo = themeConfig::readFile(path, m_bgImageUsing);
+    buildBoldThemeFont();
+    buildNormalThemeFont();
+}
+
+themeColorInfo DDataManager::getThemeColorInfo() const { return m_themeColorInfo; }
+
+QString DDataManager::filterThemeColorAlpha(QString colour) const {
+    return themeConfig::filterAlpha(colour, m_bgImageUsing);
+}
+
+QFont DDataManager::getFont(int fontClass) const {
+    if (!m_useLocalFont)
+        return m_fontDefault;
+    switch (fontClass) {
+    case 0:
+        return m_fontBold;
+    case 1:
+        return m_fontNormal;
+    default:
+        return m_fontDefault;
+    }
+}
+
+void DDataManager::setUseLocalFont(bool useLocalFont) { m_useLocalFont = useLocalFont; }
+
+void DDataManager::buildBoldThemeFont() {
+    m_fontBold = QFont(m_themeColorInfo.TextFont, 10, QFont::Bold);
+}
+
+void DDataManager::buildNormalThemeFont() {
+    m_fontNormal = QFont(m_themeColorInfo.TextFont, 10, QFont::Normal);
+}
+
+// ---- Store paths ------------------------------------------------------------------------------
+
+void DDataManager::copyPath(const QByteArray& path, char* out, std::size_t outSize) {
+    if (!out || outSize == 0)
+        return;
+    if (static_cast<std::size_t>(path.size()) >= outSize) {
+        qWarning().noquote() << "path does not fit a buffer of" << outSize << "bytes:" << path;
+        out[0] = '\0';
+        return;
+    }
+    std::memcpy(out, path.constData(), static_cast<std::size_t>(path.size()) + 1);
+}
+
+void DDataManager::setProfileXmlPath(const char* path) { m_profileXmlPath = QByteArray(path ? path : ""); }
+void DDataManager::setProfileXmlPath(const QByteArray& path) { m_profileXmlPath = path; }
+QByteArray DDataManager::getProfileXmlPath() const { return m_profileXmlPath; }
+void DDataManager::getProfileXmlPath(char* out, std::size_t outSize) const { copyPath(m_profileXmlPath, out, outSize); }
+
+void DDataManager::setMacroXmlPath(const char* path) { m_macroXmlPath = QByteArray(path ? path : ""); }
+void DDataManager::setMacroXmlPath(const QByteArray& path) { m_macroXmlPath = path; }
+QByteArray DDataManager::getMacroXmlPath() const { return m_macroXmlPath; }
+void DDataManager::getMacroXmlPath(char* out, std::size_t outSize) const { copyPath(m_macroXmlPath, out, outSize); }
+
+void DDataManager::setMagneticProfileXmlPath(const char* path) {
+    m_magneticProfileXmlPath = QByteArray(path ? path : "");
+}
+void DDataManager::setMagneticProfileXmlPath(const QByteArray& path) { m_magneticProfileXmlPath = path; }
+QByteArray DDataManager::getMagneticProfileXmlPath() const { return m_magneticProfileXmlPath; }
+void DDataManager::getMagneticProfileXmlPath(char* out, std::size_t outSize) const {
+    copyPath(m_magneticProfileXmlPath, out, outSize);
+}
+
+void DDataManager::setSeniorKeyXmlPath(const char* path) { m_seniorKeyXmlPath = QByteArray(path ? path : ""); }
+void DDataManager::setSeniorKeyXmlPath(const QByteArray& path) { m_seniorKeyXmlPath = path; }
+QByteArray DDataManager::getSeniorKeyXmlPath() const { return m_seniorKeyXmlPath; }
+void DDataManager::getSeniorKeyXmlPath(char* out, std::size_t outSize) const {
+    copyPath(m_seniorKeyXmlPath, out, outSize);
+}
+
+// ---- Current profile and key ------------------------------------------------------------------
+
+int DDataManager::getCurrentProfileIndex() const { return m_currentProfileIndex; }
+void DDataManager::setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+
+int DDataManager::getCurrentKeyCode() const { return m_currentKeyCode; }
+QString DDataManager::getCurrentKeyText() const { return m_currentKeyText; }
+
+void DDataManager::setCurrentKey(int keyCode, QString strChar) {
+    m_currentKeyCode = keyCode;
+    m_currentKeyText = strChar;
+    emit sigKeyButtonClickedReturnKeyCodeAndKeyChar(keyCode, strChar);
+}
+
+void DDataManager::clearCurrentKey() {
+    m_currentKeyCode = -1;
+    m_currentKeyText.clear();
+}
+
+// ---- Maps and keyboard view -------------------------------------------------------------------
+
+QMap<int, QString> DDataManager::getKeyCharMap() const { return m_keyCharMap; }
+void DDataManager::setKeyCharMap(QMap<int, QString> keyCharMap) { m_keyCharMap = keyCharMap; }
+QMap<int, int> DDataManager::getQtKeyMap() const { return m_qtKeyMap; }
+void DDataManager::setQtKeyMap(QMap<int, int> qtKeyMap) { m_qtKeyMap = qtKeyMap; }
+
+QMap<int, keyboardButCustom*> DDataManager::getKeyButtonMap() const { return m_keyButtonMap; }
+void DDataManager::setKeyButtonMap(QMap<int, keyboardButCustom*> keyButtonMap) { m_keyButtonMap = keyButtonMap; }
+QList<keyboardButCustom*> DDataManager::getKeyButtonList() const { return m_keyButtonList; }
+void DDataManager::setKeyButtonList(QList<keyboardButCustom*> keyButtonList) { m_keyButtonList = keyButtonList; }
+keySelectFrame* DDataManager::getKeySelectFrame() const { return m_keySelectFrame; }
+
+void DDataManager::registerKeySelectFrame(keySelectFrame* frame, QObject* frameObject) {
+    if (m_keySelectFrameWatch)
+        disconnect(m_keySelectFrameWatch);
+    m_keySelectFrame = frame;
+    m_keySelectFrameObject = frameObject;
+    if (!frameObject)
+        return;
+    m_keySelectFrameWatch = connect(frameObject, &QObject::destroyed, this, [this](QObject* gone) {
+        if (gone != m_keySelectFrameObject)
+            return;
+        // The caps were the view's children and are gone with it.
+        m_keySelectFrame = nullptr;
+        m_keySelectFrameObject = nullptr;
+        m_keyButtonMap.clear();
+        m_keyButtonList.clear();
+    });
+}
+
+// ---- Selected device --------------------------------------------------------------------------
+
+int DDataManager::getHidDeviceType() const { return m_hidDeviceType; }
+void DDataManager::setHidDeviceType(int type) { m_hidDeviceType = type; }
+bool DDataManager::isMagneticKeyboard() const { return m_magneticKeyboard; }
+void DDataManager::setMagneticKeyboard(bool isMagnetic) { m_magneticKeyboard = isMagnetic; }
+bool DDataManager::isDefaultLayer() const { return m_defaultLayer; }
+void DDataManager::setDefaultLayer(bool isDefault) { m_defaultLayer = isDefault; }
+bool DDataManager::isCalibrationMode() const { return m_calibrationMode; }
+void DDataManager::setCalibrationMode(bool on) { m_calibrationMode = on; }
+int DDataManager::getProhibitSleep() const { return m_prohibitSleep; }
+void DDataManager::setProhibitSleep(int value) { m_prohibitSleep = value; }
+QString DDataManager::getCurrentHidName() const { return m_currentHidName; }
+void DDataManager::setCurrentHidName(QString name) { m_currentHidName = name; }
+bool DDataManager::getDeviceListCtrlFlag() const { return m_deviceListCtrlFlag; }
+bool DDataManager::haveSideLight() const { return m_haveSideLight; }
+void DDataManager::setHaveSideLight(bool have) { m_haveSideLight = have; }
+bool DDataManager::isSpecialEnterKey() const { return m_specialEnterKey; }
+void DDataManager::setSpecialEnterKey(bool special) { m_specialEnterKey = special; }
+
+int DDataManager::getSensitivityNum() const { return m_sensitivityNum; }
+void DDataManager::setSensitivityNum(int value) { m_sensitivityNum = value; }
+int DDataManager::getKeyAntiShakeNum() const { return m_keyAntiShakeNum; }
+void DDataManager::setKeyAntiShakeNum(int value) { m_keyAntiShakeNum = value; }
+int DDataManager::getKeyRateOfReturnNum() const { return m_keyRateOfReturnNum; }
+void DDataManager::setKeyRateOfReturnNum(int value) { m_keyRateOfReturnNum = value; }
+
+QColor DDataManager::getKeyFunctionColor() { return QColor(30, 200, 35, 255); }
+
+int DDataManager::getSoftKeyboardType(QString model) const {
+    Q_UNUSED(model);
+    return 31;
+}
+
+// ---- Relays -----------------------------------------------------------------------------------
+
+bool DDataManager::requestMacroRecordHook(bool isStartHook) {
+    // The hook's owner stores its result while the signal runs; with no owner the answer is false,
+    // never a result left over from an earlier request.
+    m_macroHookResult = false;
+    emit sigHookRuningStrtusCtrl_MacroRecord(isStartHook);
+    return m_macroHookResult;
+}
+
+void DDataManager::setMacroHookResult(bool result) { m_macroHookResult = result; }
+
+void DDataManager::emitDeviceListChanged() { emit sigDeviceListHaveChanged(); }
+
+void DDataManager::emitMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag) {
+    emit sigRecviveStreamEX_MacroKeyboard(keyCode, scCode, flag, hookFlag);
+}
+
+void DDataManager::emitMacroMouseEvent(int nCode, WPARAM wParam, LPARAM lParam) {
+    emit sigRecviveStreamEX_MacroMouse(nCode, wParam, lParam);
+}
+
+void DDataManager::emitSensitivityNum(int indexX, int indexY, int sensitivityNum) {
+    emit sigBackDynamicDisplaySensitivityNum(indexX, indexY, sensitivityNum);
+}
+
+void DDataManager::querySensitivityNum(int origin, int indexX, int indexY) {
+    m_sensitivityQueryOrigin = origin;
+    emit sigQueryDynamicDisplaySensitivityNum(indexX, indexY);
+}
+
+void DDataManager::emitSensitivityInfo(int type, int pressNum, int releaseNum, int quickTriggerPressNum,
+                                       int quickTriggerReleaseNum) {
+    if (m_sensitivityQueryOrigin == 0) {
+        emit sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(type, pressNum, releaseNum);
+    } else {
+        emit sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(type, pressNum, releaseNum,
+                                                                        quickTriggerPressNum,
+                                                                        quickTriggerReleaseNum);
+    }
+}
+
+void DDataManager::emitCalibrationPoint(int keyPointX, int keyPointY) {
+    emit sigTheMagneticKeyboardCalibrationPoint(keyPointX, keyPointY);
+}
+
+void DDataManager::emitCalibrationStatus(int keyCalibrationStatus) {
+    emit sigTheMagneticKeyboardCalibrationStatusBack(keyCalibrationStatus);
+}
+
+void DDataManager::emitSeniorKeysListChanged() { emit sigSeniorKeysListItemHaveChanged(); }

@@ -1,0 +1,189 @@
+// Settings at start-up: the first start writes the defaults and reports a new version, the second
+// start rewrites nothing, a version that differs (even in letter case) counts as changed, and the
+// "Other" theme falls back to Black when the build allows no user theme. The data manager is
+// process-wide, so every start runs in a fresh child process with its own data location.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/DDataManager.h"
+
+namespace {
+
+const char* const kChildFlag = "--start-data-manager";
+
+// Child side: one start of the data manager, its observations written to stdout.
+int runChild() {
+    DDataManager* dm = DDataManager::instance();
+    const themeColorInfo theme = dm->getThemeColorInfo();
+    QTextStream out(stdout);
+    out << "versionChanged=" << (dm->isVersionChanged() ? 1 : 0) << "\n"
+        << "bgImage=" << (dm->isBgImageUsing() ? 1 : 0) << "\n"
+        << "userConfigDir=" << dm->getUserConfigDir() << "\n"
+        << "AllBgColor=" << theme.AllBgColor << "\n"
+        << "MainWidgetBgColor=" << theme.MainWidgetBgColor << "\n"
+        << "TextFont=" << theme.TextFont << "\n";
+    return 0;
+}
+
+}  // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+    QString dataLocation() const { return m_home.path() + "/data/test_core_settings"; }
+    QString userFile() const { return dataLocation() + "/UserConfig/QuorinConfig.ini"; }
+
+    QMap<QString, QString> start() {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", m_home.path() + "/data");
+        env.insert("XDG_CONFIG_HOME", m_home.path() + "/config");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {kChildFlag});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+            qWarning() << child.readAllStandardError();
+            return {};
+        }
+        QMap<QString, QString> seen;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const int eq = line.indexOf('=');
+            if (eq > 0)
+                seen.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+        }
+        return seen;
+    }
+
+    void writeUserFile(const QMap<QString, QVariant>& values) {
+        QDir().mkpath(QFileInfo(userFile()).path());
+        QSettings user(userFile(), QSettings::IniFormat);
+        user.clear();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            user.setValue(it.key(), it.value());
+    }
+
+    QVariant stored(const QString& key) const { return QSettings(userFile(), QSettings::IniFormat).value(key); }
+
+private slots:
+    // The compiled-in default configuration: every key of this build, [AppVersion] first, UTF-8, CR LF.
+    void defaultConfiguration() {
+        QFile file(":/images/configDir/QuorinDefaultConfig.ini");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("[AppVersion]\r\n"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        QCOMPARE(QString::fromUtf8(bytes).toUtf8(), bytes);
+
+        QRegularExpression dateLine("^BuildPackageDate=(V_2\\.03\\.0[1-5]) - \\d{4}\\.\\d\\d\\.\\d\\d "
+                                    "\\d\\d:\\d\\d:\\d\\d [AP]M\r$");
+        QStringList releases;
+        for (const QByteArray& line : bytes.split('\n')) {
+            const QRegularExpressionMatch m = dateLine.match(QString::fromUtf8(line));
+            if (m.hasMatch())
+                releases << m.captured(1);
+        }
+        QCOMPARE(releases, (QStringList{"V_2.03.01", "V_2.03.02", "V_2.03.03", "V_2.03.04", "V_2.03.05"}));
+
+        QSettings config(file.fileName(), QSettings::IniFormat);
+        config.setIniCodec("UTF-8");
+        QCOMPARE(config.value("AppVersion/Version").toString(), QString("V_2.03.05"));
+        QCOMPARE(config.value("CompanyName/ComName").toString(), QString("Vantreo"));
+        const QVariant copyright = config.value("Copyright/CopyrightStr");
+        QCOMPARE(copyright.type(), QVariant::String);   // commas would have made it a list
+        QVERIFY(copyright.toString().contains("Vantreo"));
+        for (const char* key : {"CompanyLink/ComLink", "MainPageCompanyLink/ComLink", "MainPageCompanyLinkEN/ComLink"})
+            QVERIFY2(config.value(key).toString().startsWith("https://"), key);
+        QCOMPARE(config.value("CompanyLinkFrame/showStatus").toString(), QString("true"));
+        QCOMPARE(config.value("MainPageCompanyLinkFrame/showStatus").toString(), QString("true"));
+        QCOMPARE(config.value("UseLocalFont/useFontStatus").toString(), QString("true"));
+        QCOMPARE(config.value("MyselfConfig/userConfig").toString(), QString("false"));
+        QCOMPARE(config.value("LightSynchronize/isSynchronize").toString(), QString("false"));
+        QCOMPARE(config.value("AppIndexNum/CurrentAppIndexNum").toString(), QString("17"));
+        QCOMPARE(config.value("SupportAnimation/isSupportAnimation").toString(), QString("false"));
+        QCOMPARE(config.childGroups().size(), 13);
+    }
+
+    void init() {
+        QDir(m_home.path()).removeRecursively();
+        QDir().mkpath(m_home.path());
+    }
+
+    void firstAndSecondStart() {
+        QVERIFY(!QFile::exists(userFile()));
+        QMap<QString, QString> first = start();
+        QCOMPARE(first.value("versionChanged"), QString("1"));
+        QCOMPARE(first.value("userConfigDir"), dataLocation() + "/UserConfig");
+        QCOMPARE(first.value("AllBgColor"), QString("42,42,70"));      // Black
+        QCOMPARE(first.value("TextFont"), QString("Microsoft YaHei"));
+        QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 0);
+        QVERIFY(stored("Theme/selectThemeIndex").isValid());
+        QCOMPARE(stored("ThemeBgImage/BgImageIsUsing").toBool(), false);
+        QVERIFY(stored("ThemeBgImage/BgImageIsUsing").isValid());
+        QCOMPARE(stored("oldVersion/VersionInfo").toString(), QString("V_2.03.05"));
+
+        QFile file(userFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QDateTime modified = QFileInfo(userFile()).lastModified();
+        QTest::qWait(50);       // so that a rewrite would show in the modification time
+
+        QMap<QString, QString> second = start();
+        QCOMPARE(second.value("versionChanged"), QString("0"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QFileInfo(userFile()).lastModified(), modified);
+    }
+
+    void versionChangeIsExactText() {
+        writeUserFile({{"oldVersion/VersionInfo", "v_2.03.05"}, {"Theme/selectThemeIndex", 1},
+                       {"ThemeBgImage/BgImageIsUsing", false}});
+        QCOMPARE(start().value("versionChanged"), QString("1"));
+        QCOMPARE(stored("oldVersion/VersionInfo").toString(), QString("V_2.03.05"));
+        QCOMPARE(start().value("versionChanged"), QString("0"));
+
+        writeUserFile({{"oldVersion/VersionInfo", "V_2.03.04"}});
+        QCOMPARE(start().value("versionChanged"), QString("1"));
+        QCOMPARE(stored("oldVersion/VersionInfo").toString(), QString("V_2.03.05"));
+    }
+
+    // The build allows no user theme, so a saved "Other" theme loads Black and is rewritten.
+    void otherThemeFallsBackWithoutUserThemes() {
+        writeUserFile({{"Theme/selectThemeIndex", 4}, {"ThemeBgImage/BgImageIsUsing", false},
+                       {"oldVersion/VersionInfo", "V_2.03.05"}});
+        QMap<QString, QString> seen = start();
+        QCOMPARE(seen.value("AllBgColor"), QString("42,42,70"));
+        QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 0);
+    }
+
+    // The saved background-image switch decides whether translucent theme colours keep their alpha.
+    void savedThemeAndBackgroundImage() {
+        writeUserFile({{"Theme/selectThemeIndex", 1}, {"ThemeBgImage/BgImageIsUsing", true}});
+        QMap<QString, QString> seen = start();
+        QCOMPARE(seen.value("bgImage"), QString("1"));
+        QCOMPARE(seen.value("AllBgColor"), QString("180,180,180"));
+        QCOMPARE(seen.value("MainWidgetBgColor"), QString("240,240,240,128"));
+        QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 1);
+
+        writeUserFile({{"Theme/selectThemeIndex", 1}, {"ThemeBgImage/BgImageIsUsing", false}});
+        QCOMPARE(start().value("MainWidgetBgColor"), QString("240,240,240"));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], kChildFlag) == 0) {
+        QApplication app(argc, argv);
+        return runChild();
+    }
+    QApplication app(argc, argv);
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_settings.moc"
