@@ -1,0 +1,269 @@
+#include "store_cache.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <sys/stat.h>
+#include <unordered_map>
+
+#include "store_xml.h"
+
+namespace xmlstore {
+
+namespace {
+
+constexpr std::size_t kCacheLimit = 16;
+
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    qint64 sec = 0;
+    long nsec = 0;
+    off_t size = 0;
+    bool regular = false;
+
+    bool operator==(const FileId& o) const {
+        return dev == o.dev && ino == o.ino && sec == o.sec && nsec == o.nsec && size == o.size &&
+               regular == o.regular;
+    }
+};
+
+FileId idOf(const struct stat& st) {
+    FileId id;
+    id.dev = st.st_dev;
+    id.ino = st.st_ino;
+    id.sec = st.st_mtim.tv_sec;
+    id.nsec = st.st_mtim.tv_nsec;
+    id.size = st.st_size;
+    id.regular = S_ISREG(st.st_mode);
+    return id;
+}
+
+bool statPath(const QString& path, FileId* id) {
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    *id = idOf(st);
+    return true;
+}
+
+struct Entry {
+    FileId id;
+    Load status = Load::Broken;
+    std::unique_ptr<StoreDoc> store;
+    std::unique_ptr<SeniorDoc> senior;
+    quint64 lastUse = 0;
+};
+
+struct QStringHash {
+    std::size_t operator()(const QString& s) const { return qHash(s); }
+};
+
+std::unordered_map<QString, Entry, QStringHash>& cache() {
+    static std::unordered_map<QString, Entry, QStringHash> entries;
+    return entries;
+}
+
+quint64 nextUse() {
+    static quint64 tick = 0;
+    return ++tick;
+}
+
+void makeRoom() {
+    auto& entries = cache();
+    while (entries.size() >= kCacheLimit) {
+        auto oldest = entries.begin();
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse)
+                oldest = it;
+        entries.erase(oldest);
+    }
+}
+
+void readEntry(const QString& path, Entry* e) {
+    QFile file(path);
+    if (!e->id.regular || !file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "[XML store] cannot read" << path;
+        e->status = Load::Broken;
+        return;
+    }
+    // Identify what was actually read; the path may have been replaced since the stat.
+    struct stat st;
+    if (::fstat(file.handle(), &st) == 0)
+        e->id = idOf(st);
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qWarning().noquote() << "[XML store] cannot read" << path << file.errorString();
+        e->status = Load::Broken;
+        return;
+    }
+    XmlNode root;
+    QString error;
+    if (!parseTree(data, &root, &error)) {
+        qWarning().noquote() << "[XML store] cannot parse" << path << "-" << error;
+        e->status = Load::Broken;
+        return;
+    }
+    auto store = std::make_unique<StoreDoc>();
+    if (toStoreDoc(root, store.get())) {
+        e->store = std::move(store);
+        e->status = Load::Ok;
+        return;
+    }
+    auto senior = std::make_unique<SeniorDoc>();
+    if (toSeniorDoc(root, senior.get())) {
+        e->senior = std::move(senior);
+        e->status = Load::Ok;
+        return;
+    }
+    qWarning().noquote() << "[XML store] not a store file:" << path << "root" << root.name;
+    e->status = Load::Foreign;
+}
+
+Entry* lookup(const QString& path, Load* status) {
+    auto& entries = cache();
+    FileId id;
+    if (!statPath(path, &id)) {
+        entries.erase(path);
+        *status = Load::Missing;
+        return nullptr;
+    }
+    auto it = entries.find(path);
+    if (it != entries.end() && it->second.id == id) {
+        it->second.lastUse = nextUse();
+        *status = it->second.status;
+        return &it->second;
+    }
+    if (it != entries.end())
+        entries.erase(it);
+    Entry e;
+    e.id = id;
+    e.lastUse = nextUse();
+    readEntry(path, &e);
+    makeRoom();
+    Entry& stored = entries.emplace(path, std::move(e)).first->second;
+    *status = stored.status;
+    return &stored;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
+        return false;
+    }
+    // QSaveFile::commit() still renames after a flush that wrote only part of the data (a
+    // full disk, a file-size limit), so flush here and check that everything reached the file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError ||
+        file.size() != bytes.size()) {
+        qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool serialise(const Entry& e, QByteArray* bytes) {
+    if (e.store)
+        return writeStoreDoc(*e.store, bytes);
+    if (e.senior)
+        return writeSeniorDoc(*e.senior, bytes);
+    return false;
+}
+
+// Writes the entry's document to path and files the entry under the new file identity.
+bool writeEntry(const QString& path, Entry&& e) {
+    auto& entries = cache();
+    QByteArray bytes;
+    if (!serialise(e, &bytes)) {
+        qWarning().noquote() << "[XML store] cannot serialise" << path;
+        entries.erase(path);
+        return false;
+    }
+    if (!writeAtomically(path, bytes)) {
+        entries.erase(path);
+        return false;
+    }
+    FileId id;
+    if (!statPath(path, &id)) {
+        entries.erase(path);
+        return true;  // written; read it afresh next time
+    }
+    e.id = id;
+    e.status = Load::Ok;
+    e.lastUse = nextUse();
+    entries.erase(path);
+    makeRoom();
+    entries.emplace(path, std::move(e));
+    return true;
+}
+
+}  // namespace
+
+std::mutex& storeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+StoreDoc* loadStore(const QString& path, Load* status) {
+    Entry* e = lookup(path, status);
+    if (!e || e->status != Load::Ok)
+        return nullptr;
+    if (!e->store) {
+        *status = Load::Foreign;
+        return nullptr;
+    }
+    return e->store.get();
+}
+
+SeniorDoc* loadSenior(const QString& path, Load* status) {
+    Entry* e = lookup(path, status);
+    if (!e || e->status != Load::Ok)
+        return nullptr;
+    if (!e->senior) {
+        *status = Load::Foreign;
+        return nullptr;
+    }
+    return e->senior.get();
+}
+
+bool commit(const QString& path) {
+    auto& entries = cache();
+    auto it = entries.find(path);
+    if (it == entries.end() || it->second.status != Load::Ok)
+        return false;
+    Entry e = std::move(it->second);
+    entries.erase(it);
+    return writeEntry(path, std::move(e));
+}
+
+bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    Entry e;
+    e.store = std::move(doc);
+    return writeEntry(path, std::move(e));
+}
+
+bool createSeniorFile(const QString& path, std::unique_ptr<SeniorDoc> doc) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    Entry e;
+    e.senior = std::move(doc);
+    return writeEntry(path, std::move(e));
+}
+
+bool pathExists(const QString& path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+void clearCache() { cache().clear(); }
+
+}  // namespace xmlstore

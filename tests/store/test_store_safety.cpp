@@ -1,0 +1,329 @@
+// Damaged and foreign files, write failures, paths, the parse cache and concurrent calls.
+#include <QDir>
+#include <QSaveFile>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "store_fixture.h"
+
+namespace {
+
+keyOperateInfo presetKey() {
+    keyOperateInfo k;
+    std::memset(&k, 0x33, sizeof(k));
+    std::strcpy(k.keyText, "-1");
+    return k;
+}
+
+// Every family's reader on `path`: each must report nothing and leave its buffers alone.
+void expectNothingRead(const QByteArray& path) {
+    const char* p = path.constData();
+    QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p), -1);
+    std::vector<macroNodeInfo> nodes;
+    QVERIFY(!CQuorinXML_SelectProFileAllNodes(p, &nodes));
+    QVERIFY(!CQuorinXML_SelectMacroAllNodes(p, &nodes));
+    QVERIFY(nodes.empty());
+    const keyOperateInfo preset = presetKey();
+    keyOperateInfo k = preset;
+    QVERIFY(!CQuorinXML_SelectProFileKeyOperateInfo(p, "1", "4", &k));
+    QVERIFY(std::memcmp(&k, &preset, sizeof(k)) == 0);
+    QCOMPARE(CQuorinXML_GetProFileValueNum(p, "1", "1", "1"), 0);
+    QCOMPARE(CQuorinXML_SelectProFileMouseLightTypeUsingIndex(p, "1", 0), -1);
+    sleepTimeInfo s{600, 30};
+    QVERIFY(!CQuorinXML_GetProFileIntoSleepTimeInfo(p, "1", &s));
+    QCOMPARE(s.lightSeconds, 600);
+    std::vector<seniorKeyInfoStu> senior;
+    QVERIFY(!CQuorinXML_SeniorKey_SelectAllInfoItem(p, &senior));
+    QVERIFY(senior.empty());
+    std::vector<macroEventInfo> events;
+    QVERIFY(!CQuorinXML_SelectAllKeyOrMouseEvent(p, "1", &events));
+    QVERIFY(events.empty());
+}
+
+// Every family's writer on `path`: each must fail.
+void expectNothingWritten(const QByteArray& path, const QByteArray& goodSource) {
+    const char* p = path.constData();
+    QVERIFY(!CQuorinXML_CreateProFileXmlParentNode(p, "2", "Profile2", 0));
+    QVERIFY(!CQuorinXML_ModifyXMLFileProfileIndex(p, 2));
+    QVERIFY(!CQuorinXML_AddProFileMacroWithKeyInfoItem(p, "1", "4", "A", "0", "1", "1", "5"));
+    QVERIFY(!CQuorinXML_AddProFileLightInfoItem(p, "1", colorInfoData{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    QVERIFY(!CQuorinXML_AddProFileFunctionInfo(p, "1", "1", "1", "1", "1"));
+    QVERIFY(!CQuorinXML_CreateMacroXmlParentNode(p, "1", "Macro1"));
+    QVERIFY(!CQuorinXML_ProFileImport(p, goodSource.constData(), "1"));
+    QVERIFY(!CQuorinXML_ProFileExport(goodSource.constData(), p, "1", 0));
+    seniorKeyInfoStu r;
+    std::memset(&r, 0, sizeof(r));
+    r.index = 1;
+    r.type = 1;
+    QVERIFY(!CQuorinXML_SeniorKey_CreateProFileXmlParentNode(p));
+    QVERIFY(!CQuorinXML_SeniorKey_AddInfoItem(p, 1, r));
+}
+
+QStringList dirEntries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+class TestStoreSafety : public QObject {
+    Q_OBJECT
+private slots:
+    void damagedFiles_data();
+    void damagedFiles();
+    void createNeverTruncates();
+    void readOnlyDirectory();
+    void fullDisk();
+    void emptyPath();
+    void longPath();
+    void cacheSeesOutsideChanges();
+    void illegalCharactersStillSave();
+    void unknownContentKept();
+    void concurrentCalls();
+};
+
+void TestStoreSafety::damagedFiles_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("directory");
+    StoreDir d;
+    const QByteArray full = newProfileFile(d);
+    CQuorinXML_AddProFileMacroWithKeyInfoItem(full.constData(), "1", "4", "A", "0", "1", "1", "5");
+    const QByteArray bytes = fileBytes(full);
+    QTest::newRow("truncated in the middle") << bytes.left(bytes.size() / 2) << false;
+    QTest::newRow("cut before the root ends") << bytes.left(bytes.size() - 9) << false;
+    QTest::newRow("foreign document")
+        << QByteArray("<?xml version=\"1.0\"?>\n<settings><profile index=\"1\" name=\"x\"/></settings>\n") << false;
+    QTest::newRow("not XML") << QByteArray("\x7f" "ELF\x02\x01\x01\x00 binary", 16) << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("entity expansion")
+        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE store [<!ENTITY a \"aaaaaaaaaa\">"
+                      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<store version=\"1\" currentProfile=\"1\">"
+                      "<profile index=\"1\" name=\"&b;\"/></store>\n")
+        << false;
+    QTest::newRow("a directory at the path") << QByteArray() << true;
+}
+
+void TestStoreSafety::damagedFiles() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, directory);
+    StoreDir d;
+    const QByteArray good = newProfileFile(d, "good.xml");
+    const QByteArray p = d.path("appProfile_Default.xml");
+    if (directory)
+        QVERIFY(QDir().mkdir(QFile::decodeName(p)));
+    else
+        writeBytes(p, content);
+    const QStringList entries = dirEntries(d.dir.path());
+
+    expectNothingRead(p);
+    expectNothingWritten(p, good);
+    QVERIFY(!CQuorinXML_CreateXMLFile(p.constData()));
+    QVERIFY(!CQuorinXML_SeniorKey_CreateXMLFile(p.constData()));
+    // A damaged source imports nothing into a good file.
+    const QByteArray goodBefore = fileBytes(good);
+    QVERIFY(!CQuorinXML_ProFileImport(good.constData(), p.constData(), "1"));
+    QCOMPARE(fileBytes(good), goodBefore);
+
+    if (directory)
+        QVERIFY(QFileInfo(QFile::decodeName(p)).isDir());
+    else
+        QCOMPARE(fileBytes(p), content);
+    QCOMPARE(dirEntries(d.dir.path()), entries);  // no temporary files left behind
+}
+
+void TestStoreSafety::createNeverTruncates() {
+    StoreDir d;
+    const QByteArray p = newProfileFile(d);
+    const QByteArray before = fileBytes(p);
+    QVERIFY(CQuorinXML_CreateXMLFile(p.constData()));
+    QCOMPARE(fileBytes(p), before);
+    // Parent directories are made as needed.
+    const QByteArray nested = d.path("model/0123456789abcdef0123456789abcdef/appProfile_FN.xml");
+    QVERIFY(CQuorinXML_CreateXMLFile(nested.constData()));
+    QCOMPARE(fileBytes(nested), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<store version=\"1\"/>\n"));
+}
+
+void TestStoreSafety::readOnlyDirectory() {
+    StoreDir d;
+    const QByteArray p = newProfileFile(d);
+    const QByteArray before = fileBytes(p);
+    QVERIFY(QFile::setPermissions(d.dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(d.dir.filePath("probe"));
+    const bool writable = probe.open(QIODevice::WriteOnly);
+    if (writable) {
+        probe.remove();
+        QFile::setPermissions(d.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP("permissions are not enforced for this user (root); the full-disk case covers the write failure");
+    }
+    QVERIFY(!CQuorinXML_CreateProFileXmlParentNode(p.constData(), "2", "Profile2", 0));
+    QVERIFY(!CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "0", "1", "1", "5"));
+    QVERIFY(!CQuorinXML_CreateXMLFile(d.path("new.xml").constData()));
+    QFile::setPermissions(d.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(fileBytes(p), before);
+    // The failed edits are not remembered either.
+    QVERIFY(!CQuorinXML_IsExistenceSelectProfileNode(p.constData(), "2"));
+}
+
+// A write that runs out of space (a file-size limit stands in for a full disk, and works
+// for root too): the call fails, the file keeps its old content, and so do later reads.
+void TestStoreSafety::fullDisk() {
+    StoreDir d;
+    const QByteArray p = newProfileFile(d);
+    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "6", "1", "1",
+                                                      QByteArray(3000, 't').constData()));
+    const QByteArray before = fileBytes(p);
+
+    struct rlimit old;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool added = CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "5", "B", "0", "1", "1", "6");
+    const bool renamed = CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!added);
+    QVERIFY(!renamed);
+    QCOMPARE(fileBytes(p), before);
+    keyOperateInfo k = presetKey();
+    QVERIFY(!CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", "5", &k));
+    QVERIFY(CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", "4", &k));
+    profileNodeInfo info;
+    QVERIFY(CQuorinXML_SelectProfileNodeInfo(p.constData(), "1", &info));
+    QCOMPARE(QByteArray(info.name), QByteArray("Profile1"));
+    QCOMPARE(dirEntries(d.dir.path()), QStringList{"appProfile_Default.xml"});
+}
+
+void TestStoreSafety::emptyPath() {
+    StoreDir d;
+    const QString oldCwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(d.dir.path()));
+    for (const char* p : {static_cast<const char*>(nullptr), ""}) {
+        QVERIFY(!CQuorinXML_CreateXMLFile(p));
+        QVERIFY(!CQuorinXML_SeniorKey_CreateXMLFile(p));
+        expectNothingRead(QByteArray(p));
+        QVERIFY(!CQuorinXML_CreateProFileXmlParentNode(p, "1", "Profile1", 0));
+        QVERIFY(!CQuorinXML_ModifyXMLFileProfileIndex(p, 1));
+        QVERIFY(!CQuorinXML_CreateMacroXmlParentNode(p, "1", "Macro1"));
+    }
+    QDir::setCurrent(oldCwd);
+    QVERIFY(dirEntries(d.dir.path()).isEmpty());
+}
+
+// A home directory deeper than the callers' old 256-byte buffers.
+void TestStoreSafety::longPath() {
+    StoreDir d;
+    QString rel;
+    for (int i = 0; i < 6; ++i)
+        rel += QString(100, QChar('a' + i)) + '/';
+    const QByteArray p = d.path(rel + "appProfile_Default.xml");
+    QVERIFY(p.size() > 600);
+    QVERIFY(CQuorinXML_CreateXMLFile(p.constData()));
+    QVERIFY(CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Profile1", 0));
+    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "0", "1", "1", "5"));
+    keyOperateInfo k = presetKey();
+    QVERIFY(CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", "4", &k));
+    QCOMPARE(QByteArray(k.value3), QByteArray("5"));
+    // The same path cut at 255 bytes names nothing that was written.
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(p.left(255))));
+}
+
+void TestStoreSafety::cacheSeesOutsideChanges() {
+    StoreDir d;
+    const QByteArray p = newProfileFile(d);
+    QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p.constData()), 1);
+    const QString file = QFile::decodeName(p);
+    struct stat st;
+    QCOMPARE(::stat(p.constData(), &st), 0);
+
+    // Replaced by another program with a file of the same size and the same time stamp.
+    QByteArray bytes = fileBytes(p);
+    bytes.replace("currentProfile=\"1\"", "currentProfile=\"2\"");
+    QSaveFile replacement(file);
+    QVERIFY(replacement.open(QIODevice::WriteOnly));
+    replacement.write(bytes);
+    QVERIFY(replacement.commit());
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, p.constData(), times, 0), 0);
+    QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p.constData()), 2);
+
+    // Rewritten in place with another size.
+    bytes.replace("currentProfile=\"2\"", "currentProfile=\"13\"");
+    writeBytes(p, bytes);
+    QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p.constData()), 13);
+
+    // Removed: nothing is served from memory.
+    QVERIFY(QFile::remove(file));
+    QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p.constData()), -1);
+    QVERIFY(!CQuorinXML_ModifyXMLFileProfileIndex(p.constData(), 3));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestStoreSafety::illegalCharactersStillSave() {
+    StoreDir d;
+    const QByteArray p = newProfileFile(d);
+    const QByteArray typed = QByteArray("Pro\x01\x02" "file\x0b") + QString(QChar(0xFFFE)).toUtf8() + "\xE2\x9C\x93";
+    QVERIFY(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", typed.constData()));
+    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "6", "1", "1", "a\x07" "b"));
+    profileNodeInfo info;
+    QVERIFY(CQuorinXML_SelectProfileNodeInfo(p.constData(), "1", &info));
+    QCOMPARE(QByteArray(info.name), QByteArray("Profile\xE2\x9C\x93"));
+    keyOperateInfo k = presetKey();
+    QVERIFY(CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", "4", &k));
+    QCOMPARE(QByteArray(k.value3), QByteArray("ab"));
+}
+
+// Elements and attributes this version does not know survive a rewrite.
+void TestStoreSafety::unknownContentKept() {
+    StoreDir d;
+    const QByteArray p = d.path("appProfile_Default.xml");
+    writeBytes(p,
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<store version=\"1\" currentProfile=\"1\" owner=\"me\">\n"
+               "    <profile index=\"1\" name=\"P\" colour=\"red\">\n"
+               "        <keys><key code=\"4\" text=\"A\" type=\"0\" value1=\"1\" value2=\"1\" value3=\"5\" hint=\"h\"/>"
+               "<key code=\"bad\"/></keys>\n"
+               "        <future level=\"2\"><part>text</part></future>\n"
+               "    </profile>\n"
+               "    <notes>kept</notes>\n"
+               "</store>\n");
+    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "5", "B", "0", "1", "1", "6"));
+    const QByteArray after = fileBytes(p);
+    for (const char* piece : {"owner=\"me\"", "colour=\"red\"", "hint=\"h\"", "<key code=\"bad\"/>",
+                              "<future level=\"2\">", "<part>text</part>", "<notes>kept</notes>"})
+        QVERIFY2(after.contains(piece), piece);
+    keyOperateInfo k = presetKey();
+    QVERIFY(CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", "4", &k));
+    QVERIFY(CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", "5", &k));
+}
+
+void TestStoreSafety::concurrentCalls() {
+    StoreDir d;
+    const QByteArray p = newProfileFile(d);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&p, t] {
+            for (int i = 0; i < 25; ++i) {
+                const QByteArray code = QByteArray::number(t * 100 + i);
+                CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", code.constData(), "k", "0", "1", "1",
+                                                          "4");
+                keyOperateInfo k;
+                std::strcpy(k.keyText, "-1");
+                CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", code.constData(), &k);
+            }
+        });
+    }
+    for (std::thread& th : threads)
+        th.join();
+    std::vector<keyBindingInfo> all;
+    QVERIFY(CQuorinXML_ProFileKeyInfoSelectAll(p.constData(), "1", &all));
+    QCOMPARE(int(all.size()), 100);
+}
+
+QTEST_GUILESS_MAIN(TestStoreSafety)
+#include "test_store_safety.moc"
