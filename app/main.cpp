@@ -1,6 +1,28 @@
 #include <QApplication>
+#include <QDebug>
+
+#include "app/DAppllication.h"
+#include "platform/crashHandler.h"
+#include "platform/systemServices.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    // A crash of the program started this process only to tell the user.
+    if (isCrashNoticeLaunch(argc, argv)) return runCrashNotice(argc, argv);
+
+    installCrashHandler(argv[0]);
+
+    // The segment exists as long as this process runs. It is static so that it is also removed when
+    // a quit path ends the process with exit() from inside the event loop.
+    static DInstanceSegment segment(kSingleInstanceKey);
+    const bool alreadyRunning = !segment.create();
+    if (alreadyRunning) qDebug("--------------- EXE already runing -----------------");
+
+    if (getOsVersionClass() != 1) QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    DAppllication app(kSingleInstanceKey, argc, argv, alreadyRunning, &segment);
+    if (app.isRunning()) return 1;
+
+    const int result = app.exec();
+    if (result == kRestartExitCode) restartApplication(QCoreApplication::applicationFilePath(), "reopen");
+    return result;
 }

@@ -1,0 +1,292 @@
+#include "app/DAppllication.h"
+
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QSettings>
+#include <QSharedMemory>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QThread>
+
+#include "app/DDataManager.h"
+#include "app/DLoginWidget.h"
+#include "app/QtLinguist.h"
+#include "platform/systemServices.h"
+#include "ui/mainwidget/DMainWidget.h"
+
+namespace {
+
+const int kConnectWaitMs = 500;
+const int kWriteWaitMs = 30000;
+const int kReadWaitMs = 1000;
+// How long a start that finds the segment held by a live process waits for that process (a first
+// instance still starting up) to answer on the socket.
+const int kStartingInstanceWaitMs = 2000;
+
+QString userSettingsPath(const QString& userConfigDir) {
+    return userConfigDir + "/QuorinConfig.ini";
+}
+
+// In the shared temporary directory the names carry the user id; the runtime directory is the
+// user's own.
+QString instancePath(const QString& name) {
+    const QString dir = DAppllication::instanceDirectory();
+    if (dir == QDir::tempPath()) return dir + "/" + name + "-" + QString::number(::getuid());
+    return dir + "/" + name;
+}
+
+}  // namespace
+
+DInstanceSegment::DInstanceSegment(const QString& id)
+    : m_key(DAppllication::instanceSegmentKey(id)), m_memory(new QSharedMemory) {
+    m_memory->setNativeKey(m_key);
+}
+
+DInstanceSegment::~DInstanceSegment() = default;  // detaching removes the segment
+
+bool DInstanceSegment::create() {
+    return m_memory->create(1, QSharedMemory::ReadWrite);
+}
+
+bool DInstanceSegment::reclaim() {
+    {
+        QSharedMemory stale;
+        stale.setNativeKey(m_key);
+        if (stale.attach()) stale.detach();  // the last one to detach removes the segment
+    }
+    m_memory.reset(new QSharedMemory);
+    m_memory->setNativeKey(m_key);
+    return create();
+}
+
+DAppllication::DAppllication(const QString& id, int& argc, char** argv, bool alreadyRunning,
+                             DInstanceSegment* segment)
+    : QtSingleApplication(id, argc, argv), m_alreadyRunning(alreadyRunning), m_segment(segment) {
+    // Seeds the framework's pseudo-random numbers that the pages draw.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(uint(QDateTime::currentMSecsSinceEpoch()));
+    QT_WARNING_POP
+
+    QFont font = QApplication::font();
+    font.setFamily("Microsoft YaHei");
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    if (!m_alreadyRunning) initApp();
+    checkRunningInstance();
+    // Only a process that owns the segment and found nobody else running builds the window.
+    if (!m_alreadyRunning && !m_isRunning) createLoginWidget();
+}
+
+DAppllication::~DAppllication() = default;
+
+DAppllication* DAppllication::instance() {
+    return static_cast<DAppllication*>(QCoreApplication::instance());
+}
+
+bool DAppllication::isRunning() const {
+    return m_isRunning;
+}
+
+bool DAppllication::switchLanguage(int index) {
+    return linguist()->loadLanguage(index);
+}
+
+QtLinguist* DAppllication::linguist() {
+    if (!m_linguist) m_linguist = new QtLinguist();
+    return m_linguist;
+}
+
+void DAppllication::exitApp(int code) {
+    if (m_mainWidget) m_mainWidget->hide();
+    if (m_loginWidget) m_loginWidget->hide();
+    exit(code);
+}
+
+bool DAppllication::loadTranslationFile(QString path) {
+    return linguist()->loadTranslationFile(path);
+}
+
+bool DAppllication::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && m_mainWidget) {
+        auto* mouseEvent = static_cast<QMouseEvent*>(event);
+        m_mainWidget->updateResizeRegion(mouseEvent->globalX(), mouseEvent->globalY());
+    }
+    return QApplication::notify(receiver, event);
+}
+
+QString DAppllication::instanceDirectory() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty()) return runtime;
+    }
+    return QDir::tempPath();
+}
+
+QString DAppllication::instanceSegmentKey(const QString& id) {
+    return instancePath(id);
+}
+
+QString DAppllication::localServerName(const QString& programFileName) {
+    return instancePath(programFileName);
+}
+
+void DAppllication::initApp() {
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setApplicationVersion("1.0.0.0");
+    setQuitOnLastWindowClosed(true);
+
+    DDataManager* dataManager = DDataManager::instance();
+    dataManager->printStartBanner();
+
+    QtLinguist* translation = linguist();
+    translation->systemLanguageIndex();
+    const int language = QtLinguist::startLanguageIndex(dataManager->getUserConfigDir());
+    translation->loadLanguage(language);
+
+    QSettings settings(userSettingsPath(dataManager->getUserConfigDir()), QSettings::IniFormat);
+    settings.setValue("Language/selectLanguageIndex", language);
+
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::checkRunningInstance() {
+    m_isRunning = false;
+    m_localServer = nullptr;
+    m_activationWidget = nullptr;
+    m_serverName = localServerName(QFileInfo(applicationFilePath()).fileName());
+
+    if (sendToRunningInstance(kConnectWaitMs)) {
+        m_isRunning = true;
+        return;
+    }
+
+    if (m_alreadyRunning) {
+        // The segment exists but no instance answers. Either it was left by a process that ended
+        // without removing it (a crash, a kill), or its owner is a first instance that is still
+        // starting and not listening yet.
+        if (!reclaimStaleSegment()) {
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < kStartingInstanceWaitMs) {
+                QThread::msleep(100);
+                if (sendToRunningInstance(kConnectWaitMs)) {
+                    m_isRunning = true;
+                    return;
+                }
+            }
+            qDebug().noquote()
+                << "--------------- single-instance segment held, nobody answers: starting anyway";
+        }
+        m_alreadyRunning = false;
+        initApp();
+    }
+    startLocalServer();
+}
+
+// Connects to a running instance and hands it the last argument; false when nobody accepts.
+bool DAppllication::sendToRunningInstance(int connectWaitMs) {
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(connectWaitMs)) return false;
+
+    const QStringList args = arguments();
+    QTextStream stream(&socket);
+    stream << (args.size() > 1 ? args.last() : QString());
+    stream.flush();
+    socket.waitForBytesWritten(kWriteWaitMs);
+    return true;
+}
+
+// Removes a segment that no process is attached to and creates it again; false when a live process
+// holds it.
+bool DAppllication::reclaimStaleSegment() {
+    if (!m_segment || !m_segment->reclaim()) return false;
+    qDebug().noquote() << "--------------- stale single-instance segment removed -----------------";
+    return true;
+}
+
+void DAppllication::startLocalServer() {
+    m_localServer = new QLocalServer(this);
+    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+    if (!m_localServer->listen(m_serverName)) {
+        if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+            // A socket file left by an instance that ended without closing it.
+            QLocalServer::removeServer(m_serverName);
+            m_localServer->listen(m_serverName);
+        }
+    }
+}
+
+void DAppllication::newLocalConnection() {
+    QLocalSocket* socket = m_localServer->nextPendingConnection();
+    if (!socket) return;
+    // The text a later start sends is not used: any start only wakes this instance.
+    socket->waitForReadyRead(kReadWaitMs);
+    delete socket;
+
+    if (m_activationWidget) {
+        m_activationWidget->raise();
+        m_activationWidget->activateWindow();
+        m_activationWidget->setWindowState((m_activationWidget->windowState() & ~Qt::WindowMinimized) |
+                                           Qt::WindowActive);
+        m_activationWidget->show();
+    }
+}
+
+void DAppllication::createLoginWidget() {
+    m_loginWidget = new DLoginWidget();
+    setActivationWindow(m_loginWidget, true);
+    connect(m_loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished,
+            Qt::DirectConnection);
+    m_loginWidget->finishLogin();
+}
+
+void DAppllication::onLoginFinished(bool ok) {
+    if (!ok) return;
+    m_loginWidget->fadeOut();
+
+    m_mainWidget = new DMainWidget();
+    m_mainWidget->activateWindow();
+    m_mainWidget->show();
+    m_activationWidget = m_mainWidget;
+    setActivationWindow(m_mainWidget, true);
+
+    // Started by the auto-start entry (it adds " --AutoUp"): the program starts in the tray.
+    QSettings settings(userSettingsPath(DDataManager::instance()->getUserConfigDir()), QSettings::IniFormat);
+    if (settings.value("AutoStart/isAutoStart", false).toBool() && rawCommandLine().contains("AutoUp"))
+        m_mainWidget->hide();
+}
+
+void restartApplication(const QString& path, const QString& argument) {
+    QProcess::startDetached(path, {argument});
+}
+
+int runCrashNotice(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    QtLinguist translation;
+    const QString userConfigDir =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
+    translation.loadLanguage(QtLinguist::startLanguageIndex(userConfigDir));
+    showCrashMessageBox();
+    return 0;
+}
+
+void showCrashMessageBox() {
+    QMessageBox::critical(
+        nullptr, QObject::tr("Software exit"),
+        QString("<FONT size=3><div><b>%1</b></div>").arg(QObject::tr("Conflict, software out of operation!")),
+        QMessageBox::Ok);
+}

@@ -1,0 +1,108 @@
+// The application object. A first start builds the data manager and the translation, listens for
+// later starts of the program and builds the main window; a later start hands its last argument to
+// the running instance, which raises its window, and ends (main returns 1).
+//
+// The rendezvous of the instances is per user: a one-byte System V shared-memory segment and a local
+// socket, both named in the user's runtime directory ($XDG_RUNTIME_DIR), or in the temporary
+// directory with the user id in their names when there is none. A segment found without an instance
+// answering on the socket is the leftover of a process that did not end cleanly: it is removed and
+// the start goes on as the first instance.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "app/QtSingleApplication.h"
+
+class DLoginWidget;
+class DMainWidget;
+class QtLinguist;
+class QEvent;
+class QLocalServer;
+class QSharedMemory;
+class QWidget;
+
+// The single-instance key: the segment's name and the application identifier.
+constexpr char kSingleInstanceKey[] = "VantreoV2.0_1.2.0.1";
+// The event loop's result that asks for a restart of the program with the argument "reopen".
+constexpr int kRestartExitCode = 123;
+
+// This user's single-instance segment (1 byte, read-write). A stale segment is removed and created
+// anew through fresh framework objects: one that failed to create a segment cannot be used again.
+class DInstanceSegment {
+public:
+    explicit DInstanceSegment(const QString& id);
+    ~DInstanceSegment();
+
+    // Creates the segment; false when it exists already.
+    bool create();
+    // Removes an existing segment that no process is attached to and creates it again; false when
+    // a live process holds it.
+    bool reclaim();
+
+private:
+    QString m_key;
+    std::unique_ptr<QSharedMemory> m_memory;
+};
+
+class DAppllication : public QtSingleApplication {
+    Q_OBJECT
+public:
+    // alreadyRunning: creating the single-instance segment failed. segment: that segment (given so
+    // that a stale one can be removed and created again).
+    DAppllication(const QString& id, int& argc, char** argv, bool alreadyRunning,
+                  DInstanceSegment* segment = nullptr);
+    ~DAppllication() override;
+
+    static DAppllication* instance();
+
+    // Another instance accepted this process's connection: main returns 1 without an event loop.
+    bool isRunning() const;
+
+    bool switchLanguage(int index);
+    QtLinguist* linguist();
+    void exitApp(int code);
+    bool loadTranslationFile(QString path);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // The directory of this user's segment key file and local socket.
+    static QString instanceDirectory();
+    // The segment's key file for the identifier, and the local socket for the program file name.
+    static QString instanceSegmentKey(const QString& id);
+    static QString localServerName(const QString& programFileName);
+
+signals:
+    void sigGlobalMouseMove(QEvent* e);
+
+public slots:
+    void onLoginFinished(bool ok);
+    void newLocalConnection();
+
+private:
+    void initApp();
+    void checkRunningInstance();
+    bool sendToRunningInstance(int connectWaitMs);
+    bool reclaimStaleSegment();
+    void startLocalServer();
+    void createLoginWidget();
+
+    DLoginWidget* m_loginWidget = nullptr;
+    DMainWidget* m_mainWidget = nullptr;
+    QtLinguist* m_linguist = nullptr;
+    bool m_isRunning = false;
+    QLocalServer* m_localServer = nullptr;
+    QString m_serverName;
+    QWidget* m_activationWidget = nullptr;
+    bool m_alreadyRunning = false;
+    DInstanceSegment* m_segment = nullptr;
+};
+
+// Starts the program file `path` detached with the single argument `argument`.
+void restartApplication(const QString& path, const QString& argument);
+
+// The process that a crash starts (see platform/crashHandler.h): builds a bare application, loads
+// the user's language without writing any setting, shows the crash message and returns 0.
+int runCrashNotice(int& argc, char** argv);
+// The modal "Software exit" message box.
+void showCrashMessageBox();

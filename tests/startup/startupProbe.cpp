@@ -1,0 +1,58 @@
+// Linked with the program's own main(): once the event loop runs, reports the main window on
+// standard output ("ready visible=V minimized=M") and then every change of its visibility or state
+// ("state ..."). Environment: PROBE_MINIMIZE / PROBE_HIDE minimise / hide the window first,
+// PROBE_EXIT ends the process right after the "ready" line.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+#include "app/DAppllication.h"
+
+namespace {
+
+void report(const char* what, QWidget* window) {
+    std::printf("%s visible=%d minimized=%d\n", what, window && window->isVisible() ? 1 : 0,
+                window && window->isMinimized() ? 1 : 0);
+    std::fflush(stdout);
+}
+
+class StateReporter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::WindowStateChange || type == QEvent::Show || type == QEvent::Hide) {
+            auto* window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, window, [window] { report("state", window); });
+        }
+        return false;
+    }
+};
+
+void probeMainWindow() {
+    auto* app = qobject_cast<DAppllication*>(QCoreApplication::instance());
+    if (!app) return;
+    QWidget* window = app->activationWindow();
+    if (!window || !window->inherits("DMainWidget")) {
+        QTimer::singleShot(20, qApp, probeMainWindow);
+        return;
+    }
+    if (qEnvironmentVariableIsSet("PROBE_MINIMIZE")) window->showMinimized();
+    if (qEnvironmentVariableIsSet("PROBE_HIDE")) window->hide();
+    report("ready", window);
+    if (qEnvironmentVariableIsSet("PROBE_EXIT")) ::_exit(0);
+    window->installEventFilter(new StateReporter(window));
+}
+
+// Runs while the application object is being built; the posted call waits for its event loop.
+void startProbe() {
+    QTimer::singleShot(0, qApp, probeMainWindow);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startProbe)

@@ -1,0 +1,252 @@
+// The program started as real processes: one instance per user, a later start that wakes the
+// running one, leftovers of killed instances, and the start in the tray by the auto-start entry.
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+#include <memory>
+
+#include "processFixture.h"
+
+namespace {
+
+const QString kProbe = QStringLiteral(STARTUP_PROBE);
+const QString kSegmentName = QStringLiteral("VantreoV2.0_1.2.0.1");
+const QString kServerName = QStringLiteral("startup_probe");  // the program file's name
+
+// Ends a process that is still running when the test lets go of it.
+struct Stop {
+    void operator()(QProcess* process) const {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        delete process;
+    }
+};
+using Process = std::unique_ptr<QProcess, Stop>;
+
+Process start(const QProcessEnvironment& env, const QStringList& args = {}, const QString& program = kProbe) {
+    Process process(new QProcess);
+    process->setProcessEnvironment(env);
+    process->start(program, args);
+    return process;
+}
+
+QProcessEnvironment with(QProcessEnvironment env, const QStringList& names) {
+    for (const QString& name : names) env.insert(name, "1");
+    return env;
+}
+
+// A started first instance, its window minimised and hidden.
+Process startHiddenFirst(const PrivateHome& home) {
+    auto first = start(with(home.environment(), {"PROBE_MINIMIZE", "PROBE_HIDE"}));
+    const QString ready = waitForLine(*first, "ready");
+    if (ready != "ready visible=0 minimized=1") {
+        qWarning() << "first instance did not start:" << ready << first->readAllStandardError();
+        return nullptr;
+    }
+    return first;
+}
+
+struct Run {
+    int exitCode = -1;
+    qint64 ms = 0;
+};
+
+// Runs a start that is expected to end by itself.
+Run runToEnd(const QProcessEnvironment& env, const QStringList& args = {}) {
+    QElapsedTimer clock;
+    clock.start();
+    auto process = start(env, args);
+    Run run;
+    if (!process->waitForFinished(20000)) return run;
+    run.ms = clock.elapsed();
+    run.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    return run;
+}
+
+// The number of processes attached to the System V segment of the key file (the framework names it
+// with ftok(.., 'Q')), or -1 when there is no such segment.
+int segmentAttachments(const QString& keyFile) {
+    const key_t key = ftok(QFile::encodeName(keyFile).constData(), 'Q');
+    const int id = key == -1 ? -1 : shmget(key, 0, 0);
+    struct shmid_ds info;
+    if (id == -1 || shmctl(id, IPC_STAT, &info) != 0) return -1;
+    return int(info.shm_nattch);
+}
+
+bool segmentExists(const QString& keyFile) {
+    return segmentAttachments(keyFile) >= 0;
+}
+
+}  // namespace
+
+class TestStartupInstance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secondStartWakesRunningInstance_data();
+    void secondStartWakesRunningInstance();
+    void killedInstanceDoesNotBlockNextStart();
+    void staleSocketFileIsListenedOnAgain();
+    void simultaneousStartsLeaveOneInstance();
+    void instancesArePerUser();
+    void autoStartTable_data();
+    void autoStartTable();
+};
+
+void TestStartupInstance::secondStartWakesRunningInstance_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("with an argument") << QStringList{"x"};
+    QTest::newRow("without arguments") << QStringList{};
+}
+
+void TestStartupInstance::secondStartWakesRunningInstance() {
+    QFETCH(QStringList, args);
+    PrivateHome home;
+    auto first = startHiddenFirst(home);
+    QVERIFY(first);
+
+    // The later start shares the runtime directory but has a data directory of its own, to show that
+    // it builds no data manager and no window (both write there).
+    PrivateHome otherData;
+    const Run second = runToEnd(otherData.environment(home.runtimeDir()), args);
+    QCOMPARE(second.exitCode, 1);
+    qInfo("second start ended after %lld ms", second.ms);
+    QVERIFY2(second.ms < 1500, qPrintable(QString("took %1 ms").arg(second.ms)));
+    QVERIFY(!QFile::exists(otherData.dataHome() + "/startup_probe"));
+
+    QCOMPARE(waitForLine(*first, "state visible=1 minimized=0", 5000),
+             QString("state visible=1 minimized=0"));
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestStartupInstance::killedInstanceDoesNotBlockNextStart() {
+    PrivateHome home;
+    auto first = startHiddenFirst(home);
+    QVERIFY(first);
+    first->kill();
+    QVERIFY(first->waitForFinished(5000));
+    // The premise: SIGKILL leaves the segment, with nobody attached, and the socket file behind.
+    const QString segment = home.runtimeDir() + "/" + kSegmentName;
+    QCOMPARE(segmentAttachments(segment), 0);
+    QVERIFY(QFile::exists(home.runtimeDir() + "/" + kServerName));
+
+    auto next = startHiddenFirst(home);
+    QVERIFY2(next, "a start after a killed instance must become the first instance");
+    QCOMPARE(segmentAttachments(segment), 1);  // the stale segment was replaced by its own
+    // It owns the single instance now: a further start wakes it and ends.
+    QCOMPARE(runToEnd(home.environment()).exitCode, 1);
+    QCOMPARE(waitForLine(*next, "state visible=1 minimized=0", 5000), QString("state visible=1 minimized=0"));
+}
+
+void TestStartupInstance::staleSocketFileIsListenedOnAgain() {
+    PrivateHome home;
+    auto first = startHiddenFirst(home);
+    QVERIFY(first);
+    first->kill();
+    QVERIFY(first->waitForFinished(5000));
+    {
+        QSharedMemory segment;  // leave only the socket file behind
+        segment.setNativeKey(home.runtimeDir() + "/" + kSegmentName);
+        QVERIFY(segment.attach());
+        segment.detach();
+    }
+    QVERIFY(!segmentExists(home.runtimeDir() + "/" + kSegmentName));
+    QVERIFY(QFile::exists(home.runtimeDir() + "/" + kServerName));
+
+    auto next = startHiddenFirst(home);
+    QVERIFY(next);
+    QCOMPARE(runToEnd(home.environment(), {"x"}).exitCode, 1);
+    QCOMPARE(waitForLine(*next, "state visible=1 minimized=0", 5000), QString("state visible=1 minimized=0"));
+}
+
+void TestStartupInstance::simultaneousStartsLeaveOneInstance() {
+    // The second of two quick starts finds the segment before the first listens: it must wait for
+    // the first and end, not take over or become a second window.
+    PrivateHome home;
+    Process starts[] = {start(home.environment()), start(home.environment())};
+    int ready = 0, ended = 0;
+    for (auto& process : starts) {
+        const QString line = waitForLine(*process, "ready");
+        if (line.startsWith("ready")) {
+            ++ready;
+        } else {
+            QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(10000));
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 1);
+            ++ended;
+        }
+    }
+    QCOMPARE(ready, 1);
+    QCOMPARE(ended, 1);
+}
+
+void TestStartupInstance::instancesArePerUser() {
+    // Two users have two runtime directories: each gets an instance of their own.
+    PrivateHome user1, user2;
+    auto first = start(user1.environment());
+    QVERIFY(waitForLine(*first, "ready").startsWith("ready"));
+    auto second = start(user2.environment());
+    QVERIFY(waitForLine(*second, "ready").startsWith("ready"));
+
+    // Without a runtime directory the names sit in the temporary directory and carry the user id.
+    PrivateHome user3;
+    QProcessEnvironment env = user3.environment();
+    env.remove("XDG_RUNTIME_DIR");
+    auto third = start(env);
+    QVERIFY(waitForLine(*third, "ready").startsWith("ready"));
+    const QString uid = QString::number(::getuid());
+    QVERIFY(segmentExists(user3.tmpDir() + "/" + kSegmentName + "-" + uid));
+    QVERIFY(QFile::exists(user3.tmpDir() + "/" + kServerName + "-" + uid));
+    QCOMPARE(runToEnd(env).exitCode, 1);
+    third.reset();
+    QSharedMemory segment;
+    segment.setNativeKey(user3.tmpDir() + "/" + kSegmentName + "-" + uid);
+    if (segment.attach()) segment.detach();
+}
+
+void TestStartupInstance::autoStartTable_data() {
+    QTest::addColumn<QVariant>("isAutoStart");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("markerInPath");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("on, started with --AutoUp") << QVariant(true) << QStringList{"--AutoUp"} << false << false;
+    QTest::newRow("on, started by hand") << QVariant(true) << QStringList{} << false << true;
+    QTest::newRow("off, started with --AutoUp")
+        << QVariant(false) << QStringList{"--AutoUp"} << false << true;
+    QTest::newRow("on, AutoUp in the program path") << QVariant(true) << QStringList{} << true << false;
+    QTest::newRow("on, marker in other letter case")
+        << QVariant(true) << QStringList{"--autoup"} << false << true;
+}
+
+void TestStartupInstance::autoStartTable() {
+    QFETCH(QVariant, isAutoStart);
+    QFETCH(QStringList, args);
+    QFETCH(bool, markerInPath);
+    QFETCH(bool, visible);
+    PrivateHome home;
+    {
+        QSettings settings(home.dataHome() + "/startup_probe/UserConfig/QuorinConfig.ini",
+                           QSettings::IniFormat);
+        settings.setValue("AutoStart/isAutoStart", isAutoStart);
+    }
+    QString program = kProbe;
+    if (markerInPath) {
+        QVERIFY(QDir().mkpath(home.path("AutoUpBin")));
+        program = home.path("AutoUpBin/startup_probe");
+        QVERIFY(QFile::link(kProbe, program));
+    }
+    auto process = start(with(home.environment(), {"PROBE_EXIT"}), args, program);
+    const QString expected = QString("ready visible=%1 minimized=0").arg(visible ? 1 : 0);
+    QCOMPARE(waitForLine(*process, "ready"), expected);
+    QVERIFY(process->waitForFinished(5000));
+}
+
+QTEST_GUILESS_MAIN(TestStartupInstance)
+#include "test_instance.moc"
