@@ -1,0 +1,21 @@
+// Device arrival and removal notices of the device library (hidraw nodes through udev, and the
+// simulated keyboards' plug and unplug).
+//
+// The listener receives the interface name of the device, composed as
+//   "<device node or path>|vid_xxxx&pid_yyyy|<model>"
+// (lower-case hexadecimal ids; the model is empty for a device that is not in the model table), so a
+// name contains both identifying texts of its supported-model record (text A "vid_xxxx" at byte 128,
+// text B the model name at byte 144), and a bootloader's ids ("0416", "3f00") can be tested on it.
+//
+// The listener runs on the thread that registered it (queued when the notice is raised elsewhere;
+// that thread needs an event loop then). Register from the GUI thread after the application object
+// exists: the udev monitor is created there.
+#pragma once
+
+#include <functional>
+#include <string>
+
+using hidHotplugListener = std::function<void(const std::string& interfaceName, bool arrived)>;
+
+// Sets (or, with an empty function, removes) the one listener.
+void CQuorinHid_SetHotplugListener(hidHotplugListener listener);

@@ -1,0 +1,37 @@
+// Real keyboards through hidapi's hidraw backend, with a udev monitor for arrivals and removals.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "hid/backend.h"
+
+struct hid_device_info;
+
+namespace devicelib {
+
+class HidrawMonitor;
+
+class HidapiBackend : public HidBackend {
+public:
+    HidapiBackend();
+    ~HidapiBackend() override;
+
+    std::vector<HidDeviceIdentity> enumerate() override;
+    std::unique_ptr<HidConnection> open(const std::string& path) override;
+    void setHotplugListener(HotplugNotify listener) override;
+    bool ownsPath(const std::string& path) const override;
+
+    // The identities of a hidapi enumeration list (strings converted to UTF-8).
+    static std::vector<HidDeviceIdentity> identitiesFrom(const hid_device_info* list);
+
+private:
+    std::unique_ptr<HidrawMonitor> m_monitor;
+};
+
+// The interface name of a hidraw node for the arrival filter, from its ids (the model is looked up
+// by vendor and product id).
+std::string hidrawInterfaceName(const std::string& devnode, uint16_t vendorId, uint16_t productId);
+
+} // namespace devicelib

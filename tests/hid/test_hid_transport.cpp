@@ -1,0 +1,243 @@
+// Transport calls against the simulated keyboard: handles, threads, unplug and close races,
+// hot-plug notices and the pacing timer.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "devicelib/hotplug.h"
+#include "sim_test_util.h"
+
+class TestHidTransport : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { quorinsim::reset(true); }
+    void cleanup() { CQuorinHid_SetHotplugListener(nullptr); }
+    void openWriteReadClose();
+    void openFailures();
+    void writerAndReaderThreads();
+    void unplugWhileReadIsPending();
+    void closeRacingReads();
+    void writeFaults();
+    void hotplugNotices();
+    void pacingTimer();
+    void firmwareUpgradeOfAKeyboard();
+};
+
+void TestHidTransport::openWriteReadClose() {
+    const int h = CQuorinHid_OpenPath("sim:QK108:1");
+    QVERIFY(h > 0);
+    QCOMPARE(CQuorinHid_SetNonblocking(h, 1), 0);
+    unsigned char buf[64];
+    QCOMPARE(CQuorinHid_HidReadBuff(h, buf), 0);   // nothing yet, and no waiting
+
+    const Report sn = hostReport(0x14);
+    QCOMPARE(CQuorinHid_HidWriteBuff(h, sn.b, "sim:QK108:1"), 64);
+    QElapsedTimer t;
+    t.start();
+    int got = 0;
+    while ((got = CQuorinHid_HidReadBuff(h, buf)) == 0 && t.elapsed() < 500)
+        QThread::usleep(100);
+    QCOMPARE(got, 64);
+    QCOMPARE(buf[1], (unsigned char)0x15);
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(buf + 6), 32),
+             QByteArray::fromStdString(quorinsim::serial("sim:QK108:1")));
+
+    // A second handle on the same keyboard is independent.
+    const int h2 = CQuorinHid_OpenPath("sim:QK108:1");
+    QVERIFY(h2 > 0 && h2 != h);
+    QCOMPARE(CQuorinHid_Close(h), 0);
+    QCOMPARE(CQuorinHid_HidReadBuff(h, buf), -1);
+    QCOMPARE(CQuorinHid_HidWriteBuff(h, sn.b, ""), -1);
+    QCOMPARE(CQuorinHid_SetNonblocking(h, 1), -1);
+    QCOMPARE(CQuorinHid_Close(h), -1);
+    QCOMPARE(CQuorinHid_HidWriteBuff(h2, sn.b, ""), 64);
+    QCOMPARE(CQuorinHid_Close(h2), 0);
+}
+
+void TestHidTransport::openFailures() {
+    QCOMPARE(CQuorinHid_OpenPath(nullptr), 0);
+    QCOMPARE(CQuorinHid_OpenPath(""), 0);
+    QCOMPARE(CQuorinHid_OpenPath("sim:QK108:9"), 0);
+    QCOMPARE(CQuorinHid_OpenPath("/dev/hidraw0"), 0);   // real devices are off in this run
+    quorinsim::Faults f;
+    f.openFails = true;
+    quorinsim::setFaults("sim:QM84:1", f);
+    QCOMPARE(CQuorinHid_OpenPath("sim:QM84:1"), 0);
+
+    unsigned char buf[64] = {};
+    for (int h : {0, -1, 12345}) {
+        QCOMPARE(CQuorinHid_HidReadBuff(h, buf), -1);
+        QCOMPARE(CQuorinHid_HidWriteBuff(h, buf, ""), -1);
+    }
+    QCOMPARE(CQuorinHid_HidReadBuff(1, nullptr), -1);
+}
+
+// The transport writes and reads on its own thread while the GUI thread opens and closes.
+void TestHidTransport::writerAndReaderThreads() {
+    SimHandle kb("sim:QK108:1");
+    QVERIFY(kb.handle() > 0);
+    const int n = 200;
+    std::atomic<int> statusReports{0};
+    std::atomic<bool> readerSawError{false};
+    std::thread reader([&] {
+        unsigned char buf[64];
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            const int r = CQuorinHid_HidReadBuff(kb.handle(), buf);
+            if (r < 0) {
+                readerSawError = true;
+                return;
+            }
+            if (r > 0 && buf[1] == 0x01 && buf[5] == 1 && ++statusReports == n)
+                return;
+            if (r == 0)
+                std::this_thread::yield();
+        }
+    });
+    std::thread writer([&] {
+        const Report shake = hostReport(0x00, {{5, 1}});
+        for (int i = 0; i < n; ++i)
+            CQuorinHid_HidWriteBuff(kb.handle(), shake.b, "");
+    });
+    writer.join();
+    reader.join();
+    QVERIFY(!readerSawError);
+    QCOMPARE(statusReports.load(), n);
+    quorinsim::State st;
+    quorinsim::state("sim:QK108:1", &st);
+    QCOMPARE(st.shakeHands, n);
+    QVERIFY(quorinsim::violations("sim:QK108:1").empty());
+}
+
+void TestHidTransport::unplugWhileReadIsPending() {
+    const int h = CQuorinHid_OpenPath("sim:QK61:1");
+    QVERIFY(h > 0);
+    QCOMPARE(CQuorinHid_SetNonblocking(h, 0), 0);   // blocking: the read waits for a report
+    std::atomic<int> result{1};
+    std::thread reader([&] {
+        unsigned char buf[64];
+        result = CQuorinHid_HidReadBuff(h, buf);
+    });
+    QThread::msleep(50);
+    QCOMPARE(result.load(), 1);   // still waiting
+    QVERIFY(quorinsim::unplug("sim:QK61:1"));
+    reader.join();
+    QCOMPARE(result.load(), -1);
+
+    unsigned char buf[64] = {};
+    CQuorinHid_SetNonblocking(h, 1);
+    QCOMPARE(CQuorinHid_HidReadBuff(h, buf), -1);
+    const Report shake = hostReport(0x00, {{5, 1}});
+    QCOMPARE(CQuorinHid_HidWriteBuff(h, shake.b, ""), -1);
+    // Back under a new path: the old handle and path stay dead.
+    const std::string back = quorinsim::replug("sim:QK61:1");
+    QCOMPARE(CQuorinHid_HidWriteBuff(h, shake.b, ""), -1);
+    QCOMPARE(CQuorinHid_OpenPath("sim:QK61:1"), 0);
+    SimHandle again(back);
+    QVERIFY(again.handle() > 0);
+    QCOMPARE(again.write(shake), 64);
+    QCOMPARE(CQuorinHid_Close(h), 0);
+}
+
+// Close from one thread while another is inside reads and writes on the same handle: the call in
+// flight ends, nothing is freed under it (AddressSanitizer builds check the latter).
+void TestHidTransport::closeRacingReads() {
+    for (int round = 0; round < 40; ++round) {
+        const int h = CQuorinHid_OpenPath("sim:QW98:1");
+        QVERIFY(h > 0);
+        CQuorinHid_SetNonblocking(h, round % 2);   // odd rounds: reads do not block
+        std::atomic<bool> done{false};
+        std::thread io([&] {
+            unsigned char buf[64];
+            const Report shake = hostReport(0x00, {{5, 1}});
+            while (CQuorinHid_HidWriteBuff(h, shake.b, "") > 0 && CQuorinHid_HidReadBuff(h, buf) >= 0) {
+            }
+            done = true;
+        });
+        QThread::usleep(200 + round * 50);
+        QCOMPARE(CQuorinHid_Close(h), 0);
+        io.join();
+        QVERIFY(done);
+    }
+}
+
+void TestHidTransport::writeFaults() {
+    SimHandle kb("sim:QK108:1");
+    quorinsim::Faults f;
+    f.writeFailCodes = {0x06};
+    f.swallowCodes = {0x0D};
+    quorinsim::setFaults("sim:QK108:1", f);
+    quorinsim::clearReceived("sim:QK108:1");
+    QCOMPARE(kb.write(hostReport(0x06, {{2, 1}})), -1);
+    QCOMPARE(kb.write(hostReport(0x0D)), 64);   // "sent", never seen by the keyboard
+    QCOMPARE(kb.write(hostReport(0x09)), 64);
+    const auto log = quorinsim::received("sim:QK108:1");
+    QCOMPARE(int(log.size()), 1);
+    QCOMPARE(log[0].data[1], uint8_t(0x09));
+    const auto replies = kb.read(2, 100);
+    QCOMPARE(int(replies.size()), 1);
+    QCOMPARE(replies[0][1], (unsigned char)0x0A);
+}
+
+void TestHidTransport::hotplugNotices() {
+    std::vector<std::pair<std::string, bool>> seen;
+    bool onMainThread = true;
+    QThread* main = QThread::currentThread();
+    CQuorinHid_SetHotplugListener([&](const std::string& name, bool arrived) {
+        onMainThread = onMainThread && QThread::currentThread() == main;
+        seen.emplace_back(name, arrived);
+    });
+    // Raised on this thread: delivered at once.
+    QVERIFY(quorinsim::unplug("sim:QK108:1"));
+    QCOMPARE(int(seen.size()), 1);
+    QCOMPARE(seen[0], std::make_pair(std::string("sim:QK108:1|vid_3e5a&pid_1081|QK108"), false));
+
+    // Raised on another thread: queued to the thread that registered.
+    std::thread other([] { quorinsim::replug("sim:QK108:1"); });
+    other.join();
+    QCOMPARE(int(seen.size()), 1);
+    QTRY_COMPARE(int(seen.size()), 2);
+    QCOMPARE(seen[1], std::make_pair(std::string("sim:QK108:2|vid_3e5a&pid_1081|QK108"), true));
+    QVERIFY(onMainThread);
+
+    quorinsim::plugForeign(0x0416, 0x3f00);
+    QCOMPARE(seen.back().first, std::string("sim:foreign:1|vid_0416&pid_3f00|"));
+
+    CQuorinHid_SetHotplugListener(nullptr);
+    quorinsim::unplug("sim:QK108:2");
+    QCoreApplication::processEvents();
+    QCOMPARE(int(seen.size()), 3);
+}
+
+void TestHidTransport::pacingTimer() {
+    sdkTimerInfo t{};
+    QCOMPARE(CQuorinHid_highPrecisionTimerInit(&t), 0);
+    QCOMPARE(CQuorinHid_highPrecisionTimerStart(&t), 0);
+    QVERIFY(t.id > 0);
+    QCOMPARE(t.waitMicrosPerUnit, 2);
+    QElapsedTimer e;
+    e.start();
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(CQuorinHid_highPrecisionTimerRuning(100, t), 0);
+    QVERIFY(e.nsecsElapsed() >= 10 * 200000);   // at least the wait asked for
+    QCOMPARE(CQuorinHid_highPrecisionTimerRuning(0, t), 0);
+    QCOMPARE(CQuorinHid_highPrecisionTimerStop(t), 0);
+    QCOMPARE(CQuorinHid_highPrecisionTimerInit(nullptr), -1);
+}
+
+void TestHidTransport::firmwareUpgradeOfAKeyboard() {
+    SimHandle kb("sim:QK108:1");
+    QCOMPARE(CQuorinHid_FirmwareUpgrade(kb.handle(), "/nonexistent.bin", 524288, 0, 0, nullptr), -1);
+    QCOMPARE(CQuorinHid_FirmwareUpgrade(0, "/nonexistent.bin", 524288, 0, 0, nullptr), -1);
+    QCOMPARE(CQuorinHid_Init(), 0);
+    QCOMPARE(CQuorinLight_Init(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestHidTransport)
+#include "test_hid_transport.moc"
