@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <utility>
 
 #include "store_cache.h"
 #include "store_text.h"
@@ -65,13 +66,14 @@ inline const Profile* readProfile(const char* path, const char* prof) {
     return doc ? findByIndex(doc->profiles, index) : nullptr;
 }
 
-template <typename Fn>
-bool editStore(const char* path, Fn&& fn) {
+// Loads the document of `path` with `load`, applies `fn` and writes the file when it changed.
+template <typename Doc, typename Fn>
+bool editDoc(const char* path, Doc* (*load)(const QString&, Load*), Fn&& fn) {
     const QString file = decodePath(path);
     if (file.isEmpty())
         return false;
     Load status;
-    StoreDoc* doc = loadStore(file, &status);
+    Doc* doc = load(file, &status);
     if (!doc) {
         reportRefused(file, status);
         return false;
@@ -85,6 +87,11 @@ bool editStore(const char* path, Fn&& fn) {
         break;
     }
     return false;
+}
+
+template <typename Fn>
+bool editStore(const char* path, Fn&& fn) {
+    return editDoc<StoreDoc>(path, loadStore, std::forward<Fn>(fn));
 }
 
 template <typename Fn>
@@ -100,24 +107,7 @@ bool editProfile(const char* path, const char* prof, Fn&& fn) {
 
 template <typename Fn>
 bool editSenior(const char* path, Fn&& fn) {
-    const QString file = decodePath(path);
-    if (file.isEmpty())
-        return false;
-    Load status;
-    SeniorDoc* doc = loadSenior(file, &status);
-    if (!doc) {
-        reportRefused(file, status);
-        return false;
-    }
-    switch (fn(*doc)) {
-    case Edit::Changed:
-        return commit(file);
-    case Edit::Unchanged:
-        return true;
-    case Edit::Refused:
-        break;
-    }
-    return false;
+    return editDoc<SeniorDoc>(path, loadSenior, std::forward<Fn>(fn));
 }
 
 }  // namespace xmlstore
