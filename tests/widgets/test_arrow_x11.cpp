@@ -1,0 +1,195 @@
+// The bubble on a real X server (no window manager): a tool-tip window bypasses the window manager,
+// so it is not always given the focus, and the deactivation that hides it may never come.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include "widgets/ArrowWidget.h"
+#include "widgets/DToolTipExplain.h"
+
+namespace {
+
+// A real click through the X server, as a user's.
+void xClick(const QPoint& global)
+{
+    Display* display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    XTestFakeMotionEvent(display, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+// Opens the bubble when its field takes the focus, as the remap and key-combination pages do.
+class KeyField : public QLineEdit
+{
+public:
+    ArrowWidget* bubble = nullptr;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusInEvent(e);
+        if (bubble && !bubble->isPopupOpen()) {
+            bubble->setPopupOpen(true);
+            focusNextChild(); // the field does not keep the focus, or reactivation would reopen
+
+            bubble->move(mapToGlobal(QPoint(0, height() + 300)));
+            bubble->show();
+            bubble->activateWindow();
+        }
+    }
+};
+
+} // namespace
+
+class TestArrowX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void activatedBubbleHidesOnceOnClickElsewhere();
+    void bubbleNeverActivatedStillHides();
+    void clickInsideKeepsIt();
+    void openingClickDoesNotCloseIt();
+    void bubbleIsPaintedOnScreen();
+
+private:
+    QWidget* m_page = nullptr;
+    KeyField* m_field = nullptr;
+    QLabel* m_elsewhere = nullptr;
+};
+
+void TestArrowX11::init()
+{
+    m_page = new QWidget;
+    m_page->setGeometry(100, 100, 600, 400);
+    auto* box = new QVBoxLayout(m_page);
+    m_field = new KeyField;
+    m_elsewhere = new QLabel(QStringLiteral("elsewhere"));
+    m_elsewhere->setMinimumHeight(200);
+    box->addWidget(m_field);
+    box->addWidget(new QLineEdit); // where the focus moves on to
+    box->addWidget(m_elsewhere);
+    m_page->show();
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page));
+}
+
+void TestArrowX11::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+}
+
+void TestArrowX11::activatedBubbleHidesOnceOnClickElsewhere()
+{
+    ArrowWidget bubble(1);
+    bubble.setSize(230, 70);
+    bubble.setCenterWidget(new DToolTipExplain);
+    bubble.move(400, 600);
+    QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
+    bubble.show();
+    bubble.activateWindow();
+    QTRY_VERIFY(bubble.isActiveWindow());
+
+    xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(!bubble.isVisible());
+    QTest::qWait(300); // the deactivation and the click both arrive; the owner hears once
+    QCOMPARE(hidden.count(), 1);
+}
+
+void TestArrowX11::bubbleNeverActivatedStillHides()
+{
+    ArrowWidget bubble(0);
+    bubble.setSize(230, 70);
+    bubble.move(400, 600);
+    QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
+    bubble.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+    QTest::qWait(100);
+    QVERIFY(!bubble.isActiveWindow());
+
+    xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(!bubble.isVisible());
+    QTest::qWait(300);
+    QCOMPARE(hidden.count(), 1);
+}
+
+void TestArrowX11::clickInsideKeepsIt()
+{
+    ArrowWidget bubble(1);
+    bubble.setSize(230, 70);
+    auto* tip = new DToolTipExplain;
+    bubble.setCenterWidget(tip);
+    bubble.move(400, 600);
+    QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
+    bubble.show();
+    bubble.activateWindow();
+    QTRY_VERIFY(bubble.isActiveWindow());
+
+    xClick(tip->mapToGlobal(tip->rect().center()));
+    xClick(bubble.mapToGlobal(QPoint(5, 5))); // the shadow border belongs to the bubble too
+    QTest::qWait(300);
+    QVERIFY(bubble.isVisible());
+    QCOMPARE(hidden.count(), 0);
+}
+
+void TestArrowX11::openingClickDoesNotCloseIt()
+{
+    ArrowWidget bubble(1);
+    bubble.setSize(400, 120);
+    m_field->bubble = &bubble;
+    QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
+    connect(&bubble, &ArrowWidget::sigArrowWidgetHide, &bubble, [&bubble] { bubble.setPopupOpen(false); });
+    m_elsewhere->setFocus();
+    QTest::qWait(50);
+
+    xClick(m_field->mapToGlobal(QPoint(10, 5)));
+    QTRY_VERIFY(bubble.isVisible());
+    QTest::qWait(300);
+    QVERIFY(bubble.isVisible());
+    QCOMPARE(hidden.count(), 0);
+
+    xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
+    QTRY_VERIFY(!bubble.isVisible());
+    QTest::qWait(300);
+    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(bubble.isPopupOpen(), false);
+    m_field->bubble = nullptr;
+}
+
+void TestArrowX11::bubbleIsPaintedOnScreen()
+{
+    ArrowWidget bubble(1);
+    bubble.setSize(230, 70);
+    bubble.setStartPos(30);
+    bubble.setBackgroundColor(220, 20, 20);
+    bubble.move(800, 600);
+    bubble.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+    QTest::qWait(200);
+
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, 800, 600, 230, 70).toImage();
+    auto reddish = [&shot](int x, int y) {
+        const QRgb px = shot.pixel(x, y);
+        return qRed(px) > 150 && qGreen(px) < 80 && qBlue(px) < 80;
+    };
+    QVERIFY(reddish(115, 35)); // the body
+    QVERIFY(reddish(37, 62));  // the arrow below it
+    QVERIFY(!reddish(115, 5)); // the shadow border above
+    QVERIFY(!reddish(100, 62));
+}
+
+QTEST_MAIN(TestArrowX11)
+#include "test_arrow_x11.moc"

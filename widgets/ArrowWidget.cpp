@@ -1,0 +1,204 @@
+#include "widgets/ArrowWidget.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/DDataManager.h"
+
+namespace {
+// Room left around the body for the drop shadow.
+constexpr int kBorder = 15;
+// The top arrow takes 10 pixels more above the body.
+constexpr int kTopArrowBorder = 25;
+constexpr int kArrowWidth = 15;
+constexpr int kArrowTip = 7;
+} // namespace
+
+ArrowWidget::ArrowWidget(int direction, QWidget* parent)
+    : QDialog(parent)
+{
+    m_startX = 50;
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip);
+    setWindowOpacity(0.9);
+
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(0, 0);
+    shadow->setColor(Qt::gray);
+    shadow->setBlurRadius(15);
+    setGraphicsEffect(shadow);
+
+    installEventFilter(this);
+    arrowDirection = direction;
+
+    const QStringList parts = DDataManager::instance()->getThemeColorInfo().AllBgColor.split(',');
+    int rgb[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && i < parts.size(); ++i)
+        rgb[i] = parts.at(i).trimmed().toInt();
+    m_backgroundColor = QColor(rgb[0], rgb[1], rgb[2], 255);
+
+    // A tool-tip window is not always given the input focus on X11 (it bypasses the window
+    // manager), so the deactivation that hides the bubble may never come. Leaving the application
+    // hides it as well.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            &ArrowWidget::onApplicationStateChanged);
+}
+
+ArrowWidget::~ArrowWidget()
+{
+    if (m_watchingApp)
+        qApp->removeEventFilter(this);
+}
+
+void ArrowWidget::setSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void ArrowWidget::setStartPos(int x)
+{
+    m_startX = x;
+}
+
+void ArrowWidget::setCenterWidget(QWidget* content)
+{
+    // A second content replaces the first one's layout rather than being left unplaced.
+    delete layout();
+    auto* box = new QHBoxLayout(this);
+    box->addWidget(content);
+    box->setSpacing(0);
+    box->setContentsMargins(kBorder, arrowDirection == 0 ? kTopArrowBorder : kBorder, kBorder, kBorder);
+}
+
+void ArrowWidget::setBackgroundColor(int r, int g, int b)
+{
+    m_backgroundColor = QColor(r, g, b, 255);
+    update();
+}
+
+bool ArrowWidget::isPopupOpen() const
+{
+    return m_popupOpen;
+}
+
+void ArrowWidget::setPopupOpen(bool open)
+{
+    m_popupOpen = open;
+}
+
+void ArrowWidget::hideItself()
+{
+    // Deactivation, a click outside and leaving the application can all follow one user action, and
+    // hiding the active bubble deactivates it on the spot: the owner hears of it once.
+    if (!isVisible() || m_hidingItself)
+        return;
+    m_hidingItself = true;
+    hide();
+    m_hidingItself = false;
+    emit sigArrowWidgetHide();
+}
+
+bool ArrowWidget::isInsideBubble(QObject* receiver, const QPoint& globalPos) const
+{
+    for (QObject* o = receiver; o; o = o->parent()) {
+        if (o == this)
+            return true;
+    }
+    return frameGeometry().contains(globalPos);
+}
+
+void ArrowWidget::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive)
+        hideItself();
+}
+
+bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        hideItself();
+    } else if (watched != this && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (!isInsideBubble(watched, press->globalPos()))
+            hideItself();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ArrowWidget::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Start watching clicks once the event that showed the bubble has been handled: the press that
+    // gave focus to the owner's control (and so opened the bubble) is not a click outside.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !m_watchingApp) {
+            qApp->installEventFilter(this);
+            m_watchingApp = true;
+        }
+    });
+}
+
+void ArrowWidget::hideEvent(QHideEvent* event)
+{
+    if (m_watchingApp) {
+        qApp->removeEventFilter(this);
+        m_watchingApp = false;
+    }
+    QDialog::hideEvent(event);
+}
+
+void ArrowWidget::enterEvent(QEvent* event)
+{
+    emit sigArrowWidgetMouseEnter();
+    QDialog::enterEvent(event);
+}
+
+void ArrowWidget::leaveEvent(QEvent* event)
+{
+    emit sigArrowWidgetMouseLeave();
+    QDialog::leaveEvent(event);
+}
+
+void ArrowWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColor);
+
+    const int w = width();
+    const int h = height();
+    const int s = m_startX;
+
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    QRect body;
+    if (arrowDirection == 0) {
+        QPolygon arrow;
+        arrow << QPoint(s, kTopArrowBorder) << QPoint(s + kArrowTip, kBorder)
+              << QPoint(s + kArrowWidth, kTopArrowBorder);
+        path.addPolygon(arrow);
+        path.closeSubpath();
+        body = QRect(kBorder, kTopArrowBorder, w - 2 * kBorder, h - kTopArrowBorder - kBorder);
+    } else {
+        if (arrowDirection == 1) {
+            QPolygon arrow;
+            arrow << QPoint(s, h - kBorder) << QPoint(s + kArrowTip, h)
+                  << QPoint(s + kArrowWidth, h - kBorder);
+            path.addPolygon(arrow);
+            path.closeSubpath();
+        }
+        body = QRect(kBorder, kBorder, w - 2 * kBorder, h - 2 * kBorder);
+    }
+    path.addRoundedRect(body, 5, 5);
+    painter.drawPath(path);
+}

@@ -1,0 +1,54 @@
+#ifndef ARROWWIDGET_H
+#define ARROWWIDGET_H
+
+#include <QColor>
+#include <QDialog>
+
+// Floating speech bubble: a frameless, slightly transparent, always-on-top window with a drop
+// shadow, a rounded body and a small arrow on its top (direction 0) or bottom (direction 1) edge;
+// any other direction draws no arrow. It holds one content widget and hides itself when it loses
+// activation, or when the user clicks outside it or leaves the application.
+class ArrowWidget : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ArrowWidget(int arrowDirection, QWidget* parent = nullptr);
+    ~ArrowWidget() override;
+
+    void setSize(int width, int height);
+    void setStartPos(int x);
+    void setCenterWidget(QWidget* content);
+    void setBackgroundColor(int r, int g, int b);
+
+    // A flag kept for the owner (whether it considers its popup open); the bubble never changes it.
+    bool isPopupOpen() const;
+    void setPopupOpen(bool open);
+
+signals:
+    void sigArrowWidgetHide();
+    void sigArrowWidgetMouseEnter();
+    void sigArrowWidgetMouseLeave();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void hideItself();
+    bool isInsideBubble(QObject* receiver, const QPoint& globalPos) const;
+    void onApplicationStateChanged(Qt::ApplicationState state);
+
+    int m_startX = 50;
+    int arrowDirection = 0;
+    QColor m_backgroundColor;
+    bool m_popupOpen = false;
+    bool m_watchingApp = false;
+    bool m_hidingItself = false;
+};
+
+#endif // ARROWWIDGET_H

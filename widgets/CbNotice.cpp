@@ -1,0 +1,197 @@
+#include "widgets/CbNotice.h"
+
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+namespace {
+// Horizontal padding added to the text's width.
+constexpr int kTextPadding = 36;
+} // namespace
+
+CbNotice::CbNotice(QWidget* parent)
+    : QWidget(parent)
+{
+    initNotice(parent);
+    connect(m_hideAnimation, &QPropertyAnimation::finished, this, &CbNotice::onHideAnimotionFinish);
+    hide();
+}
+
+CbNotice::~CbNotice()
+{
+    // The animation drives the effect, so it goes first.
+    delete m_hideAnimation;
+    m_hideAnimation = nullptr;
+    delete m_opacityEffect;
+    m_opacityEffect = nullptr;
+}
+
+void CbNotice::initNotice(QWidget* parent)
+{
+    if (parent) {
+        // The parent's own x is added, its y is not: the toast sits on the parent's inside.
+        m_centerPos = QPoint(parent->x() + parent->width() / 2, parent->height() * 2 / 3);
+    } else {
+        QRect desktop;
+        QSize screen(0, 0);
+        if (QScreen* primary = QGuiApplication::primaryScreen()) {
+            desktop = primary->virtualGeometry();
+            screen = primary->size();
+        }
+        m_centerPos = desktop.topLeft() + QPoint(screen.width() / 2, screen.height() * 2 / 3);
+        setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    m_opacityEffect = new QGraphicsOpacityEffect(this);
+
+    QFont noticeFont;
+    noticeFont.setFamily(QStringLiteral("Microsoft YaHei"));
+    setFont(noticeFont);
+    setPixelSize(20);
+
+    setGraphicsEffect(m_opacityEffect);
+    m_opacityEffect->setOpacity(1.0);
+
+    m_hideAnimation = new QPropertyAnimation(m_opacityEffect, "opacity", this);
+    m_hideAnimation->setEasingCurve(QEasingCurve::Linear);
+}
+
+void CbNotice::showNotice()
+{
+    hide();
+    resize(textWidth() + kTextPadding, m_noticeHeight);
+    moveCentreTo(m_centerPos);
+    startShowAnimation();
+}
+
+void CbNotice::showNotice(QString text)
+{
+    showNotice(text, QPoint());
+}
+
+void CbNotice::showNotice(QString text, QPoint pos)
+{
+    hide();
+    m_text = text;
+    setFixedSize(textWidth() + kTextPadding, m_noticeHeight);
+    moveCentreTo(pos.isNull() ? m_centerPos : pos);
+    startShowAnimation();
+}
+
+void CbNotice::moveCentreTo(const QPoint& centre)
+{
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+}
+
+void CbNotice::startShowAnimation()
+{
+    m_hideAnimation->stop();
+    show();
+    raise();
+    activateWindow();
+    m_opacityEffect->setOpacity(1.0);
+
+    // The effect clamps the opacity at 1, so the values above 1 are the fully visible time and the
+    // fade runs over the last m_fadeTime ms.
+    m_hideAnimation->setStartValue(m_fadeTime / 1000.0 + m_showTime / 1000.0);
+    m_hideAnimation->setDuration(m_fadeTime + m_showTime);
+    m_hideAnimation->setEndValue(m_fadeTime > 0 ? 0.0 : 1.0);
+    m_hideAnimation->start();
+    update();
+}
+
+void CbNotice::setPixelSize(int px)
+{
+    QFont f = font();
+    f.setPixelSize(px);
+    setFont(f);
+    update();
+}
+
+void CbNotice::setBackgroundColor(QColor color)
+{
+    m_bgColor = color;
+    update();
+}
+
+void CbNotice::setTextColor(QColor color)
+{
+    m_textColor = color;
+    update();
+}
+
+void CbNotice::setTextFont(QFont font)
+{
+    setFont(font);
+}
+
+void CbNotice::setFadeTime(int ms)
+{
+    m_fadeTime = ms;
+}
+
+int CbNotice::fadeTime() const
+{
+    return m_fadeTime;
+}
+
+int CbNotice::textWidth() const
+{
+    return QFontMetrics(font()).horizontalAdvance(m_text);
+}
+
+void CbNotice::setNoticeHeight(int px)
+{
+    m_noticeHeight = px;
+    resize(width(), m_noticeHeight);
+    update();
+}
+
+void CbNotice::onActiveHideAnimation()
+{
+    m_hideAnimation->start();
+}
+
+void CbNotice::onHideAnimotionFinish()
+{
+    emit sigFinished();
+    hide();
+}
+
+void CbNotice::mousePressEvent(QMouseEvent* event)
+{
+    if (event->pos().x() > 5)
+        QWidget::mousePressEvent(event);
+    hide();
+}
+
+void CbNotice::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen;
+    pen.setBrush(m_textColor);
+    painter.setPen(pen);
+
+    // The configured height chooses the radius, not the widget's actual height.
+    int radius = 12;
+    if (m_noticeHeight >= 38)
+        radius = 22;
+    else if (m_noticeHeight < 25)
+        radius = 3;
+
+    const QRect box(0, 0, width(), height());
+    QPainterPath path;
+    path.addRoundedRect(box, radius, radius);
+    painter.fillPath(path, m_bgColor);
+
+    painter.setFont(font());
+    painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, m_text);
+}

@@ -1,0 +1,65 @@
+#ifndef CBNOTICE_H
+#define CBNOTICE_H
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include "widgets/CbNoticeInterface.h"
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+// Toast: a rounded, semi-transparent box with one centred line of text. It stays fully visible for
+// m_showTime ms, fades out over m_fadeTime ms and hides itself. A click hides it at once.
+class CbNotice : public QWidget, public CbNoticeInterface
+{
+    Q_OBJECT
+
+public:
+    explicit CbNotice(QWidget* parent = nullptr);
+    ~CbNotice() override;
+
+    void showNotice() override;
+    void showNotice(QString text) override;
+    void showNotice(QString text, QPoint pos) override;
+
+    void setPixelSize(int px);
+    void setBackgroundColor(QColor color);
+    void setTextColor(QColor color);
+    void setTextFont(QFont font);
+
+    void setFadeTime(int ms);
+    int fadeTime() const;
+    int textWidth() const;
+    void setNoticeHeight(int px);
+
+signals:
+    void sigFinished();
+
+public slots:
+    void onActiveHideAnimation();
+    void onHideAnimotionFinish();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void initNotice(QWidget* parent);
+    void startShowAnimation();
+    void moveCentreTo(const QPoint& centre);
+
+    int m_noticeHeight = 40;
+    int m_showTime = 1300;
+    int m_fadeTime = 1000;
+    QColor m_textColor{255, 143, 31, 255};
+    QColor m_bgColor{52, 52, 85, 200};
+    QPoint m_centerPos;
+    QString m_text;
+    QPropertyAnimation* m_hideAnimation = nullptr;
+    QGraphicsOpacityEffect* m_opacityEffect = nullptr;
+};
+
+#endif // CBNOTICE_H

@@ -1,0 +1,172 @@
+#include "widgets/TextMoveWidget.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace {
+// A text longer than the widget swings until its left edge is this far inside either edge.
+constexpr int kBounceInset = 10;
+} // namespace
+
+TextMoveWidget::TextMoveWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+
+    m_moveLabel = new QLabel(this);
+    m_moveLabel->setAlignment(Qt::AlignVCenter);
+    m_moveLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    setForeground(m_foreground);
+    setBackground(m_background);
+
+    m_moveTimer = new QTimer(this);
+    m_moveTimer->setInterval(m_interval);
+    connect(m_moveTimer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
+    m_moveTimer->start();
+}
+
+TextMoveWidget::~TextMoveWidget()
+{
+    if (m_moveTimer->isActive())
+        m_moveTimer->stop();
+}
+
+void TextMoveWidget::updatePos()
+{
+    if (m_mouseHoverStop && m_hovering)
+        return;
+
+    const int tw = QFontMetrics(font()).horizontalAdvance(m_text);
+    const int w = width();
+
+    switch (m_moveStyle) {
+    case MoveStyle_LeftAndRight:
+        if (w < tw) {
+            // Turn on reaching or passing a bound, so that any step keeps the text in its swing.
+            if (m_textX >= kBounceInset)
+                m_movingRight = false;
+            else if (m_textX <= w - tw - kBounceInset)
+                m_movingRight = true;
+        } else {
+            if (m_textX + tw > w)
+                m_movingRight = false;
+            else if (m_textX <= 0)
+                m_movingRight = true;
+        }
+        m_textX += m_movingRight ? m_step : -m_step;
+        break;
+    case MoveStyle_LeftToRight:
+        if (m_textX > w)
+            m_textX = -tw;
+        m_textX += m_step;
+        break;
+    case MoveStyle_RightToLeft:
+        if (m_textX < -tw)
+            m_textX = w;
+        m_textX -= m_step;
+        break;
+    default:
+        return;
+    }
+    m_moveLabel->move(m_textX, m_textY);
+}
+
+void TextMoveWidget::setText(QString text)
+{
+    m_text = text;
+    m_moveLabel->setText(text);
+    // The label is not in a layout: fit it to the new text so that none of it is cut off.
+    m_moveLabel->adjustSize();
+    switch (m_moveStyle) {
+    case MoveStyle_LeftAndRight:
+        m_textX = 0;
+        break;
+    case MoveStyle_LeftToRight:
+        m_textX = -m_moveLabel->width();
+        break;
+    case MoveStyle_RightToLeft:
+        m_textX = width();
+        break;
+    default:
+        break;
+    }
+}
+
+void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
+{
+    QFont f(textFont);
+    f.setPointSize(textFontSize);
+    setFont(f);
+    m_moveLabel->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    m_moveLabel->adjustSize();
+}
+
+void TextMoveWidget::setStep(int step)
+{
+    m_step = step;
+}
+
+void TextMoveWidget::setInterval(int interval)
+{
+    m_interval = interval;
+    m_moveTimer->setInterval(interval);
+}
+
+void TextMoveWidget::setMouseHoverStop(bool mouseHoverStop)
+{
+    m_mouseHoverStop = mouseHoverStop;
+}
+
+void TextMoveWidget::setForeground(QColor foreground)
+{
+    m_foreground = foreground;
+    QPalette p = m_moveLabel->palette();
+    p.setColor(QPalette::WindowText, foreground);
+    m_moveLabel->setPalette(p);
+}
+
+void TextMoveWidget::setBackground(QColor background)
+{
+    m_background = background;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, background);
+    setPalette(p);
+}
+
+void TextMoveWidget::setMoveStyle(TextMoveWidget::MoveStyle moveStyle)
+{
+    m_moveStyle = moveStyle;
+}
+
+void TextMoveWidget::enterEvent(QEvent* event)
+{
+    m_hovering = true;
+    if (m_mouseHoverStop) {
+        QFont f = m_moveLabel->font();
+        f.setUnderline(true);
+        m_moveLabel->setFont(f);
+        setCursor(Qt::PointingHandCursor);
+    }
+    QWidget::enterEvent(event);
+}
+
+void TextMoveWidget::leaveEvent(QEvent* event)
+{
+    m_hovering = false;
+    if (m_mouseHoverStop) {
+        QFont f = m_moveLabel->font();
+        f.setUnderline(false);
+        m_moveLabel->setFont(f);
+        setCursor(Qt::ArrowCursor);
+    }
+    QWidget::leaveEvent(event);
+}
+
+void TextMoveWidget::resizeEvent(QResizeEvent* event)
+{
+    m_textY = (height() - QFontMetrics(font()).height()) / 2;
+    QWidget::resizeEvent(event);
+}

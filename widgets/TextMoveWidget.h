@@ -1,0 +1,60 @@
+#ifndef TEXTMOVEWIDGET_H
+#define TEXTMOVEWIDGET_H
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+// Marquee label: a timer moves the text across the widget, bouncing between the edges or running
+// through in one direction.
+class TextMoveWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum MoveStyle {
+        MoveStyle_LeftAndRight = 0, // bounce between the edges
+        MoveStyle_LeftToRight = 1,
+        MoveStyle_RightToLeft = 2
+    };
+    Q_ENUM(MoveStyle)
+
+    explicit TextMoveWidget(QWidget* parent = nullptr);
+    ~TextMoveWidget() override;
+
+public slots:
+    void updatePos();
+    void setText(QString text);
+    void setTextFont(QString textFont, int textFontSize);
+    void setStep(int step);
+    void setInterval(int interval);
+    void setMouseHoverStop(bool mouseHoverStop);
+    void setForeground(QColor foreground);
+    void setBackground(QColor background);
+    void setMoveStyle(TextMoveWidget::MoveStyle moveStyle);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString m_text = QStringLiteral("0123456789");
+    int m_step = 2;
+    int m_interval = 20;
+    bool m_mouseHoverStop = false;
+    QColor m_foreground{200, 80, 0, 255};
+    QColor m_background{30, 30, 30, 0};
+    int m_moveStyle = MoveStyle_LeftAndRight;
+    bool m_hovering = false;
+    bool m_movingRight = true;
+    int m_textX = 0;
+    int m_textY = 0;
+    QLabel* m_moveLabel = nullptr;
+    QTimer* m_moveTimer = nullptr;
+};
+
+#endif // TEXTMOVEWIDGET_H
