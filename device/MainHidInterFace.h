@@ -1,0 +1,80 @@
+// The transport of one opened keyboard: a thread that owns the device handle, writes 64-byte
+// reports from a command queue and a light queue and reads the keyboard's input reports, one
+// write turn and one read turn at a time. Received reports reach the GUI thread as queued
+// signals carrying a new 64-byte copy that the receiver frees (delete[]).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+
+#include "devicelib/sdk_types.h"
+
+class QTimer;
+
+class MainHidInterFace : public QThread
+{
+    Q_OBJECT
+public:
+    MainHidInterFace(int threadIndex, QString hidName, QObject *parent = nullptr);
+    ~MainHidInterFace() override;
+
+    // 0 on success, -1 when the keyboard cannot be opened. A closed transport is not reopened.
+    int openHid(QString path);
+    // Always 0. Safe while the thread is inside a turn: the handle is released under the
+    // device lock that every library call of the thread holds, and the loop then ends.
+    int closeHid();
+
+    // -1 when the device is not open; otherwise the report is copied and queued, 0.
+    int enqueueCmdReport(const unsigned char *report);
+    // -1 when the device is not open; otherwise 0, whether the report was queued or dropped
+    // by the batch rule.
+    int enqueueLightReport(const unsigned char *report);
+    void setLightStreamEnabled(bool on);
+
+    bool isOpen() const { return m_isOpen.load(); }
+    QString hidName() const { return m_strHidName; }
+    int threadIndex() const { return m_threadIndex; }
+    // Reports already queued when the next light report closes the batch (9, or 10 for
+    // keyboards whose frames take 11 reports).
+    int lightBatchLimit() const { return m_lightBatchLimit; }
+
+signals:
+    void sigOpenHidSuccessful();
+    void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
+    void sigHidSnGetOver(unsigned char *data, QString strHidName);
+
+public slots:
+    void onShakeHandsRuning();
+
+protected:
+    void run() override;
+
+private:
+    void writeTurn();
+    void readTurn();
+
+    sdkTimerInfo sdkTimer{};
+    int m_threadIndex = 0;
+    QString m_strHidName;
+    int m_hidHandle = 0;                        // guarded by m_deviceLock
+    std::atomic<bool> m_isOpen{false};
+    QString m_strHidPath;
+    QByteArray m_hidPathLatin1;                 // fixed before the thread starts
+    QTimer *m_shakeHandsTimer = nullptr;
+    int m_ShakeHandsRunNum = 0;
+    std::atomic<bool> m_lightStreamEnabled{false};
+    std::atomic<bool> m_started{false};         // the loop was entered
+    std::atomic<bool> m_loopLeft{false};        // the loop has ended
+    bool m_readTurn = false;                    // transport thread only
+    bool m_lightAccepting = false;              // guarded by m_lightLock
+    int m_lightBatchLimit = 9;
+    std::mutex m_lightLock;
+    std::mutex m_cmdLock;
+    std::mutex m_deviceLock;                        // held around every library call on the handle
+    QList<unsigned char *> m_cmdReportList;     // guarded by m_cmdLock
+    QList<unsigned char *> m_lightReportList;   // guarded by m_lightLock
+};

@@ -1,0 +1,264 @@
+// The transport thread against the simulated keyboard: the light queue's batch rule, command
+// priority, read routing, open failure, and closing while reports are in flight.
+#include <QtTest>
+
+#include "device/MainHidInterFace.h"
+#include "device/hidReportBuff.h"
+#include "simFixture.h"
+
+namespace {
+hidReportBuff lightPacket(int number)
+{
+    hidReportBuff r(HID_CMD_LIGHT_STREAM);
+    r[4] = static_cast<unsigned char>(number);
+    r[5] = 54;
+    return r;
+}
+
+QList<int> lightPacketNumbers(const std::string &path)
+{
+    QList<int> numbers;
+    for (const QByteArray &r : simfx::sent(path)) {
+        if (simfx::byteAt(r, 1) == HID_CMD_LIGHT_STREAM)
+            numbers.append(simfx::byteAt(r, 4));
+    }
+    return numbers;
+}
+}  // namespace
+
+class TestHidTransport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { quorinsim::reset(false); }
+    void cleanup()
+    {
+        // Deliver what the threads handed out, so every copy is freed.
+        QCoreApplication::processEvents();
+    }
+
+    void lightBatchRule_data();
+    void lightBatchRule();
+    void commandsGoBeforeLightReports();
+    void commandQueuedWhileBatchDrainsIsWrittenNext();
+    void readRouting();
+    void openFailure();
+    void closeWithReportsInFlight();
+    void destroyWhileRunningAndUnplugged();
+};
+
+void TestHidTransport::lightBatchRule_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("streamOn");
+    QTest::addColumn<int>("offers");
+    QTest::addColumn<QList<int>>("written");
+
+    const QList<int> ten{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("10-report batch, 11 offers") << "QK108" << true << 11 << ten;
+    QTest::newRow("10-report batch, 10 offers") << "QK108" << true << 10 << ten;
+    QTest::newRow("open batch is not written") << "QK108" << true << 9 << QList<int>{};
+    QTest::newRow("11-report batch, 12 offers") << "QW98" << true << 12 << ten + QList<int>{10};
+    QTest::newRow("11-report batch, 10 offers stay open") << "QW98" << true << 10 << QList<int>{};
+    QTest::newRow("stream off") << "QK108" << false << 12 << QList<int>{};
+}
+
+void TestHidTransport::lightBatchRule()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, streamOn);
+    QFETCH(int, offers);
+    QFETCH(QList<int>, written);
+
+    const std::string path = quorinsim::plug(model.toStdString());
+    simfx::ReportSink sink;
+    MainHidInterFace hid(1, model);
+    sink.attach(&hid);
+    QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
+    hid.setLightStreamEnabled(streamOn);
+    // The thread is not running yet, so the queue holds exactly what the rule accepted.
+    for (int i = 0; i < offers; ++i)
+        QCOMPARE(hid.enqueueLightReport(lightPacket(i).data()), 0);
+    hid.start();
+
+    QTRY_COMPARE(simfx::countCode(path, HID_CMD_INQUIRE_SN), 1);
+    if (!written.isEmpty())
+        QTRY_COMPARE(lightPacketNumbers(path), written);
+    QTest::qWait(60);
+    QCOMPARE(lightPacketNumbers(path), written);
+    hid.closeHid();
+}
+
+void TestHidTransport::commandsGoBeforeLightReports()
+{
+    const std::string path = quorinsim::plug("QK108");
+    simfx::ReportSink sink;
+    MainHidInterFace hid(1, "QK108");
+    sink.attach(&hid);
+    QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
+    hid.setLightStreamEnabled(true);
+    for (int i = 0; i < 10; ++i)
+        hid.enqueueLightReport(lightPacket(i).data());
+    hidReportBuff sync(HID_CMD_LIGHT_SYNC);
+    sync[5] = 1;
+    sync[6] = 1;
+    QCOMPARE(hid.enqueueCmdReport(sync.data()), 0);
+    hid.start();
+
+    QTRY_COMPARE(lightPacketNumbers(path).size(), 10);
+    const QList<int> codes = simfx::sentCodes(path);
+    // The serial-number inquiry queued by open is the first report written.
+    QCOMPARE(codes.mid(0, 2), (QList<int>{HID_CMD_INQUIRE_SN, HID_CMD_LIGHT_SYNC}));
+    QCOMPARE(simfx::byteAt(simfx::sent(path).first(), 0), 0x00);
+    hid.closeHid();
+}
+
+void TestHidTransport::commandQueuedWhileBatchDrainsIsWrittenNext()
+{
+    const std::string path = quorinsim::plug("QK108");
+    simfx::ReportSink sink;
+    MainHidInterFace hid(1, "QK108");
+    sink.attach(&hid);
+    QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
+    hid.start();
+    QTRY_COMPARE(simfx::countCode(path, HID_CMD_INQUIRE_SN), 1);
+    QTRY_VERIFY(!sink.snCodes.isEmpty());
+
+    hid.setLightStreamEnabled(true);
+    for (int i = 0; i < 10; ++i)
+        hid.enqueueLightReport(lightPacket(i).data());
+    // Queue the command as soon as the batch starts draining.
+    QElapsedTimer clock;
+    clock.start();
+    while (lightPacketNumbers(path).isEmpty() && clock.elapsed() < 2000)
+        QThread::usleep(50);
+    QVERIFY(!lightPacketNumbers(path).isEmpty());
+    hidReportBuff sync(HID_CMD_LIGHT_SYNC);
+    sync[5] = 1;
+    hid.enqueueCmdReport(sync.data());
+
+    QTRY_COMPARE(lightPacketNumbers(path).size(), 10);
+    QTRY_COMPARE(simfx::countCode(path, HID_CMD_LIGHT_SYNC), 1);
+    QList<int> codes = simfx::sentCodes(path);
+    const int syncAt = codes.indexOf(HID_CMD_LIGHT_SYNC);
+    const int lastLight = codes.lastIndexOf(HID_CMD_LIGHT_STREAM);
+    QVERIFY2(syncAt < lastLight, "the command waited for the whole light batch");
+    hid.closeHid();
+}
+
+void TestHidTransport::readRouting()
+{
+    const std::string path = quorinsim::plug("QK108");
+    simfx::ReportSink sink;
+    MainHidInterFace hid(7, "QK108");
+    sink.attach(&hid);
+    QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
+    hid.start();
+    QTRY_COMPARE(sink.snCodes.size(), 1);   // the answer to the opening inquiry
+
+    for (int code : {0x15, 0x0B, 0x15, 0x42}) {
+        uint8_t report[64] = {};
+        report[1] = static_cast<uint8_t>(code);
+        QVERIFY(quorinsim::injectReport(path, report));
+    }
+    QTRY_COMPARE(sink.snCodes.size(), 3);
+    QTRY_VERIFY(sink.dataCodes.contains(0x42));
+    QVERIFY(!sink.dataCodes.contains(0x15));
+    QVERIFY(sink.dataCodes.contains(0x0B));
+    QCOMPARE(sink.snCodes, (QList<int>{0x15, 0x15, 0x15}));
+    QCOMPARE(sink.names.first(), QString("QK108"));
+    QVERIFY(sink.indexes.count(7) == sink.indexes.size());
+    QVERIFY(!sink.lengths.contains(0));
+    hid.closeHid();
+}
+
+void TestHidTransport::openFailure()
+{
+    const std::string path = quorinsim::plug("QK108");
+    quorinsim::Faults faults;
+    faults.openFails = true;
+    quorinsim::setFaults(path, faults);
+
+    MainHidInterFace hid(1, "QK108");
+    QSignalSpy opened(&hid, &MainHidInterFace::sigOpenHidSuccessful);
+    QTest::ignoreMessage(QtDebugMsg, "Unable to open device\n");
+    QCOMPARE(hid.openHid(QString::fromStdString(path)), -1);
+    QVERIFY(!hid.isOpen());
+    QCOMPARE(opened.count(), 0);
+    hidReportBuff r(HID_CMD_LIGHT_SYNC);
+    QCOMPARE(hid.enqueueCmdReport(r.data()), -1);
+    QCOMPARE(hid.enqueueLightReport(lightPacket(0).data()), -1);
+    hid.onShakeHandsRuning();
+    QCOMPARE(hid.closeHid(), 0);
+    QVERIFY(quorinsim::received(path).empty());
+}
+
+void TestHidTransport::closeWithReportsInFlight()
+{
+    const std::string path = quorinsim::plug("QW98");
+    simfx::ReportSink sink;
+    auto *hid = new MainHidInterFace(1, "QW98");
+    sink.attach(hid);
+    QCOMPARE(hid->openHid(QString::fromStdString(path)), 0);
+    hid->setLightStreamEnabled(true);
+    hid->start();
+
+    // Keep both queues busy and the keyboard talking while the GUI thread closes.
+    QElapsedTimer clock;
+    clock.start();
+    int round = 0;
+    while (clock.elapsed() < 150) {
+        for (int i = 0; i < 11; ++i)
+            hid->enqueueLightReport(lightPacket(i).data());
+        hidReportBuff shake(HID_CMD_SHAKE_HANDS);
+        shake[5] = 1;
+        hid->enqueueCmdReport(shake.data());
+        if (++round % 5 == 0) {
+            uint8_t report[64] = {0, 0x0B, 1};
+            quorinsim::injectReport(path, report);
+        }
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(hid->closeHid(), 0);
+    QVERIFY(!hid->isOpen());
+    QTRY_VERIFY(hid->isFinished());   // the closed transport's loop ends by itself
+
+    hidReportBuff r(HID_CMD_LIGHT_SYNC);
+    QCOMPARE(hid->enqueueCmdReport(r.data()), -1);
+    QCOMPARE(hid->enqueueLightReport(r.data()), -1);
+    const size_t before = quorinsim::received(path).size();
+    hid->onShakeHandsRuning();
+    QTest::qWait(20);
+    QCOMPARE(quorinsim::received(path).size(), before);
+    QCOMPARE(hid->closeHid(), 0);   // a second close is harmless
+    delete hid;
+    QCoreApplication::processEvents();
+    QVERIFY(!sink.dataCodes.isEmpty());
+}
+
+void TestHidTransport::destroyWhileRunningAndUnplugged()
+{
+    const std::string path = quorinsim::plug("QK108");
+    simfx::ReportSink sink;
+    auto *hid = new MainHidInterFace(1, "QK108");
+    sink.attach(hid);
+    QCOMPARE(hid->openHid(QString::fromStdString(path)), 0);
+    hid->start();
+    QTRY_COMPARE(sink.snCodes.size(), 1);
+
+    // Unplugged: reads and writes fail, nothing arrives, the thread keeps turning.
+    QVERIFY(quorinsim::unplug(path));
+    const int arrived = sink.dataCodes.size();
+    hidReportBuff r(HID_CMD_LIGHT_SYNC);
+    QCOMPARE(hid->enqueueCmdReport(r.data()), 0);
+    QTest::qWait(30);
+    QVERIFY(hid->isRunning());
+    QCOMPARE(sink.dataCodes.size(), arrived);
+
+    // Destroyed without a close: the destructor closes and lets the loop leave first.
+    delete hid;
+    QCoreApplication::processEvents();
+}
+
+QTEST_GUILESS_MAIN(TestHidTransport)
+#include "test_link_transport.moc"
