@@ -1,13 +1,170 @@
+// The program's only top-level window: frameless, with a title bar of its own, a tray icon and the
+// device page as its content. Its constructor writes the first-start settings and starts the device
+// library. Created once by the application object and never deleted.
 #pragma once
 
+#include <QByteArray>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QSystemTrayIcon>
 #include <QWidget>
 
-// The program's frameless main window.
+#include <memory>
+#include <vector>
+
+#include "devicelib/sdk_types.h"
+
+namespace Ui {
+class DMainWidget;
+}
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QSettings;
+class QTimer;
+class DDevicePage;
+class DMacroPage;
+
 class DMainWidget : public QWidget {
     Q_OBJECT
-public:
-    explicit DMainWidget(QWidget* parent = nullptr);
 
-    // Updates the resize-edge state and cursor for a pointer at global (x, y).
+public:
+    // The band along the edges in which a press resizes the window.
+    enum ResizeRegion { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, LEFTTOP = 4, LEFTBOTTOM = 5, RIGHTBOTTOM = 6, RIGHTTOP = 7, NONE = 8 };
+
+    // The device library's start-up calls; replaceable so that a failed start can be exercised.
+    struct DeviceLibraryStart {
+        int (*xmlInit)();
+        int (*hidInit)();
+        int (*lightInit)();
+    };
+    static void setDeviceLibraryStart(const DeviceLibraryStart& calls);
+
+    // Entry points of the firmware-updater library; null when the library or the entry is missing.
+    using JL_loadUfwData_t = int (*)(const unsigned char* data, int length);
+    using JL_getUfwCrc_t = int (*)(unsigned short* crc16, unsigned int* crc32);
+    using JL_getUfwPidVid_t = int (*)(char* model, int modelSize, unsigned char* version, int versionSize);
+    using JL_upgradeDevice_t = int (*)(int driveLetter, int arg1, int arg2, void (*progress)(int percent));
+    using JL_queryDevicePidVid_t = int (*)(int driveLetter, char* pidVid, int pidVidSize, char* version,
+                                           int versionSize);
+
+    explicit DMainWidget(QWidget* parent = nullptr);
+    ~DMainWidget() override;
+
+    // The one main window of the process (null before it is built).
+    static DMainWidget* instance();
+
+    // Cursor-only edge test for every mouse move of the process; does nothing while the left
+    // button is down and never changes the stored region.
     void updateResizeRegion(int globalX, int globalY);
+
+    // The supported-device records the library listed at start-up; null when its start failed.
+    const std::vector<hidSupportInfoStu>* supportInfoList() const { return m_supportInfoList.get(); }
+    DDevicePage* devicePage() const { return m_devicePage; }
+
+    // Which edge band a screen position falls in, for a window spanning tl..br (inclusive, 4 px).
+    static ResizeRegion hitTest(const QPoint& tl, const QPoint& br, const QPoint& pos);
+    static Qt::CursorShape cursorFor(ResizeRegion region);
+    // The window rectangle after dragging the given band to the screen position g.
+    static QRect resizedGeometry(const QRect& current, ResizeRegion region, const QPoint& g, int minimumWidth,
+                                 int minimumHeight);
+    // The minimum window size for a screen whose available area has the given size.
+    static QSize minimumSizeFor(const QSize& availableSize);
+
+signals:
+    void sigHidDeviceConnectChanging_Into(QString hidPath);
+    void sigHidDeviceConnectChanging_Remove(QString hidPath);
+
+public slots:
+    void onMinApp();
+    void onQuitApp();
+    void onShowMacroPage();
+    void onMacroPageClose();
+    void onShowSeniorKeysPage();
+    void onSeniorKeysPageClose();
+    void onReturnHidLikeName(QString productName, QString likeName);
+    void onHaveCheckUpgradeFirmwareNUC();
+    void ontheHidIntoFirmwareUpgradeWait();
+    void onIntoOrRemoveHidOver();
+    void onSettingsWindowClose();
+    void omUpdataAllUI();
+    void onUpdateApp();
+    void onChangAppTheme(int index);
+    void onFirmwareUpgradeCheck();
+    void onHidDeviceConnectChanging_Into(QString hidPath);
+    void onHidDeviceConnectChanging_Remove(QString hidPath);
+    void onClickCtrlHidListStatusBut();
+    void onUpdateFirmwareWindowOpen();
+    void onUpdateFirmwareWindowClose();
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle);
+    void ontheHidIntoFirmwareUpgrade();
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Max_clicked();
+    void on_pushButton_Min_clicked();
+    void on_pushButton_Setting_clicked();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void initTrayMenu();
+    void initTrayIcon();
+    void createTrayIcon();
+    void onTrayRetry();
+    void registerDeviceNotification();
+    void initDeviceLibrary();
+    void loadFirmwareUpdater();
+    void initDevicePage();
+    void placeDeviceListCtrlBut();
+    void updateResizeDirection(const QPoint& globalPos);
+    QWidget* openOverlay();
+    void centreOnWindow(QWidget* dialog);
+    // Ends the process at once: settings written, a short bounded time for the light-sync-off
+    // report that closing queued, then no destructors under the live transport threads.
+    [[noreturn]] void endProcessNow();
+
+    Ui::DMainWidget* ui = nullptr;
+    QPushButton* m_deviceListCtrlBut = nullptr;
+    bool m_deviceListShown = true;
+    std::unique_ptr<std::vector<hidSupportInfoStu>> m_supportInfoList;
+    QPoint m_dragOffset;
+    bool m_titleDragging = false;
+    bool m_leftButtonPressed = false;
+    ResizeRegion m_resizeRegion = NONE;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    QAction* m_minimizeAction = nullptr;
+    QAction* m_maximizeAction = nullptr;
+    QAction* m_restoreAction = nullptr;
+    QAction* m_quitAction = nullptr;
+    QTimer* m_trayRetryTimer = nullptr;
+    int m_trayRetries = 0;
+    DDevicePage* m_devicePage = nullptr;
+    DMacroPage* m_macroPage = nullptr;
+    QWidget* m_overlay = nullptr;
+    QString m_companyName = "CompanyName";
+    QByteArray m_macroXmlPath;
+    QByteArray m_seniorKeyXmlPath;
+    QString m_userConfigPath;
+    QSettings* m_userSettings = nullptr;
+    QString m_productName = "HID";
+    QString m_deviceName = "RGB";
+    bool m_lightSyncOffQueued = false;
+    bool m_endingNow = false;
+
+    JL_loadUfwData_t m_JL_loadUfwData = nullptr;
+    JL_getUfwCrc_t m_JL_getUfwCrc = nullptr;
+    JL_getUfwPidVid_t m_JL_getUfwPidVid = nullptr;
+    JL_upgradeDevice_t m_JL_upgradeDevice = nullptr;
+    JL_queryDevicePidVid_t m_JL_queryDevicePidVid = nullptr;
 };

@@ -1,0 +1,121 @@
+// The tray on a real X server, against a stand-in status area (an X client that owns the system
+// tray selection), and screenshots of the window in its themes.
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/DMainWidget.h"
+
+// Last: Xlib defines macros that clash with Qt names.
+#include <X11/Xlib.h>
+
+namespace {
+
+// Owns _NET_SYSTEM_TRAY_S0 while it lives, which is how a panel announces its status area.
+class FakeStatusArea {
+public:
+    FakeStatusArea() {
+        m_display = XOpenDisplay(nullptr);
+        if (!m_display) return;
+        const Window root = DefaultRootWindow(m_display);
+        m_window = XCreateSimpleWindow(m_display, root, 0, 0, 1, 1, 0, 0, 0);
+        m_selection = XInternAtom(m_display, "_NET_SYSTEM_TRAY_S0", False);
+        XSetSelectionOwner(m_display, m_selection, m_window, CurrentTime);
+        XSync(m_display, False);
+    }
+    ~FakeStatusArea() {
+        if (!m_display) return;
+        XSetSelectionOwner(m_display, m_selection, None, CurrentTime);
+        XDestroyWindow(m_display, m_window);
+        XCloseDisplay(m_display);
+    }
+    bool owns() const { return m_display && XGetSelectionOwner(m_display, m_selection) == m_window; }
+
+private:
+    Display* m_display = nullptr;
+    Window m_window = 0;
+    Atom m_selection = 0;
+};
+
+void writeUserValue(const QString& key, const QVariant& value) {
+    QSettings settings(DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);
+    settings.setValue(key, value);
+}
+
+}  // namespace
+
+class TestMainWindowX11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QDir().mkpath(DDataManager::instance()->getUserConfigDir()); }
+
+    // Runs first: no status area yet, so the window keeps looking for one.
+    void trayAppearsWhenStatusAreaComesUpLater() {
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        DMainWidget window;
+        QVERIFY(window.findChild<QSystemTrayIcon*>() == nullptr);
+        FakeStatusArea area;
+        QVERIFY(area.owns());
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QSystemTrayIcon*>() != nullptr, 5000);
+    }
+
+    void closeToTrayHidesWithStatusArea() {
+        FakeStatusArea area;
+        QVERIFY(area.owns());
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        writeUserValue("CloseToTray/isCloseToTray", true);
+        DMainWidget window;
+        auto* tray = window.findChild<QSystemTrayIcon*>();
+        QVERIFY(tray);
+        QCOMPARE(tray->toolTip(), window.windowTitle());
+        QVERIFY(tray->isVisible());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QPushButton*>("pushButton_Close")->click();
+        QVERIFY(!window.isVisible());
+        window.iconActivated(QSystemTrayIcon::Trigger);
+        QVERIFY(window.isVisible());
+    }
+
+    // Screenshots for a person to look at: QUORIN_SCREENSHOT_DIR=<dir> writes one per theme.
+    void screenshots() {
+        const QString dir = qEnvironmentVariable("QUORIN_SCREENSHOT_DIR");
+        if (dir.isEmpty()) QSKIP("QUORIN_SCREENSHOT_DIR not set");
+        QDir().mkpath(dir);
+        DMainWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const char* names[] = {"Black", "Light", "Blue", "Pink", "Other"};
+        for (int theme = 0; theme < 5; ++theme) {
+            for (bool unfolded : {false, true}) {
+                DDataManager::instance()->loadThemeConfig(theme);
+                window.onChangAppTheme(theme);
+                window.onReturnHidLikeName(unfolded ? "QK108" : "HID", unfolded ? "Keyboard" : "RGB");
+                QTest::qWait(400);
+                window.grab().save(QString("%1/main_%2%3.png").arg(dir, names[theme], unfolded ? "_list" : ""));
+            }
+        }
+        // The keyboard side of the device page (tab bar and indicators), plain and magnetic.
+        auto* stack = window.devicePage()->findChild<QStackedWidget*>("stackedWidget_3");
+        stack->setCurrentIndex(0);
+        for (int type : {2, 4}) {
+            for (int theme : {0, 1}) {
+                DDataManager::instance()->loadThemeConfig(theme);
+                window.onChangAppTheme(theme);
+                window.devicePage()->showControlsForDeviceType(type);
+                QTest::qWait(400);
+                window.grab().save(QString("%1/keyboard_type%2_%3.png").arg(dir).arg(type).arg(names[theme]));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestMainWindowX11)
+#include "test_mainwindow_x11.moc"

@@ -1,0 +1,564 @@
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLayout>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/BatteryItem.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/trigger/DTriggerSettingPage.h"
+#include "ui_DDevicePage.h"
+#include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
+#include "widgets/DToolTipExplain.h"
+
+namespace {
+
+const char kDefaultConfigPath[] = ":/images/configDir/QuorinDefaultConfig.ini";
+// The maker's address, used when the default configuration names none.
+const char kDefaultCompanyLink[] = "https://www.example.com";
+
+// A theme colour text "r,g,b[,a]" as a colour with the given alpha; a missing or broken
+// component reads as 0.
+QColor themeColor(const QString& text, int alpha) {
+    const QStringList parts = text.split(',');
+    auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    return QColor(part(0), part(1), part(2), alpha);
+}
+
+// A theme colour text as a style-sheet colour: rgba() when it carries an alpha, rgb() otherwise
+// (rgba() with three components is rejected by the style-sheet parser).
+QString cssColor(const QString& text) {
+    return QString(text.count(',') == 3 ? "rgba(%1)" : "rgb(%1)").arg(text);
+}
+
+}  // namespace
+
+DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDevicePage) {
+    ui->setupUi(this);
+
+    ui->pushButton_Test->hide();
+    ui->pushButton_ChangModeTest->hide();
+    ui->label_ChangModeTest->hide();
+    ui->label_Multiple->hide();
+
+    m_defaultFileDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+
+    ui->label->setText(tr("Device List"));
+    ui->label_Tip->setText(tr("Device not connected"));
+    ui->pushButton_Reset->setText(tr("Reset"));
+
+    QSettings defaultConfig(kDefaultConfigPath, QSettings::IniFormat);
+    defaultConfig.setIniCodec("UTF_8");
+    m_companyLink = kDefaultCompanyLink;
+    if (defaultConfig.contains("CompanyLink/ComLink")) m_companyLink = defaultConfig.value("CompanyLink/ComLink").toString();
+
+    ui->label_Url->setAlignment(Qt::AlignCenter);
+    buildCompanyLink("255,143,31");
+    const bool showLinkFrame = defaultConfig.contains("MainPageCompanyLinkFrame/showStatus") &&
+                               defaultConfig.value("MainPageCompanyLinkFrame/showStatus").toBool();
+    ui->frame_Url->setVisible(showLinkFrame);
+    connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited, Qt::DirectConnection);
+
+    ui->label_ElectricityNum->setBatteryValue(60);
+    ui->label_ElectricityNum->setOutlineColor(QColor(255, 128, 0, 255));
+
+    m_notice = new CbNotice(this);
+    m_notice->setPixelSize(14);
+
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+
+    m_lightEngine = new lightDealMain(nullptr);
+
+    createPages();
+
+    for (QWidget* button : {static_cast<QWidget*>(ui->toolButton_CustomKey), static_cast<QWidget*>(ui->toolButton_LightConfig),
+                            static_cast<QWidget*>(ui->toolButton_MacroDialog), static_cast<QWidget*>(ui->toolButton_Performance),
+                            static_cast<QWidget*>(ui->toolButton_TriggerSetting), static_cast<QWidget*>(ui->toolButton_SeniorKey)})
+        button->installEventFilter(this);
+
+    m_tabButtonGroup = new QButtonGroup(this);
+    m_tabButtonGroup->addButton(ui->toolButton_CustomKey, 0);
+    m_tabButtonGroup->addButton(ui->toolButton_LightConfig, 1);
+    m_tabButtonGroup->addButton(ui->toolButton_Performance, 2);
+    m_tabButtonGroup->addButton(ui->toolButton_TriggerSetting, 4);
+    ui->toolButton_CustomKey->setChecked(true);
+    connect(m_tabButtonGroup, &QButtonGroup::idClicked, this,
+            &DDevicePage::onCurIndexChangedMainPage);
+
+    ui->label_Charging->hide();
+    m_batteryAnimLevel = 0;
+
+    m_batteryChargingTimer = new QTimer(this);
+    m_batteryChargingTimer->setInterval(50);
+    connect(m_batteryChargingTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+            &DDevicePage::onMacroListHaveChangedSendToDevice);
+
+    DDataManager* data = DDataManager::instance();
+    connect(data, &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
+            &DDevicePage::onQueryDynamicDisplaySensitivityNum);
+    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationPoint);
+    connect(data, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationStatusBack);
+
+    QTimer::singleShot(200, this, &DDevicePage::onLoadDeviceList);
+}
+
+DDevicePage::~DDevicePage() {
+    // The page lives as long as the process; when it goes earlier, its idle engine and last popup
+    // (both without a parent) go with it.
+    delete m_tabTip;
+    delete m_lightEngine;
+    delete ui;
+}
+
+void DDevicePage::createPages() {
+    m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
+    ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
+            &DDevicePage::onDefaultLayerAndFnLayerSwitch);
+    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
+    connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
+            &DDevicePage::onTheKeyboardIntoDownloading);
+    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+
+    m_lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
+    ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
+            &DDevicePage::onEveryPageBackTip);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
+            &DDevicePage::onSelectCurrentLightTypeIndex_KB);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
+            &DDevicePage::onSelectCurrentLightTypeIndex_Side);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, this,
+            &DDevicePage::onLightConfigHaveChanged);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
+            &DDevicePage::onCustomLightItemHaveChanged);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
+            &DDevicePage::onLightConfigHaveChanged_Custom);
+
+    m_performancePage = new DPerformancePage(ui->page_Performance);
+    ui->page_Performance->layout()->addWidget(m_performancePage);
+    connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
+            &DDevicePage::onResetoreCurrentProfile);
+    connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
+            &DDevicePage::onLightAndKeyboardSleepTime);
+    connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+
+    m_triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
+    ui->page_TriggerSetting->layout()->addWidget(m_triggerSettingPage);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
+            &DDevicePage::onMagnetsKeysApplyConfig);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
+            &DDevicePage::onMagnetsKeyboardDefaultSensitivity);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this,
+            &DDevicePage::onKeyAntiShakeCurrentNum);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, this,
+            &DDevicePage::onKeyRateOfReturnCurrentNum);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, this, &DDevicePage::onCalibrationMode);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this,
+            &DDevicePage::onKeyCalibrationStartRuning);
+}
+
+// ---- company link --------------------------------------------------------------------------
+
+void DDevicePage::buildCompanyLink(const QString& linkColor) {
+    const QString link = m_companyLink.toHtmlEscaped();
+    ui->label_Url->setText(QString("<span style=\"font-family:'%3';font-size:12pt; color:#ff6666;\"></span>"
+                                   "<a href=\"Company|%1|\"><span style=\"font-size:10pt; "
+                                   "text-decoration:underline; color:rgb(%2);\">%1</span>")
+                               .arg(link, linkColor, QStringLiteral("Microsoft YaHei")));
+}
+
+void DDevicePage::onLickActivited(QString str) {
+    Q_UNUSED(str);
+    QDesktopServices::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
+}
+
+// ---- theme and language --------------------------------------------------------------------
+
+void DDevicePage::applyThemeStyle() {
+    DDataManager* data = DDataManager::instance();
+    const QFont boldFont = data->getFont(0);
+    const QFont normalFont = data->getFont(1);
+    const themeColorInfo theme = data->getThemeColorInfo();
+
+    buildCompanyLink(theme.TextCheckedColor);
+
+    m_notice->setBackgroundColor(themeColor(theme.AllBgColor, 200));
+    m_notice->setTextColor(themeColor(theme.TextCheckedColor, 255));
+    QFont noticeFont(theme.TextFont);
+    noticeFont.setPixelSize(14);
+    m_notice->setTextFont(noticeFont);
+
+    ui->frame->setStyleSheet(QString("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceLeftBgColor));
+    ui->label->setStyleSheet(QString("QLabel#label{color: rgb(%1);}").arg(theme.TextDefaultColor));
+    ui->frame_Url->setStyleSheet(QString("QFrame#frame_Url{border: none; border-top: 3px solid rgb(%1); "
+                                         "background-color: rgb(%2);}")
+                                     .arg(theme.DeviceBorderColor, theme.DeviceLeftBgColor));
+    ui->label_Url->setStyleSheet(QString("QLabel#label_Url{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QString("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(theme.DeviceLeftBgColor));
+    m_scrollSheet = QString("QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
+                            "QScrollBar::handle:vertical{background: %2; min-height: 20px; border-radius: 2px;}"
+                            "QScrollBar::handle:vertical:hover{background: %3;}"
+                            "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; "
+                            "subcontrol-origin: margin;}"
+                            "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; "
+                            "subcontrol-origin: margin;}"
+                            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1); "
+                            "border-radius: 3px;}")
+                        .arg(theme.AllScrollBgColor, cssColor(theme.AllScrollBarColorDef),
+                             cssColor(theme.AllScrollBarColorHover));
+
+    ui->frame_Right->setStyleSheet(QString("QFrame#frame_Right{ background-color: rgb(%1); }").arg(theme.DeviceRightBgColor));
+    ui->comboBox_profileList->setStyleSheet(
+        QString("QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); "
+                "font: 75 10pt \"%5\"; color: rgb(%3); border-radius: 4px;}"
+                "QComboBox:hover{border: 1px solid rgb(%4);}"
+                "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
+                "QComboBox QAbstractItemView{outline: 0px; selection-background-color: rgb(255, 35, 76);}"
+                "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 20px; "
+                "padding-right: 3px; background: transparent; border: none;}"
+                "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
+                "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
+                "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
+            .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor, theme.TextCheckedColor,
+                 theme.TextFont));
+    ui->lineEdit_profileName->setStyleSheet(
+        QString("QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
+                "border: 1px solid rgb(%5); border-radius: 4px;}"
+                "QLineEdit:hover{border: 1px solid rgb(%3);}"
+                "QLineEdit:focus{border: 1px solid rgb(%3);}")
+            .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
+                 theme.DeviceBorderColor));
+    ui->label_Tip->setStyleSheet(QString("QLabel#label_Tip{ color: rgb(%1);}").arg(theme.TextCheckedColor));
+    QFont tipFont = boldFont;
+    tipFont.setPointSize(20);
+    ui->label_Tip->setFont(tipFont);
+    ui->label_Mode->setStyleSheet(QString("QLabel#label_Mode{ color: rgb(%1);}").arg(theme.TextCheckedColor));
+    QFont modeFont = normalFont;
+    modeFont.setPointSize(13);
+    ui->label_Mode->setFont(modeFont);
+    ui->widget_RightBottom->setStyleSheet(
+        QString("QWidget#widget_RightBottom{border: none; border-top: 3px solid rgb(%1);}").arg(theme.DeviceBorderColor));
+    QFont labelFont = normalFont;
+    labelFont.setPointSize(12);
+    ui->label->setFont(labelFont);
+    ui->pushButton_Reset->setStyleSheet(
+        QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
+                "color: rgb(%3);}"
+                "QPushButton:hover{background-color: rgb(%4); border: 2px solid rgb(%6); border-radius: 8px;}"
+                "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6); "
+                "border-radius: 8px;}")
+            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceRightBgColor,
+                 theme.DeviceRightBgColor, theme.TextCheckedColor));
+    QFont resetFont = normalFont;
+    resetFont.setPointSize(11);
+    ui->pushButton_Reset->setFont(resetFont);
+
+    QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
+
+    m_performancePage->applyThemeStyle();
+    m_lightsConfigPage->applyThemeStyle();
+    m_customKeysPage->applyThemeStyle();
+    m_triggerSettingPage->applyThemeStyle();
+}
+
+void DDevicePage::onScrollSheetSet() {
+    ui->widget_4->setStyleSheet(m_scrollSheet);
+}
+
+void DDevicePage::retranslatePage() {
+    ui->retranslateUi(this);
+    buildCompanyLink(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+    ui->label->setText(tr("Device List"));
+    ui->label_Tip->setText(tr("Device not connected"));
+    ui->pushButton_Reset->setText(tr("Reset"));
+
+    if (m_currentLink) {
+        m_customKeysPage->retranslatePage();
+        m_lightsConfigPage->retranslatePage();
+        m_performancePage->retranslatePage();
+        m_triggerSettingPage->retranslatePage();
+    }
+}
+
+// ---- layout helpers --------------------------------------------------------------------------
+
+QPoint DDevicePage::getNoticePoint() const {
+    return QPoint(width() / 2, 40);
+}
+
+void DDevicePage::setDeviceListVisible(bool visible) {
+    ui->frame_left->setVisible(visible);
+}
+
+void DDevicePage::showControlsForDeviceType(int hidDeviceType) {
+    const bool magnetic = hidDeviceType == 4;
+    ui->toolButton_TriggerSetting->setVisible(magnetic);
+    ui->toolButton_SeniorKey->setVisible(magnetic);
+    ui->frame_7->setMinimumWidth(magnetic ? 295 : 200);
+    ui->frame_FillSpace->setMinimumWidth(magnetic ? 60 : 20);
+    const bool indicators = !magnetic && hidDeviceType != 5;
+    ui->frame_8->setVisible(indicators);
+    ui->frame_6->setVisible(indicators);
+    ui->frame_Battery->setVisible(indicators);
+}
+
+void DDevicePage::clearDeviceList() {
+    m_deviceListLayout = ui->verticalLayout_17;
+    if (!m_deviceListLayout) return;
+    const int count = m_deviceListLayout->count();
+    for (int i = 0; i < count - 1; ++i) {
+        QLayoutItem* item = m_deviceListLayout->takeAt(0);
+        if (!item) break;
+        if (QWidget* card = item->widget()) {
+            card->setParent(nullptr);
+            card->deleteLater();
+        }
+        delete item;
+    }
+}
+
+// ---- small relays ----------------------------------------------------------------------------
+
+void DDevicePage::onEveryPageBackTip(QString strTip) {
+    m_notice->showNotice(strTip, getNoticePoint());
+}
+
+void DDevicePage::onAutoIntoCustomKeysPage() {
+    ui->toolButton_CustomKey->setChecked(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+}
+
+void DDevicePage::onInteractLightsPointXY(int indexX, int indexY) {
+    m_lightEngine->setInteractLightPoint(indexX, indexY);
+}
+
+void DDevicePage::onCloseMenuWidow() {
+    if (m_tabTip) m_tabTip->hide();
+}
+
+bool DDevicePage::stopLightOnClose() {
+    if (!m_lightEngine->isKeyboardFrameThreadRunning() && !m_lightEngine->isSideFrameThreadRunning()) return false;
+    stopLightEngine();
+    return true;
+}
+
+void DDevicePage::stopLightEngine() {
+    m_lightEngine->setLightSynchronize(false);
+    m_lightEngine->setScreenColorsEnabled(false);
+    m_lightEngine->setLightThreadsRunning(false);
+}
+
+// ---- tab bar -------------------------------------------------------------------------------
+
+bool DDevicePage::eventFilter(QObject* watched, QEvent* event) {
+    int tabTipIndex = -1;
+    if (watched == ui->toolButton_CustomKey) tabTipIndex = 0;
+    else if (watched == ui->toolButton_LightConfig) tabTipIndex = 1;
+    else if (watched == ui->toolButton_MacroDialog) tabTipIndex = 2;
+    else if (watched == ui->toolButton_Performance) tabTipIndex = 3;
+    else if (watched == ui->toolButton_TriggerSetting) tabTipIndex = 4;
+    else if (watched == ui->toolButton_SeniorKey) tabTipIndex = 5;
+    if (tabTipIndex < 0) return QWidget::eventFilter(watched, event);
+
+    if (event->type() == QEvent::Enter)
+        showTabTip(tabTipIndex);
+    else if (event->type() == QEvent::Leave && m_tabTip)
+        m_tabTip->hide();
+    return false;
+}
+
+void DDevicePage::showTabTip(int tabTipIndex) {
+    QWidget* buttons[] = {ui->toolButton_CustomKey, ui->toolButton_LightConfig,   ui->toolButton_MacroDialog,
+                          ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
+    const QString texts[] = {tr("Key Custom"),  tr("Light Setting"),   tr("Macro"),
+                             tr("Performance"), tr("Trigger Setting"), tr("Senior Keys")};
+    if (tabTipIndex < 0 || tabTipIndex > 5) return;
+    QWidget* button = buttons[tabTipIndex];
+
+    // Only the popup created last is kept; an earlier one goes away with its window.
+    if (m_tabTip) {
+        m_tabTip->hide();
+        m_tabTip->deleteLater();
+    }
+    auto* tip = new DToolTipExplain(nullptr);
+    m_tabTip = new ArrowWidget(1, nullptr);
+    m_tabTip->setSize(230, 70);
+    m_tabTip->setStartPos(30);
+    m_tabTip->setCenterWidget(tip);
+    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    m_tabTip->move(anchor - QPoint(38, button->height() + 74));
+    tip->setText(texts[tabTipIndex]);
+    m_tabTip->show();
+}
+
+void DDevicePage::on_toolButton_MacroDialog_clicked() {
+    m_customKeysPage->setInteractiveLightHook(false, 0);
+    emit sigShowMacroPage();
+}
+
+void DDevicePage::on_toolButton_SeniorKey_clicked() {
+    emit sigShowSeniorKeysPage();
+}
+
+// ---- zoom of the keyboard view ---------------------------------------------------------------
+
+void DDevicePage::on_pushButton_MoreBig_clicked() {
+    if (QString::number(m_zoomFactor, 'f', 1) == "2.0") return;
+    m_zoomFactor += 0.1f;
+    ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
+}
+
+void DDevicePage::on_pushButton_MoreSmall_clicked() {
+    if (QString::number(m_zoomFactor, 'f', 1) == "1.0") return;
+    m_zoomFactor -= 0.1f;
+    ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
+}
+
+// ---- hidden test controls --------------------------------------------------------------------
+
+void DDevicePage::on_pushButton_ChangModeTest_clicked() {
+    m_testLightMode = !m_testLightMode;
+    ui->label_ChangModeTest->setText(m_testLightMode ? "Light" : "Keyboard");
+}
+
+void DDevicePage::on_pushButton_Test_clicked() {}
+
+// ---- device work ---------------------------------------------------------------------------
+// The selected keyboard's state, enumeration, profiles, lights and key travel fill these in;
+// until a keyboard can be selected they have nothing to act on.
+
+void DDevicePage::onLoadDeviceList() {}
+
+void DDevicePage::onCurIndexChangedMainPage(int selIndex) {
+    m_mainTabId = selIndex;
+    switch (selIndex) {
+    case 0:
+        ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+        ui->label_ChangModeTest->setText("Keyboard");
+        break;
+    case 1:
+        ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
+        ui->label_ChangModeTest->setText("Light");
+        break;
+    case 2:
+        ui->stackedWidget->setCurrentWidget(ui->page_Performance);
+        ui->label_ChangModeTest->setText("Keyboard");
+        break;
+    case 4:
+        ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
+        ui->label_ChangModeTest->setText("Trigger");
+        break;
+    default:
+        break;
+    }
+}
+
+void DDevicePage::onTimerChangingBatteryNum() {}
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName) {
+    Q_UNUSED(strMacroIndex);
+    Q_UNUSED(strMacroName);
+}
+
+void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY) {
+    Q_UNUSED(indexX);
+    Q_UNUSED(indexY);
+}
+
+void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY) {
+    Q_UNUSED(keyPointX);
+    Q_UNUSED(keyPointY);
+}
+
+void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus) {
+    Q_UNUSED(keyCalibrationStatus);
+}
+
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex) {
+    Q_UNUSED(pageIndex);
+}
+
+void DDevicePage::onTheKeyboardIntoDownloading() {}
+
+void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfo) {
+    Q_UNUSED(lightIndex);
+    Q_UNUSED(colorInfo);
+}
+
+void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfo) {
+    Q_UNUSED(lightIndex);
+    Q_UNUSED(colorInfo);
+}
+
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfo) {
+    Q_UNUSED(lightConfigChangedFrom);
+    Q_UNUSED(colorInfo);
+}
+
+void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName) {
+    Q_UNUSED(flagIndex);
+    Q_UNUSED(strCustomLightIndex);
+    Q_UNUSED(strCustomLightName);
+}
+
+void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfo) {
+    Q_UNUSED(lightConfigChangedFrom);
+    Q_UNUSED(colorInfo);
+}
+
+void DDevicePage::onResetoreCurrentProfile() {}
+
+void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus) {
+    Q_UNUSED(lightSleepTime);
+    Q_UNUSED(keyboardSleepTime);
+    Q_UNUSED(prohibitSleepStatus);
+}
+
+void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4) {
+    Q_UNUSED(feature1);
+    Q_UNUSED(feature2);
+    Q_UNUSED(feature3);
+    Q_UNUSED(feature4);
+}
+
+void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
+                                           int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R) {
+    Q_UNUSED(selMode);
+    Q_UNUSED(strengthNum_L);
+    Q_UNUSED(strengthNum_R);
+    Q_UNUSED(strengthNum_QuickTrigger_L);
+    Q_UNUSED(strengthNum_QuickTrigger_R);
+}
+
+void DDevicePage::onMagnetsKeyboardDefaultSensitivity() {}
+
+void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum) {
+    Q_UNUSED(KeyAntiShakeNum);
+}
+
+void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel) {
+    Q_UNUSED(rateOfReturnNumDel);
+}
+
+void DDevicePage::onCalibrationMode(int selMode) {
+    Q_UNUSED(selMode);
+}
+
+void DDevicePage::onKeyCalibrationStartRuning() {}
