@@ -69,8 +69,14 @@ public:
     // Usage of a single modifier bit mask (0x01 -> 224 ... 0x80 -> 231), 0 for anything else.
     static int modifierBitToUsage(int bitMask);
 
-    // Host-executed key functions (reply 0x20).
+    // Host-executed key functions (reply 0x20). Only the selected keyboard's keys run.
     void onKeyFunctionEventArrived(const unsigned char *report);
+    void runKeyDisable(int pressed, keyOperateInfo info);
+    void runKeyText(int pressed, keyOperateInfo info);
+    void runKeyProfileSwitch(int pressed, keyOperateInfo info);
+    void runKeyLaunchApp(int pressed, keyOperateInfo info);
+    // Shortcut number 0..11 of the value (Alt+F4 ... Ctrl+S); other numbers type nothing.
+    void runKeyShortcut(keyOperateInfo info);
 
 public slots:
     void onOpenHidSuccessful();

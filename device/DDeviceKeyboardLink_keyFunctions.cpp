@@ -2,7 +2,137 @@
 // keyboard leaves to the host are carried out here.
 #include "device/DDeviceKeyboardLink.h"
 
+#include <QByteArray>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "device/hostActions.h"
+#include "devicelib/sdk_api.h"
+
+namespace {
+
+enum hostKeyType {
+    kTypeDisable = 5,
+    kTypeText = 6,
+    kTypeProfileSwitch = 7,
+    kTypeLaunchApp = 8,
+};
+
+constexpr int kVkLeftAlt = 164;
+constexpr int kVkLeftWindows = 0x5B;
+constexpr int kVkLeftControl = 162;
+
+struct shortcutKeys {
+    int modifier;
+    int key;
+};
+
+// By shortcut number (value 3 of a shortcut key).
+constexpr shortcutKeys kShortcuts[] = {
+    {kVkLeftAlt, 0x73},        // Alt+F4
+    {kVkLeftAlt, 9},           // Alt+Tab
+    {kVkLeftWindows, 'D'},     // Win+D
+    {kVkLeftWindows, 'E'},     // Win+E
+    {kVkLeftWindows, 'L'},     // Win+L
+    {kVkLeftControl, 'C'},     // Ctrl+C
+    {kVkLeftControl, 'X'},     // Ctrl+X
+    {kVkLeftControl, 'V'},     // Ctrl+V
+    {kVkLeftControl, 'F'},     // Ctrl+F
+    {kVkLeftControl, 'N'},     // Ctrl+N
+    {kVkLeftControl, 'P'},     // Ctrl+P
+    {kVkLeftControl, 'S'},     // Ctrl+S
+};
+
+// A text field of a record, up to its terminator or the end of the field when it has none.
+template <std::size_t N>
+QByteArray fieldText(const char (&field)[N])
+{
+    return QByteArray(field, static_cast<int>(strnlen(field, N)));
+}
+
+// A number field read as the store's readers do (atoi: leading digits, 0 when there are none).
+template <std::size_t N>
+int fieldNumber(const char (&field)[N])
+{
+    return std::atoi(fieldText(field).constData());
+}
+
+template <std::size_t N>
+void fillNone(char (&field)[N])
+{
+    std::memset(field, 0, N);
+    std::strcpy(field, "-1");
+}
+
+}  // namespace
+
 void DDeviceKeyboardLink::onKeyFunctionEventArrived(const unsigned char *report)
 {
-    Q_UNUSED(report)
+    const int pressed = report[10];
+    const int key = report[9];
+    if (pressed == 0)
+        return;
+    // Another keyboard's profile path (or none, before the first selection) would run the key
+    // of whatever profile happens to be on this link.
+    if (!isCurrentKeyboard())
+        return;
+
+    keyOperateInfo info;
+    fillNone(info.keyText);
+    fillNone(info.operateType);
+    fillNone(info.value1);
+    fillNone(info.value2);
+    fillNone(info.value3);
+    CQuorinXML_SelectProFileKeyOperateInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
+                                           QByteArray::number(key).constData(), &info);
+
+    switch (fieldNumber(info.operateType)) {
+    case kTypeDisable:
+        runKeyDisable(pressed, info);
+        break;
+    case kTypeText:
+        runKeyText(pressed, info);
+        break;
+    case kTypeProfileSwitch:
+        runKeyProfileSwitch(pressed, info);
+        break;
+    case kTypeLaunchApp:
+        runKeyLaunchApp(pressed, info);
+        break;
+    default:
+        break;   // no record ("-1") or a function the keyboard runs itself
+    }
+}
+
+void DDeviceKeyboardLink::runKeyDisable(int pressed, keyOperateInfo info)
+{
+    Q_UNUSED(pressed)
+    Q_UNUSED(info)
+}
+
+void DDeviceKeyboardLink::runKeyText(int pressed, keyOperateInfo info)
+{
+    Q_UNUSED(pressed)
+    currentHostActions()->pasteText(QString::fromUtf8(fieldText(info.value3)));
+}
+
+void DDeviceKeyboardLink::runKeyProfileSwitch(int pressed, keyOperateInfo info)
+{
+    Q_UNUSED(pressed)
+    emit sigCustomEventChangProfile(fieldNumber(info.value3));
+}
+
+void DDeviceKeyboardLink::runKeyLaunchApp(int pressed, keyOperateInfo info)
+{
+    Q_UNUSED(pressed)
+    currentHostActions()->launchApplication(QString::fromUtf8(fieldText(info.value3)));
+}
+
+void DDeviceKeyboardLink::runKeyShortcut(keyOperateInfo info)
+{
+    const int index = fieldNumber(info.value3);
+    if (index < 0 || index >= static_cast<int>(sizeof kShortcuts / sizeof kShortcuts[0]))
+        return;
+    currentHostActions()->sendShortcut(kShortcuts[index].modifier, kShortcuts[index].key);
 }
