@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "devicelib/hotplug.h"
 #include "devicelib/models.h"
 #include "devicelib/sdk_api.h"
 #include "hid/backend.h"

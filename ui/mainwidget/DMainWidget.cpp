@@ -239,16 +239,7 @@ void DMainWidget::initDevicePage() {
     connect(m_devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
 }
 
-// Device arrival and removal are watched from here.
-void DMainWidget::registerDeviceNotification() {}
-
-void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath) {
-    Q_UNUSED(hidPath);
-}
-
-void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath) {
-    Q_UNUSED(hidPath);
-}
+// Device arrival and removal: DMainWidget_devices.cpp.
 
 void DMainWidget::onIntoOrRemoveHidOver() {}
 

@@ -27,6 +27,8 @@ class QSettings;
 class QTimer;
 class DDevicePage;
 class DMacroPage;
+class DeviceChangeMonitor;
+struct DeviceChange;
 
 class DMainWidget : public QWidget {
     Q_OBJECT
@@ -73,6 +75,16 @@ public:
                                  int minimumHeight);
     // The minimum window size for a screen whose available area has the given size.
     static QSize minimumSizeFor(const QSize& availableSize);
+
+    // Device notifications. The filter: index of the first supported-device record whose two
+    // identifying texts (bytes 128 and 144) the interface name holds, in any letter case; -1 when
+    // none does (and always without a list).
+    static int matchSupportedDevice(const QString& interfaceName, const std::vector<hidSupportInfoStu>* list);
+    // True when the interface name is that of a keyboard in bootloader mode.
+    static bool isBootloaderInterface(const QString& interfaceName);
+    // One arrival or removal by its interface name: a supported device reaches the device page
+    // 300 ms later, and an arriving bootloader the firmware update 600 ms later.
+    void handleDeviceInterfaceChange(const QString& interfaceName, bool arrived);
 
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
@@ -122,6 +134,7 @@ private:
     void createTrayIcon();
     void onTrayRetry();
     void registerDeviceNotification();
+    void onDeviceChange(const DeviceChange& change);
     void initDeviceLibrary();
     void loadFirmwareUpdater();
     void initDevicePage();
@@ -150,6 +163,7 @@ private:
     QTimer* m_trayRetryTimer = nullptr;
     int m_trayRetries = 0;
     DDevicePage* m_devicePage = nullptr;
+    DeviceChangeMonitor* m_deviceMonitor = nullptr;
     DMacroPage* m_macroPage = nullptr;
     QWidget* m_overlay = nullptr;
     QString m_companyName = "CompanyName";

@@ -12,6 +12,7 @@
 // exists: the udev monitor is created there.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,3 +20,9 @@ using hidHotplugListener = std::function<void(const std::string& interfaceName, 
 
 // Sets (or, with an empty function, removes) the one listener.
 void CQuorinHid_SetHotplugListener(hidHotplugListener listener);
+
+namespace devicelib {
+// The interface name of a device node for the arrival filter, from its USB ids (the model is looked
+// up by vendor and product id), composed as above.
+std::string hidrawInterfaceName(const std::string& devnode, uint16_t vendorId, uint16_t productId);
+}  // namespace devicelib

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "devicelib/hotplug.h"
 #include "hid/model_table.h"
 
 namespace devicelib {

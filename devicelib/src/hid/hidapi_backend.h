@@ -30,8 +30,4 @@ private:
     std::unique_ptr<HidrawMonitor> m_monitor;
 };
 
-// The interface name of a hidraw node for the arrival filter, from its ids (the model is looked up
-// by vendor and product id).
-std::string hidrawInterfaceName(const std::string& devnode, uint16_t vendorId, uint16_t productId);
-
 } // namespace devicelib

@@ -10,7 +10,9 @@
 #include <QUrl>
 
 #include "app/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
 #include "ui/mainwidget/devicePage/BatteryItem.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -121,6 +123,9 @@ DDevicePage::~DDevicePage() {
     // (both without a parent) go with it.
     delete m_tabTip;
     delete m_lightEngine;
+    // The keyboard links have no parent; each one closes its keyboard and joins its thread.
+    qDeleteAll(m_deviceLinks);
+    m_deviceLinks.clear();
     delete ui;
 }
 
@@ -276,6 +281,8 @@ void DDevicePage::applyThemeStyle() {
     m_lightsConfigPage->applyThemeStyle();
     m_customKeysPage->applyThemeStyle();
     m_triggerSettingPage->applyThemeStyle();
+
+    for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->applyThemeStyle();
 }
 
 void DDevicePage::onScrollSheetSet() {
@@ -444,8 +451,6 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 // The selected keyboard's state, enumeration, profiles, lights and key travel fill these in;
 // until a keyboard can be selected they have nothing to act on.
 
-void DDevicePage::onLoadDeviceList() {}
-
 void DDevicePage::onCurIndexChangedMainPage(int selIndex) {
     m_mainTabId = selIndex;
     switch (selIndex) {
@@ -562,3 +567,53 @@ void DDevicePage::onCalibrationMode(int selMode) {
 }
 
 void DDevicePage::onKeyCalibrationStartRuning() {}
+
+// ---- reports of the selected keyboard's link -------------------------------------------------
+// The device list connects every link here and passes on only the selected keyboard's reports.
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex) {
+    Q_UNUSED(changeProfileIndex);
+}
+
+void DDevicePage::onRuningOnboard0x19Cmd() {}
+
+void DDevicePage::onRuningOnboard0x18Cmd() {}
+
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum) {
+    Q_UNUSED(recvNum);
+}
+
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNum) {
+    Q_UNUSED(statusNum);
+}
+
+void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                                     int is24GValid, QString strCurrentSN) {
+    Q_UNUSED(ChargingStatus);
+    Q_UNUSED(Electricity);
+    Q_UNUSED(KeyboardMode);
+    Q_UNUSED(is24GValid);
+    Q_UNUSED(strCurrentSN);
+}
+
+void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName) {
+    Q_UNUSED(strCurrentHidPath);
+    Q_UNUSED(strHidName);
+}
+
+void DDevicePage::onSleepTimeSetSuccessful() {}
+
+void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType) {
+    Q_UNUSED(hidType);
+    Q_UNUSED(ledType);
+}
+
+void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex) {
+    Q_UNUSED(hidType);
+    Q_UNUSED(ledType);
+    Q_UNUSED(usingCustomIndex);
+}
+
+void DDevicePage::onTheKeyboardModeChanged(int mode) {
+    Q_UNUSED(mode);
+}

@@ -5,10 +5,14 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+#include "device/hidStructInfoAll.h"
 #include "devicelib/sdk_types.h"
 
 namespace Ui {
@@ -22,6 +26,7 @@ class ArrowWidget;
 class CbNotice;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
+class DDeviceListItem;
 class DLightsConfigPage;
 class DPerformancePage;
 class DTriggerSettingPage;
@@ -58,6 +63,28 @@ public:
     // The selected keyboard's transport; null while none is selected.
     MainHidInterFace* selectedTransport() const { return m_currentHid; }
 
+    // ---- devices (DDevicePage_devices.cpp) ----
+    // Hot-plug update after a device notice: 11 arrival, 12 removal. The devices are enumerated
+    // afresh; the path is not used.
+    void updateDeviceListOnHotPlug(int changeType, QString path);
+    // Creates, wires, registers and opens the link of one device, then waits up to 1300 ms for its
+    // light support. With retries, an open that fails is tried again that many times.
+    void openKeyboardLink(hidStructInfoAll record, int retries = 0);
+    // Builds the selected keyboard's view, profiles and light for the record.
+    void showKeyboardForDevice(hidStructInfoAll record);
+
+    // The device state, read-only.
+    const QMap<QString, hidStructInfoAll>& connectedDevices() const { return m_connectedDevices; }
+    const QMap<QString, int>& dongleStates() const { return m_dongleStates; }
+    const QMap<QString, DDeviceListItem*>& deviceCards() const { return m_deviceCards; }
+    const QMap<QString, DDeviceKeyboardLink*>& deviceLinks() const { return m_deviceLinks; }
+    DDeviceListItem* currentCard() const { return m_currentCard; }
+    DDeviceKeyboardLink* currentLink() const { return m_currentLink; }
+    // The cards in the order the device list shows them.
+    QList<DDeviceListItem*> deviceCardsInListOrder() const;
+    bool isSelectionBusy() const { return m_selectBusy; }
+    bool isHotPlugBusy() const { return m_hotPlugBusy; }
+
     void showTabTip(int tabTipIndex);
 
 signals:
@@ -67,6 +94,7 @@ signals:
     void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
     void sigHaveCheckUpgradeFirmwareNUC();
     void sigIntoOrRemoveHidOver();
+    void sigUpdateDeviceListShow();
 
 public slots:
     void onEveryPageBackTip(QString strTip);
@@ -102,6 +130,23 @@ public slots:
     void onCalibrationMode(int selMode);
     void onKeyCalibrationStartRuning();
 
+    // Device list, selection and the keyboard links' reports (DDevicePage_devices.cpp).
+    void onHidItemMouseClicked(hidStructInfoAll hidStuInfo);
+    void onUpdateDeviceListShow();
+    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onQN9080Recv0x0bCmd(int recvNum);
+    void onRuningOnboardDownloadStatus(int statusNum);
+    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
+                                            QString strCurrentSN);
+    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void onSleepTimeSetSuccessful();
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void onTheKeyboardModeChanged(int mode);
+
 private slots:
     void on_toolButton_MacroDialog_clicked();
     void on_toolButton_SeniorKey_clicked();
@@ -116,6 +161,29 @@ protected:
 private:
     void createPages();
     void buildCompanyLink(const QString& linkColor);
+
+    // Device work (DDevicePage_devices.cpp).
+    DDeviceListItem* createDeviceCard(const hidStructInfoAll& record);
+    void connectLinkToPage(DDeviceKeyboardLink* link);
+    // Closes a removed device's transport and frees the link once its thread has left its loop.
+    void retireLink(DDeviceKeyboardLink* link);
+    // Processes events until done() holds or ms have passed; true when done() holds.
+    bool waitFor(const std::function<bool()>& done, int ms);
+    // Path -> record of every present device of a supported model, every one online.
+    QMap<QString, hidStructInfoAll> enumeratePresentDevices() const;
+    // One changed path of a hot-plug update; false when there was none of that kind.
+    bool handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fresh);
+    bool handleHotPlugRemoval(const QMap<QString, hidStructInfoAll>& fresh);
+    void relayoutDeviceCards();
+    // Leaves the selected keyboard: key marks, light engine, current pointers.
+    void leaveCurrentKeyboard();
+    // Selects the first wired keyboard, else the first dongle with a reachable keyboard; the tip
+    // page and the default title texts when there is none.
+    void selectSuccessor();
+    void showNoKeyboardSelected();
+    // A selection or hot-plug update has ended: runs what waited for it.
+    void runDeferredDeviceWork();
+    void placeCard(const QString& key, DDeviceListItem* card);
 
     Ui::DDevicePage* ui = nullptr;
     CbNotice* m_notice = nullptr;
@@ -141,4 +209,21 @@ private:
     // The selected keyboard (set by the device list; null while none is selected).
     DDeviceKeyboardLink* m_currentLink = nullptr;
     MainHidInterFace* m_currentHid = nullptr;
+
+    // Devices: present devices, dongle reachability (1 none behind the dongle, 0 reachable), cards
+    // (by path, or by model name while the device is absent) and open links, by HID path.
+    QMap<QString, hidStructInfoAll> m_connectedDevices;
+    QMap<QString, int> m_dongleStates;
+    QMap<QString, DDeviceListItem*> m_deviceCards;
+    QMap<QString, DDeviceKeyboardLink*> m_deviceLinks;
+    DDeviceListItem* m_currentCard = nullptr;
+    int m_threadIndexCounter = 0;
+    bool m_hotPlugBusy = false;
+    bool m_selectBusy = false;
+    bool m_firstBuild = true;
+    bool m_devicesEnumerated = false;
+    // Work that came while a hot-plug update or a selection ran its nested waits.
+    bool m_hotPlugPending = false;
+    int m_pendingChangeType = 0;
+    bool m_listRebuildPending = false;
 };
