@@ -141,14 +141,14 @@ private slots:
         // Both are online cards; the absent models have placeholders, the present one none.
         QCOMPARE(listOrder(page), QStringList({a, b, "QK61", "QM84", "QW98"}));
         QVERIFY(!page->deviceCards().value(a)->isHidden() && !page->deviceCards().value(b)->isHidden());
-        QCOMPARE(deviceName(page->deviceCards().value(b)), QString("QK108 Keyboard(USB)"));
+        QCOMPARE(deviceName(page->deviceCards().value(b)), QString("Keyboard(USB)"));
 
         // The first wired keyboard is selected.
         QCOMPARE(page->currentCard(), page->deviceCards().value(a));
         QCOMPARE(currentPath(page), a);
         QVERIFY(page->currentCard()->isSelected() && !page->deviceCards().value(b)->isSelected());
         QCOMPARE(shownPage(page), QString("page_HaveDevice"));
-        QCOMPARE(lastTitle(*run.titles), QStringList({"Quorin QK108", "QK108 Keyboard"}));
+        QCOMPARE(lastTitle(*run.titles), QStringList({"QK108", "Keyboard"}));
 
         // The record carries the library's texts.
         const hidStructInfoAll r = page->connectedDevices().value(a);
@@ -173,7 +173,7 @@ private slots:
         DDeviceListItem* card = page->deviceCards().value(d);
         QVERIFY(card);
         QVERIFY(card->isHidden());
-        QCOMPARE(deviceName(card), QString("QW98 Wireless Keyboard(OffLine)"));
+        QCOMPARE(deviceName(card), QString("Wireless(OffLine)"));
         QVERIFY(page->deviceLinks().contains(d));
         QCOMPARE(page->dongleStates().value(d), 1);
         QVERIFY(!page->currentCard() && !page->currentLink());
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(page->dongleStates().value(d), 0);
         card = page->deviceCards().value(d);
         QCOMPARE(page->currentCard(), card);
-        QCOMPARE(deviceName(card), QString("QW98 Wireless Keyboard(2.4G)"));
+        QCOMPARE(deviceName(card), QString("Wireless(2.4G)"));
         QVERIFY(!card->isHidden());
         QCOMPARE(page->connectedDevices().value(d).isOnline, 1);
         QCOMPARE(shownPage(page), QString("page_HaveDevice"));
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(currentPath(page), wired);
         QCOMPARE(page->currentCard(), page->deviceCards().value(wired));
         QVERIFY(page->currentCard()->isSelected() && !page->deviceCards().value(dongle)->isSelected());
-        const QString wiredName = wiredModel == "QW98" ? "QW98 Wireless Keyboard" : "QK108 Keyboard";
+        const QString wiredName = wiredModel == "QW98" ? "Wireless" : "Keyboard";
         QCOMPARE(lastTitle(*run.titles).value(1), wiredName);
         if (dongleKeyboardOn) {
             QCOMPARE(page->dongleStates().value(dongle), 0);
@@ -263,7 +263,7 @@ private slots:
         const hidStructInfoAll r = placeholder->getHidInfo();
         QCOMPARE(QByteArray(r.hidPath), QByteArray());
         QCOMPARE(QByteArray(r.hidName), QByteArray("QM84"));
-        QCOMPARE(QByteArray(r.likeName), QByteArray("QM84 Magnetic Keyboard"));
+        QCOMPARE(QByteArray(r.likeName), QByteArray("Magnetic"));
         QCOMPARE(QByteArray(r.firmwareVidPid), QByteArray());
         QCOMPARE(QByteArray(r.firmwareInfo0), QByteArray());
         QCOMPARE(r.isOnline, 0);
@@ -325,10 +325,10 @@ private slots:
         QVERIFY(!page->deviceCards().contains("QK108"));
         QCOMPARE(page->currentCard(), placeholder);
         QVERIFY(!placeholder->isHidden());
-        QCOMPARE(deviceName(placeholder), QString("QK108 Keyboard(USB)"));
+        QCOMPARE(deviceName(placeholder), QString("Keyboard(USB)"));
         QVERIFY(linkOpen(page, k));
         QCOMPARE(shownPage(page), QString("page_HaveDevice"));
-        QCOMPARE(lastTitle(*run.titles), QStringList({"Quorin QK108", "QK108 Keyboard"}));
+        QCOMPARE(lastTitle(*run.titles), QStringList({"QK108", "Keyboard"}));
         QCOMPARE(listOrder(page).first(), k);
     }
 
@@ -365,7 +365,7 @@ private slots:
         QCOMPARE(page->deviceCards().value("QM84"), card);
         QVERIFY(!page->deviceCards().contains(m));
         QVERIFY(card->isHidden());
-        QCOMPARE(deviceName(card), QString("QM84 Magnetic Keyboard(OffLine)"));
+        QCOMPARE(deviceName(card), QString("Magnetic(OffLine)"));
         QVERIFY(!page->connectedDevices().contains(m));
         QCOMPARE(currentPath(page), k);
         QCOMPARE(run.removals->count(), 1);
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(page->deviceCards().value(m2), card);
         QVERIFY(!page->deviceCards().contains("QM84"));
         QVERIFY(!card->isHidden());
-        QCOMPARE(deviceName(card), QString("QM84 Magnetic Keyboard(USB)"));
+        QCOMPARE(deviceName(card), QString("Magnetic(USB)"));
         QCOMPARE(currentPath(page), k);
     }
 

@@ -105,8 +105,8 @@ void TestHidModels::supportRecords() {
     QCOMPARE(QByteArray(r.textA), QByteArray("vid_3e5a"));
     QCOMPARE(QByteArray(r.textB), QByteArray("QM84"));
     QCOMPARE(r.supportValue, 84);
-    QCOMPARE(QByteArray(r.product), QByteArray("Quorin QM84 Magnetic"));
-    QCOMPARE(QByteArray(r.displayName), QByteArray("QM84 Magnetic Keyboard"));
+    QCOMPARE(QByteArray(r.product), QByteArray("QM84"));
+    QCOMPARE(QByteArray(r.displayName), QByteArray("Magnetic"));
     // The callers read the two texts at these offsets.
     const char* raw = reinterpret_cast<const char*>(&r);
     QCOMPARE(QByteArray(raw + 128), QByteArray("vid_3e5a"));
