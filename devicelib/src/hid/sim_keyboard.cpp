@@ -161,9 +161,11 @@ void SimKeyboard::sendStatus(int64_t now, bool valid) {
 
 void SimKeyboard::modeList(uint8_t code, const std::vector<int>& ids, uint8_t out[64]) const {
     blank(out, code);
+    // Room for the trailer: one or two delimiters, then speed and brightness.
+    const int idsEnd = 64 - (faults.noDelimiter ? 0 : faults.extraDelimiter ? 4 : 3);
     int i = 6;
     for (int id : ids)
-        if (i < 61)
+        if (i < idsEnd)
             out[i++] = static_cast<uint8_t>(id);
     if (faults.noDelimiter)
         return;
