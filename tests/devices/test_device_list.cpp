@@ -439,6 +439,26 @@ private slots:
         QCOMPARE(currentPath(page), a);
     }
 
+    void anArrivalDuringTheFirstEnumerationAppears() {
+        // The present keyboard keeps the first enumeration waiting for its light support; a second
+        // one is plugged in after the enumeration has taken the library's path list.
+        const QString a = plug("QK108", 0);
+        quorinsim::Faults slow;
+        slow.dropReplyTo = {0x01};
+        QVERIFY(quorinsim::setFaults(a.toStdString(), slow));
+        Run run(true);
+        DDevicePage* page = run.page;
+        QString b;
+        WhileUpdating second(page, [&b] { b = plug("QM84", 0); });
+        QVERIFY(run.enumerated());
+        QVERIFY(second.done);
+
+        QTRY_VERIFY_WITH_TIMEOUT(linkOpen(page, b) && !page->isHotPlugBusy(), kHotPlugTimeoutMs);
+        QCOMPARE(page->connectedDevices().keys(), QStringList({a, b}));
+        QVERIFY(!page->deviceCards().value(b)->isHidden());
+        QCOMPARE(currentPath(page), a);
+    }
+
     void twoArrivalsAtOnceBothAppear() {
         Run run(true);
         DDevicePage* page = run.page;

@@ -477,13 +477,15 @@ void DDevicePage::showNoKeyboardSelected() {
 
 void DDevicePage::updateDeviceListOnHotPlug(int changeType, QString path) {
     Q_UNUSED(path);
-    // The first enumeration sees every device that is there by then.
-    if (!m_devicesEnumerated) return;
+    // A notice during the first enumeration (its links' waits) or an update or selection leaves
+    // one rescan for its end: the enumeration's path list was taken before.
     if (m_hotPlugBusy || m_selectBusy) {
         m_hotPlugPending = true;
         m_pendingChangeType = changeType;
         return;
     }
+    // Before the first enumeration: it sees every device that is there by then.
+    if (!m_devicesEnumerated) return;
     m_hotPlugBusy = true;
     int type = changeType;
     // One changed path per round, until the known paths are those the library sees.
