@@ -34,13 +34,15 @@ const int kReadWaitMs = 1000;
 // instance still starting up) to answer on the socket.
 const int kStartingInstanceWaitMs = 2000;
 
-QString userSettingsPath(const QString& userConfigDir) {
+QString userSettingsPath(const QString& userConfigDir)
+{
     return userConfigDir + "/QuorinConfig.ini";
 }
 
 // In the shared temporary directory the names carry the user id; the runtime directory is the
 // user's own.
-QString instancePath(const QString& name) {
+QString instancePath(const QString& name)
+{
     const QString dir = DAppllication::instanceDirectory();
     if (dir == QDir::tempPath()) return dir + "/" + name + "-" + QString::number(::getuid());
     return dir + "/" + name;
@@ -49,17 +51,20 @@ QString instancePath(const QString& name) {
 }  // namespace
 
 DInstanceSegment::DInstanceSegment(const QString& id)
-    : m_key(DAppllication::instanceSegmentKey(id)), m_memory(new QSharedMemory) {
+    : m_key(DAppllication::instanceSegmentKey(id)), m_memory(new QSharedMemory)
+{
     m_memory->setNativeKey(m_key);
 }
 
 DInstanceSegment::~DInstanceSegment() = default;  // detaching removes the segment
 
-bool DInstanceSegment::create() {
+bool DInstanceSegment::create()
+{
     return m_memory->create(1, QSharedMemory::ReadWrite);
 }
 
-bool DInstanceSegment::reclaim() {
+bool DInstanceSegment::reclaim()
+{
     {
         QSharedMemory stale;
         stale.setNativeKey(m_key);
@@ -72,7 +77,8 @@ bool DInstanceSegment::reclaim() {
 
 DAppllication::DAppllication(const QString& id, int& argc, char** argv, bool alreadyRunning,
                              DInstanceSegment* segment)
-    : QtSingleApplication(id, argc, argv), m_alreadyRunning(alreadyRunning), m_segment(segment) {
+    : QtSingleApplication(id, argc, argv), m_alreadyRunning(alreadyRunning), m_segment(segment)
+{
     // Seeds the framework's pseudo-random numbers that the pages draw.
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
@@ -92,34 +98,41 @@ DAppllication::DAppllication(const QString& id, int& argc, char** argv, bool alr
 
 DAppllication::~DAppllication() = default;
 
-DAppllication* DAppllication::instance() {
+DAppllication* DAppllication::instance()
+{
     return static_cast<DAppllication*>(QCoreApplication::instance());
 }
 
-bool DAppllication::isRunning() const {
+bool DAppllication::isRunning() const
+{
     return m_isRunning;
 }
 
-bool DAppllication::switchLanguage(int index) {
+bool DAppllication::switchLanguage(int index)
+{
     return linguist()->loadLanguage(index);
 }
 
-QtLinguist* DAppllication::linguist() {
+QtLinguist* DAppllication::linguist()
+{
     if (!m_linguist) m_linguist = new QtLinguist();
     return m_linguist;
 }
 
-void DAppllication::exitApp(int code) {
+void DAppllication::exitApp(int code)
+{
     if (m_mainWidget) m_mainWidget->hide();
     if (m_loginWidget) m_loginWidget->hide();
     exit(code);
 }
 
-bool DAppllication::loadTranslationFile(QString path) {
+bool DAppllication::loadTranslationFile(QString path)
+{
     return linguist()->loadTranslationFile(path);
 }
 
-bool DAppllication::notify(QObject* receiver, QEvent* event) {
+bool DAppllication::notify(QObject* receiver, QEvent* event)
+{
     if (event->type() == QEvent::MouseMove && m_mainWidget) {
         auto* mouseEvent = static_cast<QMouseEvent*>(event);
         m_mainWidget->updateResizeRegion(mouseEvent->globalX(), mouseEvent->globalY());
@@ -127,7 +140,8 @@ bool DAppllication::notify(QObject* receiver, QEvent* event) {
     return QApplication::notify(receiver, event);
 }
 
-QString DAppllication::instanceDirectory() {
+QString DAppllication::instanceDirectory()
+{
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (!runtime.isEmpty()) return runtime;
@@ -135,15 +149,18 @@ QString DAppllication::instanceDirectory() {
     return QDir::tempPath();
 }
 
-QString DAppllication::instanceSegmentKey(const QString& id) {
+QString DAppllication::instanceSegmentKey(const QString& id)
+{
     return instancePath(id);
 }
 
-QString DAppllication::localServerName(const QString& programFileName) {
+QString DAppllication::localServerName(const QString& programFileName)
+{
     return instancePath(programFileName);
 }
 
-void DAppllication::initApp() {
+void DAppllication::initApp()
+{
     setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     setApplicationVersion("1.0.0.0");
     setQuitOnLastWindowClosed(true);
@@ -162,7 +179,8 @@ void DAppllication::initApp() {
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 
-void DAppllication::checkRunningInstance() {
+void DAppllication::checkRunningInstance()
+{
     m_isRunning = false;
     m_localServer = nullptr;
     m_activationWidget = nullptr;
@@ -197,7 +215,8 @@ void DAppllication::checkRunningInstance() {
 }
 
 // Connects to a running instance and hands it the last argument; false when nobody accepts.
-bool DAppllication::sendToRunningInstance(int connectWaitMs) {
+bool DAppllication::sendToRunningInstance(int connectWaitMs)
+{
     QLocalSocket socket;
     socket.connectToServer(m_serverName, QIODevice::ReadWrite);
     if (!socket.waitForConnected(connectWaitMs)) return false;
@@ -212,13 +231,15 @@ bool DAppllication::sendToRunningInstance(int connectWaitMs) {
 
 // Removes a segment that no process is attached to and creates it again; false when a live process
 // holds it.
-bool DAppllication::reclaimStaleSegment() {
+bool DAppllication::reclaimStaleSegment()
+{
     if (!m_segment || !m_segment->reclaim()) return false;
     qDebug().noquote() << "--------------- stale single-instance segment removed -----------------";
     return true;
 }
 
-void DAppllication::startLocalServer() {
+void DAppllication::startLocalServer()
+{
     m_localServer = new QLocalServer(this);
     connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
     if (!m_localServer->listen(m_serverName)) {
@@ -230,7 +251,8 @@ void DAppllication::startLocalServer() {
     }
 }
 
-void DAppllication::newLocalConnection() {
+void DAppllication::newLocalConnection()
+{
     QLocalSocket* socket = m_localServer->nextPendingConnection();
     if (!socket) return;
     // The text a later start sends is not used: any start only wakes this instance.
@@ -246,7 +268,8 @@ void DAppllication::newLocalConnection() {
     }
 }
 
-void DAppllication::createLoginWidget() {
+void DAppllication::createLoginWidget()
+{
     m_loginWidget = new DLoginWidget();
     setActivationWindow(m_loginWidget, true);
     connect(m_loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished,
@@ -254,7 +277,8 @@ void DAppllication::createLoginWidget() {
     m_loginWidget->finishLogin();
 }
 
-void DAppllication::onLoginFinished(bool ok) {
+void DAppllication::onLoginFinished(bool ok)
+{
     if (!ok) return;
     m_loginWidget->fadeOut();
 
@@ -270,11 +294,13 @@ void DAppllication::onLoginFinished(bool ok) {
         m_mainWidget->hide();
 }
 
-void restartApplication(const QString& path, const QString& argument) {
+void restartApplication(const QString& path, const QString& argument)
+{
     QProcess::startDetached(path, {argument});
 }
 
-int runCrashNotice(int& argc, char** argv) {
+int runCrashNotice(int& argc, char** argv)
+{
     QApplication app(argc, argv);
     QtLinguist translation;
     const QString userConfigDir =
@@ -284,7 +310,8 @@ int runCrashNotice(int& argc, char** argv) {
     return 0;
 }
 
-void showCrashMessageBox() {
+void showCrashMessageBox()
+{
     QMessageBox::critical(
         nullptr, QObject::tr("Software exit"),
         QString("<FONT size=3><div><b>%1</b></div>").arg(QObject::tr("Conflict, software out of operation!")),

@@ -17,12 +17,14 @@ const char* const kDefaultConfigFile = ":/images/configDir/QuorinDefaultConfig.i
 const char* const kDefaultFontFamily = "Microsoft YaHei";
 }  // namespace
 
-DDataManager* DDataManager::instance() {
+DDataManager* DDataManager::instance()
+{
     static DDataManager* manager = new DDataManager;
     return manager;
 }
 
-DDataManager::DDataManager() : QObject(nullptr) {
+DDataManager::DDataManager() : QObject(nullptr)
+{
     qRegisterMetaType<WPARAM>("WPARAM");
     qRegisterMetaType<LPARAM>("LPARAM");
     themeConfig::installFontSubstitutes();
@@ -32,7 +34,8 @@ DDataManager::DDataManager() : QObject(nullptr) {
 
 DDataManager::~DDataManager() = default;
 
-void DDataManager::initSettings() {
+void DDataManager::initSettings()
+{
     m_dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(m_dataLocation);
     m_userConfigDir = QStringLiteral("%1/UserConfig").arg(m_dataLocation);
@@ -68,7 +71,8 @@ void DDataManager::initSettings() {
     m_fontDefault = QFont();
     m_fontDefault.setFamily(QLatin1String(kDefaultFontFamily));
 
-    const QString version = defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
+    const QString version =
+        defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
     QString storedVersion;
     if (user.contains(QStringLiteral("oldVersion/VersionInfo"))) {
         storedVersion = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();
@@ -84,71 +88,102 @@ void DDataManager::initSettings() {
 
     m_lightSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
     m_appIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
-    m_supportAnimation = defaults.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
+    m_supportAnimation =
+        defaults.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
 
     m_deviceListCtrlFlag = true;
 }
 
-void DDataManager::printStartBanner() {
+void DDataManager::printStartBanner()
+{
     qDebug().noquote() << "------------------------- *** App Runing *** ------------------------------";
 }
 
 // ---- Settings ---------------------------------------------------------------------------------
 
-QString DDataManager::getAppDirPath() {
+QString DDataManager::getAppDirPath()
+{
     return QCoreApplication::applicationDirPath();
 }
 
-QString DDataManager::getUserConfigDir() const { return m_userConfigDir; }
-bool DDataManager::isUserConfig() const { return m_isUserConfig; }
-bool DDataManager::isBgImageUsing() const { return m_bgImageUsing; }
-void DDataManager::setBgImageUsing(bool isUsing) { m_bgImageUsing = isUsing; }
-bool DDataManager::isVersionChanged() const { return m_versionChanged; }
-bool DDataManager::isLightSynchronize() const { return m_lightSynchronize; }
+QString DDataManager::getUserConfigDir() const
+{
+    return m_userConfigDir;
+}
+bool DDataManager::isUserConfig() const
+{
+    return m_isUserConfig;
+}
+bool DDataManager::isBgImageUsing() const
+{
+    return m_bgImageUsing;
+}
+void DDataManager::setBgImageUsing(bool isUsing)
+{
+    m_bgImageUsing = isUsing;
+}
+bool DDataManager::isVersionChanged() const
+{
+    return m_versionChanged;
+}
+bool DDataManager::isLightSynchronize() const
+{
+    return m_lightSynchronize;
+}
 
 // ---- Theme and fonts --------------------------------------------------------------------------
 
-void DDataManager::loadThemeConfig(int themeIndex) {
+void DDataManager::loadThemeConfig(int themeIndex)
+{
     const QString path = themeConfig::filePath(themeIndex, m_isUserConfig, getAppDirPath());
     m_themeColorInfo = themeConfig::readFile(path, m_bgImageUsing);
     buildBoldThemeFont();
     buildNormalThemeFont();
 }
 
-themeColorInfo DDataManager::getThemeColorInfo() const { return m_themeColorInfo; }
+themeColorInfo DDataManager::getThemeColorInfo() const
+{
+    return m_themeColorInfo;
+}
 
-QString DDataManager::filterThemeColorAlpha(QString colour) const {
+QString DDataManager::filterThemeColorAlpha(QString colour) const
+{
     return themeConfig::filterAlpha(colour, m_bgImageUsing);
 }
 
-QFont DDataManager::getFont(int fontClass) const {
-    if (!m_useLocalFont)
-        return m_fontDefault;
+QFont DDataManager::getFont(int fontClass) const
+{
+    if (!m_useLocalFont) return m_fontDefault;
     switch (fontClass) {
-    case 0:
-        return m_fontBold;
-    case 1:
-        return m_fontNormal;
-    default:
-        return m_fontDefault;
+        case 0:
+            return m_fontBold;
+        case 1:
+            return m_fontNormal;
+        default:
+            return m_fontDefault;
     }
 }
 
-void DDataManager::setUseLocalFont(bool useLocalFont) { m_useLocalFont = useLocalFont; }
+void DDataManager::setUseLocalFont(bool useLocalFont)
+{
+    m_useLocalFont = useLocalFont;
+}
 
-void DDataManager::buildBoldThemeFont() {
+void DDataManager::buildBoldThemeFont()
+{
     m_fontBold = QFont(m_themeColorInfo.TextFont, 10, QFont::Bold);
 }
 
-void DDataManager::buildNormalThemeFont() {
+void DDataManager::buildNormalThemeFont()
+{
     m_fontNormal = QFont(m_themeColorInfo.TextFont, 10, QFont::Normal);
 }
 
 // ---- Store paths ------------------------------------------------------------------------------
 
-void DDataManager::copyPath(const QByteArray& path, char* out, std::size_t outSize) {
-    if (!out || outSize == 0)
-        return;
+void DDataManager::copyPath(const QByteArray& path, char* out, std::size_t outSize)
+{
+    if (!out || outSize == 0) return;
     if (static_cast<std::size_t>(path.size()) >= outSize) {
         qWarning().noquote() << "path does not fit a buffer of" << outSize << "bytes:" << path;
         out[0] = '\0';
@@ -157,74 +192,155 @@ void DDataManager::copyPath(const QByteArray& path, char* out, std::size_t outSi
     std::memcpy(out, path.constData(), static_cast<std::size_t>(path.size()) + 1);
 }
 
-void DDataManager::setProfileXmlPath(const char* path) { m_profileXmlPath = QByteArray(path ? path : ""); }
-void DDataManager::setProfileXmlPath(const QByteArray& path) { m_profileXmlPath = path; }
-QByteArray DDataManager::getProfileXmlPath() const { return m_profileXmlPath; }
-void DDataManager::getProfileXmlPath(char* out, std::size_t outSize) const { copyPath(m_profileXmlPath, out, outSize); }
+void DDataManager::setProfileXmlPath(const char* path)
+{
+    m_profileXmlPath = QByteArray(path ? path : "");
+}
+void DDataManager::setProfileXmlPath(const QByteArray& path)
+{
+    m_profileXmlPath = path;
+}
+QByteArray DDataManager::getProfileXmlPath() const
+{
+    return m_profileXmlPath;
+}
+void DDataManager::getProfileXmlPath(char* out, std::size_t outSize) const
+{
+    copyPath(m_profileXmlPath, out, outSize);
+}
 
-void DDataManager::setMacroXmlPath(const char* path) { m_macroXmlPath = QByteArray(path ? path : ""); }
-void DDataManager::setMacroXmlPath(const QByteArray& path) { m_macroXmlPath = path; }
-QByteArray DDataManager::getMacroXmlPath() const { return m_macroXmlPath; }
-void DDataManager::getMacroXmlPath(char* out, std::size_t outSize) const { copyPath(m_macroXmlPath, out, outSize); }
+void DDataManager::setMacroXmlPath(const char* path)
+{
+    m_macroXmlPath = QByteArray(path ? path : "");
+}
+void DDataManager::setMacroXmlPath(const QByteArray& path)
+{
+    m_macroXmlPath = path;
+}
+QByteArray DDataManager::getMacroXmlPath() const
+{
+    return m_macroXmlPath;
+}
+void DDataManager::getMacroXmlPath(char* out, std::size_t outSize) const
+{
+    copyPath(m_macroXmlPath, out, outSize);
+}
 
-void DDataManager::setMagneticProfileXmlPath(const char* path) {
+void DDataManager::setMagneticProfileXmlPath(const char* path)
+{
     m_magneticProfileXmlPath = QByteArray(path ? path : "");
 }
-void DDataManager::setMagneticProfileXmlPath(const QByteArray& path) { m_magneticProfileXmlPath = path; }
-QByteArray DDataManager::getMagneticProfileXmlPath() const { return m_magneticProfileXmlPath; }
-void DDataManager::getMagneticProfileXmlPath(char* out, std::size_t outSize) const {
+void DDataManager::setMagneticProfileXmlPath(const QByteArray& path)
+{
+    m_magneticProfileXmlPath = path;
+}
+QByteArray DDataManager::getMagneticProfileXmlPath() const
+{
+    return m_magneticProfileXmlPath;
+}
+void DDataManager::getMagneticProfileXmlPath(char* out, std::size_t outSize) const
+{
     copyPath(m_magneticProfileXmlPath, out, outSize);
 }
 
-void DDataManager::setSeniorKeyXmlPath(const char* path) { m_seniorKeyXmlPath = QByteArray(path ? path : ""); }
-void DDataManager::setSeniorKeyXmlPath(const QByteArray& path) { m_seniorKeyXmlPath = path; }
-QByteArray DDataManager::getSeniorKeyXmlPath() const { return m_seniorKeyXmlPath; }
-void DDataManager::getSeniorKeyXmlPath(char* out, std::size_t outSize) const {
+void DDataManager::setSeniorKeyXmlPath(const char* path)
+{
+    m_seniorKeyXmlPath = QByteArray(path ? path : "");
+}
+void DDataManager::setSeniorKeyXmlPath(const QByteArray& path)
+{
+    m_seniorKeyXmlPath = path;
+}
+QByteArray DDataManager::getSeniorKeyXmlPath() const
+{
+    return m_seniorKeyXmlPath;
+}
+void DDataManager::getSeniorKeyXmlPath(char* out, std::size_t outSize) const
+{
     copyPath(m_seniorKeyXmlPath, out, outSize);
 }
 
 // ---- Current profile and key ------------------------------------------------------------------
 
-int DDataManager::getCurrentProfileIndex() const { return m_currentProfileIndex; }
-void DDataManager::setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+int DDataManager::getCurrentProfileIndex() const
+{
+    return m_currentProfileIndex;
+}
+void DDataManager::setCurrentProfileIndex(int index)
+{
+    m_currentProfileIndex = index;
+}
 
-int DDataManager::getCurrentKeyCode() const { return m_currentKeyCode; }
-QString DDataManager::getCurrentKeyText() const { return m_currentKeyText; }
+int DDataManager::getCurrentKeyCode() const
+{
+    return m_currentKeyCode;
+}
+QString DDataManager::getCurrentKeyText() const
+{
+    return m_currentKeyText;
+}
 
-void DDataManager::setCurrentKey(int keyCode, QString strChar) {
+void DDataManager::setCurrentKey(int keyCode, QString strChar)
+{
     m_currentKeyCode = keyCode;
     m_currentKeyText = strChar;
     emit sigKeyButtonClickedReturnKeyCodeAndKeyChar(keyCode, strChar);
 }
 
-void DDataManager::clearCurrentKey() {
+void DDataManager::clearCurrentKey()
+{
     m_currentKeyCode = -1;
     m_currentKeyText.clear();
 }
 
 // ---- Maps and keyboard view -------------------------------------------------------------------
 
-QMap<int, QString> DDataManager::getKeyCharMap() const { return m_keyCharMap; }
-void DDataManager::setKeyCharMap(QMap<int, QString> keyCharMap) { m_keyCharMap = keyCharMap; }
-QMap<int, int> DDataManager::getQtKeyMap() const { return m_qtKeyMap; }
-void DDataManager::setQtKeyMap(QMap<int, int> qtKeyMap) { m_qtKeyMap = qtKeyMap; }
+QMap<int, QString> DDataManager::getKeyCharMap() const
+{
+    return m_keyCharMap;
+}
+void DDataManager::setKeyCharMap(QMap<int, QString> keyCharMap)
+{
+    m_keyCharMap = keyCharMap;
+}
+QMap<int, int> DDataManager::getQtKeyMap() const
+{
+    return m_qtKeyMap;
+}
+void DDataManager::setQtKeyMap(QMap<int, int> qtKeyMap)
+{
+    m_qtKeyMap = qtKeyMap;
+}
 
-QMap<int, keyboardButCustom*> DDataManager::getKeyButtonMap() const { return m_keyButtonMap; }
-void DDataManager::setKeyButtonMap(QMap<int, keyboardButCustom*> keyButtonMap) { m_keyButtonMap = keyButtonMap; }
-QList<keyboardButCustom*> DDataManager::getKeyButtonList() const { return m_keyButtonList; }
-void DDataManager::setKeyButtonList(QList<keyboardButCustom*> keyButtonList) { m_keyButtonList = keyButtonList; }
-keySelectFrame* DDataManager::getKeySelectFrame() const { return m_keySelectFrame; }
+QMap<int, keyboardButCustom*> DDataManager::getKeyButtonMap() const
+{
+    return m_keyButtonMap;
+}
+void DDataManager::setKeyButtonMap(QMap<int, keyboardButCustom*> keyButtonMap)
+{
+    m_keyButtonMap = keyButtonMap;
+}
+QList<keyboardButCustom*> DDataManager::getKeyButtonList() const
+{
+    return m_keyButtonList;
+}
+void DDataManager::setKeyButtonList(QList<keyboardButCustom*> keyButtonList)
+{
+    m_keyButtonList = keyButtonList;
+}
+keySelectFrame* DDataManager::getKeySelectFrame() const
+{
+    return m_keySelectFrame;
+}
 
-void DDataManager::registerKeySelectFrame(keySelectFrame* frame, QObject* frameObject) {
-    if (m_keySelectFrameWatch)
-        disconnect(m_keySelectFrameWatch);
+void DDataManager::registerKeySelectFrame(keySelectFrame* frame, QObject* frameObject)
+{
+    if (m_keySelectFrameWatch) disconnect(m_keySelectFrameWatch);
     m_keySelectFrame = frame;
     m_keySelectFrameObject = frameObject;
-    if (!frameObject)
-        return;
+    if (!frameObject) return;
     m_keySelectFrameWatch = connect(frameObject, &QObject::destroyed, this, [this](QObject* gone) {
-        if (gone != m_keySelectFrameObject)
-            return;
+        if (gone != m_keySelectFrameObject) return;
         // The caps were the view's children and are gone with it.
         m_keySelectFrame = nullptr;
         m_keySelectFrameObject = nullptr;
@@ -235,41 +351,115 @@ void DDataManager::registerKeySelectFrame(keySelectFrame* frame, QObject* frameO
 
 // ---- Selected device --------------------------------------------------------------------------
 
-int DDataManager::getHidDeviceType() const { return m_hidDeviceType; }
-void DDataManager::setHidDeviceType(int type) { m_hidDeviceType = type; }
-bool DDataManager::isMagneticKeyboard() const { return m_magneticKeyboard; }
-void DDataManager::setMagneticKeyboard(bool isMagnetic) { m_magneticKeyboard = isMagnetic; }
-bool DDataManager::isDefaultLayer() const { return m_defaultLayer; }
-void DDataManager::setDefaultLayer(bool isDefault) { m_defaultLayer = isDefault; }
-bool DDataManager::isCalibrationMode() const { return m_calibrationMode; }
-void DDataManager::setCalibrationMode(bool on) { m_calibrationMode = on; }
-int DDataManager::getProhibitSleep() const { return m_prohibitSleep; }
-void DDataManager::setProhibitSleep(int value) { m_prohibitSleep = value; }
-QString DDataManager::getCurrentHidName() const { return m_currentHidName; }
-void DDataManager::setCurrentHidName(QString name) { m_currentHidName = name; }
-bool DDataManager::getDeviceListCtrlFlag() const { return m_deviceListCtrlFlag; }
-bool DDataManager::haveSideLight() const { return m_haveSideLight; }
-void DDataManager::setHaveSideLight(bool have) { m_haveSideLight = have; }
-bool DDataManager::isSpecialEnterKey() const { return m_specialEnterKey; }
-void DDataManager::setSpecialEnterKey(bool special) { m_specialEnterKey = special; }
+int DDataManager::getHidDeviceType() const
+{
+    return m_hidDeviceType;
+}
+void DDataManager::setHidDeviceType(int type)
+{
+    m_hidDeviceType = type;
+}
+bool DDataManager::isMagneticKeyboard() const
+{
+    return m_magneticKeyboard;
+}
+void DDataManager::setMagneticKeyboard(bool isMagnetic)
+{
+    m_magneticKeyboard = isMagnetic;
+}
+bool DDataManager::isDefaultLayer() const
+{
+    return m_defaultLayer;
+}
+void DDataManager::setDefaultLayer(bool isDefault)
+{
+    m_defaultLayer = isDefault;
+}
+bool DDataManager::isCalibrationMode() const
+{
+    return m_calibrationMode;
+}
+void DDataManager::setCalibrationMode(bool on)
+{
+    m_calibrationMode = on;
+}
+int DDataManager::getProhibitSleep() const
+{
+    return m_prohibitSleep;
+}
+void DDataManager::setProhibitSleep(int value)
+{
+    m_prohibitSleep = value;
+}
+QString DDataManager::getCurrentHidName() const
+{
+    return m_currentHidName;
+}
+void DDataManager::setCurrentHidName(QString name)
+{
+    m_currentHidName = name;
+}
+bool DDataManager::getDeviceListCtrlFlag() const
+{
+    return m_deviceListCtrlFlag;
+}
+bool DDataManager::haveSideLight() const
+{
+    return m_haveSideLight;
+}
+void DDataManager::setHaveSideLight(bool have)
+{
+    m_haveSideLight = have;
+}
+bool DDataManager::isSpecialEnterKey() const
+{
+    return m_specialEnterKey;
+}
+void DDataManager::setSpecialEnterKey(bool special)
+{
+    m_specialEnterKey = special;
+}
 
-int DDataManager::getSensitivityNum() const { return m_sensitivityNum; }
-void DDataManager::setSensitivityNum(int value) { m_sensitivityNum = value; }
-int DDataManager::getKeyAntiShakeNum() const { return m_keyAntiShakeNum; }
-void DDataManager::setKeyAntiShakeNum(int value) { m_keyAntiShakeNum = value; }
-int DDataManager::getKeyRateOfReturnNum() const { return m_keyRateOfReturnNum; }
-void DDataManager::setKeyRateOfReturnNum(int value) { m_keyRateOfReturnNum = value; }
+int DDataManager::getSensitivityNum() const
+{
+    return m_sensitivityNum;
+}
+void DDataManager::setSensitivityNum(int value)
+{
+    m_sensitivityNum = value;
+}
+int DDataManager::getKeyAntiShakeNum() const
+{
+    return m_keyAntiShakeNum;
+}
+void DDataManager::setKeyAntiShakeNum(int value)
+{
+    m_keyAntiShakeNum = value;
+}
+int DDataManager::getKeyRateOfReturnNum() const
+{
+    return m_keyRateOfReturnNum;
+}
+void DDataManager::setKeyRateOfReturnNum(int value)
+{
+    m_keyRateOfReturnNum = value;
+}
 
-QColor DDataManager::getKeyFunctionColor() { return QColor(30, 200, 35, 255); }
+QColor DDataManager::getKeyFunctionColor()
+{
+    return QColor(30, 200, 35, 255);
+}
 
-int DDataManager::getSoftKeyboardType(QString model) const {
+int DDataManager::getSoftKeyboardType(QString model) const
+{
     Q_UNUSED(model);
     return 31;
 }
 
 // ---- Relays -----------------------------------------------------------------------------------
 
-bool DDataManager::requestMacroRecordHook(bool isStartHook) {
+bool DDataManager::requestMacroRecordHook(bool isStartHook)
+{
     // The hook's owner stores its result while the signal runs; with no owner the answer is false,
     // never a result left over from an earlier request.
     m_macroHookResult = false;
@@ -277,44 +467,59 @@ bool DDataManager::requestMacroRecordHook(bool isStartHook) {
     return m_macroHookResult;
 }
 
-void DDataManager::setMacroHookResult(bool result) { m_macroHookResult = result; }
+void DDataManager::setMacroHookResult(bool result)
+{
+    m_macroHookResult = result;
+}
 
-void DDataManager::emitDeviceListChanged() { emit sigDeviceListHaveChanged(); }
+void DDataManager::emitDeviceListChanged()
+{
+    emit sigDeviceListHaveChanged();
+}
 
-void DDataManager::emitMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag) {
+void DDataManager::emitMacroKeyboardEvent(int keyCode, int scCode, int flag, int hookFlag)
+{
     emit sigRecviveStreamEX_MacroKeyboard(keyCode, scCode, flag, hookFlag);
 }
 
-void DDataManager::emitMacroMouseEvent(int nCode, WPARAM wParam, LPARAM lParam) {
+void DDataManager::emitMacroMouseEvent(int nCode, WPARAM wParam, LPARAM lParam)
+{
     emit sigRecviveStreamEX_MacroMouse(nCode, wParam, lParam);
 }
 
-void DDataManager::emitSensitivityNum(int indexX, int indexY, int sensitivityNum) {
+void DDataManager::emitSensitivityNum(int indexX, int indexY, int sensitivityNum)
+{
     emit sigBackDynamicDisplaySensitivityNum(indexX, indexY, sensitivityNum);
 }
 
-void DDataManager::querySensitivityNum(int origin, int indexX, int indexY) {
+void DDataManager::querySensitivityNum(int origin, int indexX, int indexY)
+{
     m_sensitivityQueryOrigin = origin;
     emit sigQueryDynamicDisplaySensitivityNum(indexX, indexY);
 }
 
 void DDataManager::emitSensitivityInfo(int type, int pressNum, int releaseNum, int quickTriggerPressNum,
-                                       int quickTriggerReleaseNum) {
+                                       int quickTriggerReleaseNum)
+{
     if (m_sensitivityQueryOrigin == 0) {
         emit sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo(type, pressNum, releaseNum);
     } else {
-        emit sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(type, pressNum, releaseNum,
-                                                                        quickTriggerPressNum,
-                                                                        quickTriggerReleaseNum);
+        emit sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo(
+            type, pressNum, releaseNum, quickTriggerPressNum, quickTriggerReleaseNum);
     }
 }
 
-void DDataManager::emitCalibrationPoint(int keyPointX, int keyPointY) {
+void DDataManager::emitCalibrationPoint(int keyPointX, int keyPointY)
+{
     emit sigTheMagneticKeyboardCalibrationPoint(keyPointX, keyPointY);
 }
 
-void DDataManager::emitCalibrationStatus(int keyCalibrationStatus) {
+void DDataManager::emitCalibrationStatus(int keyCalibrationStatus)
+{
     emit sigTheMagneticKeyboardCalibrationStatusBack(keyCalibrationStatus);
 }
 
-void DDataManager::emitSeniorKeysListChanged() { emit sigSeniorKeysListItemHaveChanged(); }
+void DDataManager::emitSeniorKeysListChanged()
+{
+    emit sigSeniorKeysListItemHaveChanged();
+}

@@ -33,26 +33,26 @@ public:
     void printStartBanner();
 
     // ---- Settings and configuration files ------------------------------------------------------
-    static QString getAppDirPath();             // directory of the program file
-    QString getUserConfigDir() const;           // <data location>/UserConfig, no trailing separator
-    bool isUserConfig() const;                  // a user file may replace the "Other" theme
+    static QString getAppDirPath();    // directory of the program file
+    QString getUserConfigDir() const;  // <data location>/UserConfig, no trailing separator
+    bool isUserConfig() const;         // a user file may replace the "Other" theme
     bool isBgImageUsing() const;
-    void setBgImageUsing(bool isUsing);         // in memory only; the settings dialog writes the file
-    bool isVersionChanged() const;              // first run of this program version
+    void setBgImageUsing(bool isUsing);  // in memory only; the settings dialog writes the file
+    bool isVersionChanged() const;       // first run of this program version
     bool isLightSynchronize() const;
 
     // ---- Theme colours and fonts ---------------------------------------------------------------
-    void loadThemeConfig(int themeIndex);       // 0 Black, 1 Light, 2 Blue, 3 Pink, 4 Other; else Black
+    void loadThemeConfig(int themeIndex);  // 0 Black, 1 Light, 2 Blue, 3 Pink, 4 Other; else Black
     themeColorInfo getThemeColorInfo() const;
     QString filterThemeColorAlpha(QString colour) const;
-    QFont getFont(int fontClass) const;         // 0 bold theme font, 1 normal theme font, else default
+    QFont getFont(int fontClass) const;  // 0 bold theme font, 1 normal theme font, else default
     void setUseLocalFont(bool useLocalFont);
     void buildBoldThemeFont();
     void buildNormalThemeFont();
 
     // ---- Key-function display texts ------------------------------------------------------------
-    QString getKeyFunctionText(const keyOperateInfo& info);    // type name; sets the detail text
-    QString getKeyFunctionDetail();                            // detail of the last request
+    QString getKeyFunctionText(const keyOperateInfo& info);  // type name; sets the detail text
+    QString getKeyFunctionDetail();                          // detail of the last request
 
     // ---- Store paths ---------------------------------------------------------------------------
     // Paths are kept whole in growable strings (local 8-bit encoding, as the device library takes
@@ -83,15 +83,15 @@ public:
     int getCurrentProfileIndex() const;
     void setCurrentProfileIndex(int index);
 
-    int getCurrentKeyCode() const;              // -1 when no key is selected
+    int getCurrentKeyCode() const;  // -1 when no key is selected
     QString getCurrentKeyText() const;
-    void setCurrentKey(int keyCode, QString strChar);   // stores both, then emits the click signal
-    void clearCurrentKey();                             // -1 and empty text; emits nothing
+    void setCurrentKey(int keyCode, QString strChar);  // stores both, then emits the click signal
+    void clearCurrentKey();                            // -1 and empty text; emits nothing
 
     // ---- Soft-keyboard maps --------------------------------------------------------------------
-    QMap<int, QString> getKeyCharMap() const;   // key code -> key character
+    QMap<int, QString> getKeyCharMap() const;  // key code -> key character
     void setKeyCharMap(QMap<int, QString> keyCharMap);
-    QMap<int, int> getQtKeyMap() const;         // virtual-key code -> key code
+    QMap<int, int> getQtKeyMap() const;  // virtual-key code -> key code
     void setQtKeyMap(QMap<int, int> qtKeyMap);
 
     // ---- Keyboard view -------------------------------------------------------------------------
@@ -105,14 +105,15 @@ public:
     keySelectFrame* getKeySelectFrame() const;
     // Called with the view itself (its class must be complete where the call is made).
     template <typename Frame>
-    void setKeySelectFrame(Frame* frame) {
+    void setKeySelectFrame(Frame* frame)
+    {
         static_assert(std::is_base_of<keySelectFrame, Frame>::value, "a keyboard view is expected");
         registerKeySelectFrame(frame, static_cast<QObject*>(frame));
     }
     void setKeySelectFrame(std::nullptr_t) { registerKeySelectFrame(nullptr, nullptr); }
 
     // ---- Selected device -----------------------------------------------------------------------
-    int getHidDeviceType() const;               // hidDeviceType of the key layout; 4 magnetic
+    int getHidDeviceType() const;  // hidDeviceType of the key layout; 4 magnetic
     void setHidDeviceType(int type);
     bool isMagneticKeyboard() const;
     void setMagneticKeyboard(bool isMagnetic);
@@ -139,8 +140,8 @@ public:
     void setKeyRateOfReturnNum(int value);
 
     // ---- Constants -----------------------------------------------------------------------------
-    static QColor getKeyFunctionColor();        // (30, 200, 35, 255)
-    int getSoftKeyboardType(QString model) const;   // 31 for every model
+    static QColor getKeyFunctionColor();           // (30, 200, 35, 255)
+    int getSoftKeyboardType(QString model) const;  // 31 for every model
 
     // ---- Relays --------------------------------------------------------------------------------
     // Asks the owner of the input hook to start (true) or stop (false) macro recording and returns

@@ -16,63 +16,71 @@ namespace {
 
 // A record's text field, read up to its terminator or its end, whichever comes first.
 template <std::size_t N>
-std::string fieldText(const char (&field)[N]) {
+std::string fieldText(const char (&field)[N])
+{
     return std::string(field, strnlen(field, N));
 }
 
 template <std::size_t N>
-int fieldNumber(const char (&field)[N]) {
+int fieldNumber(const char (&field)[N])
+{
     return std::atoi(fieldText(field).c_str());
 }
 
 template <std::size_t N>
-QString fieldUtf8(const char (&field)[N]) {
+QString fieldUtf8(const char (&field)[N])
+{
     return QString::fromUtf8(field, static_cast<int>(strnlen(field, N)));
 }
 
 // Two comma-separated decimal numbers; a missing or malformed part counts as 0.
-void readPair(const QString& text, int* first, int* second) {
+void readPair(const QString& text, int* first, int* second)
+{
     const QStringList parts = text.split(QLatin1Char(','));
     *first = parts.value(0).toInt();
     *second = parts.size() > 1 ? parts.at(1).toInt() : 0;
 }
 
 // Detail texts by number; each list is marked for translation where it is written.
-const char* const kMouse[] = {QT_TRANSLATE_NOOP("QObject", "Mouse Left"), QT_TRANSLATE_NOOP("QObject", "Mouse Center"),
-                              QT_TRANSLATE_NOOP("QObject", "Mouse Right"), QT_TRANSLATE_NOOP("QObject", "Scroll Up"),
-                              QT_TRANSLATE_NOOP("QObject", "Scroll Down"), QT_TRANSLATE_NOOP("QObject", "Forward"),
-                              QT_TRANSLATE_NOOP("QObject", "Backward"), QT_TRANSLATE_NOOP("QObject", "Sniper Key")};
+const char* const kMouse[] = {
+    QT_TRANSLATE_NOOP("QObject", "Mouse Left"),  QT_TRANSLATE_NOOP("QObject", "Mouse Center"),
+    QT_TRANSLATE_NOOP("QObject", "Mouse Right"), QT_TRANSLATE_NOOP("QObject", "Scroll Up"),
+    QT_TRANSLATE_NOOP("QObject", "Scroll Down"), QT_TRANSLATE_NOOP("QObject", "Forward"),
+    QT_TRANSLATE_NOOP("QObject", "Backward"),    QT_TRANSLATE_NOOP("QObject", "Sniper Key")};
 const char* const kShortcuts[] = {
-    QT_TRANSLATE_NOOP("QObject", "Close window"), QT_TRANSLATE_NOOP("QObject", "Switch windows"),
-    QT_TRANSLATE_NOOP("QObject", "Show desktop"), QT_TRANSLATE_NOOP("QObject", "My computer"),
+    QT_TRANSLATE_NOOP("QObject", "Close window"),  QT_TRANSLATE_NOOP("QObject", "Switch windows"),
+    QT_TRANSLATE_NOOP("QObject", "Show desktop"),  QT_TRANSLATE_NOOP("QObject", "My computer"),
     QT_TRANSLATE_NOOP("QObject", "Lock computer"), QT_TRANSLATE_NOOP("QObject", "Copy"),
-    QT_TRANSLATE_NOOP("QObject", "Cut"), QT_TRANSLATE_NOOP("QObject", "Paste"),
-    QT_TRANSLATE_NOOP("QObject", "Find"), QT_TRANSLATE_NOOP("QObject", "New"),
-    QT_TRANSLATE_NOOP("QObject", "Print"), QT_TRANSLATE_NOOP("QObject", "Save")};
+    QT_TRANSLATE_NOOP("QObject", "Cut"),           QT_TRANSLATE_NOOP("QObject", "Paste"),
+    QT_TRANSLATE_NOOP("QObject", "Find"),          QT_TRANSLATE_NOOP("QObject", "New"),
+    QT_TRANSLATE_NOOP("QObject", "Print"),         QT_TRANSLATE_NOOP("QObject", "Save")};
 const char* const kBluetooth[] = {QT_TRANSLATE_NOOP("QObject", "Bluetooth 1"),
                                   QT_TRANSLATE_NOOP("QObject", "Bluetooth 2"),
                                   QT_TRANSLATE_NOOP("QObject", "Bluetooth 3")};
 const char* const kWinLock[] = {QT_TRANSLATE_NOOP("QObject", "Lock/Unlock Win"),
                                 QT_TRANSLATE_NOOP("QObject", "Lock win"),
                                 QT_TRANSLATE_NOOP("QObject", "Unlock win")};
-const char* const kLayers[] = {QT_TRANSLATE_NOOP("QObject", "Default layer"), QT_TRANSLATE_NOOP("QObject", "FN layer"),
+const char* const kLayers[] = {QT_TRANSLATE_NOOP("QObject", "Default layer"),
+                               QT_TRANSLATE_NOOP("QObject", "FN layer"),
                                QT_TRANSLATE_NOOP("QObject", "FN1 layer")};
-const char* const kLightModes[] = {QT_TRANSLATE_NOOP("QObject", "Overall light"),
-                                   QT_TRANSLATE_NOOP("QObject", "Interaction light"),
-                                   QT_TRANSLATE_NOOP("QObject", "All light"), QT_TRANSLATE_NOOP("QObject", "Static")};
+const char* const kLightModes[] = {
+    QT_TRANSLATE_NOOP("QObject", "Overall light"), QT_TRANSLATE_NOOP("QObject", "Interaction light"),
+    QT_TRANSLATE_NOOP("QObject", "All light"), QT_TRANSLATE_NOOP("QObject", "Static")};
 const char* const kSideLightModes[] = {QT_TRANSLATE_NOOP("QObject", "Overall light"),
                                        QT_TRANSLATE_NOOP("QObject", "Interaction light"),
                                        QT_TRANSLATE_NOOP("QObject", "All light")};
 const char* const kBrightness[] = {QT_TRANSLATE_NOOP("QObject", "Brightness +"),
                                    QT_TRANSLATE_NOOP("QObject", "Brightness -")};
-const char* const kSpeed[] = {QT_TRANSLATE_NOOP("QObject", "Speed +"), QT_TRANSLATE_NOOP("QObject", "Speed -")};
+const char* const kSpeed[] = {QT_TRANSLATE_NOOP("QObject", "Speed +"),
+                              QT_TRANSLATE_NOOP("QObject", "Speed -")};
 const char* const kDirection[] = {QT_TRANSLATE_NOOP("QObject", "Direction +1"),
                                   QT_TRANSLATE_NOOP("QObject", "Direction -1"),
                                   QT_TRANSLATE_NOOP("QObject", "Direction Loop")};
 const char* const kColours[] = {QT_TRANSLATE_NOOP("QObject", "Into full color"),
                                 QT_TRANSLATE_NOOP("QObject", "Top color changed"),
                                 QT_TRANSLATE_NOOP("QObject", "Bottom color changed")};
-const char* const kCustom[] = {QT_TRANSLATE_NOOP("QObject", "Custom 1"), QT_TRANSLATE_NOOP("QObject", "Custom 2")};
+const char* const kCustom[] = {QT_TRANSLATE_NOOP("QObject", "Custom 1"),
+                               QT_TRANSLATE_NOOP("QObject", "Custom 2")};
 const char* const kCloseLight[] = {QT_TRANSLATE_NOOP("QObject", "Close all"),
                                    QT_TRANSLATE_NOOP("QObject", "Close back light")};
 const char* const kSideLightClose[] = {QT_TRANSLATE_NOOP("QObject", "Close side light"),
@@ -80,92 +88,137 @@ const char* const kSideLightClose[] = {QT_TRANSLATE_NOOP("QObject", "Close side 
 
 // The n-th text of a list, or "Unknow".
 template <std::size_t N>
-QString pick(int n, const char* const (&texts)[N]) {
+QString pick(int n, const char* const (&texts)[N])
+{
     if (n < 0 || n >= static_cast<int>(N)) {
         return QObject::tr("Unknow");
     }
     return QObject::tr(texts[n]);
 }
 
-QString multimediaText(int n) {
+QString multimediaText(int n)
+{
     switch (n) {
-    case 0: return QObject::tr("Volume +");
-    case 1: return QObject::tr("Volume -");
-    case 2: return QObject::tr("Mute");
-    case 3: return QObject::tr("Play/Pause");
-    case 4: return QObject::tr("Next track");
-    case 5: return QObject::tr("Prev track");
-    case 6: return QObject::tr("Stop");
-    case 8: return QObject::tr("Player");
-    case 9: return QObject::tr("Calculator");
-    case 10: return QObject::tr("Computer");
-    case 11: return QObject::tr("Browser");
-    case 12: return QObject::tr("Email");
-    case 13: return QObject::tr("Screen brightness+");
-    case 14: return QObject::tr("Screen brightness-");
-    case 15: return QObject::tr("Search");
-    default: return QObject::tr("Unknow");
+        case 0:
+            return QObject::tr("Volume +");
+        case 1:
+            return QObject::tr("Volume -");
+        case 2:
+            return QObject::tr("Mute");
+        case 3:
+            return QObject::tr("Play/Pause");
+        case 4:
+            return QObject::tr("Next track");
+        case 5:
+            return QObject::tr("Prev track");
+        case 6:
+            return QObject::tr("Stop");
+        case 8:
+            return QObject::tr("Player");
+        case 9:
+            return QObject::tr("Calculator");
+        case 10:
+            return QObject::tr("Computer");
+        case 11:
+            return QObject::tr("Browser");
+        case 12:
+            return QObject::tr("Email");
+        case 13:
+            return QObject::tr("Screen brightness+");
+        case 14:
+            return QObject::tr("Screen brightness-");
+        case 15:
+            return QObject::tr("Search");
+        default:
+            return QObject::tr("Unknow");
     }
 }
 
-QString keyConfigText(const keyOperateInfo& info) {
+QString keyConfigText(const keyOperateInfo& info)
+{
     const int sub = fieldNumber(info.value2);
     if (sub == 11) {
         int a = 0;
         int b = 0;
         readPair(fieldUtf8(info.value3), &a, &b);
         switch (a) {
-        case 0: return pick(b, kBluetooth);
-        case 1: return QObject::tr("2.4G switching");
-        case 2: return QObject::tr("USB switching");
-        default: return QObject::tr("Unknow");
+            case 0:
+                return pick(b, kBluetooth);
+            case 1:
+                return QObject::tr("2.4G switching");
+            case 2:
+                return QObject::tr("USB switching");
+            default:
+                return QObject::tr("Unknow");
         }
     }
     const int a = fieldNumber(info.value3);
     switch (sub) {
-    case 0: return QObject::tr("Lock keyboard");
-    case 2: return pick(a, kWinLock);
-    case 8: return pick(a, kLayers);
-    case 10: return QObject::tr("Power query");
-    default: return QObject::tr("Unknow");
+        case 0:
+            return QObject::tr("Lock keyboard");
+        case 2:
+            return pick(a, kWinLock);
+        case 8:
+            return pick(a, kLayers);
+        case 10:
+            return QObject::tr("Power query");
+        default:
+            return QObject::tr("Unknow");
     }
 }
 
-QString keyboardLightText(int type, const keyOperateInfo& info) {
+QString keyboardLightText(int type, const keyOperateInfo& info)
+{
     const int n = fieldNumber(info.value3);
     switch (type) {
-    case 20: return pick(n, kLightModes);
-    case 21: return pick(n, kBrightness);
-    case 22: return pick(n, kSpeed);
-    case 23: return pick(n, kDirection);
-    case 24: return pick(n, kColours);
-    case 25: return pick(n, kCustom);
-    case 26: {
-        const int m = fieldNumber(info.value2);
-        if (m == 0) {
-            return pick(n, kCloseLight);
+        case 20:
+            return pick(n, kLightModes);
+        case 21:
+            return pick(n, kBrightness);
+        case 22:
+            return pick(n, kSpeed);
+        case 23:
+            return pick(n, kDirection);
+        case 24:
+            return pick(n, kColours);
+        case 25:
+            return pick(n, kCustom);
+        case 26: {
+            const int m = fieldNumber(info.value2);
+            if (m == 0) {
+                return pick(n, kCloseLight);
+            }
+            return m == 1 ? QObject::tr("Stop back light") : QObject::tr("Unknow");
         }
-        return m == 1 ? QObject::tr("Stop back light") : QObject::tr("Unknow");
-    }
-    case 27: return QObject::tr("Light recording");
-    default: return QObject::tr("Unknow");
+        case 27:
+            return QObject::tr("Light recording");
+        default:
+            return QObject::tr("Unknow");
     }
 }
 
-QString sideLightText(int type, const keyOperateInfo& info) {
+QString sideLightText(int type, const keyOperateInfo& info)
+{
     const int n = fieldNumber(info.value3);
     switch (type) {
-    case 30: return pick(n, kSideLightModes);
-    case 31: return pick(n, kBrightness);
-    case 32: return pick(n, kSpeed);
-    case 33: return pick(n, kColours);
-    case 34: return pick(fieldNumber(info.value2), kSideLightClose);
-    default: return QObject::tr("Unknow");
+        case 30:
+            return pick(n, kSideLightModes);
+        case 31:
+            return pick(n, kBrightness);
+        case 32:
+            return pick(n, kSpeed);
+        case 33:
+            return pick(n, kColours);
+        case 34:
+            return pick(fieldNumber(info.value2), kSideLightClose);
+        default:
+            return QObject::tr("Unknow");
     }
 }
 
 // The modifier names are the keyboard's own and are not translated.
-QString combinationText(const keyOperateInfo& info, const QMap<int, QString>& keyChars) {
+QString combinationText(const keyOperateInfo& info, const QMap<int, QString>& keyChars)
+{
     static const char* const kModifiers[] = {"L_CTRL", "L_SHIFT", "L_ALT", "L_WIN",
                                              "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN"};
     int mask = 0;
@@ -183,7 +236,8 @@ QString combinationText(const keyOperateInfo& info, const QMap<int, QString>& ke
     return items.join(QLatin1Char('+'));
 }
 
-QString macroName(int index, const QByteArray& macroPath) {
+QString macroName(int index, const QByteArray& macroPath)
+{
     std::vector<macroNodeInfo> macros;
     CQuorinXML_SelectMacroAllNodes(macroPath.constData(), &macros);
     const std::string wanted = std::to_string(index);
@@ -195,7 +249,8 @@ QString macroName(int index, const QByteArray& macroPath) {
     return QObject::tr("Unknow");
 }
 
-QString profileName(const keyOperateInfo& info, const QByteArray& profilePath) {
+QString profileName(const keyOperateInfo& info, const QByteArray& profilePath)
+{
     profileNodeInfo node;
     std::memset(&node, 0, sizeof node);
     const std::string index = fieldText(info.value3);
@@ -208,7 +263,8 @@ QString profileName(const keyOperateInfo& info, const QByteArray& profilePath) {
     return name;
 }
 
-QString seniorKeyName(int index, const QByteArray& seniorKeyPath) {
+QString seniorKeyName(int index, const QByteArray& seniorKeyPath)
+{
     std::vector<seniorKeyInfoStu> keys;
     if (CQuorinXML_SeniorKey_SelectAllInfoItem(seniorKeyPath.constData(), &keys)) {
         for (const seniorKeyInfoStu& key : keys) {
@@ -222,78 +278,91 @@ QString seniorKeyName(int index, const QByteArray& seniorKeyPath) {
 
 }  // namespace
 
-QString DDataManager::getKeyFunctionText(const keyOperateInfo& info) {
+QString DDataManager::getKeyFunctionText(const keyOperateInfo& info)
+{
     const int type = fieldNumber(info.operateType);
     QString result = QObject::tr("Default");
     QString detail = QObject::tr("Unknow");
 
     switch (type) {
-    case 0:
-        result = QObject::tr("Remap Key");
-        detail = m_keyCharMap.value(fieldNumber(info.value3));
-        break;
-    case 1:
-        result = QObject::tr("Macro");
-        detail = macroName(fieldNumber(info.value3), m_macroXmlPath);
-        break;
-    case 2:
-        result = QObject::tr("Key Combination");
-        detail = combinationText(info, m_keyCharMap);
-        break;
-    case 3:
-        result = QObject::tr("Multimedia");
-        detail = multimediaText(fieldNumber(info.value3));
-        break;
-    case 4:
-        result = QObject::tr("Mouse");
-        detail = pick(fieldNumber(info.value3), kMouse);
-        break;
-    case 5:
-        result = QObject::tr("Disable");
-        detail = QObject::tr("Disable");
-        break;
-    case 6:
-        result = QObject::tr("Text");
-        detail = fieldUtf8(info.value3);
-        break;
-    case 7:
-        result = QObject::tr("Switch Profile");
-        detail = profileName(info, m_profileXmlPath);
-        break;
-    case 8:
-        result = QObject::tr("Launch Application");
-        detail = fieldUtf8(info.value3);
-        break;
-    case 9:
-        result = QObject::tr("Shortcuts");
-        detail = pick(fieldNumber(info.value3), kShortcuts);
-        break;
-    case 10:
-        result = QObject::tr("Unknow");
-        break;
-    case 19:
-        result = QObject::tr("Key Config");
-        detail = keyConfigText(info);
-        break;
-    case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27:
-        result = QObject::tr("Keyboard Light");
-        detail = keyboardLightText(type, info);
-        break;
-    case 30: case 31: case 32: case 33: case 34:
-        result = QObject::tr("Atmosphere Light");
-        detail = sideLightText(type, info);
-        break;
-    case 40:
-        result = QObject::tr("Senior Keys");
-        detail = seniorKeyName(fieldNumber(info.value3), m_seniorKeyXmlPath);
-        break;
-    default:
-        break;
+        case 0:
+            result = QObject::tr("Remap Key");
+            detail = m_keyCharMap.value(fieldNumber(info.value3));
+            break;
+        case 1:
+            result = QObject::tr("Macro");
+            detail = macroName(fieldNumber(info.value3), m_macroXmlPath);
+            break;
+        case 2:
+            result = QObject::tr("Key Combination");
+            detail = combinationText(info, m_keyCharMap);
+            break;
+        case 3:
+            result = QObject::tr("Multimedia");
+            detail = multimediaText(fieldNumber(info.value3));
+            break;
+        case 4:
+            result = QObject::tr("Mouse");
+            detail = pick(fieldNumber(info.value3), kMouse);
+            break;
+        case 5:
+            result = QObject::tr("Disable");
+            detail = QObject::tr("Disable");
+            break;
+        case 6:
+            result = QObject::tr("Text");
+            detail = fieldUtf8(info.value3);
+            break;
+        case 7:
+            result = QObject::tr("Switch Profile");
+            detail = profileName(info, m_profileXmlPath);
+            break;
+        case 8:
+            result = QObject::tr("Launch Application");
+            detail = fieldUtf8(info.value3);
+            break;
+        case 9:
+            result = QObject::tr("Shortcuts");
+            detail = pick(fieldNumber(info.value3), kShortcuts);
+            break;
+        case 10:
+            result = QObject::tr("Unknow");
+            break;
+        case 19:
+            result = QObject::tr("Key Config");
+            detail = keyConfigText(info);
+            break;
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 27:
+            result = QObject::tr("Keyboard Light");
+            detail = keyboardLightText(type, info);
+            break;
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+            result = QObject::tr("Atmosphere Light");
+            detail = sideLightText(type, info);
+            break;
+        case 40:
+            result = QObject::tr("Senior Keys");
+            detail = seniorKeyName(fieldNumber(info.value3), m_seniorKeyXmlPath);
+            break;
+        default:
+            break;
     }
     m_keyFunctionDetail = detail;
     return result;
 }
 
-QString DDataManager::getKeyFunctionDetail() {
+QString DDataManager::getKeyFunctionDetail()
+{
     return m_keyFunctionDetail;
 }

@@ -7,22 +7,26 @@
 
 #include "ui_DLoginWidget.h"
 
-DLoginWidget::DLoginWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DLoginWidget) {
+DLoginWidget::DLoginWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DLoginWidget)
+{
     ui->setupUi(this);
     setFixedSize(300, 400);
     setWindowIcon(QIcon(":/images/quorinLogo.png"));
     setWindowOpacity(0);
 }
 
-DLoginWidget::~DLoginWidget() {
+DLoginWidget::~DLoginWidget()
+{
     delete ui;
 }
 
-void DLoginWidget::finishLogin() {
+void DLoginWidget::finishLogin()
+{
     on_pushButton_Login_clicked();
 }
 
-void DLoginWidget::fadeOut() {
+void DLoginWidget::fadeOut()
+{
     auto* effect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(effect);
     auto* animation = new QPropertyAnimation(effect, "opacity", this);
@@ -34,6 +38,7 @@ void DLoginWidget::fadeOut() {
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void DLoginWidget::on_pushButton_Login_clicked() {
+void DLoginWidget::on_pushButton_Login_clicked()
+{
     emit sigLoginFinished(true);
 }

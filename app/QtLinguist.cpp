@@ -9,99 +9,109 @@
 
 #include "app/DDataManager.h"
 
-QtLinguist::QtLinguist() : QObject(nullptr) {
+QtLinguist::QtLinguist() : QObject(nullptr)
+{
     buildLanguageFileMap();
     m_currentLanguage = systemLanguageIndex();
 }
 
-QtLinguist::~QtLinguist() {
+QtLinguist::~QtLinguist()
+{
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
         delete m_translator;
     }
 }
 
-void QtLinguist::buildLanguageFileMap() {
+void QtLinguist::buildLanguageFileMap()
+{
     const QMetaEnum languages = QMetaEnum::fromType<Language>();
     for (int i = 0; i < languages.keyCount(); ++i)
-        m_languageFileMap.insert(languages.value(i), QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
+        m_languageFileMap.insert(languages.value(i),
+                                 QStringLiteral("%1.qm").arg(QLatin1String(languages.key(i))));
 }
 
-int QtLinguist::systemLanguageIndex() {
+int QtLinguist::systemLanguageIndex()
+{
     return languageIndexForLocale(QLocale::system());
 }
 
-int QtLinguist::languageIndexForLocale(const QLocale& locale) {
+int QtLinguist::languageIndexForLocale(const QLocale& locale)
+{
     switch (locale.language()) {
-    case QLocale::Chinese:
-        return locale.country() == QLocale::China ? Zh_SM : Zh_TR;
-    case QLocale::English:
-        return English;
-    case QLocale::Japanese:
-        return Japanese;
-    case QLocale::Korean:
-        return Korean;
-    case QLocale::Russian:
-        return Russian;
-    case QLocale::Arabic:
-        return Arabic;
-    case QLocale::Spanish:
-        return Spanish;
-    case QLocale::Portuguese:
-        return Portugal;
-    case QLocale::German:
-        return German;
-    case QLocale::Italian:
-        return Italian;
-    case QLocale::Polish:
-        return Polish;
-    case QLocale::French:
-        return French;
-    case QLocale::Ukrainian:
-        return Ukrainian;
-    case QLocale::Czech:
-        return Czech;
-    default:
-        return English;
+        case QLocale::Chinese:
+            return locale.country() == QLocale::China ? Zh_SM : Zh_TR;
+        case QLocale::English:
+            return English;
+        case QLocale::Japanese:
+            return Japanese;
+        case QLocale::Korean:
+            return Korean;
+        case QLocale::Russian:
+            return Russian;
+        case QLocale::Arabic:
+            return Arabic;
+        case QLocale::Spanish:
+            return Spanish;
+        case QLocale::Portuguese:
+            return Portugal;
+        case QLocale::German:
+            return German;
+        case QLocale::Italian:
+            return Italian;
+        case QLocale::Polish:
+            return Polish;
+        case QLocale::French:
+            return French;
+        case QLocale::Ukrainian:
+            return Ukrainian;
+        case QLocale::Czech:
+            return Czech;
+        default:
+            return English;
     }
 }
 
-QString QtLinguist::catalogueDir() {
+QString QtLinguist::catalogueDir()
+{
     return DDataManager::getAppDirPath() + QStringLiteral("/translation/");
 }
 
-int QtLinguist::startLanguageIndex(const QString& userConfigDir) {
+int QtLinguist::startLanguageIndex(const QString& userConfigDir)
+{
     if (!userConfigDir.isEmpty() && QFileInfo(userConfigDir).isDir()) {
         QSettings settings(userConfigDir + QStringLiteral("/QuorinConfig.ini"), QSettings::IniFormat);
         const QVariant saved = settings.value(QStringLiteral("Language/selectLanguageIndex"));
-        if (saved.isValid() && saved.toInt() != -1)
-            return saved.toInt();
+        if (saved.isValid() && saved.toInt() != -1) return saved.toInt();
     }
     return systemLanguageIndex();
 }
 
-QString QtLinguist::catalogueFileName(int language) const {
+QString QtLinguist::catalogueFileName(int language) const
+{
     return m_languageFileMap.value(language);
 }
 
-bool QtLinguist::loadLanguage(int language) {
-    if (!m_languageFileMap.contains(language))
-        return false;
+bool QtLinguist::loadLanguage(int language)
+{
+    if (!m_languageFileMap.contains(language)) return false;
     return loadTranslationFile(catalogueDir() + m_languageFileMap.value(language));
 }
 
-bool QtLinguist::loadAndSelectLanguage(int language) {
-    if (!loadLanguage(language))
-        return false;
+bool QtLinguist::loadAndSelectLanguage(int language)
+{
+    if (!loadLanguage(language)) return false;
     m_currentLanguage = language;
     return true;
 }
 
-int QtLinguist::currentLanguage() const {
+int QtLinguist::currentLanguage() const
+{
     return m_currentLanguage;
 }
 
-bool QtLinguist::loadTranslationFile(QString path) {
+bool QtLinguist::loadTranslationFile(QString path)
+{
     // Load into a fresh translator, so that a failed load leaves the installed catalogue alone.
     auto* fresh = new QTranslator;
     if (!fresh->load(path)) {

@@ -35,9 +35,9 @@ public:
     QtLinguist();
     ~QtLinguist() override;
 
-    static int systemLanguageIndex();                       // language of the system locale
+    static int systemLanguageIndex();  // language of the system locale
     static int languageIndexForLocale(const QLocale& locale);
-    static QString catalogueDir();                          // <program directory>/translation/
+    static QString catalogueDir();  // <program directory>/translation/
 
     // The language to load at start: the saved "Language/selectLanguageIndex" of the user settings
     // file in userConfigDir when the directory exists and the value is not -1, else the system's.
@@ -46,16 +46,16 @@ public:
     // Loads and installs a language's catalogue. A failed load (unknown index, missing or unreadable
     // file) returns false and leaves the catalogue installed before in effect.
     bool loadLanguage(int language);
-    bool loadAndSelectLanguage(int language);               // and on success makes it current
+    bool loadAndSelectLanguage(int language);  // and on success makes it current
     int currentLanguage() const;
-    bool loadTranslationFile(QString path);                 // loads and installs the file at path
+    bool loadTranslationFile(QString path);  // loads and installs the file at path
 
-    QString catalogueFileName(int language) const;          // "<Key>.qm", empty when unknown
+    QString catalogueFileName(int language) const;  // "<Key>.qm", empty when unknown
 
 private:
     void buildLanguageFileMap();
 
-    QTranslator* m_translator = nullptr;                    // the installed catalogue, if any
+    QTranslator* m_translator = nullptr;  // the installed catalogue, if any
     int m_currentLanguage = English;
     QMap<int, QString> m_languageFileMap;
 };

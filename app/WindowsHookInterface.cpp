@@ -21,7 +21,8 @@ const QString kRegistryName = QStringLiteral("HOOK");
 // through one by one (their lock and modifier state lives in the server and works all the same).
 class X11HookBackend : public HookBackend {
 public:
-    X11HookBackend() {
+    X11HookBackend()
+    {
         m_capture.onKey = [this](const quorin::x11::X11InputCapture::KeyEvent& event) {
             if (!m_keyboard) {
                 return;
@@ -49,28 +50,32 @@ public:
         };
     }
 
-    long installKeyboardHook() override {
+    long installKeyboardHook() override
+    {
         const int error = m_capture.start();
         if (error == quorin::x11::X11InputCapture::NoError) {
             m_keyboard = true;
         }
         return error;
     }
-    long installMouseHook() override {
+    long installMouseHook() override
+    {
         const int error = m_capture.start();
         if (error == quorin::x11::X11InputCapture::NoError) {
             m_mouse = true;
         }
         return error;
     }
-    void removeKeyboardHook() override {
+    void removeKeyboardHook() override
+    {
         m_keyboard = false;
         m_capture.setKeyboardGrab(false);
         if (!m_mouse) {
             m_capture.stop();
         }
     }
-    void removeMouseHook() override {
+    void removeMouseHook() override
+    {
         m_mouse = false;
         if (!m_keyboard) {
             m_capture.stop();
@@ -86,14 +91,15 @@ private:
 
 // Process-wide state: the procedures are called without an object and find it by name.
 QMap<QString, WindowsHookInterface*> g_registry;
-HookBackend* g_backend = nullptr;          // set by setBackend
-HookBackend* g_desktopBackend = nullptr;   // made on first use
+HookBackend* g_backend = nullptr;         // set by setBackend
+HookBackend* g_desktopBackend = nullptr;  // made on first use
 bool g_keyboardHook = false;
 bool g_mouseHook = false;
 unsigned char g_heldKeys[kMaxHeldKeys];
 int g_heldCount = 0;
 
-HookBackend* backend() {
+HookBackend* backend()
+{
     if (g_backend) {
         return g_backend;
     }
@@ -104,7 +110,8 @@ HookBackend* backend() {
     return g_desktopBackend;
 }
 
-void removeHooks() {
+void removeHooks()
+{
     if (g_keyboardHook) {
         g_keyboardHook = false;
         backend()->removeKeyboardHook();
@@ -115,7 +122,8 @@ void removeHooks() {
     }
 }
 
-int heldIndex(int vk) {
+int heldIndex(int vk)
+{
     for (int i = 0; i < g_heldCount; ++i) {
         if (g_heldKeys[i] == vk) {
             return i;
@@ -124,24 +132,28 @@ int heldIndex(int vk) {
     return -1;
 }
 
-void clearHeldKeys() {
+void clearHeldKeys()
+{
     for (unsigned char& key : g_heldKeys) {
         key = 0;
     }
     g_heldCount = 0;
 }
 
-bool isNeverSwallowed(int vk) {
+bool isNeverSwallowed(int vk)
+{
     return vk == VK_CAPITAL || vk == VK_NUMLOCK || vk == VK_SCROLL || vk == VK_LCONTROL || vk == VK_RCONTROL;
 }
 
 }  // namespace
 
-WindowsHookInterface::WindowsHookInterface(QObject* parent) : QObject(parent) {
+WindowsHookInterface::WindowsHookInterface(QObject* parent) : QObject(parent)
+{
     g_registry.insert(kRegistryName, this);
 }
 
-WindowsHookInterface::~WindowsHookInterface() {
+WindowsHookInterface::~WindowsHookInterface()
+{
     if (g_registry.value(kRegistryName) == this) {
         g_registry.remove(kRegistryName);
         // Nobody would receive the events any more, and swallowed keys would be lost.
@@ -149,7 +161,8 @@ WindowsHookInterface::~WindowsHookInterface() {
     }
 }
 
-int WindowsHookInterface::startHook(int mode) {
+int WindowsHookInterface::startHook(int mode)
+{
     hookMode = mode;
     if (mode != kKeepHeldKeysMode) {
         clearHeldKeys();
@@ -182,16 +195,19 @@ int WindowsHookInterface::startHook(int mode) {
     return 1;
 }
 
-int WindowsHookInterface::stopHook() {
+int WindowsHookInterface::stopHook()
+{
     removeHooks();
     return 1;
 }
 
-void WindowsHookInterface::emitKeyboardStream(int nCode, WPARAM wParam, LPARAM lParam) {
+void WindowsHookInterface::emitKeyboardStream(int nCode, WPARAM wParam, LPARAM lParam)
+{
     emit sigKeyboardRecviveStream(nCode, wParam, lParam);
 }
 
-LRESULT WindowsHookInterface::keyboardProc(int nCode, WPARAM wParam, LPARAM lParam) {
+LRESULT WindowsHookInterface::keyboardProc(int nCode, WPARAM wParam, LPARAM lParam)
+{
     Q_UNUSED(wParam);
     if (nCode != HC_ACTION || !g_keyboardHook || lParam == 0) {
         return 0;
@@ -209,7 +225,7 @@ LRESULT WindowsHookInterface::keyboardProc(int nCode, WPARAM wParam, LPARAM lPar
     int flag = 0;
     if (!(flags & LLKHF_UP)) {
         if (heldIndex(keyCode) >= 0) {
-            return 0;   // auto-repeat: neither reported nor swallowed
+            return 0;  // auto-repeat: neither reported nor swallowed
         }
         if (g_heldCount < kMaxHeldKeys) {
             g_heldKeys[g_heldCount++] = static_cast<unsigned char>(keyCode);
@@ -237,7 +253,8 @@ LRESULT WindowsHookInterface::keyboardProc(int nCode, WPARAM wParam, LPARAM lPar
     return 1;
 }
 
-LRESULT WindowsHookInterface::mouseProc(int nCode, WPARAM wParam, LPARAM lParam) {
+LRESULT WindowsHookInterface::mouseProc(int nCode, WPARAM wParam, LPARAM lParam)
+{
     if (nCode == HC_ACTION && wParam != WM_MOUSEMOVE && g_mouseHook) {
         WindowsHookInterface* hook = g_registry.value(kRegistryName);
         if (hook && hook->hookMode == kMacroRecordMode) {
@@ -247,12 +264,14 @@ LRESULT WindowsHookInterface::mouseProc(int nCode, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-void WindowsHookInterface::setBackend(HookBackend* newBackend) {
+void WindowsHookInterface::setBackend(HookBackend* newBackend)
+{
     removeHooks();
     g_backend = newBackend;
 }
 
-QList<int> WindowsHookInterface::heldKeys() {
+QList<int> WindowsHookInterface::heldKeys()
+{
     QList<int> keys;
     for (int i = 0; i < g_heldCount; ++i) {
         keys.append(g_heldKeys[i]);

@@ -28,19 +28,19 @@
 
 // One key event as a backend hands it to WindowsHookInterface::keyboardProc (lParam points to it).
 struct hookKeyboardRecord {
-    DWORD vkCode = 0;               // virtual-key code
-    DWORD scanCode = 0;             // set-1 scan code
-    DWORD flags = 0;                // 0x01 extended, 0x20 Alt held, 0x80 key up (0x10 injected)
-    DWORD time = 0;                 // ms
+    DWORD vkCode = 0;    // virtual-key code
+    DWORD scanCode = 0;  // set-1 scan code
+    DWORD flags = 0;     // 0x01 extended, 0x20 Alt held, 0x80 key up (0x10 injected)
+    DWORD time = 0;      // ms
     std::uintptr_t extraInfo = 0;
 };
 
 // One mouse event as a backend hands it to WindowsHookInterface::mouseProc (lParam points to it;
 // valid only while the receivers run).
 struct hookMouseRecord {
-    int x = 0;                      // pointer position on the screen
+    int x = 0;  // pointer position on the screen
     int y = 0;
-    DWORD mouseData = 0;            // wheel delta or side-button number in the high word
+    DWORD mouseData = 0;  // wheel delta or side-button number in the high word
     DWORD flags = 0;
     DWORD time = 0;
     std::uintptr_t extraInfo = 0;
@@ -90,8 +90,8 @@ signals:
     void sigKeyboardRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
     // A key event outside macro recording: flag 1 press, 0 release; hookFlag the raw flags word.
     void sigKeyboardRecviveStreamEX_Key(int keyCode, int scCode, int flag, int hookFlag);
-    void sigKeyboardRecviveStreamEX(int keyCode, int scCode, int flag, int hookFlag);   // never emitted
-    void sigMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);                // never emitted
+    void sigKeyboardRecviveStreamEX(int keyCode, int scCode, int flag, int hookFlag);  // never emitted
+    void sigMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);               // never emitted
 
 private:
     int hookMode = 999;

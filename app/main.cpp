@@ -5,7 +5,8 @@
 #include "platform/crashHandler.h"
 #include "platform/systemServices.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // A crash of the program started this process only to tell the user.
     if (isCrashNoticeLaunch(argc, argv)) return runCrashNotice(argc, argv);
 

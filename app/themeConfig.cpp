@@ -6,7 +6,10 @@
 
 namespace themeConfig {
 
-#define THEME_KEY(name) {#name, &themeColorInfo::name}
+#define THEME_KEY(name)              \
+    {                                \
+#name, &themeColorInfo::name \
+    }
 const colorKey keys[kKeyCount] = {
     THEME_KEY(TextDefaultColor),
     THEME_KEY(TextHoverColor),
@@ -52,33 +55,33 @@ const colorKey keys[kKeyCount] = {
 };
 #undef THEME_KEY
 
-QString filePath(int themeIndex, bool userThemeAllowed, const QString& appDirPath) {
+QString filePath(int themeIndex, bool userThemeAllowed, const QString& appDirPath)
+{
     switch (themeIndex) {
-    case Light:
-        return QStringLiteral(":/images/StyleQss/LightThemeConfig.ini");
-    case Blue:
-        return QStringLiteral(":/images/StyleQss/BlueThemeConfig.ini");
-    case Pink:
-        return QStringLiteral(":/images/StyleQss/PinkThemeConfig.ini");
-    case Other:
-        if (userThemeAllowed)
-            return appDirPath + QStringLiteral("/configDir/OtherThemeConfig.ini");
-        return QStringLiteral(":/images/StyleQss/OtherThemeConfig.ini");
-    case Black:
-    default:
-        return QStringLiteral(":/images/StyleQss/BlackThemeConfig.ini");
+        case Light:
+            return QStringLiteral(":/images/StyleQss/LightThemeConfig.ini");
+        case Blue:
+            return QStringLiteral(":/images/StyleQss/BlueThemeConfig.ini");
+        case Pink:
+            return QStringLiteral(":/images/StyleQss/PinkThemeConfig.ini");
+        case Other:
+            if (userThemeAllowed) return appDirPath + QStringLiteral("/configDir/OtherThemeConfig.ini");
+            return QStringLiteral(":/images/StyleQss/OtherThemeConfig.ini");
+        case Black:
+        default:
+            return QStringLiteral(":/images/StyleQss/BlackThemeConfig.ini");
     }
 }
 
-QString filterAlpha(const QString& colour, bool keepAlpha) {
-    if (keepAlpha)
-        return colour;
-    if (colour.count(QLatin1Char(',')) == 3)
-        return colour.left(colour.lastIndexOf(QLatin1Char(',')));
+QString filterAlpha(const QString& colour, bool keepAlpha)
+{
+    if (keepAlpha) return colour;
+    if (colour.count(QLatin1Char(',')) == 3) return colour.left(colour.lastIndexOf(QLatin1Char(',')));
     return colour;
 }
 
-themeColorInfo readFile(const QString& path, bool keepAlpha) {
+themeColorInfo readFile(const QString& path, bool keepAlpha)
+{
     themeColorInfo info;
     QSettings file(path, QSettings::IniFormat);
     file.setIniCodec("UTF-8");
@@ -93,10 +96,10 @@ themeColorInfo readFile(const QString& path, bool keepAlpha) {
     return info;
 }
 
-void installFontSubstitutes() {
+void installFontSubstitutes()
+{
     static bool installed = false;
-    if (installed)
-        return;
+    if (installed) return;
     installed = true;
     // Sans-serif faces with the CJK coverage and metrics the layouts were drawn for, best first.
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),

@@ -11,7 +11,7 @@ namespace themeConfig {
 enum themeIndex : int { Black = 0, Light = 1, Blue = 2, Pink = 3, Other = 4 };
 
 struct colorKey {
-    const char* name;                   // key in the [ThemeColor] group
+    const char* name;  // key in the [ThemeColor] group
     QString themeColorInfo::*field;
 };
 

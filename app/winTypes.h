@@ -8,9 +8,9 @@
 #else
 #include <cstdint>
 
-using WPARAM = std::uintptr_t;      // message parameter (unsigned, pointer wide)
-using LPARAM = std::intptr_t;       // message parameter (signed, pointer wide)
-using LRESULT = std::intptr_t;      // hook procedure result
+using WPARAM = std::uintptr_t;  // message parameter (unsigned, pointer wide)
+using LPARAM = std::intptr_t;   // message parameter (signed, pointer wide)
+using LRESULT = std::intptr_t;  // hook procedure result
 using DWORD = std::uint32_t;
 
 // Hook codes and kinds.
@@ -25,13 +25,13 @@ constexpr unsigned WM_SYSKEYDOWN = 0x0104;
 constexpr unsigned WM_SYSKEYUP = 0x0105;
 
 // Mouse messages (the numbers the macro store keeps as key codes of mouse events).
-constexpr unsigned WM_MOUSEMOVE = 0x0200;       // 512
-constexpr unsigned WM_LBUTTONDOWN = 0x0201;     // 513
-constexpr unsigned WM_LBUTTONUP = 0x0202;       // 514
-constexpr unsigned WM_RBUTTONDOWN = 0x0204;     // 516
-constexpr unsigned WM_RBUTTONUP = 0x0205;       // 517
-constexpr unsigned WM_MBUTTONDOWN = 0x0207;     // 519
-constexpr unsigned WM_MBUTTONUP = 0x0208;       // 520
+constexpr unsigned WM_MOUSEMOVE = 0x0200;    // 512
+constexpr unsigned WM_LBUTTONDOWN = 0x0201;  // 513
+constexpr unsigned WM_LBUTTONUP = 0x0202;    // 514
+constexpr unsigned WM_RBUTTONDOWN = 0x0204;  // 516
+constexpr unsigned WM_RBUTTONUP = 0x0205;    // 517
+constexpr unsigned WM_MBUTTONDOWN = 0x0207;  // 519
+constexpr unsigned WM_MBUTTONUP = 0x0208;    // 520
 constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 constexpr unsigned WM_XBUTTONDOWN = 0x020B;
 constexpr unsigned WM_XBUTTONUP = 0x020C;
