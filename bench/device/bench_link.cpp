@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "device/DDeviceKeyboardLink.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-hidStructInfoAll recordFor(const std::string &path, const char *model)
+hidStructInfoAll recordFor(const std::string& path, const char* model)
 {
     hidStructInfoAll r{};
     qstrncpy(r.hidPath, path.c_str(), sizeof r.hidPath);
@@ -27,21 +27,19 @@ hidStructInfoAll recordFor(const std::string &path, const char *model)
     return r;
 }
 
-size_t sentCount(const std::string &path, int code)
+size_t sentCount(const std::string& path, int code)
 {
     size_t n = 0;
-    for (const auto &r : quorinsim::received(path))
-        n += r.data[1] == code;
+    for (const auto& r : quorinsim::received(path)) n += r.data[1] == code;
     return n;
 }
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
+        if (clock.elapsed() > timeoutMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         QThread::usleep(200);
     }
@@ -51,7 +49,8 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
 int64_t nowMicros()
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch()).count();
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Lets the event loop run for ms without polling the keyboard.
@@ -76,11 +75,13 @@ Stats stats(std::vector<double> v)
 
 // A transport opened on a fresh simulated keyboard, running, its opening inquiry answered.
 struct RunningTransport {
-    explicit RunningTransport(const char *model) : hid(1, model)
+    explicit RunningTransport(const char* model) : hid(1, model)
     {
         path = quorinsim::plug(model);
-        QObject::connect(&hid, &MainHidInterFace::sigHidDataArrived, [](unsigned char *d, int, int) { delete[] d; });
-        QObject::connect(&hid, &MainHidInterFace::sigHidSnGetOver, [](unsigned char *d, QString) { delete[] d; });
+        QObject::connect(&hid, &MainHidInterFace::sigHidDataArrived,
+                         [](unsigned char* d, int, int) { delete[] d; });
+        QObject::connect(&hid, &MainHidInterFace::sigHidSnGetOver,
+                         [](unsigned char* d, QString) { delete[] d; });
         hid.openHid(QString::fromStdString(path));
         hid.start();
         waitFor([&] { return sentCount(path, HID_CMD_INQUIRE_SN) == 1; }, 1000);
@@ -94,22 +95,22 @@ struct RunningTransport {
 
 }  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     qputenv("QUORIN_DEVICE_BACKEND", "sim");
     QCoreApplication app(argc, argv);
-    qSetMessagePattern("");   // keep the link's log lines out of the figures
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    qSetMessagePattern("");  // keep the link's log lines out of the figures
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     quorinsim::reset(false);
 
     // 1. openHidDevice -> isLightSupportReady
-    for (const char *model : {"QK108", "QM84"}) {
+    for (const char* model : {"QK108", "QM84"}) {
         std::vector<double> ms;
         for (int i = 0; i < 20; ++i) {
             const std::string path = quorinsim::plug(model);
             QElapsedTimer clock;
             clock.start();
-            auto *link = new DDeviceKeyboardLink;
+            auto* link = new DDeviceKeyboardLink;
             link->openHidDevice(i + 1, recordFor(path, model));
             if (!waitFor([&] { return link->isLightSupportReady(); }, 2000)) {
                 std::printf("%s: light support not ready within 2000 ms\n", model);
@@ -120,7 +121,8 @@ int main(int argc, char **argv)
             quorinsim::unplug(path);
         }
         const Stats s = stats(ms);
-        std::printf("open -> light support ready (%s, 20 opens): median %.2f ms, max %.2f ms\n", model, s.median, s.max);
+        std::printf("open -> light support ready (%s, 20 opens): median %.2f ms, max %.2f ms\n", model,
+                    s.median, s.max);
     }
 
     // 2. write rate through the command queue
@@ -131,18 +133,18 @@ int main(int argc, char **argv)
         lock[5] = 1;
         QElapsedTimer clock;
         clock.start();
-        for (int i = 0; i < n; ++i)
-            t.hid.enqueueCmdReport(lock.data());
+        for (int i = 0; i < n; ++i) t.hid.enqueueCmdReport(lock.data());
         waitFor([&] { return sentCount(t.path, HID_CMD_KEYBOARD_SETTINGS) >= size_t(n); }, 20000);
         const double seconds = clock.nsecsElapsed() / 1e9;
-        std::printf("command queue write rate: %d reports in %.1f ms = %.0f reports/s (pacing wait for 100 units, "
-                    "one write and one read turn per report)\n",
-                    n, seconds * 1e3, n / seconds);
+        std::printf(
+            "command queue write rate: %d reports in %.1f ms = %.0f reports/s (pacing wait for 100 units, "
+            "one write and one read turn per report)\n",
+            n, seconds * 1e3, n / seconds);
     }
 
     // 3. a light frame plus its command traffic, offered every 30 ms; the drain time is taken
     //    from the keyboard's own receive stamps, so the figure does not disturb the thread.
-    for (const char *model : {"QK108", "QW98"}) {
+    for (const char* model : {"QK108", "QW98"}) {
         RunningTransport t(model);
         t.hid.setLightStreamEnabled(true);
         const int frameReports = t.hid.lightBatchLimit() + 1;
@@ -156,13 +158,13 @@ int main(int argc, char **argv)
                 packet[4] = static_cast<unsigned char>(i);
                 t.hid.enqueueLightReport(packet.data());
             }
-            hidReportBuff cmd(HID_CMD_KEYBOARD_SETTINGS);   // the command traffic of a tick
+            hidReportBuff cmd(HID_CMD_KEYBOARD_SETTINGS);  // the command traffic of a tick
             cmd[5] = 1;
             t.hid.enqueueCmdReport(cmd.data());
             idle(30);
             int written = 0;
             int64_t last = offered;
-            for (const auto &r : quorinsim::received(t.path)) {
+            for (const auto& r : quorinsim::received(t.path)) {
                 if (r.data[1] == HID_CMD_LIGHT_STREAM) {
                     ++written;
                     last = std::max<int64_t>(last, r.micros);
@@ -174,9 +176,10 @@ int main(int argc, char **argv)
                 ++incomplete;
         }
         const Stats s = drain.empty() ? Stats{0, 0} : stats(drain);
-        std::printf("light frame of %d reports + 1 command (%s): drained in median %.2f ms, max %.2f ms; "
-                    "%d of 60 frames not through within the 30 ms period\n",
-                    frameReports, model, s.median, s.max, incomplete);
+        std::printf(
+            "light frame of %d reports + 1 command (%s): drained in median %.2f ms, max %.2f ms; "
+            "%d of 60 frames not through within the 30 ms period\n",
+            frameReports, model, s.median, s.max, incomplete);
     }
 
     // 4. 30 key-layer-sized reports against the 100 ms acknowledgement window
@@ -188,16 +191,15 @@ int main(int argc, char **argv)
             hidReportBuff r(HID_CMD_KEYBOARD_SETTINGS);
             r[5] = 1;
             const int64_t offered = nowMicros();
-            for (int i = 0; i < 30; ++i)
-                t.hid.enqueueCmdReport(r.data());
+            for (int i = 0; i < 30; ++i) t.hid.enqueueCmdReport(r.data());
             idle(100);
             int64_t last = offered;
-            for (const auto &rep : quorinsim::received(t.path))
-                last = std::max<int64_t>(last, rep.micros);
+            for (const auto& rep : quorinsim::received(t.path)) last = std::max<int64_t>(last, rep.micros);
             ms.push_back((last - offered) / 1e3);
         }
         const Stats s = stats(ms);
-        std::printf("30 command reports written in median %.2f ms, max %.2f ms (window 100 ms)\n", s.median, s.max);
+        std::printf("30 command reports written in median %.2f ms, max %.2f ms (window 100 ms)\n", s.median,
+                    s.max);
     }
     return 0;
 }

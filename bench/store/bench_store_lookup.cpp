@@ -15,7 +15,8 @@ namespace {
 constexpr int kKeys = 132;
 constexpr int kPasses = 200;
 
-QByteArray makeLayer(const QTemporaryDir& dir, const char* name) {
+QByteArray makeLayer(const QTemporaryDir& dir, const char* name)
+{
     const QByteArray p = QFile::encodeName(dir.filePath(name));
     CQuorinXML_CreateXMLFile(p.constData());
     CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Profile1", 0);
@@ -27,19 +28,21 @@ QByteArray makeLayer(const QTemporaryDir& dir, const char* name) {
         const QByteArray code = QByteArray::number(4 + i);
         const QByteArray type = QByteArray::number(i % 10);
         const QByteArray v3 = (i % 10 == 6) ? QByteArray(400, 'x') : QByteArray::number(i % 16);
-        CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", code.constData(), "K", type.constData(), "1",
-                                                  "1", v3.constData());
+        CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", code.constData(), "K", type.constData(),
+                                                  "1", "1", v3.constData());
     }
     return p;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     CQuorinXML_Init();
-    const QByteArray layers[3] = {makeLayer(dir, "appProfile_Default.xml"), makeLayer(dir, "appProfile_FN.xml"),
+    const QByteArray layers[3] = {makeLayer(dir, "appProfile_Default.xml"),
+                                  makeLayer(dir, "appProfile_FN.xml"),
                                   makeLayer(dir, "appProfile_Magnetic.xml")};
     std::printf("profile file: %lld bytes, %d keys, %d with a record\n",
                 static_cast<long long>(QFile(QFile::decodeName(layers[0])).size()), kKeys, kKeys / 2);
@@ -56,8 +59,8 @@ int main(int argc, char** argv) {
                 std::strcpy(rec.keyText, "-1");
                 std::strcpy(rec.operateType, "-1");
                 const QByteArray code = QByteArray::number(4 + i);
-                found += CQuorinXML_SelectProFileKeyOperateInfo(layer.constData(), prof.constData(), code.constData(),
-                                                                &rec);
+                found += CQuorinXML_SelectProFileKeyOperateInfo(layer.constData(), prof.constData(),
+                                                                code.constData(), &rec);
             }
         }
     }
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
         CQuorinXML_AddProFileMacroWithKeyInfoItem(layers[1].constData(), "1", "5", "K", "0", "1", "1",
                                                   QByteArray::number(i).constData());
     }
-    std::printf("key save (delete + add, two atomic writes): %.1f us\n", double(timer.nsecsElapsed()) / kSaves / 1000.0);
+    std::printf("key save (delete + add, two atomic writes): %.1f us\n",
+                double(timer.nsecsElapsed()) / kSaves / 1000.0);
     return 0;
 }
