@@ -12,26 +12,24 @@ namespace {
 constexpr int kSerialNumberLength = 32;
 }
 
-DDeviceHidCmdSend::DDeviceHidCmdSend(QObject *parent) : QObject(parent) {}
+DDeviceHidCmdSend::DDeviceHidCmdSend(QObject* parent) : QObject(parent) {}
 
-void DDeviceHidCmdSend::setHidInterFace(MainHidInterFace *hid)
+void DDeviceHidCmdSend::setHidInterFace(MainHidInterFace* hid)
 {
     m_hidInterFace = hid;
 }
 
-int DDeviceHidCmdSend::send(const unsigned char *report, const char *failureText)
+int DDeviceHidCmdSend::send(const unsigned char* report, const char* failureText)
 {
     int result = m_hidInterFace ? m_hidInterFace->enqueueCmdReport(report) : -1;
-    if (result < 0)
-        qDebug() << failureText;
+    if (result < 0) qDebug() << failureText;
     return result;
 }
 
-QString DDeviceHidCmdSend::writeSn(const QString &sn)
+QString DDeviceHidCmdSend::writeSn(const QString& sn)
 {
     QString text = sn;
-    if (text.isEmpty())
-        text = QUuid::createUuid().toString(QUuid::WithoutBraces).remove(QLatin1Char('-'));
+    if (text.isEmpty()) text = QUuid::createUuid().toString(QUuid::WithoutBraces).remove(QLatin1Char('-'));
     hidReportBuff r(HID_CMD_WRITE_SN);
     r[5] = 0x20;
     QByteArray bytes = text.toLocal8Bit();
@@ -40,7 +38,7 @@ QString DDeviceHidCmdSend::writeSn(const QString &sn)
     return text;
 }
 
-void DDeviceHidCmdSend::writeSixKey(const unsigned char *keyReport8)
+void DDeviceHidCmdSend::writeSixKey(const unsigned char* keyReport8)
 {
     hidReportBuff r(HID_CMD_KEY_REPORT);
     r[5] = 9;
@@ -48,15 +46,15 @@ void DDeviceHidCmdSend::writeSixKey(const unsigned char *keyReport8)
     send(r.data(), "USB serial port [Write Key] Failed ...");
 }
 
-void DDeviceHidCmdSend::writeFullKey(const unsigned char *report0x05)
+void DDeviceHidCmdSend::writeFullKey(const unsigned char* report0x05)
 {
     hidReportBuff r(HID_CMD_FULL_KEY_REPORT);
     r[5] = 0x15;
-    std::memcpy(r.data() + 6, report0x05 + 6, 13);   // [6..18]
+    std::memcpy(r.data() + 6, report0x05 + 6, 13);  // [6..18]
     send(r.data(), "USB serial port [Write Key] Failed ...");
 }
 
-void DDeviceHidCmdSend::writeMultimedia(const unsigned char *bytes4)
+void DDeviceHidCmdSend::writeMultimedia(const unsigned char* bytes4)
 {
     hidReportBuff r(HID_CMD_MULTIMEDIA_KEY);
     r[5] = 4;
@@ -64,7 +62,7 @@ void DDeviceHidCmdSend::writeMultimedia(const unsigned char *bytes4)
     send(r.data(), "USB serial port [Write Multimedia] Failed ...");
 }
 
-void DDeviceHidCmdSend::writeMouseKey(const unsigned char *bytes2)
+void DDeviceHidCmdSend::writeMouseKey(const unsigned char* bytes2)
 {
     hidReportBuff r(HID_CMD_MOUSE_KEY);
     r[5] = 6;

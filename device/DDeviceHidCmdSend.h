@@ -8,21 +8,20 @@
 
 class MainHidInterFace;
 
-class DDeviceHidCmdSend : public QObject
-{
+class DDeviceHidCmdSend : public QObject {
     Q_OBJECT
 public:
-    explicit DDeviceHidCmdSend(QObject *parent = nullptr);
+    explicit DDeviceHidCmdSend(QObject* parent = nullptr);
 
-    void setHidInterFace(MainHidInterFace *hid);
+    void setHidInterFace(MainHidInterFace* hid);
 
     // Sends the serial number (a new 32-character one made from a fresh UUID when `sn` is
     // empty) and returns the text it sent.
-    QString writeSn(const QString &sn);
-    void writeSixKey(const unsigned char *keyReport8);
-    void writeFullKey(const unsigned char *report0x05);
-    void writeMultimedia(const unsigned char *bytes4);
-    void writeMouseKey(const unsigned char *bytes2);
+    QString writeSn(const QString& sn);
+    void writeSixKey(const unsigned char* keyReport8);
+    void writeFullKey(const unsigned char* report0x05);
+    void writeMultimedia(const unsigned char* bytes4);
+    void writeMouseKey(const unsigned char* bytes2);
     void inquireLightMode();
     void inquireSideLightMode();
     void inquireKeyboardLightConfig();
@@ -39,7 +38,7 @@ public:
     void checkMouseLightModeList();
 
 private:
-    int send(const unsigned char *report, const char *failureText);
+    int send(const unsigned char* report, const char* failureText);
 
-    MainHidInterFace *m_hidInterFace = nullptr;   // not owned
+    MainHidInterFace* m_hidInterFace = nullptr;  // not owned
 };

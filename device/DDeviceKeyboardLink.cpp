@@ -30,28 +30,25 @@ constexpr unsigned char kGuiBits = 0x08 | 0x80;
 // Frees a received report copy however the handler leaves.
 using ReportGuard = std::unique_ptr<unsigned char[]>;
 
-bool isLocked(const char *text)
+bool isLocked(const char* text)
 {
     return std::strcmp(text, "1") == 0;
 }
 
 // Removes every slot 2..7 holding `usage` from an 8-byte key report, keeping the rest in order.
-void removeUsage(unsigned char *report, int usage)
+void removeUsage(unsigned char* report, int usage)
 {
     int to = 2;
     for (int from = 2; from < 8; ++from) {
-        if (report[from] != usage)
-            report[to++] = report[from];
+        if (report[from] != usage) report[to++] = report[from];
     }
-    while (to < 8)
-        report[to++] = 0;
+    while (to < 8) report[to++] = 0;
 }
 }  // namespace
 
-DDeviceKeyboardLink::DDeviceKeyboardLink(QObject *parent) : QObject(parent)
+DDeviceKeyboardLink::DDeviceKeyboardLink(QObject* parent) : QObject(parent)
 {
-    for (int usage = 224; usage <= 231; ++usage)
-        m_modifierUsages.append(usage);
+    for (int usage = 224; usage <= 231; ++usage) m_modifierUsages.append(usage);
     m_serialNumberTimer = new QTimer(this);
     m_serialNumberTimer->setSingleShot(true);
     m_serialNumberTimer->setInterval(kSerialNumberRetryMs);
@@ -77,9 +74,12 @@ void DDeviceKeyboardLink::openHidDevice(int threadIndex, hidStructInfoAll record
         m_deviceInfo.hidName, static_cast<int>(strnlen(m_deviceInfo.hidName, sizeof m_deviceInfo.hidName)));
 
     m_hidInterFace = new MainHidInterFace(threadIndex, m_strHidName, nullptr);
-    connect(m_hidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this, &DDeviceKeyboardLink::onOpenHidSuccessful);
-    connect(m_hidInterFace, &MainHidInterFace::sigHidDataArrived, this, &DDeviceKeyboardLink::onHidDataArrived);
-    connect(m_hidInterFace, &MainHidInterFace::sigHidSnGetOver, this, &DDeviceKeyboardLink::onHidSNDataArrived);
+    connect(m_hidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this,
+            &DDeviceKeyboardLink::onOpenHidSuccessful);
+    connect(m_hidInterFace, &MainHidInterFace::sigHidDataArrived, this,
+            &DDeviceKeyboardLink::onHidDataArrived);
+    connect(m_hidInterFace, &MainHidInterFace::sigHidSnGetOver, this,
+            &DDeviceKeyboardLink::onHidSNDataArrived);
 
     if (m_hidInterFace->openHid(hidPath()) != 0) {
         qDebug() << "Open the device-failed";
@@ -102,12 +102,12 @@ void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
     m_currentProfileIndex = index;
 }
 
-void DDeviceKeyboardLink::setProfileXmlPath(const char *path)
+void DDeviceKeyboardLink::setProfileXmlPath(const char* path)
 {
     m_profileXmlPath = QByteArray(path ? path : "");
 }
 
-void DDeviceKeyboardLink::setProfileXmlPath(const QByteArray &path)
+void DDeviceKeyboardLink::setProfileXmlPath(const QByteArray& path)
 {
     m_profileXmlPath = path;
 }
@@ -127,26 +127,22 @@ bool DDeviceKeyboardLink::mayWriteDataManager() const
 
 void DDeviceKeyboardLink::sendResetCmd()
 {
-    if (m_hidCmdSend)
-        m_hidCmdSend->resetKeyboard();
+    if (m_hidCmdSend) m_hidCmdSend->resetKeyboard();
 }
 
 void DDeviceKeyboardLink::sendCheckSleepTimeCmd()
 {
-    if (m_hidCmdSend)
-        m_hidCmdSend->checkSleepTime();
+    if (m_hidCmdSend) m_hidCmdSend->checkSleepTime();
 }
 
 void DDeviceKeyboardLink::sendSetSleepTimeCmd(int lightSleep, int keyboardSleep, int prohibitSleep)
 {
-    if (m_hidCmdSend)
-        m_hidCmdSend->setSleepTime(lightSleep, keyboardSleep, prohibitSleep);
+    if (m_hidCmdSend) m_hidCmdSend->setSleepTime(lightSleep, keyboardSleep, prohibitSleep);
 }
 
 int DDeviceKeyboardLink::sendLockWinCmd(int windowsKey, int shiftTab, int altTab, int altF4)
 {
-    if (!m_hidCmdSend)
-        return -1;
+    if (!m_hidCmdSend) return -1;
     return m_hidCmdSend->setLockWin(windowsKey, shiftTab, altTab, altF4);
 }
 
@@ -168,29 +164,26 @@ void DDeviceKeyboardLink::inquireLightAndLayoutConfig()
 void DDeviceKeyboardLink::saveLightInfo(int target)
 {
     const bool valid = target == 0 ? m_keyboardLightValid : m_sideLightValid;
-    if (!valid)
-        return;
+    if (!valid) return;
     const colorInfoData record = target == 0 ? m_keyboardLightRecord : m_sideLightRecord;
     const int mode = record.lightMode;
     if (!m_profileXmlPath.isEmpty()) {
         const QByteArray p = profileIndexText();
-        const char *path = m_profileXmlPath.constData();
+        const char* path = m_profileXmlPath.constData();
         if (CQuorinXML_IsProFileAlreadyHaveLightInfo(path, p.constData(), target, mode))
             CQuorinXML_ModifyProFileLightInfoItem(path, p.constData(), target, mode, record);
         else
             CQuorinXML_AddProFileLightInfoItem(path, p.constData(), record);
         CQuorinXML_ModifyProFileMouseLightUsingIndex(path, p.constData(), target, mode);
     }
-    if (m_lightChangeNotifying)
-        emit sigLightConfigHaveChanged_HidSend(target, mode, hidPath());
+    if (m_lightChangeNotifying) emit sigLightConfigHaveChanged_HidSend(target, mode, hidPath());
     m_lightChangeNotifying = true;
 }
 
 int DDeviceKeyboardLink::modifierBitToUsage(int bitMask)
 {
     for (int bit = 0; bit < 8; ++bit) {
-        if (bitMask == (1 << bit))
-            return 224 + bit;
+        if (bitMask == (1 << bit)) return 224 + bit;
     }
     return 0;
 }
@@ -218,15 +211,13 @@ void DDeviceKeyboardLink::setOutgoingKey(int usage, int pressed)
         m_outgoingKeyReport[0] &= static_cast<unsigned char>(~(1u << (usage - 224)));
         return;
     }
-    if (m_outgoingKeyCount < 3)
-        return;
+    if (m_outgoingKeyCount < 3) return;
     for (int slot = 2; slot < m_outgoingKeyCount; ++slot) {
-        if (m_outgoingKeyReport[slot] != usage)
-            continue;
+        if (m_outgoingKeyReport[slot] != usage) continue;
         for (int later = slot; later < 7; ++later)
             m_outgoingKeyReport[later] = m_outgoingKeyReport[later + 1];
         m_outgoingKeyReport[7] = 0;
-        --m_outgoingKeyCount;   // only when the key was there, so the count stays true
+        --m_outgoingKeyCount;  // only when the key was there, so the count stays true
         return;
     }
 }
@@ -240,8 +231,7 @@ void DDeviceKeyboardLink::onHidWriteErrorInfo(QString errorInfo)
 
 void DDeviceKeyboardLink::onSerialNumberRetry()
 {
-    if (m_serialNumberHandled || !m_hidInterFace || !m_hidInterFace->isOpen())
-        return;
+    if (m_serialNumberHandled || !m_hidInterFace || !m_hidInterFace->isOpen()) return;
     if (m_serialNumberRetries >= kSerialNumberMaxRetries) {
         qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------" << m_strHidName;
         return;
@@ -253,15 +243,13 @@ void DDeviceKeyboardLink::onSerialNumberRetry()
     m_serialNumberTimer->start();
 }
 
-void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char *data, QString strHidName)
+void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char* data, QString strHidName)
 {
     reportTakeUp(data);
     ReportGuard guard(data);
-    if (m_discardReports)
-        return;
+    if (m_discardReports) return;
     // One exchange per link: a repeated or echoed 0x15 must not make the link write again.
-    if (m_serialNumberHandled || !m_hidCmdSend)
-        return;
+    if (m_serialNumberHandled || !m_hidCmdSend) return;
     m_serialNumberHandled = true;
     m_serialNumberTimer->stop();
 
@@ -281,15 +269,14 @@ void DDeviceKeyboardLink::onHidSNDataArrived(unsigned char *data, QString strHid
     }
 }
 
-void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int threadIndex)
+void DDeviceKeyboardLink::onHidDataArrived(unsigned char* data, int length, int threadIndex)
 {
     Q_UNUSED(length)
     Q_UNUSED(threadIndex)
     reportTakeUp(data);
     ReportGuard guard(data);
-    if (m_discardReports)
-        return;
-    const unsigned char *r = data;
+    if (m_discardReports) return;
+    const unsigned char* r = data;
     const unsigned char code = r[1];
 
     if (code == HID_REPLY_STATUS && r[5] != 0) {
@@ -300,36 +287,35 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
         handleKeyReport(r);
     } else if (code == HID_REPLY_LIGHT_MODE_LIST) {
         m_keyboardLightSupport = hidReport::parseModeList(r);
-        qDebug() << "-------------[Keyboard] hidName:" << m_strHidName << " lightTypeList Num:"
-                 << m_keyboardLightSupport.lightTypeList.size() << "  SpeedMax:" << m_keyboardLightSupport.speedMax
+        qDebug() << "-------------[Keyboard] hidName:" << m_strHidName
+                 << " lightTypeList Num:" << m_keyboardLightSupport.lightTypeList.size()
+                 << "  SpeedMax:" << m_keyboardLightSupport.speedMax
                  << "  BrightnessMax:" << m_keyboardLightSupport.brightnessMax;
-        if (m_hidCmdSend)
-            m_hidCmdSend->inquireSideLightMode();
+        if (m_hidCmdSend) m_hidCmdSend->inquireSideLightMode();
     } else if (code == HID_REPLY_SIDE_LIGHT_MODE_LIST) {
         m_sideLightSupport = hidReport::parseModeList(r);
-        qDebug() << "-------------[Side] hidName:" << m_strHidName << "lightTypeList Num:"
-                 << m_sideLightSupport.lightTypeList.size() << "  SpeedMax:" << m_sideLightSupport.speedMax
+        qDebug() << "-------------[Side] hidName:" << m_strHidName
+                 << "lightTypeList Num:" << m_sideLightSupport.lightTypeList.size()
+                 << "  SpeedMax:" << m_sideLightSupport.speedMax
                  << "  BrightnessMax:" << m_sideLightSupport.brightnessMax;
         if (mayWriteDataManager())
             DDataManager::instance()->setHaveSideLight(!m_sideLightSupport.lightTypeList.isEmpty());
         m_lightSupportReady = true;
-        if (m_hidCmdSend)
-            m_hidCmdSend->checkLayoutSupportCustom();
+        if (m_hidCmdSend) m_hidCmdSend->checkLayoutSupportCustom();
     } else if (code == HID_REPLY_KEYBOARD_LIGHT_CONFIG) {
         handleLightRecord(r, 0);
     } else if (code == HID_REPLY_SIDE_LIGHT_CONFIG) {
         handleLightRecord(r, 1);
     } else if (code == HID_REPLY_CUSTOM_LIGHT_IN_USE) {
         if (!m_profileXmlPath.isEmpty())
-            CQuorinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profileIndexText().constData(),
-                                                         0, 10);
+            CQuorinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(),
+                                                         profileIndexText().constData(), 0, 10);
         m_customLightInUse = r[2];
         emit sigCustomLight_ConfigHaveChanged_HidSend0x09(0, 10, r[2], hidPath());
     } else if (code == HID_REPLY_KEY_MATRIX) {
         handleKeyMatrix(r);
     } else if (code == HID_REPLY_FULL_KEY_REPORT) {
-        if (m_hidCmdSend)
-            m_hidCmdSend->writeFullKey(r);
+        if (m_hidCmdSend) m_hidCmdSend->writeFullKey(r);
     } else if (code == HID_REPLY_LIGHT_SET_ECHO) {
         // nothing
     } else if (code == HID_REPLY_SLEEP_TIME && r[2] == 2) {
@@ -349,57 +335,49 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char *data, int length, int 
     }
 }
 
-void DDeviceKeyboardLink::handleStatus(const unsigned char *r)
+void DDeviceKeyboardLink::handleStatus(const unsigned char* r)
 {
     m_forwardingOn = r[6] == 1;
     emit sigSendChargingStatusAndElectricity(r[9], r[10], r[11], r[12], m_serialNumber);
     if (m_dongleTracking) {
-        if (r[11] == 1 && r[12] != m_last24GState)
-            emit sigDongleStatus(r[12], hidPath(), m_strHidName);
+        if (r[11] == 1 && r[12] != m_last24GState) emit sigDongleStatus(r[12], hidPath(), m_strHidName);
         m_last24GState = r[12];
     }
-    if (r[13] != 0)
-        emit sigRuningOnboardDownloadStatus(r[13], hidPath());
-    if (devicelib::isWorkingModeModel(m_strHidName.toStdString())
-        && (m_lastWorkingMode == -1 || m_lastWorkingMode != r[14])) {
+    if (r[13] != 0) emit sigRuningOnboardDownloadStatus(r[13], hidPath());
+    if (devicelib::isWorkingModeModel(m_strHidName.toStdString()) &&
+        (m_lastWorkingMode == -1 || m_lastWorkingMode != r[14])) {
         m_lastWorkingMode = r[14];
         emit sigTheKeyboardModeChanged(r[14], hidPath());
     }
 }
 
-void DDeviceKeyboardLink::handleKeyReport(const unsigned char *r)
+void DDeviceKeyboardLink::handleKeyReport(const unsigned char* r)
 {
-    const unsigned char *now = r + 6;
-    const unsigned char *before = m_previousKeyReport;
-    auto contains = [](const unsigned char *report, unsigned char usage) {
+    const unsigned char* now = r + 6;
+    const unsigned char* before = m_previousKeyReport;
+    auto contains = [](const unsigned char* report, unsigned char usage) {
         for (int slot = 2; slot < 8; ++slot) {
-            if (report[slot] == usage)
-                return true;
+            if (report[slot] == usage) return true;
         }
         return false;
     };
 
     // Releases before presses, so a full report that swaps one key keeps a slot for it.
     for (int slot = 2; slot < 8; ++slot) {
-        if (before[slot] != 0 && !contains(now, before[slot]))
-            keyStateChanged(r[1], -1, before[slot], 0);
+        if (before[slot] != 0 && !contains(now, before[slot])) keyStateChanged(r[1], -1, before[slot], 0);
     }
     for (int bit = 0; bit < 8; ++bit) {
-        if ((before[0] & (1 << bit)) && !(now[0] & (1 << bit)))
-            keyStateChanged(r[1], -1, 224 + bit, 0);
+        if ((before[0] & (1 << bit)) && !(now[0] & (1 << bit))) keyStateChanged(r[1], -1, 224 + bit, 0);
     }
     for (int bit = 0; bit < 8; ++bit) {
-        if (!(before[0] & (1 << bit)) && (now[0] & (1 << bit)))
-            keyStateChanged(r[1], -1, 224 + bit, 1);
+        if (!(before[0] & (1 << bit)) && (now[0] & (1 << bit))) keyStateChanged(r[1], -1, 224 + bit, 1);
     }
     for (int slot = 2; slot < 8; ++slot) {
-        if (now[slot] != 0 && !contains(before, now[slot]))
-            keyStateChanged(r[1], -1, now[slot], 1);
+        if (now[slot] != 0 && !contains(before, now[slot])) keyStateChanged(r[1], -1, now[slot], 1);
     }
     std::memcpy(m_previousKeyReport, now, 8);
 
-    if (!m_forwardingOn || !m_hidCmdSend)
-        return;
+    if (!m_forwardingOn || !m_hidCmdSend) return;
 
     profileFunctionInfo locks{};
     std::strcpy(locks.altTab, "0");
@@ -407,7 +385,8 @@ void DDeviceKeyboardLink::handleKeyReport(const unsigned char *r)
     std::strcpy(locks.shiftTab, "0");
     std::strcpy(locks.winKey, "0");
     if (!m_profileXmlPath.isEmpty())
-        CQuorinXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), profileIndexText().constData(), &locks);
+        CQuorinXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
+                                          &locks);
     locks.altTab[7] = locks.altF4[7] = locks.shiftTab[7] = locks.winKey[7] = '\0';
 
     unsigned char out[8];
@@ -418,28 +397,23 @@ void DDeviceKeyboardLink::handleKeyReport(const unsigned char *r)
     // The filters act on the copy sent, so a key held back by a lock reappears once the
     // modifier that locked it is released.
     if (out[0] & kGuiBits) {
-        if (isLocked(locks.winKey))
-            out[0] &= static_cast<unsigned char>(~kGuiBits);
+        if (isLocked(locks.winKey)) out[0] &= static_cast<unsigned char>(~kGuiBits);
     } else {
         for (int bit = 0; bit < 8; ++bit) {
-            if (!(out[0] & (1 << bit)))
-                continue;
+            if (!(out[0] & (1 << bit))) continue;
             const int usage = m_modifierUsages.value(bit);
             if (usage == 226 || usage == 230) {
-                if (isLocked(locks.altTab))
-                    removeUsage(out, kUsageTab);
-                if (isLocked(locks.altF4))
-                    removeUsage(out, kUsageF4);
+                if (isLocked(locks.altTab)) removeUsage(out, kUsageTab);
+                if (isLocked(locks.altF4)) removeUsage(out, kUsageF4);
             } else if (usage == 225 || usage == 229) {
-                if (isLocked(locks.shiftTab))
-                    removeUsage(out, kUsageTab);
+                if (isLocked(locks.shiftTab)) removeUsage(out, kUsageTab);
             }
         }
     }
     m_hidCmdSend->writeSixKey(out);
 }
 
-void DDeviceKeyboardLink::handleLightRecord(const unsigned char *r, int target)
+void DDeviceKeyboardLink::handleLightRecord(const unsigned char* r, int target)
 {
     const colorInfoData record = hidReport::decodeLightRecord(r, target);
     if (target == 0) {
@@ -451,31 +425,28 @@ void DDeviceKeyboardLink::handleLightRecord(const unsigned char *r, int target)
         m_sideLightRecord = record;
         m_sideLightValid = true;
     }
-    if (m_lightChangeNotifying)
-        saveLightInfo(target);
+    if (m_lightChangeNotifying) saveLightInfo(target);
 }
 
-void DDeviceKeyboardLink::handleKeyMatrix(const unsigned char *r)
+void DDeviceKeyboardLink::handleKeyMatrix(const unsigned char* r)
 {
     // Each reply describes the whole matrix: rebuild, never append to an earlier one.
     m_keyMatrix.clear();
-    for (int column = 0; column < 22; ++column)
-        m_keyMatrix.insert(column, r[6 + column]);
+    for (int column = 0; column < 22; ++column) m_keyMatrix.insert(column, r[6 + column]);
     m_keyPositions = hidReport::keyMatrixPositions(r);
 }
 
-void DDeviceKeyboardLink::handleSleepTimes(const unsigned char *r)
+void DDeviceKeyboardLink::handleSleepTimes(const unsigned char* r)
 {
     const int lightSeconds = hidReport::be16(r, 9);
     const int keyboardSeconds = hidReport::be16(r, 11);
-    if (mayWriteDataManager())
-        DDataManager::instance()->setProhibitSleep(r[13]);
+    if (mayWriteDataManager()) DDataManager::instance()->setProhibitSleep(r[13]);
     if (!m_profileXmlPath.isEmpty())
         CQuorinXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
                                                lightSeconds, keyboardSeconds / 60);
 }
 
-void DDeviceKeyboardLink::handleTextReply(const unsigned char *r)
+void DDeviceKeyboardLink::handleTextReply(const unsigned char* r)
 {
     const QByteArray text = hidReport::boundedText(r, 6, kHidReportSize - 6);
     const QList<QByteArray> fields = text.split(',');
@@ -483,31 +454,30 @@ void DDeviceKeyboardLink::handleTextReply(const unsigned char *r)
     emit sigWaitForDataReturn_0x0d(hidPath(), field);
 }
 
-void DDeviceKeyboardLink::handleMagneticReply(const unsigned char *r)
+void DDeviceKeyboardLink::handleMagneticReply(const unsigned char* r)
 {
-    if (!mayWriteDataManager())
-        return;
-    DDataManager *dm = DDataManager::instance();
+    if (!mayWriteDataManager()) return;
+    DDataManager* dm = DDataManager::instance();
     switch (r[6]) {
-    case HID_MAGNETIC_SENSITIVITY:
-        dm->setSensitivityNum(r[7]);
-        break;
-    case HID_MAGNETIC_LIVE_TRAVEL:
-        dm->emitSensitivityNum(r[7], r[8], r[9]);
-        break;
-    case HID_MAGNETIC_KEY_TRAVEL:
-        dm->emitSensitivityInfo(r[7], r[8], r[9], r[10], r[11]);
-        break;
-    case HID_MAGNETIC_RATE_OF_RETURN:
-        dm->setKeyRateOfReturnNum(r[7]);
-        break;
-    case HID_MAGNETIC_ANTI_SHAKE:
-        dm->setKeyAntiShakeNum(r[7]);
-        break;
-    case HID_MAGNETIC_CALIBRATE:
-        dm->emitCalibrationStatus(r[7]);
-        break;
-    default:
-        break;
+        case HID_MAGNETIC_SENSITIVITY:
+            dm->setSensitivityNum(r[7]);
+            break;
+        case HID_MAGNETIC_LIVE_TRAVEL:
+            dm->emitSensitivityNum(r[7], r[8], r[9]);
+            break;
+        case HID_MAGNETIC_KEY_TRAVEL:
+            dm->emitSensitivityInfo(r[7], r[8], r[9], r[10], r[11]);
+            break;
+        case HID_MAGNETIC_RATE_OF_RETURN:
+            dm->setKeyRateOfReturnNum(r[7]);
+            break;
+        case HID_MAGNETIC_ANTI_SHAKE:
+            dm->setKeyAntiShakeNum(r[7]);
+            break;
+        case HID_MAGNETIC_CALIBRATE:
+            dm->emitCalibrationStatus(r[7]);
+            break;
+        default:
+            break;
     }
 }

@@ -25,18 +25,17 @@ class QTimer;
 class MainHidInterFace;
 class DDeviceHidCmdSend;
 
-class DDeviceKeyboardLink : public QObject
-{
+class DDeviceKeyboardLink : public QObject {
     Q_OBJECT
 public:
-    explicit DDeviceKeyboardLink(QObject *parent = nullptr);
+    explicit DDeviceKeyboardLink(QObject* parent = nullptr);
     ~DDeviceKeyboardLink() override;
 
     void openHidDevice(int threadIndex, hidStructInfoAll record);
 
     void setCurrentProfileIndex(int index);
-    void setProfileXmlPath(const char *path);
-    void setProfileXmlPath(const QByteArray &path);
+    void setProfileXmlPath(const char* path);
+    void setProfileXmlPath(const QByteArray& path);
 
     // Forwarded to the command builder; without an opened keyboard nothing is sent and
     // sendLockWinCmd returns -1.
@@ -57,7 +56,7 @@ public:
     bool isLightInfoSaved() const { return m_lightInfoSaved; }
     void setLightInfoSaved(bool saved) { m_lightInfoSaved = saved; }
 
-    MainHidInterFace *hidInterface() const { return m_hidInterFace; }
+    MainHidInterFace* hidInterface() const { return m_hidInterFace; }
     QString hidPath() const;
     QString hidName() const { return m_strHidName; }
     // True while the device page has this keyboard's profile loaded as the current one.
@@ -70,7 +69,7 @@ public:
     static int modifierBitToUsage(int bitMask);
 
     // Host-executed key functions (reply 0x20). Only the selected keyboard's keys run.
-    void onKeyFunctionEventArrived(const unsigned char *report);
+    void onKeyFunctionEventArrived(const unsigned char* report);
     void runKeyDisable(int pressed, keyOperateInfo info);
     void runKeyText(int pressed, keyOperateInfo info);
     void runKeyProfileSwitch(int pressed, keyOperateInfo info);
@@ -81,13 +80,13 @@ public:
 public slots:
     void onOpenHidSuccessful();
     void onHidWriteErrorInfo(QString errorInfo);
-    void onHidDataArrived(unsigned char *data, int length, int threadIndex);
-    void onHidSNDataArrived(unsigned char *data, QString strHidName);
+    void onHidDataArrived(unsigned char* data, int length, int threadIndex);
+    void onHidSNDataArrived(unsigned char* data, QString strHidName);
 
 signals:
     void sigCustomEventChangProfile(int changeProfileIndex);
-    void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
-                                             QString strCurrentSN);
+    void sigSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                             int is24GValid, QString strCurrentSN);
     void sigDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
     void sigWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void sigSleepTimeSetSuccessful(QString strHidPath);
@@ -103,19 +102,19 @@ signals:
 private:
     void onSerialNumberRetry();
     bool mayWriteDataManager() const;
-    void handleStatus(const unsigned char *r);
-    void handleKeyReport(const unsigned char *r);
-    void handleLightRecord(const unsigned char *r, int target);
-    void handleKeyMatrix(const unsigned char *r);
-    void handleSleepTimes(const unsigned char *r);
-    void handleTextReply(const unsigned char *r);
-    void handleMagneticReply(const unsigned char *r);
+    void handleStatus(const unsigned char* r);
+    void handleKeyReport(const unsigned char* r);
+    void handleLightRecord(const unsigned char* r, int target);
+    void handleKeyMatrix(const unsigned char* r);
+    void handleSleepTimes(const unsigned char* r);
+    void handleTextReply(const unsigned char* r);
+    void handleMagneticReply(const unsigned char* r);
     QByteArray profileIndexText() const { return QByteArray::number(m_currentProfileIndex); }
 
     hidStructInfoAll m_deviceInfo{};
     QString m_strHidName;
-    MainHidInterFace *m_hidInterFace = nullptr;   // owned
-    DDeviceHidCmdSend *m_hidCmdSend = nullptr;    // owned
+    MainHidInterFace* m_hidInterFace = nullptr;  // owned
+    DDeviceHidCmdSend* m_hidCmdSend = nullptr;   // owned
     QByteArray m_profileXmlPath;
     int m_currentProfileIndex = 1;
     bool m_lightSupportReady = false;
@@ -143,6 +142,6 @@ private:
     // Serial-number exchange: handled once; re-inquired a few times while no reply came.
     bool m_serialNumberHandled = false;
     int m_serialNumberRetries = 0;
-    QTimer *m_serialNumberTimer = nullptr;
+    QTimer* m_serialNumberTimer = nullptr;
     bool m_discardReports = false;
 };

@@ -30,18 +30,18 @@ struct shortcutKeys {
 
 // By shortcut number (value 3 of a shortcut key).
 constexpr shortcutKeys kShortcuts[] = {
-    {kVkLeftAlt, 0x73},        // Alt+F4
-    {kVkLeftAlt, 9},           // Alt+Tab
-    {kVkLeftWindows, 'D'},     // Win+D
-    {kVkLeftWindows, 'E'},     // Win+E
-    {kVkLeftWindows, 'L'},     // Win+L
-    {kVkLeftControl, 'C'},     // Ctrl+C
-    {kVkLeftControl, 'X'},     // Ctrl+X
-    {kVkLeftControl, 'V'},     // Ctrl+V
-    {kVkLeftControl, 'F'},     // Ctrl+F
-    {kVkLeftControl, 'N'},     // Ctrl+N
-    {kVkLeftControl, 'P'},     // Ctrl+P
-    {kVkLeftControl, 'S'},     // Ctrl+S
+    {kVkLeftAlt, 0x73},     // Alt+F4
+    {kVkLeftAlt, 9},        // Alt+Tab
+    {kVkLeftWindows, 'D'},  // Win+D
+    {kVkLeftWindows, 'E'},  // Win+E
+    {kVkLeftWindows, 'L'},  // Win+L
+    {kVkLeftControl, 'C'},  // Ctrl+C
+    {kVkLeftControl, 'X'},  // Ctrl+X
+    {kVkLeftControl, 'V'},  // Ctrl+V
+    {kVkLeftControl, 'F'},  // Ctrl+F
+    {kVkLeftControl, 'N'},  // Ctrl+N
+    {kVkLeftControl, 'P'},  // Ctrl+P
+    {kVkLeftControl, 'S'},  // Ctrl+S
 };
 
 // A text field of a record, up to its terminator or the end of the field when it has none.
@@ -67,16 +67,14 @@ void fillNone(char (&field)[N])
 
 }  // namespace
 
-void DDeviceKeyboardLink::onKeyFunctionEventArrived(const unsigned char *report)
+void DDeviceKeyboardLink::onKeyFunctionEventArrived(const unsigned char* report)
 {
     const int pressed = report[10];
     const int key = report[9];
-    if (pressed == 0)
-        return;
+    if (pressed == 0) return;
     // Another keyboard's profile path (or none, before the first selection) would run the key
     // of whatever profile happens to be on this link.
-    if (!isCurrentKeyboard())
-        return;
+    if (!isCurrentKeyboard()) return;
 
     keyOperateInfo info;
     fillNone(info.keyText);
@@ -88,20 +86,20 @@ void DDeviceKeyboardLink::onKeyFunctionEventArrived(const unsigned char *report)
                                            QByteArray::number(key).constData(), &info);
 
     switch (fieldNumber(info.operateType)) {
-    case kTypeDisable:
-        runKeyDisable(pressed, info);
-        break;
-    case kTypeText:
-        runKeyText(pressed, info);
-        break;
-    case kTypeProfileSwitch:
-        runKeyProfileSwitch(pressed, info);
-        break;
-    case kTypeLaunchApp:
-        runKeyLaunchApp(pressed, info);
-        break;
-    default:
-        break;   // no record ("-1") or a function the keyboard runs itself
+        case kTypeDisable:
+            runKeyDisable(pressed, info);
+            break;
+        case kTypeText:
+            runKeyText(pressed, info);
+            break;
+        case kTypeProfileSwitch:
+            runKeyProfileSwitch(pressed, info);
+            break;
+        case kTypeLaunchApp:
+            runKeyLaunchApp(pressed, info);
+            break;
+        default:
+            break;  // no record ("-1") or a function the keyboard runs itself
     }
 }
 
@@ -132,7 +130,6 @@ void DDeviceKeyboardLink::runKeyLaunchApp(int pressed, keyOperateInfo info)
 void DDeviceKeyboardLink::runKeyShortcut(keyOperateInfo info)
 {
     const int index = fieldNumber(info.value3);
-    if (index < 0 || index >= static_cast<int>(sizeof kShortcuts / sizeof kShortcuts[0]))
-        return;
+    if (index < 0 || index >= static_cast<int>(sizeof kShortcuts / sizeof kShortcuts[0])) return;
     currentHostActions()->sendShortcut(kShortcuts[index].modifier, kShortcuts[index].key);
 }

@@ -14,20 +14,19 @@ namespace {
 constexpr int kShakeHandsIntervalMs = 1000;
 constexpr int kPacingUnits = 100;
 
-unsigned char *copyReport(const unsigned char *report)
+unsigned char* copyReport(const unsigned char* report)
 {
-    auto *copy = new (std::nothrow) unsigned char[kHidReportSize];
-    if (copy)
-        std::memcpy(copy, report, kHidReportSize);
+    auto* copy = new (std::nothrow) unsigned char[kHidReportSize];
+    if (copy) std::memcpy(copy, report, kHidReportSize);
     return copy;
 }
 }  // namespace
 
-MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject *parent)
+MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject* parent)
     : QThread(parent), m_threadIndex(threadIndex), m_strHidName(std::move(hidName))
 {
     // Received reports cross to the GUI thread as raw buffers.
-    qRegisterMetaType<unsigned char *>("unsigned char*");
+    qRegisterMetaType<unsigned char*>("unsigned char*");
 
     // A batch is one light frame of this model: it closes when the frame's last report arrives.
     m_lightBatchLimit =
@@ -49,12 +48,9 @@ MainHidInterFace::~MainHidInterFace()
     // cannot see into the framework's own thread join.
     wait();
     if (m_started)
-        while (!m_loopLeft.load(std::memory_order_acquire))
-            QThread::yieldCurrentThread();
-    for (unsigned char *report : qAsConst(m_cmdReportList))
-        delete[] report;
-    for (unsigned char *report : qAsConst(m_lightReportList))
-        delete[] report;
+        while (!m_loopLeft.load(std::memory_order_acquire)) QThread::yieldCurrentThread();
+    for (unsigned char* report : qAsConst(m_cmdReportList)) delete[] report;
+    for (unsigned char* report : qAsConst(m_lightReportList)) delete[] report;
     m_cmdReportList.clear();
     m_lightReportList.clear();
 }
@@ -89,8 +85,7 @@ int MainHidInterFace::openHid(QString path)
 
 int MainHidInterFace::closeHid()
 {
-    if (!m_isOpen)
-        return 0;
+    if (!m_isOpen) return 0;
     {
         std::lock_guard<std::mutex> lock(m_deviceLock);
         m_isOpen = false;
@@ -105,33 +100,26 @@ int MainHidInterFace::closeHid()
     return 0;
 }
 
-int MainHidInterFace::enqueueCmdReport(const unsigned char *report)
+int MainHidInterFace::enqueueCmdReport(const unsigned char* report)
 {
-    if (!m_isOpen)
-        return -1;
-    unsigned char *copy = copyReport(report);
-    if (!copy)
-        return 0;
+    if (!m_isOpen) return -1;
+    unsigned char* copy = copyReport(report);
+    if (!copy) return 0;
     std::lock_guard<std::mutex> lock(m_cmdLock);
     m_cmdReportList.append(copy);
     return 0;
 }
 
-int MainHidInterFace::enqueueLightReport(const unsigned char *report)
+int MainHidInterFace::enqueueLightReport(const unsigned char* report)
 {
-    if (!m_isOpen)
-        return -1;
+    if (!m_isOpen) return -1;
     std::lock_guard<std::mutex> lock(m_lightLock);
-    if (m_lightReportList.isEmpty())
-        m_lightAccepting = true;
-    if (!m_lightStreamEnabled)
-        return 0;
-    if (!m_lightAccepting)
-        return 0;
+    if (m_lightReportList.isEmpty()) m_lightAccepting = true;
+    if (!m_lightStreamEnabled) return 0;
+    if (!m_lightAccepting) return 0;
     if (m_lightReportList.size() == m_lightBatchLimit)
-        m_lightAccepting = false;   // this report completes the batch
-    if (unsigned char *copy = copyReport(report))
-        m_lightReportList.append(copy);
+        m_lightAccepting = false;  // this report completes the batch
+    if (unsigned char* copy = copyReport(report)) m_lightReportList.append(copy);
     return 0;
 }
 
@@ -142,8 +130,7 @@ void MainHidInterFace::setLightStreamEnabled(bool on)
 
 void MainHidInterFace::onShakeHandsRuning()
 {
-    if (!m_isOpen)
-        return;
+    if (!m_isOpen) return;
     hidReportBuff shake(HID_CMD_SHAKE_HANDS);
     shake[5] = 1;
     shake[6] = 0;
@@ -167,7 +154,7 @@ void MainHidInterFace::run()
 
 void MainHidInterFace::writeTurn()
 {
-    unsigned char *report = nullptr;
+    unsigned char* report = nullptr;
     bool isCommand = false;
     {
         std::lock_guard<std::mutex> lock(m_cmdLock);
@@ -206,13 +193,12 @@ void MainHidInterFace::readTurn()
     int result = 0;
     {
         std::lock_guard<std::mutex> lock(m_deviceLock);
-        if (m_isOpen && m_hidHandle != 0)
-            result = CQuorinHid_HidReadBuff(m_hidHandle, buffer);
+        if (m_isOpen && m_hidHandle != 0) result = CQuorinHid_HidReadBuff(m_hidHandle, buffer);
     }
     if (result > 0) {
-        if (unsigned char *copy = copyReport(buffer)) {
+        if (unsigned char* copy = copyReport(buffer)) {
             const bool serialNumber = copy[1] == HID_REPLY_SERIAL_NUMBER;
-            reportHandOff(copy);   // the copy is the receiver's from here on
+            reportHandOff(copy);  // the copy is the receiver's from here on
             if (serialNumber)
                 emit sigHidSnGetOver(copy, m_strHidName);
             else

@@ -15,11 +15,10 @@
 
 class QTimer;
 
-class MainHidInterFace : public QThread
-{
+class MainHidInterFace : public QThread {
     Q_OBJECT
 public:
-    MainHidInterFace(int threadIndex, QString hidName, QObject *parent = nullptr);
+    MainHidInterFace(int threadIndex, QString hidName, QObject* parent = nullptr);
     ~MainHidInterFace() override;
 
     // 0 on success, -1 when the keyboard cannot be opened. A closed transport is not reopened.
@@ -29,10 +28,10 @@ public:
     int closeHid();
 
     // -1 when the device is not open; otherwise the report is copied and queued, 0.
-    int enqueueCmdReport(const unsigned char *report);
+    int enqueueCmdReport(const unsigned char* report);
     // -1 when the device is not open; otherwise 0, whether the report was queued or dropped
     // by the batch rule.
-    int enqueueLightReport(const unsigned char *report);
+    int enqueueLightReport(const unsigned char* report);
     void setLightStreamEnabled(bool on);
 
     bool isOpen() const { return m_isOpen.load(); }
@@ -44,8 +43,8 @@ public:
 
 signals:
     void sigOpenHidSuccessful();
-    void sigHidDataArrived(unsigned char *data, int length, int threadIndex);
-    void sigHidSnGetOver(unsigned char *data, QString strHidName);
+    void sigHidDataArrived(unsigned char* data, int length, int threadIndex);
+    void sigHidSnGetOver(unsigned char* data, QString strHidName);
 
 public slots:
     void onShakeHandsRuning();
@@ -60,21 +59,21 @@ private:
     sdkTimerInfo sdkTimer{};
     int m_threadIndex = 0;
     QString m_strHidName;
-    int m_hidHandle = 0;                        // guarded by m_deviceLock
+    int m_hidHandle = 0;  // guarded by m_deviceLock
     std::atomic<bool> m_isOpen{false};
     QString m_strHidPath;
-    QByteArray m_hidPathLatin1;                 // fixed before the thread starts
-    QTimer *m_shakeHandsTimer = nullptr;
+    QByteArray m_hidPathLatin1;  // fixed before the thread starts
+    QTimer* m_shakeHandsTimer = nullptr;
     int m_ShakeHandsRunNum = 0;
     std::atomic<bool> m_lightStreamEnabled{false};
-    std::atomic<bool> m_started{false};         // the loop was entered
-    std::atomic<bool> m_loopLeft{false};        // the loop has ended
-    bool m_readTurn = false;                    // transport thread only
-    bool m_lightAccepting = false;              // guarded by m_lightLock
+    std::atomic<bool> m_started{false};   // the loop was entered
+    std::atomic<bool> m_loopLeft{false};  // the loop has ended
+    bool m_readTurn = false;              // transport thread only
+    bool m_lightAccepting = false;        // guarded by m_lightLock
     int m_lightBatchLimit = 9;
     std::mutex m_lightLock;
     std::mutex m_cmdLock;
-    std::mutex m_deviceLock;                        // held around every library call on the handle
-    QList<unsigned char *> m_cmdReportList;     // guarded by m_cmdLock
-    QList<unsigned char *> m_lightReportList;   // guarded by m_lightLock
+    std::mutex m_deviceLock;                  // held around every library call on the handle
+    QList<unsigned char*> m_cmdReportList;    // guarded by m_cmdLock
+    QList<unsigned char*> m_lightReportList;  // guarded by m_lightLock
 };

@@ -11,8 +11,8 @@
 
 #include <cstring>
 
-#include "devicelib/sdk_types.h"
 #include "device/lightSupportInfo.h"
+#include "devicelib/sdk_types.h"
 
 constexpr int kHidReportSize = 64;
 
@@ -66,7 +66,7 @@ enum hidMagneticSub : unsigned char {
     HID_MAGNETIC_ANTI_SHAKE = 0x0A,
     HID_MAGNETIC_APPLY_QUICK_TRIGGER = 0x0C,
     HID_MAGNETIC_APPLY_BOTH = 0x0D,
-    HID_MAGNETIC_LIVE_TRAVEL = 0x01,   // reply only: live travel of one key
+    HID_MAGNETIC_LIVE_TRAVEL = 0x01,  // reply only: live travel of one key
 };
 
 // Keyboard to host, matched exactly (not by "command + 1").
@@ -104,10 +104,10 @@ struct hidReportBuff {
         buff[1] = cmd;
     }
 
-    unsigned char &operator[](int i) { return buff[i]; }
+    unsigned char& operator[](int i) { return buff[i]; }
     unsigned char operator[](int i) const { return buff[i]; }
-    unsigned char *data() { return buff; }
-    const unsigned char *data() const { return buff; }
+    unsigned char* data() { return buff; }
+    const unsigned char* data() const { return buff; }
 
     void setBe16(int pos, int value)
     {
@@ -120,34 +120,34 @@ static_assert(sizeof(hidReportBuff) == kHidReportSize, "hidReportBuff is one rep
 namespace hidReport {
 
 // Big-endian 16-bit number at pos, pos + 1.
-int be16(const unsigned char *report, int pos);
+int be16(const unsigned char* report, int pos);
 
 // Low 16 bits of an epoch time in milliseconds, high byte at pos.
-void putTimeStamp(unsigned char *report, int pos, qint64 epochMs);
+void putTimeStamp(unsigned char* report, int pos, qint64 epochMs);
 
 // Bytes from `from` up to the first zero byte, at most maxLen and never past the report's end.
-QByteArray boundedText(const unsigned char *report, int from, int maxLen);
+QByteArray boundedText(const unsigned char* report, int from, int maxLen);
 
 // Mode list (replies 0x0A and 0x02): ids from [6] until a delimiter 0xA5 or 0x5A, further
 // delimiters skipped, then maximum speed and maximum brightness. Without a delimiter every
 // payload byte is an id and both maxima are 0.
-lightSupportInfo parseModeList(const unsigned char *report);
+lightSupportInfo parseModeList(const unsigned char* report);
 
 // Light record [6..17] of replies 0x07/0x08 as a settings record of the given target
 // (0 keyboard, 1 side light); brightness and speed come back 1-based, extra value 2 is 0.
-colorInfoData decodeLightRecord(const unsigned char *report, int target);
+colorInfoData decodeLightRecord(const unsigned char* report, int target);
 
 // Writes the light record of `record` into [6..17]. The full-colour flag is written as 0 for
 // mode 0 unless keepFullForMode0 is set (the closing report of a custom light set).
-void encodeLightRecord(const colorInfoData &record, unsigned char *report, bool keepFullForMode0 = false);
+void encodeLightRecord(const colorInfoData& record, unsigned char* report, bool keepFullForMode0 = false);
 
 // Key matrix reply 0x0E: (row, column) of every set bit of the 22 column bytes [6..27], by
 // column, then row, ascending.
-QList<QPair<int, int>> keyMatrixPositions(const unsigned char *report);
+QList<QPair<int, int>> keyMatrixPositions(const unsigned char* report);
 
 // A 22-byte key bitmap at pos: bit r of byte c marks (row r, column c). Positions outside
 // the 6 x 22 matrix are left out.
-void putKeyBitmap(unsigned char *report, int pos, const QList<QPair<int, int>> &positions);
+void putKeyBitmap(unsigned char* report, int pos, const QList<QPair<int, int>>& positions);
 
 // Reports of one light-stream frame (0x0E, 18 colours a report): the 132 key colours and the
 // given number of side-light colours. 10 for 33 side colours, 11 for 37 to 54.

@@ -9,19 +9,19 @@
 #include <cstdint>
 
 struct hidStructInfoAll {
-    char supportName[64];       // name text of the supported-model record
-    char hidPath[256];          // HID device path; empty in a placeholder
-    char hidName[128];          // model name
+    char supportName[64];  // name text of the supported-model record
+    char hidPath[256];     // HID device path; empty in a placeholder
+    char hidName[128];     // model name
     char productName[128];
-    char likeName[128];         // display name
-    char firmwareVidPid[64];    // firmware record, text 6
-    char firmwareInfo0[128];    // firmware record, text 0
-    char firmwareInfo1[64];     // firmware record, text 1
-    char firmwareInfo3[64];     // firmware record, text 3
-    int32_t isOnline;           // 1: can be selected now
-    int32_t hidUsbOrDongle;     // 0 wired USB keyboard, 1 2.4G dongle
-    int32_t supportWords[4];    // carried unchanged from the supported-model record
-    int32_t supportValue;       // layout code
+    char likeName[128];       // display name
+    char firmwareVidPid[64];  // firmware record, text 6
+    char firmwareInfo0[128];  // firmware record, text 0
+    char firmwareInfo1[64];   // firmware record, text 1
+    char firmwareInfo3[64];   // firmware record, text 3
+    int32_t isOnline;         // 1: can be selected now
+    int32_t hidUsbOrDongle;   // 0 wired USB keyboard, 1 2.4G dongle
+    int32_t supportWords[4];  // carried unchanged from the supported-model record
+    int32_t supportValue;     // layout code
     char reservedText[64];
 };
 Q_DECLARE_METATYPE(hidStructInfoAll)

@@ -15,7 +15,7 @@ constexpr int kVkControl = 0x11;
 constexpr int kVkV = 0x56;
 constexpr int kShortcutPauseMs = 50;
 
-hostActions *g_installed = nullptr;
+hostActions* g_installed = nullptr;
 
 // Synthesised key strokes reach the focused window only when the program's windows are on an X
 // server that has XTEST (not under Wayland, not drawn off screen).
@@ -28,10 +28,9 @@ bool canSynthesiseKeys()
 
 hostActions::~hostActions() = default;
 
-void desktopHostActions::pasteText(const QString &text)
+void desktopHostActions::pasteText(const QString& text)
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text, QClipboard::Clipboard);
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text, QClipboard::Clipboard);
     if (!canSynthesiseKeys()) {
         qDebug() << "---------- *** Paste text skipped: no X11 key input [hostActions] *** ----------";
         return;
@@ -40,7 +39,7 @@ void desktopHostActions::pasteText(const QString &text)
         qDebug() << "---------- *** Paste text failed: Ctrl+V not sent [hostActions] *** ----------";
 }
 
-void desktopHostActions::launchApplication(const QString &path)
+void desktopHostActions::launchApplication(const QString& path)
 {
     // A local-file URL carries the path as it is: spaces, quotes and semicolons are only
     // characters of the name.
@@ -62,15 +61,14 @@ void desktopHostActions::sendShortcut(int modifierVk, int keyVk)
     x11::sendVirtualKey(modifierVk, false);
 }
 
-hostActions *currentHostActions()
+hostActions* currentHostActions()
 {
-    if (g_installed)
-        return g_installed;
+    if (g_installed) return g_installed;
     static desktopHostActions desktop;
     return &desktop;
 }
 
-void setHostActions(hostActions *actions)
+void setHostActions(hostActions* actions)
 {
     g_installed = actions;
 }

@@ -6,30 +6,28 @@
 
 #include <QString>
 
-class hostActions
-{
+class hostActions {
 public:
     virtual ~hostActions();
 
     // Leaves the text on the clipboard and pastes it into the focused window (Ctrl+V).
-    virtual void pasteText(const QString &text) = 0;
+    virtual void pasteText(const QString& text) = 0;
     // Opens a file or program path with the desktop's opener; the path is never given to a shell.
-    virtual void launchApplication(const QString &path) = 0;
+    virtual void launchApplication(const QString& path) = 0;
     // Modifier down, key down, a 50 ms pause, key up, modifier up (virtual-key codes).
     virtual void sendShortcut(int modifierVk, int keyVk) = 0;
 };
 
 // The desktop's own services on Linux: the Qt clipboard, key strokes through XTEST (skipped, with
 // a log line, where the program's windows are not on an X server with XTEST) and QDesktopServices.
-class desktopHostActions : public hostActions
-{
+class desktopHostActions : public hostActions {
 public:
-    void pasteText(const QString &text) override;
-    void launchApplication(const QString &path) override;
+    void pasteText(const QString& text) override;
+    void launchApplication(const QString& path) override;
     void sendShortcut(int modifierVk, int keyVk) override;
 };
 
 // The object in use: the one installed with setHostActions, else the desktop's.
-hostActions *currentHostActions();
+hostActions* currentHostActions();
 // Installs an object (not owned) in place of the desktop's; nullptr restores the desktop's.
-void setHostActions(hostActions *actions);
+void setHostActions(hostActions* actions);

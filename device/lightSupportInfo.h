@@ -6,7 +6,7 @@
 #include <QMetaType>
 
 struct lightSupportInfo {
-    QList<int> lightTypeList;   // effect mode ids, in report order (empty: the target is absent)
+    QList<int> lightTypeList;  // effect mode ids, in report order (empty: the target is absent)
     int speedMax = 0;
     int brightnessMax = 0;
 };

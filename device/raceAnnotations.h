@@ -14,9 +14,15 @@
 
 #ifdef QUORIN_TSAN_BUILD
 #include <sanitizer/tsan_interface.h>
-inline void reportHandOff(const void *buffer) { __tsan_release(const_cast<void *>(buffer)); }
-inline void reportTakeUp(const void *buffer) { __tsan_acquire(const_cast<void *>(buffer)); }
+inline void reportHandOff(const void* buffer)
+{
+    __tsan_release(const_cast<void*>(buffer));
+}
+inline void reportTakeUp(const void* buffer)
+{
+    __tsan_acquire(const_cast<void*>(buffer));
+}
 #else
-inline void reportHandOff(const void *) {}
-inline void reportTakeUp(const void *) {}
+inline void reportHandOff(const void*) {}
+inline void reportTakeUp(const void*) {}
 #endif
