@@ -10,21 +10,21 @@
 namespace devicelib {
 
 struct ModelInfo {
-    std::string model;              // "QK108"
-    std::string supportName;        // "keyboard"
+    std::string model;        // "QK108"
+    std::string supportName;  // "keyboard"
     std::string product;
     std::string displayName;
     int layoutCode = 0;
     uint16_t vendorId = 0;
-    int hidDeviceType = 2;          // keyboard kind of the key layout (4 = magnetic switches)
-    bool sideLight = false;         // the keyboard has a side light
-    int sideColours = 33;           // side-light colours carried by one light frame
-    bool magnetic = false;          // on the magnetic-switch list
-    bool workingMode = false;       // on the working-mode list
-    bool prohibitSleep = false;     // on the prohibit-sleep list
-    bool lightBatch11 = false;      // on the list of keyboards whose light batches hold 11 reports
-    bool wireless = false;          // has a 2.4 GHz dongle
-    bool simulated = false;         // offered by the simulated keyboard
+    int hidDeviceType = 2;       // keyboard kind of the key layout (4 = magnetic switches)
+    bool sideLight = false;      // the keyboard has a side light
+    int sideColours = 33;        // side-light colours carried by one light frame
+    bool magnetic = false;       // on the magnetic-switch list
+    bool workingMode = false;    // on the working-mode list
+    bool prohibitSleep = false;  // on the prohibit-sleep list
+    bool lightBatch11 = false;   // on the list of keyboards whose light batches hold 11 reports
+    bool wireless = false;       // has a 2.4 GHz dongle
+    bool simulated = false;      // offered by the simulated keyboard
 };
 
 // Every model of the table, in table order.
@@ -40,4 +40,4 @@ bool isLightBatch11Model(const std::string& model);
 // Side-light colours of one frame: the model's count, 33 for a model not in the table.
 int sideColourCount(const std::string& model);
 
-} // namespace devicelib
+}  // namespace devicelib

@@ -36,23 +36,23 @@ bool unplug(const std::string& path);
 // Returns the new path, empty when the device is unknown or present.
 std::string replug(const std::string& path);
 
-std::vector<std::string> presentPaths();      // in path order
+std::vector<std::string> presentPaths();  // in path order
 std::string currentPath(const std::string& anyPathOfDevice);
 
 // ---- identity ----------------------------------------------------------------------------
-bool setSerial(const std::string& path, const std::string& serial);   // may be empty or short
+bool setSerial(const std::string& path, const std::string& serial);  // may be empty or short
 std::string serial(const std::string& path);
-bool setFirmwareVersion(const std::string& path, const std::string& version);   // "V1.02"
+bool setFirmwareVersion(const std::string& path, const std::string& version);  // "V1.02"
 
 // ---- status (report 0x01) ---------------------------------------------------------------
 struct Status {
-    int forwarding = 0;        // [6] key-report forwarding
-    int charging = 0;          // [9] 0, 1 or 2
-    int battery = 100;         // [10] percent
-    int mode = 0;              // [11] 0 USB, 1 2.4 GHz
-    int link24g = 0;           // [12] 0 keyboard reachable behind the dongle, 1 none
-    int downloadStatus = 0;    // [13]
-    int workingMode = 0;       // [14]
+    int forwarding = 0;      // [6] key-report forwarding
+    int charging = 0;        // [9] 0, 1 or 2
+    int battery = 100;       // [10] percent
+    int mode = 0;            // [11] 0 USB, 1 2.4 GHz
+    int link24g = 0;         // [12] 0 keyboard reachable behind the dongle, 1 none
+    int downloadStatus = 0;  // [13]
+    int workingMode = 0;     // [14]
 };
 bool status(const std::string& path, Status* out);
 // Stores the status and, when send is set, sends a status report at once.
@@ -67,7 +67,7 @@ bool sendInvalidStatus(const std::string& path);
 // travel ramp of 0x21 sub 1 reports.
 bool pressKey(const std::string& path, int row, int column);
 bool releaseKey(const std::string& path, int row, int column);
-bool sendLiveTravel(const std::string& path, int row, int column, int travel);   // 0x21 sub 1
+bool sendLiveTravel(const std::string& path, int row, int column, int travel);  // 0x21 sub 1
 // A light change made on the keyboard: 0x07 (target 0) or 0x08 (target 1) with the record's
 // 12 wire bytes [6..17]; and 0x09 with the custom light in use.
 bool changeLightOnKeyboard(const std::string& path, int target, const uint8_t record12[12]);
@@ -79,48 +79,48 @@ bool setDongleKeyboardPresent(const std::string& path, bool present);
 
 // ---- fault injection ------------------------------------------------------------------------
 struct Faults {
-    int latencyMs = 0;                         // every reply
-    std::map<int, int> replyLatencyMs;         // by the host command code that is answered
-    std::set<int> dropReplyTo;                 // host command codes left unanswered
-    std::set<int> writeFailCodes;              // writes of these command codes return -1
-    std::set<int> swallowCodes;                // written, reported as sent, never processed
-    bool openFails = false;                    // OpenPath returns 0
+    int latencyMs = 0;                  // every reply
+    std::map<int, int> replyLatencyMs;  // by the host command code that is answered
+    std::set<int> dropReplyTo;          // host command codes left unanswered
+    std::set<int> writeFailCodes;       // writes of these command codes return -1
+    std::set<int> swallowCodes;         // written, reported as sent, never processed
+    bool openFails = false;             // OpenPath returns 0
     // serial number
     bool persistWrittenSerial = true;
-    bool echoSerialWrite = false;              // answer a 0x15 write with a 0x15 echo
+    bool echoSerialWrite = false;  // answer a 0x15 write with a 0x15 echo
     // light
-    bool echoLightSet = false;                 // answer 0x06/0x07 sets with 0x07/0x08
-    bool notifyCustomLight = false;            // after a custom light's closing 0x06: 0x09 [2]=slot
-    bool extraDelimiter = false;               // mode lists carry 0xA5 0x5A
-    bool noDelimiter = false;                  // mode lists without a delimiter
-    bool silentWithoutKeyboard = false;        // a dongle with no keyboard ignores light inquiries
-    bool sendFullKeyReports = false;           // key changes also send 0x05
+    bool echoLightSet = false;           // answer 0x06/0x07 sets with 0x07/0x08
+    bool notifyCustomLight = false;      // after a custom light's closing 0x06: 0x09 [2]=slot
+    bool extraDelimiter = false;         // mode lists carry 0xA5 0x5A
+    bool noDelimiter = false;            // mode lists without a delimiter
+    bool silentWithoutKeyboard = false;  // a dongle with no keyboard ignores light inquiries
+    bool sendFullKeyReports = false;     // key changes also send 0x05
     // onboard download
-    bool ackKeyLayer = true;                   // 0x18 per 0x17 report
-    bool ackMacro = true;                      // 0x19 per 0x18 report
-    std::set<int> dropMacroAckNth;             // 1-based count of macro reports since setFaults
-    bool dropLastMacroAck = false;             // no 0x19 for the last chunk of slot 9
+    bool ackKeyLayer = true;        // 0x18 per 0x17 report
+    bool ackMacro = true;           // 0x19 per 0x18 report
+    std::set<int> dropMacroAckNth;  // 1-based count of macro reports since setFaults
+    bool dropLastMacroAck = false;  // no 0x19 for the last chunk of slot 9
     int macroAckDelayMs = 0;
     bool duplicateMacroAck = false;
-    int downloadStatusAfter = 1;               // status [13] after the last slot; 0 = never
+    int downloadStatusAfter = 1;  // status [13] after the last slot; 0 = never
     // travel
-    bool answerTravelWrites = false;           // 0x29 sub 9 / 10 writes are answered too
+    bool answerTravelWrites = false;  // 0x29 sub 9 / 10 writes are answered too
     bool calibrationFails = false;
     int calibrationDelayMs = 300;
     // firmware
-    bool reappearAsBootloader = false;         // 0x0A: come back as "sim:boot:0416:3f00"
+    bool reappearAsBootloader = false;  // 0x0A: come back as "sim:boot:0416:3f00"
 };
-bool setFaults(const std::string& path, const Faults& faults);   // also restarts the report counts
+bool setFaults(const std::string& path, const Faults& faults);  // also restarts the report counts
 Faults faults(const std::string& path);
 
 // ---- what the keyboard received -------------------------------------------------------------
 struct ReceivedReport {
-    int64_t micros = 0;                        // steady-clock time of the write
+    int64_t micros = 0;  // steady-clock time of the write
     uint8_t data[64] = {};
 };
 std::vector<ReceivedReport> received(const std::string& path);
-std::vector<std::string> violations(const std::string& path);   // protocol checker findings
-void clearReceived(const std::string& path);                    // log and findings
+std::vector<std::string> violations(const std::string& path);  // protocol checker findings
+void clearReceived(const std::string& path);                   // log and findings
 
 // ---- the keyboard's state ----------------------------------------------------------------
 struct TravelKey {
@@ -134,13 +134,13 @@ struct State {
     std::string serial;
     std::string firmwareVersion;
     Status status;
-    uint8_t keyboardLight[12] = {};            // light records, wire bytes [6..17]
+    uint8_t keyboardLight[12] = {};  // light records, wire bytes [6..17]
     uint8_t sideLight[12] = {};
-    int lastLightStamp = -1;                   // [62..63] of the last light set
+    int lastLightStamp = -1;  // [62..63] of the last light set
     int customLightInUse = 0;
-    uint8_t customLight[3][132 * 3] = {};      // custom-light slots 0..2, RGB per key
-    int lightSync = 0;                         // 0x16
-    uint8_t streamKeys[132 * 3] = {};          // last stream frame
+    uint8_t customLight[3][132 * 3] = {};  // custom-light slots 0..2, RGB per key
+    int lightSync = 0;                     // 0x16
+    uint8_t streamKeys[132 * 3] = {};      // last stream frame
     std::vector<uint8_t> streamSide;
     int completeKeyFrames = 0, partialKeyFrames = 0;
     int completeSideFrames = 0, partialSideFrames = 0;
@@ -148,19 +148,19 @@ struct State {
     int count0x28 = 0;
     uint8_t keyMatrix[22] = {};
     int lightSleepSeconds = 0, keyboardSleepSeconds = 0, prohibitSleep = 0;
-    uint8_t locks[4] = {};                     // [13..16]: Windows key, Shift+Tab, Alt+F4, Alt+Tab
-    TravelKey travel[132];                     // row * 22 + column
+    uint8_t locks[4] = {};  // [13..16]: Windows key, Shift+Tab, Alt+F4, Alt+Tab
+    TravelKey travel[132];  // row * 22 + column
     int sensitivityRange = 40, rateOfReturn = 1, antiShake = 0;
     uint8_t travelSelection[22] = {};
     bool travelViewActive = false;
     int calibrationOutcome = 0;
-    uint8_t layers[3][132 * 4] = {};           // onboard layers by [2]: 0 default, 1 magnetic, 2 FN
-    uint8_t macros[10][8 + 248] = {};          // header bytes [6..13] and data of each slot
+    uint8_t layers[3][132 * 4] = {};   // onboard layers by [2]: 0 default, 1 magnetic, 2 FN
+    uint8_t macros[10][8 + 248] = {};  // header bytes [6..13] and data of each slot
     uint8_t seniorKeys[40][58] = {};
-    std::vector<uint8_t> lastKeyReport;        // 8-byte report last sent with 0x04
-    std::vector<uint8_t> returnedKeyReport;    // what the host gave back with 0x03
+    std::vector<uint8_t> lastKeyReport;      // 8-byte report last sent with 0x04
+    std::vector<uint8_t> returnedKeyReport;  // what the host gave back with 0x03
     int shakeHands = 0;
 };
 bool state(const std::string& path, State* out);
 
-} // namespace quorinsim
+}  // namespace quorinsim

@@ -8,10 +8,11 @@ HidConnection::~HidConnection() = default;
 HidBackend::~HidBackend() = default;
 
 std::string composeInterfaceName(const std::string& node, uint16_t vendorId, uint16_t productId,
-                                 const std::string& model) {
+                                 const std::string& model)
+{
     char ids[32];
     std::snprintf(ids, sizeof ids, "|vid_%04x&pid_%04x|", vendorId, productId);
     return node + ids + model;
 }
 
-} // namespace devicelib
+}  // namespace devicelib

@@ -16,11 +16,11 @@ struct HidDeviceIdentity {
     std::string path;
     uint16_t vendorId = 0;
     uint16_t productId = 0;
-    uint16_t release = 0;          // BCD firmware release
+    uint16_t release = 0;  // BCD firmware release
     int interfaceNumber = -1;
     uint16_t usagePage = 0;
     uint16_t usage = 0;
-    std::string manufacturer;      // UTF-8
+    std::string manufacturer;  // UTF-8
     std::string product;
     std::string serial;
 };
@@ -33,11 +33,11 @@ using ProgressFn = std::function<void(int total, int done)>;
 class HidConnection {
 public:
     virtual ~HidConnection();
-    virtual int write(const uint8_t* data, size_t len) = 0;   // bytes written or -1
-    virtual int read(uint8_t* buf, size_t len) = 0;           // > 0 bytes, 0 none, -1 error
-    virtual int setNonBlocking(bool on) = 0;                   // 0 or -1
+    virtual int write(const uint8_t* data, size_t len) = 0;  // bytes written or -1
+    virtual int read(uint8_t* buf, size_t len) = 0;          // > 0 bytes, 0 none, -1 error
+    virtual int setNonBlocking(bool on) = 0;                 // 0 or -1
     virtual int firmwareUpgrade(const std::string& image, int bytes, int isDongle,
-                                const ProgressFn& progress) = 0;   // 0 = success
+                                const ProgressFn& progress) = 0;  // 0 = success
     virtual void shutdown() = 0;
 };
 
@@ -56,4 +56,4 @@ public:
 std::string composeInterfaceName(const std::string& node, uint16_t vendorId, uint16_t productId,
                                  const std::string& model);
 
-} // namespace devicelib
+}  // namespace devicelib

@@ -7,7 +7,8 @@
 namespace devicelib {
 
 std::vector<MatchedDevice> matchDevices(const std::vector<HidDeviceIdentity>& identities,
-                                        const ModelTable& table) {
+                                        const ModelTable& table)
+{
     std::vector<MatchedDevice> out;
     for (const HidDeviceIdentity& id : identities) {
         MatchedDevice m;
@@ -17,29 +18,29 @@ std::vector<MatchedDevice> matchDevices(const std::vector<HidDeviceIdentity>& id
         // One node may show several top-level collections; it is one device.
         const bool seen = std::any_of(out.begin(), out.end(),
                                       [&](const MatchedDevice& o) { return o.identity.path == id.path; });
-        if (seen)
-            continue;
+        if (seen) continue;
         m.identity = id;
         out.push_back(std::move(m));
     }
-    std::sort(out.begin(), out.end(),
-              [](const MatchedDevice& a, const MatchedDevice& b) { return a.identity.path < b.identity.path; });
+    std::sort(out.begin(), out.end(), [](const MatchedDevice& a, const MatchedDevice& b) {
+        return a.identity.path < b.identity.path;
+    });
     return out;
 }
 
-void copyText(char* field, size_t size, const std::string& text) {
-    if (!field || size == 0)
-        return;
+void copyText(char* field, size_t size, const std::string& text)
+{
+    if (!field || size == 0) return;
     size_t n = std::min(text.size(), size - 1);
     // Do not leave half a UTF-8 character at the end.
     if (n < text.size())
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-            --n;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
     std::memcpy(field, text.data(), n);
     std::memset(field + n, 0, size - n);
 }
 
-void fillSupportRecord(const ModelRow& model, hidSupportInfoStu* out) {
+void fillSupportRecord(const ModelRow& model, hidSupportInfoStu* out)
+{
     std::memset(out, 0, sizeof *out);
     char vid[16];
     std::snprintf(vid, sizeof vid, "vid_%04x", model.info.vendorId);
@@ -51,7 +52,8 @@ void fillSupportRecord(const ModelRow& model, hidSupportInfoStu* out) {
     copyText(out->displayName, sizeof out->displayName, model.info.displayName);
 }
 
-void fillDeviceRecords(const MatchedDevice& m, hidStuInfo* dev, hidFirmwareInfoStu* fw) {
+void fillDeviceRecords(const MatchedDevice& m, hidStuInfo* dev, hidFirmwareInfoStu* fw)
+{
     const HidDeviceIdentity& id = m.identity;
     const std::string version = versionText(id.release);
     const std::string product = id.product.empty() ? m.model->info.product : id.product;
@@ -77,4 +79,4 @@ void fillDeviceRecords(const MatchedDevice& m, hidStuInfo* dev, hidFirmwareInfoS
     }
 }
 
-} // namespace devicelib
+}  // namespace devicelib

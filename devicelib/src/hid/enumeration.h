@@ -27,4 +27,4 @@ void fillDeviceRecords(const MatchedDevice& device, hidStuInfo* dev, hidFirmware
 // Copies a text into a fixed field, cut to the field size less one on a UTF-8 character boundary.
 void copyText(char* field, size_t size, const std::string& text);
 
-} // namespace devicelib
+}  // namespace devicelib

@@ -27,32 +27,33 @@ namespace {
 
 class HidRuntime {
 public:
-    static HidRuntime& instance() {
+    static HidRuntime& instance()
+    {
         static HidRuntime runtime;
         return runtime;
     }
 
     bool hidapiEnabled() const { return m_hidapi != nullptr; }
 
-    std::vector<HidBackend*> backends() const {
+    std::vector<HidBackend*> backends() const
+    {
         std::vector<HidBackend*> out;
-        if (m_hidapi)
-            out.push_back(m_hidapi.get());
-        if (m_sim)
-            out.push_back(m_sim.get());
+        if (m_hidapi) out.push_back(m_hidapi.get());
+        if (m_sim) out.push_back(m_sim.get());
         return out;
     }
 
-    HidBackend* backendFor(const std::string& path) const {
+    HidBackend* backendFor(const std::string& path) const
+    {
         for (HidBackend* b : backends())
-            if (b->ownsPath(path))
-                return b;
+            if (b->ownsPath(path)) return b;
         return nullptr;
     }
 
     // ---- enumeration ----------------------------------------------------------------------
 
-    std::vector<MatchedDevice> enumerate() {
+    std::vector<MatchedDevice> enumerate()
+    {
         std::vector<HidDeviceIdentity> all;
         for (HidBackend* b : backends()) {
             std::vector<HidDeviceIdentity> ids = b->enumerate();
@@ -61,23 +62,23 @@ public:
         std::vector<MatchedDevice> found = matchDevices(all, ModelTable::instance());
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         m_lastEnumeration.clear();
-        for (const MatchedDevice& m : found)
-            m_lastEnumeration[m.identity.path] = m;
+        for (const MatchedDevice& m : found) m_lastEnumeration[m.identity.path] = m;
         return found;
     }
 
-    bool lookup(const std::string& path, MatchedDevice* out) {
+    bool lookup(const std::string& path, MatchedDevice* out)
+    {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         auto it = m_lastEnumeration.find(path);
-        if (it == m_lastEnumeration.end())
-            return false;
+        if (it == m_lastEnumeration.end()) return false;
         *out = it->second;
         return true;
     }
 
     // ---- handles ----------------------------------------------------------------------------
 
-    int add(std::unique_ptr<HidConnection> c) {
+    int add(std::unique_ptr<HidConnection> c)
+    {
         std::lock_guard<std::mutex> lock(m_handleMutex);
         do {
             m_nextHandle = m_nextHandle >= 0x7FFFFFFF ? 1 : m_nextHandle + 1;
@@ -88,17 +89,18 @@ public:
 
     // The connection stays alive while the caller holds the returned pointer, even when the handle
     // is closed meanwhile.
-    std::shared_ptr<HidConnection> get(int handle) {
+    std::shared_ptr<HidConnection> get(int handle)
+    {
         std::lock_guard<std::mutex> lock(m_handleMutex);
         auto it = m_handles.find(handle);
         return it == m_handles.end() ? nullptr : it->second;
     }
 
-    std::shared_ptr<HidConnection> take(int handle) {
+    std::shared_ptr<HidConnection> take(int handle)
+    {
         std::lock_guard<std::mutex> lock(m_handleMutex);
         auto it = m_handles.find(handle);
-        if (it == m_handles.end())
-            return nullptr;
+        if (it == m_handles.end()) return nullptr;
         std::shared_ptr<HidConnection> c = std::move(it->second);
         m_handles.erase(it);
         return c;
@@ -106,14 +108,14 @@ public:
 
     // ---- hot plug ---------------------------------------------------------------------------
 
-    void setListener(hidHotplugListener listener) {
+    void setListener(hidHotplugListener listener)
+    {
         std::lock_guard<std::mutex> lock(m_listenerMutex);
         m_relay.reset();
         HotplugNotify notify;
         if (listener) {
             // Notices reach the listener on the thread that registered it.
-            if (QCoreApplication::instance())
-                m_relay = std::make_unique<QObject>();
+            if (QCoreApplication::instance()) m_relay = std::make_unique<QObject>();
             QPointer<QObject> relay = m_relay.get();
             const bool hadRelay = relay;
             notify = [relay, hadRelay, listener](const std::string& name, bool arrived) {
@@ -122,19 +124,18 @@ public:
                     return;
                 }
                 if (QObject* r = relay.data())
-                    QMetaObject::invokeMethod(r, [listener, name, arrived] { listener(name, arrived); },
-                                              Qt::AutoConnection);
+                    QMetaObject::invokeMethod(
+                        r, [listener, name, arrived] { listener(name, arrived); }, Qt::AutoConnection);
             };
         }
-        if (m_sim)
-            m_sim->setHotplugListener(notify);
+        if (m_sim) m_sim->setHotplugListener(notify);
         // The udev monitor needs the event loop of an application.
-        if (m_hidapi)
-            m_hidapi->setHotplugListener(QCoreApplication::instance() ? notify : HotplugNotify());
+        if (m_hidapi) m_hidapi->setHotplugListener(QCoreApplication::instance() ? notify : HotplugNotify());
     }
 
 private:
-    HidRuntime() {
+    HidRuntime()
+    {
         const char* env = std::getenv("QUORIN_DEVICE_BACKEND");
         const std::string choice = env && *env ? env : "hidapi";
         bool hidapi = choice == "hidapi" || choice == "both";
@@ -144,10 +145,8 @@ private:
                        << "- using hidapi";
             hidapi = true;
         }
-        if (hidapi)
-            m_hidapi = std::make_unique<HidapiBackend>();
-        if (sim)
-            m_sim = std::make_unique<SimulatedBackend>();
+        if (hidapi) m_hidapi = std::make_unique<HidapiBackend>();
+        if (sim) m_sim = std::make_unique<SimulatedBackend>();
     }
 
     std::unique_ptr<HidapiBackend> m_hidapi;
@@ -167,14 +166,15 @@ private:
 constexpr int32_t kPacingMicrosPerUnit = 2;
 std::atomic<int32_t> g_timerIds{0};
 
-} // namespace
-} // namespace devicelib
+}  // namespace
+}  // namespace devicelib
 
 using devicelib::HidRuntime;
 
 // ---- start-up ------------------------------------------------------------------------------
 
-int CQuorinHid_Init() {
+int CQuorinHid_Init()
+{
     HidRuntime& rt = HidRuntime::instance();
     if (rt.hidapiEnabled() && hid_init() != 0) {
         qWarning() << "device library: hidapi could not be initialised";
@@ -183,19 +183,21 @@ int CQuorinHid_Init() {
     return 0;
 }
 
-int CQuorinLight_Init() {
+int CQuorinLight_Init()
+{
     return 0;
 }
 
-void CQuorinHid_SetHotplugListener(hidHotplugListener listener) {
+void CQuorinHid_SetHotplugListener(hidHotplugListener listener)
+{
     HidRuntime::instance().setListener(std::move(listener));
 }
 
 // ---- enumeration ---------------------------------------------------------------------------
 
-bool CQuorinHid_GetSupportInfoList(std::vector<hidSupportInfoStu>* out) {
-    if (!out)
-        return false;
+bool CQuorinHid_GetSupportInfoList(std::vector<hidSupportInfoStu>* out)
+{
+    if (!out) return false;
     const auto& rows = devicelib::ModelTable::instance().rows();
     for (const devicelib::ModelRow& row : rows) {
         hidSupportInfoStu rec;
@@ -205,17 +207,17 @@ bool CQuorinHid_GetSupportInfoList(std::vector<hidSupportInfoStu>* out) {
     return !rows.empty();
 }
 
-bool CQuorinHid_GetHidInfoList(std::vector<std::string>* outPaths) {
-    if (!outPaths)
-        return false;
+bool CQuorinHid_GetHidInfoList(std::vector<std::string>* outPaths)
+{
+    if (!outPaths) return false;
     for (const devicelib::MatchedDevice& m : HidRuntime::instance().enumerate())
         outPaths->push_back(m.identity.path);
     return true;
 }
 
-bool CQuorinHid_GetHidInfoStuMapList(std::map<std::string, hidSupportInfoStu>* out) {
-    if (!out)
-        return false;
+bool CQuorinHid_GetHidInfoStuMapList(std::map<std::string, hidSupportInfoStu>* out)
+{
+    if (!out) return false;
     const auto& rows = devicelib::ModelTable::instance().rows();
     for (const devicelib::ModelRow& row : rows) {
         hidSupportInfoStu rec;
@@ -225,16 +227,15 @@ bool CQuorinHid_GetHidInfoStuMapList(std::map<std::string, hidSupportInfoStu>* o
     return !rows.empty();
 }
 
-bool CQuorinHid_GetHidAndFirmwareInfoStu(const char* pathLatin1, hidStuInfo* dev, hidFirmwareInfoStu* fw) {
-    if (!pathLatin1 || !dev || !fw)
-        return false;
+bool CQuorinHid_GetHidAndFirmwareInfoStu(const char* pathLatin1, hidStuInfo* dev, hidFirmwareInfoStu* fw)
+{
+    if (!pathLatin1 || !dev || !fw) return false;
     HidRuntime& rt = HidRuntime::instance();
     devicelib::MatchedDevice m;
     // Answered from the last enumeration; a path it did not see gets one fresh look.
     if (!rt.lookup(pathLatin1, &m)) {
         rt.enumerate();
-        if (!rt.lookup(pathLatin1, &m))
-            return false;
+        if (!rt.lookup(pathLatin1, &m)) return false;
     }
     devicelib::fillDeviceRecords(m, dev, fw);
     return true;
@@ -242,43 +243,42 @@ bool CQuorinHid_GetHidAndFirmwareInfoStu(const char* pathLatin1, hidStuInfo* dev
 
 // ---- transport -----------------------------------------------------------------------------
 
-int CQuorinHid_OpenPath(const char* pathLatin1) {
-    if (!pathLatin1 || !*pathLatin1)
-        return 0;
+int CQuorinHid_OpenPath(const char* pathLatin1)
+{
+    if (!pathLatin1 || !*pathLatin1) return 0;
     HidRuntime& rt = HidRuntime::instance();
     devicelib::HidBackend* backend = rt.backendFor(pathLatin1);
-    if (!backend)
-        return 0;
+    if (!backend) return 0;
     std::unique_ptr<devicelib::HidConnection> c = backend->open(pathLatin1);
     return c ? rt.add(std::move(c)) : 0;
 }
 
-int CQuorinHid_SetNonblocking(int handle, int on) {
+int CQuorinHid_SetNonblocking(int handle, int on)
+{
     std::shared_ptr<devicelib::HidConnection> c = HidRuntime::instance().get(handle);
     return c ? c->setNonBlocking(on != 0) : -1;
 }
 
-int CQuorinHid_HidReadBuff(int handle, unsigned char* buf64) {
-    if (!buf64)
-        return -1;
+int CQuorinHid_HidReadBuff(int handle, unsigned char* buf64)
+{
+    if (!buf64) return -1;
     std::shared_ptr<devicelib::HidConnection> c = HidRuntime::instance().get(handle);
     return c ? c->read(buf64, 64) : -1;
 }
 
-int CQuorinHid_HidWriteBuff(int handle, const unsigned char* rep64, const char* /*pathLatin1*/) {
-    if (!rep64)
-        return -1;
+int CQuorinHid_HidWriteBuff(int handle, const unsigned char* rep64, const char* /*pathLatin1*/)
+{
+    if (!rep64) return -1;
     std::shared_ptr<devicelib::HidConnection> c = HidRuntime::instance().get(handle);
-    if (!c)
-        return -1;
+    if (!c) return -1;
     const int n = c->write(rep64, 64);
     return n > 0 ? n : -1;
 }
 
-int CQuorinHid_Close(int handle) {
+int CQuorinHid_Close(int handle)
+{
     std::shared_ptr<devicelib::HidConnection> c = HidRuntime::instance().take(handle);
-    if (!c)
-        return -1;
+    if (!c) return -1;
     // A read or write running on another thread holds its own reference; the device is released
     // when the last one ends.
     c->shutdown();
@@ -287,49 +287,48 @@ int CQuorinHid_Close(int handle) {
 
 // ---- pacing timer --------------------------------------------------------------------------
 
-int CQuorinHid_highPrecisionTimerInit(sdkTimerInfo* t) {
-    if (!t)
-        return -1;
+int CQuorinHid_highPrecisionTimerInit(sdkTimerInfo* t)
+{
+    if (!t) return -1;
     t->id = ++devicelib::g_timerIds;
     t->waitMicrosPerUnit = devicelib::kPacingMicrosPerUnit;
     return 0;
 }
 
-int CQuorinHid_highPrecisionTimerStart(sdkTimerInfo* t) {
-    if (!t)
-        return -1;
-    if (t->waitMicrosPerUnit <= 0)
-        t->waitMicrosPerUnit = devicelib::kPacingMicrosPerUnit;
+int CQuorinHid_highPrecisionTimerStart(sdkTimerInfo* t)
+{
+    if (!t) return -1;
+    if (t->waitMicrosPerUnit <= 0) t->waitMicrosPerUnit = devicelib::kPacingMicrosPerUnit;
     return 0;
 }
 
-int CQuorinHid_highPrecisionTimerRuning(int units, sdkTimerInfo t) {
-    if (units <= 0)
-        return 0;
+int CQuorinHid_highPrecisionTimerRuning(int units, sdkTimerInfo t)
+{
+    if (units <= 0) return 0;
     const int64_t perUnit = t.waitMicrosPerUnit > 0 ? t.waitMicrosPerUnit : devicelib::kPacingMicrosPerUnit;
     const int64_t micros = units * perUnit;
     timespec wait{static_cast<time_t>(micros / 1000000), static_cast<long>((micros % 1000000) * 1000)};
     timespec rest{};
-    while (clock_nanosleep(CLOCK_MONOTONIC, 0, &wait, &rest) == EINTR)
-        wait = rest;
+    while (clock_nanosleep(CLOCK_MONOTONIC, 0, &wait, &rest) == EINTR) wait = rest;
     return 0;
 }
 
-int CQuorinHid_highPrecisionTimerStop(sdkTimerInfo /*t*/) {
+int CQuorinHid_highPrecisionTimerStop(sdkTimerInfo /*t*/)
+{
     return 0;
 }
 
 // ---- firmware ------------------------------------------------------------------------------
 
 int CQuorinHid_FirmwareUpgrade(int handle, const char* imagePath, int imageBytes, int /*reserved*/,
-                               int isDongle, hidUpgradeProgressFn progress) {
+                               int isDongle, hidUpgradeProgressFn progress)
+{
     std::shared_ptr<devicelib::HidConnection> c = HidRuntime::instance().get(handle);
     if (!c || !imagePath) {
         qWarning() << "device library: firmware upgrade without an open device or image";
         return -1;
     }
     return c->firmwareUpgrade(imagePath, imageBytes, isDongle, [progress](int total, int done) {
-        if (progress)
-            progress(total, done);
+        if (progress) progress(total, done);
     });
 }

@@ -18,48 +18,49 @@ namespace devicelib {
 
 namespace {
 
-std::string utf8(const wchar_t* w) {
-    if (!w)
-        return {};
+std::string utf8(const wchar_t* w)
+{
+    if (!w) return {};
     return QString::fromWCharArray(w).toStdString();
 }
 
 class HidapiConnection : public HidConnection {
 public:
     HidapiConnection(hid_device* dev, WriteMode wm, ReadMode rm, uint8_t reportId)
-        : m_dev(dev), m_writeMode(wm), m_readMode(rm), m_reportId(reportId) {}
+        : m_dev(dev), m_writeMode(wm), m_readMode(rm), m_reportId(reportId)
+    {
+    }
     ~HidapiConnection() override { hid_close(m_dev); }
 
-    int write(const uint8_t* data, size_t len) override {
-        if (m_closed || !data || len == 0 || len > 64)
-            return -1;
+    int write(const uint8_t* data, size_t len) override
+    {
+        if (m_closed || !data || len == 0 || len > 64) return -1;
         uint8_t buf[65] = {};
         size_t n = len;
         switch (m_writeMode) {
-        case WriteMode::AsIs:
-            std::memcpy(buf, data, len);
-            break;
-        case WriteMode::ForceId:
-            std::memcpy(buf, data, len);
-            buf[0] = m_reportId;
-            break;
-        case WriteMode::PrefixZero:
-            buf[0] = 0;
-            std::memcpy(buf + 1, data, len);
-            n = len + 1;
-            break;
+            case WriteMode::AsIs:
+                std::memcpy(buf, data, len);
+                break;
+            case WriteMode::ForceId:
+                std::memcpy(buf, data, len);
+                buf[0] = m_reportId;
+                break;
+            case WriteMode::PrefixZero:
+                buf[0] = 0;
+                std::memcpy(buf + 1, data, len);
+                n = len + 1;
+                break;
         }
         std::lock_guard<std::mutex> lock(m_io);
         const int r = hid_write(m_dev, buf, n);
         return r < 0 ? -1 : static_cast<int>(len);
     }
 
-    int read(uint8_t* out, size_t len) override {
-        if (!out || len == 0)
-            return -1;
+    int read(uint8_t* out, size_t len) override
+    {
+        if (!out || len == 0) return -1;
         for (;;) {
-            if (m_closed)
-                return -1;
+            if (m_closed) return -1;
             int r;
             uint8_t buf[64] = {};
             {
@@ -67,11 +68,9 @@ public:
                 // Blocking reads wait in short slices so that shutdown() ends them.
                 r = hid_read_timeout(m_dev, buf, sizeof buf, m_nonBlocking ? 0 : 10);
             }
-            if (r < 0)
-                return -1;
+            if (r < 0) return -1;
             if (r == 0) {
-                if (m_nonBlocking)
-                    return 0;
+                if (m_nonBlocking) return 0;
                 continue;
             }
             std::memset(out, 0, len);
@@ -87,14 +86,15 @@ public:
         }
     }
 
-    int setNonBlocking(bool on) override {
-        if (m_closed)
-            return -1;
+    int setNonBlocking(bool on) override
+    {
+        if (m_closed) return -1;
         m_nonBlocking = on;
         return 0;
     }
 
-    int firmwareUpgrade(const std::string&, int, int, const ProgressFn&) override {
+    int firmwareUpgrade(const std::string&, int, int, const ProgressFn&) override
+    {
         qWarning() << "device library: firmware upgrade through the HID bootloader is not available"
                       " for real keyboards on this system";
         return -1;
@@ -112,18 +112,16 @@ private:
     std::atomic<bool> m_nonBlocking{false};
 };
 
-} // namespace
+}  // namespace
 
-std::string hidrawInterfaceName(const std::string& devnode, uint16_t vendorId, uint16_t productId) {
+std::string hidrawInterfaceName(const std::string& devnode, uint16_t vendorId, uint16_t productId)
+{
     std::string model;
     for (const ModelRow& r : ModelTable::instance().rows()) {
-        if (r.info.vendorId != vendorId)
-            continue;
+        if (r.info.vendorId != vendorId) continue;
         for (const DeviceRow& d : r.devices)
-            if (d.productId == productId)
-                model = r.info.model;
-        if (!model.empty())
-            break;
+            if (d.productId == productId) model = r.info.model;
+        if (!model.empty()) break;
     }
     return composeInterfaceName(devnode, vendorId, productId, model);
 }
@@ -132,10 +130,10 @@ std::string hidrawInterfaceName(const std::string& devnode, uint16_t vendorId, u
 // thread that created it.
 class HidrawMonitor {
 public:
-    explicit HidrawMonitor(HotplugNotify notify) : m_notify(std::move(notify)) {
+    explicit HidrawMonitor(HotplugNotify notify) : m_notify(std::move(notify))
+    {
         m_udev = udev_new();
-        if (!m_udev)
-            return;
+        if (!m_udev) return;
         m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
         if (!m_monitor) {
             qWarning() << "device library: no udev monitor; keyboards plugged in later are not noticed";
@@ -153,51 +151,49 @@ public:
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { onReadable(); });
     }
 
-    ~HidrawMonitor() {
+    ~HidrawMonitor()
+    {
         m_notifier.reset();
-        if (m_monitor)
-            udev_monitor_unref(m_monitor);
-        if (m_udev)
-            udev_unref(m_udev);
+        if (m_monitor) udev_monitor_unref(m_monitor);
+        if (m_udev) udev_unref(m_udev);
     }
 
 private:
     // The ids of a hidraw node, from its HID parent ("0003:00003E5A:00001081").
-    static bool idsOf(udev_device* dev, uint16_t* vid, uint16_t* pid) {
+    static bool idsOf(udev_device* dev, uint16_t* vid, uint16_t* pid)
+    {
         udev_device* hid = udev_device_get_parent_with_subsystem_devtype(dev, "hid", nullptr);
         const char* id = hid ? udev_device_get_property_value(hid, "HID_ID") : nullptr;
         unsigned bus = 0, v = 0, p = 0;
-        if (!id || std::sscanf(id, "%x:%x:%x", &bus, &v, &p) != 3)
-            return false;
+        if (!id || std::sscanf(id, "%x:%x:%x", &bus, &v, &p) != 3) return false;
         *vid = static_cast<uint16_t>(v);
         *pid = static_cast<uint16_t>(p);
         return true;
     }
 
-    void rememberPresentNodes() {
+    void rememberPresentNodes()
+    {
         udev_enumerate* e = udev_enumerate_new(m_udev);
-        if (!e)
-            return;
+        if (!e) return;
         udev_enumerate_add_match_subsystem(e, "hidraw");
         udev_enumerate_scan_devices(e);
         udev_list_entry* entry;
-        udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(e)) {
+        udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(e))
+        {
             udev_device* dev = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
-            if (!dev)
-                continue;
+            if (!dev) continue;
             const char* node = udev_device_get_devnode(dev);
             uint16_t vid = 0, pid = 0;
-            if (node && idsOf(dev, &vid, &pid))
-                m_names[node] = hidrawInterfaceName(node, vid, pid);
+            if (node && idsOf(dev, &vid, &pid)) m_names[node] = hidrawInterfaceName(node, vid, pid);
             udev_device_unref(dev);
         }
         udev_enumerate_unref(e);
     }
 
-    void onReadable() {
+    void onReadable()
+    {
         udev_device* dev = udev_monitor_receive_device(m_monitor);
-        if (!dev)
-            return;
+        if (!dev) return;
         const char* action = udev_device_get_action(dev);
         const char* node = udev_device_get_devnode(dev);
         std::string name;
@@ -214,27 +210,26 @@ private:
                 // The parents are gone by now: the name comes from what the arrival saw.
                 auto it = m_names.find(node);
                 name = it != m_names.end() ? it->second : composeInterfaceName(node, 0, 0, std::string());
-                if (it != m_names.end())
-                    m_names.erase(it);
+                if (it != m_names.end()) m_names.erase(it);
                 known = true;
             }
         }
         udev_device_unref(dev);
-        if (known && m_notify)
-            m_notify(name, arrived);
+        if (known && m_notify) m_notify(name, arrived);
     }
 
     HotplugNotify m_notify;
     udev* m_udev = nullptr;
     udev_monitor* m_monitor = nullptr;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    std::map<std::string, std::string> m_names;   // devnode -> interface name
+    std::map<std::string, std::string> m_names;  // devnode -> interface name
 };
 
 HidapiBackend::HidapiBackend() = default;
 HidapiBackend::~HidapiBackend() = default;
 
-std::vector<HidDeviceIdentity> HidapiBackend::identitiesFrom(const hid_device_info* list) {
+std::vector<HidDeviceIdentity> HidapiBackend::identitiesFrom(const hid_device_info* list)
+{
     std::vector<HidDeviceIdentity> out;
     for (const hid_device_info* d = list; d; d = d->next) {
         HidDeviceIdentity id;
@@ -253,17 +248,18 @@ std::vector<HidDeviceIdentity> HidapiBackend::identitiesFrom(const hid_device_in
     return out;
 }
 
-std::vector<HidDeviceIdentity> HidapiBackend::enumerate() {
+std::vector<HidDeviceIdentity> HidapiBackend::enumerate()
+{
     hid_device_info* list = hid_enumerate(0, 0);
     std::vector<HidDeviceIdentity> out = identitiesFrom(list);
     hid_free_enumeration(list);
     return out;
 }
 
-std::unique_ptr<HidConnection> HidapiBackend::open(const std::string& path) {
+std::unique_ptr<HidConnection> HidapiBackend::open(const std::string& path)
+{
     hid_device* dev = hid_open_path(path.c_str());
-    if (!dev)
-        return nullptr;
+    if (!dev) return nullptr;
     WriteMode wm = WriteMode::AsIs;
     ReadMode rm = ReadMode::AsIs;
     uint8_t reportId = 1;
@@ -279,14 +275,15 @@ std::unique_ptr<HidConnection> HidapiBackend::open(const std::string& path) {
     return std::make_unique<HidapiConnection>(dev, wm, rm, reportId);
 }
 
-void HidapiBackend::setHotplugListener(HotplugNotify listener) {
+void HidapiBackend::setHotplugListener(HotplugNotify listener)
+{
     m_monitor.reset();
-    if (listener)
-        m_monitor = std::make_unique<HidrawMonitor>(std::move(listener));
+    if (listener) m_monitor = std::make_unique<HidrawMonitor>(std::move(listener));
 }
 
-bool HidapiBackend::ownsPath(const std::string& path) const {
+bool HidapiBackend::ownsPath(const std::string& path) const
+{
     return path.compare(0, 4, "sim:") != 0;
 }
 
-} // namespace devicelib
+}  // namespace devicelib

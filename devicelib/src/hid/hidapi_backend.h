@@ -30,4 +30,4 @@ private:
     std::unique_ptr<HidrawMonitor> m_monitor;
 };
 
-} // namespace devicelib
+}  // namespace devicelib

@@ -13,7 +13,8 @@ namespace devicelib {
 namespace {
 
 // Numbers are written either as JSON numbers or as texts ("0x3e5a", "108").
-bool readNumber(const QJsonValue& v, long* out) {
+bool readNumber(const QJsonValue& v, long* out)
+{
     if (v.isDouble()) {
         *out = static_cast<long>(v.toDouble());
         return true;
@@ -21,45 +22,47 @@ bool readNumber(const QJsonValue& v, long* out) {
     if (v.isString()) {
         bool ok = false;
         const long n = v.toString().toLong(&ok, 0);
-        if (ok)
-            *out = n;
+        if (ok) *out = n;
         return ok;
     }
     return false;
 }
 
-long numberOr(const QJsonObject& o, const char* key, long fallback) {
+long numberOr(const QJsonObject& o, const char* key, long fallback)
+{
     long n = fallback;
     return readNumber(o.value(QLatin1String(key)), &n) ? n : fallback;
 }
 
-std::vector<int> intList(const QJsonValue& v) {
+std::vector<int> intList(const QJsonValue& v)
+{
     std::vector<int> out;
     for (const QJsonValue& e : v.toArray()) {
         long n = 0;
-        if (readNumber(e, &n))
-            out.push_back(static_cast<int>(n));
+        if (readNumber(e, &n)) out.push_back(static_cast<int>(n));
     }
     return out;
 }
 
-std::string text(const QJsonObject& o, const char* key, const char* fallback = "") {
+std::string text(const QJsonObject& o, const char* key, const char* fallback = "")
+{
     const QJsonValue v = o.value(QLatin1String(key));
     return v.isString() ? v.toString().toStdString() : std::string(fallback);
 }
 
-bool flag(const QJsonObject& o, const char* key) {
+bool flag(const QJsonObject& o, const char* key)
+{
     return o.value(QLatin1String(key)).toBool(false);
 }
 
-} // namespace
+}  // namespace
 
-bool ModelTable::parse(const std::string& json, ModelTable* out, std::string* error) {
+bool ModelTable::parse(const std::string& json, ModelTable* out, std::string* error)
+{
     QJsonParseError pe{};
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &pe);
     if (doc.isNull() || !doc.isObject() || !doc.object().value(QLatin1String("models")).isArray()) {
-        if (error)
-            *error = doc.isNull() ? pe.errorString().toStdString() : std::string("no \"models\" list");
+        if (error) *error = doc.isNull() ? pe.errorString().toStdString() : std::string("no \"models\" list");
         return false;
     }
     ModelTable table;
@@ -68,8 +71,7 @@ bool ModelTable::parse(const std::string& json, ModelTable* out, std::string* er
         ModelRow row;
         row.info.model = text(m, "model");
         if (row.info.model.empty()) {
-            if (error)
-                *error = "a model row without \"model\"";
+            if (error) *error = "a model row without \"model\"";
             return false;
         }
         row.info.supportName = text(m, "supportName", "keyboard");
@@ -96,8 +98,9 @@ bool ModelTable::parse(const std::string& json, ModelTable* out, std::string* er
             row.devices.push_back(dr);
         }
         const std::string wm = text(m, "writeMode", "asIs");
-        row.writeMode = wm == "forceId" ? WriteMode::ForceId
-                      : wm == "prefixZero" ? WriteMode::PrefixZero : WriteMode::AsIs;
+        row.writeMode = wm == "forceId"      ? WriteMode::ForceId
+                        : wm == "prefixZero" ? WriteMode::PrefixZero
+                                             : WriteMode::AsIs;
         row.readMode = text(m, "readMode", "asIs") == "shift" ? ReadMode::Shift : ReadMode::AsIs;
         row.reportId = static_cast<uint8_t>(numberOr(m, "reportId", 1));
         row.firmware = text(m, "firmware", "V1.00");
@@ -114,7 +117,8 @@ bool ModelTable::parse(const std::string& json, ModelTable* out, std::string* er
     return true;
 }
 
-const ModelTable& ModelTable::instance() {
+const ModelTable& ModelTable::instance()
+{
     static const ModelTable table = [] {
         ModelTable t;
         QFile f(QStringLiteral(":/devicelib/models.json"));
@@ -130,93 +134,94 @@ const ModelTable& ModelTable::instance() {
     return table;
 }
 
-const ModelRow* ModelTable::find(const std::string& model) const {
+const ModelRow* ModelTable::find(const std::string& model) const
+{
     for (const ModelRow& r : m_rows)
-        if (r.info.model == model)
-            return &r;
+        if (r.info.model == model) return &r;
     return nullptr;
 }
 
 bool ModelTable::match(uint16_t vendorId, uint16_t productId, int interfaceNumber, uint16_t usagePage,
-                       const ModelRow** model, const DeviceRow** device) const {
+                       const ModelRow** model, const DeviceRow** device) const
+{
     for (const ModelRow& r : m_rows) {
-        if (r.info.vendorId != vendorId)
-            continue;
+        if (r.info.vendorId != vendorId) continue;
         for (const DeviceRow& d : r.devices) {
-            if (d.productId != productId)
-                continue;
+            if (d.productId != productId) continue;
             // The configuration function is named by its interface number, its usage page, or
             // both (then either one identifies it: hidraw may not know the interface number).
             const bool byInterface = d.interfaceNumber >= 0;
             const bool byUsage = d.usagePage != 0;
             const bool ifOk = byInterface && interfaceNumber == d.interfaceNumber;
             const bool upOk = byUsage && usagePage == d.usagePage;
-            if ((byInterface || byUsage) && !ifOk && !upOk)
-                continue;
-            if (model)
-                *model = &r;
-            if (device)
-                *device = &d;
+            if ((byInterface || byUsage) && !ifOk && !upOk) continue;
+            if (model) *model = &r;
+            if (device) *device = &d;
             return true;
         }
     }
     return false;
 }
 
-std::string versionText(uint16_t release) {
+std::string versionText(uint16_t release)
+{
     char buf[16];
     std::snprintf(buf, sizeof buf, "V%x.%02x", (release >> 8) & 0xFF, release & 0xFF);
     return buf;
 }
 
-uint16_t releaseFromText(const std::string& text) {
+uint16_t releaseFromText(const std::string& text)
+{
     unsigned major = 0, minor = 0;
-    if (std::sscanf(text.c_str(), "V%x.%x", &major, &minor) != 2 || major > 0xFF || minor > 0xFF)
-        return 0;
+    if (std::sscanf(text.c_str(), "V%x.%x", &major, &minor) != 2 || major > 0xFF || minor > 0xFF) return 0;
     return static_cast<uint16_t>((major << 8) | minor);
 }
 
 // ---- public accessors ----------------------------------------------------------------------
 
-std::vector<ModelInfo> models() {
+std::vector<ModelInfo> models()
+{
     std::vector<ModelInfo> out;
-    for (const ModelRow& r : ModelTable::instance().rows())
-        out.push_back(r.info);
+    for (const ModelRow& r : ModelTable::instance().rows()) out.push_back(r.info);
     return out;
 }
 
-bool findModel(const std::string& model, ModelInfo* out) {
+bool findModel(const std::string& model, ModelInfo* out)
+{
     const ModelRow* r = ModelTable::instance().find(model);
-    if (!r)
-        return false;
-    if (out)
-        *out = r->info;
+    if (!r) return false;
+    if (out) *out = r->info;
     return true;
 }
 
-bool isMagneticModel(const std::string& model) {
+bool isMagneticModel(const std::string& model)
+{
     const ModelRow* r = ModelTable::instance().find(model);
     return r && r->info.magnetic;
 }
 
-bool isWorkingModeModel(const std::string& model) {
+bool isWorkingModeModel(const std::string& model)
+{
     const ModelRow* r = ModelTable::instance().find(model);
     return r && r->info.workingMode;
 }
 
-bool isProhibitSleepModel(const std::string& model) {
+bool isProhibitSleepModel(const std::string& model)
+{
     const ModelRow* r = ModelTable::instance().find(model);
     return r && r->info.prohibitSleep;
 }
 
-bool isLightBatch11Model(const std::string& model) {
+bool isLightBatch11Model(const std::string& model)
+{
     const ModelRow* r = ModelTable::instance().find(model);
     return r && r->info.lightBatch11;
 }
 
-int sideColourCount(const std::string& model) {
+int sideColourCount(const std::string& model)
+{
     const ModelRow* r = ModelTable::instance().find(model);
     return r ? r->info.sideColours : 33;
 }
 
-} // namespace devicelib
+}  // namespace devicelib

@@ -12,9 +12,9 @@ namespace devicelib {
 
 struct DeviceRow {
     uint16_t productId = 0;
-    int kind = 0;                  // 0 keyboard on its cable, 1 2.4 GHz dongle
-    int interfaceNumber = -1;      // -1: any
-    uint16_t usagePage = 0;        // 0: any
+    int kind = 0;              // 0 keyboard on its cable, 1 2.4 GHz dongle
+    int interfaceNumber = -1;  // -1: any
+    uint16_t usagePage = 0;    // 0: any
 };
 
 enum class WriteMode { AsIs, ForceId, PrefixZero };
@@ -34,8 +34,8 @@ struct ModelRow {
     std::vector<DeviceRow> devices;
     WriteMode writeMode = WriteMode::AsIs;
     ReadMode readMode = ReadMode::AsIs;
-    uint8_t reportId = 0x01;       // the id written into [0] in ForceId mode
-    std::string firmware;          // firmware text of the simulated keyboard
+    uint8_t reportId = 0x01;  // the id written into [0] in ForceId mode
+    std::string firmware;     // firmware text of the simulated keyboard
     SimModelData sim;
 };
 
@@ -60,4 +60,4 @@ private:
 std::string versionText(uint16_t release);
 uint16_t releaseFromText(const std::string& text);
 
-} // namespace devicelib
+}  // namespace devicelib

@@ -16,4 +16,4 @@ public:
     bool ownsPath(const std::string& path) const override;
 };
 
-} // namespace devicelib
+}  // namespace devicelib

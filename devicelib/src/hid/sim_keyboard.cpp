@@ -25,23 +25,28 @@ const uint8_t kFactoryUsages[kRows][kColumns] = {
 const uint8_t kFactoryKeyboardLight[12] = {2, 3, 2, 255, 0, 0, 0, 0, 0, 0, 1, 0};
 const uint8_t kFactorySideLight[12] = {2, 3, 2, 255, 0, 0, 0, 0, 0, 0, 1, 0};
 
-std::string hex2(int v) {
+std::string hex2(int v)
+{
     char b[8];
     std::snprintf(b, sizeof b, "0x%02X", v & 0xFF);
     return b;
 }
 
-void blank(uint8_t r[64], uint8_t code) {
+void blank(uint8_t r[64], uint8_t code)
+{
     std::memset(r, 0, 64);
     r[1] = code;
 }
 
-} // namespace
+}  // namespace
 
 SimKeyboard::SimKeyboard(const ModelRow* model, const DeviceRow& device, std::string serial)
-    : m_model(model), m_vendorId(model->info.vendorId), m_productId(device.productId),
+    : m_model(model),
+      m_vendorId(model->info.vendorId),
+      m_productId(device.productId),
       m_interface(device.interfaceNumber < 0 ? 0 : device.interfaceNumber),
-      m_usagePage(device.usagePage) {
+      m_usagePage(device.usagePage)
+{
     st.model = model->info.model;
     st.kind = device.kind;
     st.serial = std::move(serial);
@@ -60,27 +65,31 @@ SimKeyboard::SimKeyboard(const ModelRow* model, const DeviceRow& device, std::st
         }
     const int cols = std::min(model->sim.matrixColumns, kColumns);
     const int rows = std::min(model->sim.matrixRows, kRows);
-    for (int c = 0; c < cols; ++c)
-        st.keyMatrix[c] = static_cast<uint8_t>((1 << rows) - 1);
+    for (int c = 0; c < cols; ++c) st.keyMatrix[c] = static_cast<uint8_t>((1 << rows) - 1);
     st.streamSide.assign(static_cast<size_t>(model->info.sideColours) * 3, 0);
 }
 
 SimKeyboard::SimKeyboard(uint16_t vendorId, uint16_t productId, int interfaceNumber, bool bootloader)
-    : m_vendorId(vendorId), m_productId(productId), m_interface(interfaceNumber),
-      m_bootloader(bootloader), m_foreign(!bootloader) {
+    : m_vendorId(vendorId),
+      m_productId(productId),
+      m_interface(interfaceNumber),
+      m_bootloader(bootloader),
+      m_foreign(!bootloader)
+{
     st.model = bootloader ? "boot" : "foreign";
 }
 
-std::string SimKeyboard::modelName() const {
+std::string SimKeyboard::modelName() const
+{
     return m_model ? m_model->info.model : std::string();
 }
 
-void SimKeyboard::restoreFactory() {
+void SimKeyboard::restoreFactory()
+{
     std::memcpy(st.keyboardLight, kFactoryKeyboardLight, 12);
     std::memcpy(st.sideLight, kFactorySideLight, 12);
     st.customLightInUse = 0;
-    for (auto& k : st.travel)
-        k = quorinsim::TravelKey{0, 20, 20, 3, 3};
+    for (auto& k : st.travel) k = quorinsim::TravelKey{0, 20, 20, 3, 3};
     st.sensitivityRange = 40;
     st.rateOfReturn = 1;
     st.antiShake = 0;
@@ -89,27 +98,32 @@ void SimKeyboard::restoreFactory() {
     st.prohibitSleep = 0;
 }
 
-void SimKeyboard::setFaults(const quorinsim::Faults& f) {
+void SimKeyboard::setFaults(const quorinsim::Faults& f)
+{
     faults = f;
     m_macroReports = 0;
 }
 
-void SimKeyboard::clearLog() {
+void SimKeyboard::clearLog()
+{
     log.clear();
     violations.clear();
 }
 
-void SimKeyboard::violation(const std::string& text) {
+void SimKeyboard::violation(const std::string& text)
+{
     violations.push_back(text);
 }
 
-bool SimKeyboard::quietDongle() const {
+bool SimKeyboard::quietDongle() const
+{
     return st.kind == 1 && st.status.link24g != 0 && faults.silentWithoutKeyboard;
 }
 
 // ---- outbox ------------------------------------------------------------------------------------
 
-void SimKeyboard::send(const uint8_t report[64], int64_t due) {
+void SimKeyboard::send(const uint8_t report[64], int64_t due)
+{
     Pending p;
     p.due = due;
     std::memcpy(p.data, report, 64);
@@ -119,29 +133,30 @@ void SimKeyboard::send(const uint8_t report[64], int64_t due) {
     m_outbox.insert(it, p);
 }
 
-void SimKeyboard::reply(int hostCode, const uint8_t report[64], int64_t now, int extraDelayMs) {
-    if (faults.dropReplyTo.count(hostCode))
-        return;
+void SimKeyboard::reply(int hostCode, const uint8_t report[64], int64_t now, int extraDelayMs)
+{
+    if (faults.dropReplyTo.count(hostCode)) return;
     int delay = faults.latencyMs + extraDelayMs;
     auto it = faults.replyLatencyMs.find(hostCode);
-    if (it != faults.replyLatencyMs.end())
-        delay += it->second;
+    if (it != faults.replyLatencyMs.end()) delay += it->second;
     send(report, now + static_cast<int64_t>(delay) * 1000);
 }
 
-bool SimKeyboard::popDue(int64_t nowMicros, uint8_t out[64]) {
-    if (m_outbox.empty() || m_outbox.front().due > nowMicros)
-        return false;
+bool SimKeyboard::popDue(int64_t nowMicros, uint8_t out[64])
+{
+    if (m_outbox.empty() || m_outbox.front().due > nowMicros) return false;
     std::memcpy(out, m_outbox.front().data, 64);
     m_outbox.pop_front();
     return true;
 }
 
-int64_t SimKeyboard::nextDue() const {
+int64_t SimKeyboard::nextDue() const
+{
     return m_outbox.empty() ? -1 : m_outbox.front().due;
 }
 
-void SimKeyboard::statusReport(uint8_t r[64], bool valid) const {
+void SimKeyboard::statusReport(uint8_t r[64], bool valid) const
+{
     blank(r, 0x01);
     r[5] = valid ? 1 : 0;
     r[6] = static_cast<uint8_t>(st.status.forwarding);
@@ -153,37 +168,38 @@ void SimKeyboard::statusReport(uint8_t r[64], bool valid) const {
     r[14] = static_cast<uint8_t>(st.status.workingMode);
 }
 
-void SimKeyboard::sendStatus(int64_t now, bool valid) {
+void SimKeyboard::sendStatus(int64_t now, bool valid)
+{
     uint8_t r[64];
     statusReport(r, valid);
     send(r, now);
 }
 
-void SimKeyboard::modeList(uint8_t code, const std::vector<int>& ids, uint8_t out[64]) const {
+void SimKeyboard::modeList(uint8_t code, const std::vector<int>& ids, uint8_t out[64]) const
+{
     blank(out, code);
     // Room for the trailer: one or two delimiters, then speed and brightness.
     const int idsEnd = 64 - (faults.noDelimiter ? 0 : faults.extraDelimiter ? 4 : 3);
     int i = 6;
     for (int id : ids)
-        if (i < idsEnd)
-            out[i++] = static_cast<uint8_t>(id);
-    if (faults.noDelimiter)
-        return;
+        if (i < idsEnd) out[i++] = static_cast<uint8_t>(id);
+    if (faults.noDelimiter) return;
     out[i++] = 0xA5;
-    if (faults.extraDelimiter)
-        out[i++] = 0x5A;
+    if (faults.extraDelimiter) out[i++] = 0x5A;
     out[i++] = static_cast<uint8_t>(m_model ? m_model->sim.speedMax : 0);
     out[i++] = static_cast<uint8_t>(m_model ? m_model->sim.brightnessMax : 0);
 }
 
-void SimKeyboard::lightRecordReply(uint8_t code, const uint8_t record[12], uint8_t out[64]) const {
+void SimKeyboard::lightRecordReply(uint8_t code, const uint8_t record[12], uint8_t out[64]) const
+{
     blank(out, code);
     std::memcpy(out + 6, record, 12);
 }
 
 // ---- what the host writes ------------------------------------------------------------------
 
-SimKeyboard::WriteEffect SimKeyboard::receive(const uint8_t* d, size_t len, int64_t now) {
+SimKeyboard::WriteEffect SimKeyboard::receive(const uint8_t* d, size_t len, int64_t now)
+{
     quorinsim::ReceivedReport rec;
     rec.micros = now;
     std::memcpy(rec.data, d, std::min<size_t>(len, 64));
@@ -191,154 +207,147 @@ SimKeyboard::WriteEffect SimKeyboard::receive(const uint8_t* d, size_t len, int6
 
     if (len != 64) {
         violation("report of " + std::to_string(len) + " bytes");
-        if (len < 6)
-            return WriteEffect::None;
+        if (len < 6) return WriteEffect::None;
     }
     uint8_t r[64] = {};
     std::memcpy(r, d, std::min<size_t>(len, 64));
     const uint8_t code = r[1];
     const std::string name = "command " + hex2(code);
 
-    if (m_bootloader || m_foreign)
-        return WriteEffect::None;   // recorded only
+    if (m_bootloader || m_foreign) return WriteEffect::None;  // recorded only
 
     const uint8_t wantId = (code == 0x14 || code == 0x00) ? 0x00 : 0x01;
-    if (r[0] != wantId)
-        violation(name + ": [0] = " + hex2(r[0]) + ", expected " + hex2(wantId));
-    if (code != 0x28 && r[3] != 0)
-        violation(name + ": [3] = " + hex2(r[3]));
+    if (r[0] != wantId) violation(name + ": [0] = " + hex2(r[0]) + ", expected " + hex2(wantId));
+    if (code != 0x28 && r[3] != 0) violation(name + ": [3] = " + hex2(r[3]));
     auto expectLength = [&](int want) {
-        if (r[5] != want)
-            violation(name + ": [5] = " + hex2(r[5]) + ", expected " + hex2(want));
+        if (r[5] != want) violation(name + ": [5] = " + hex2(r[5]) + ", expected " + hex2(want));
     };
 
     uint8_t out[64];
     switch (code) {
-    case 0x00:   // shake hands
-        expectLength(1);
-        ++st.shakeHands;
-        statusReport(out, true);
-        reply(code, out, now);
-        break;
-    case 0x01:   // side-light mode list
-        expectLength(0);
-        if (!quietDongle()) {
-            modeList(0x02, m_model->sim.sideModes, out);
+        case 0x00:  // shake hands
+            expectLength(1);
+            ++st.shakeHands;
+            statusReport(out, true);
             reply(code, out, now);
-        }
-        break;
-    case 0x03:   // key report handed back in forwarding mode
-        expectLength(9);
-        st.returnedKeyReport.assign(r + 6, r + 14);
-        break;
-    case 0x04:   // full-key report handed back
-        expectLength(0x15);
-        if (m_lastFullKey.empty())
-            violation(name + ": no full-key report was sent");
-        else if (!std::equal(m_lastFullKey.begin(), m_lastFullKey.end(), r + 6))
-            violation(name + ": [6..18] differ from the last full-key report");
-        break;
-    case 0x05:
-        expectLength(4);
-        break;
-    case 0x06:
-    case 0x07:
-        onLight(r, now);
-        break;
-    case 0x08:
-        onCustomLight(r);
-        break;
-    case 0x09:   // keyboard light mode list
-        expectLength(0);
-        if (!quietDongle()) {
-            modeList(0x0A, m_model->sim.keyboardModes, out);
+            break;
+        case 0x01:  // side-light mode list
+            expectLength(0);
+            if (!quietDongle()) {
+                modeList(0x02, m_model->sim.sideModes, out);
+                reply(code, out, now);
+            }
+            break;
+        case 0x03:  // key report handed back in forwarding mode
+            expectLength(9);
+            st.returnedKeyReport.assign(r + 6, r + 14);
+            break;
+        case 0x04:  // full-key report handed back
+            expectLength(0x15);
+            if (m_lastFullKey.empty())
+                violation(name + ": no full-key report was sent");
+            else if (!std::equal(m_lastFullKey.begin(), m_lastFullKey.end(), r + 6))
+                violation(name + ": [6..18] differ from the last full-key report");
+            break;
+        case 0x05:
+            expectLength(4);
+            break;
+        case 0x06:
+        case 0x07:
+            onLight(r, now);
+            break;
+        case 0x08:
+            onCustomLight(r);
+            break;
+        case 0x09:  // keyboard light mode list
+            expectLength(0);
+            if (!quietDongle()) {
+                modeList(0x0A, m_model->sim.keyboardModes, out);
+                reply(code, out, now);
+            }
+            break;
+        case 0x0A:  // enter firmware update mode
+            expectLength(0);
+            st.firmwareMode = true;
+            return WriteEffect::EnterFirmwareMode;
+        case 0x0D:  // key matrix
+            expectLength(0);
+            blank(out, 0x0E);
+            std::memcpy(out + 6, st.keyMatrix, 22);
             reply(code, out, now);
-        }
-        break;
-    case 0x0A:   // enter firmware update mode
-        expectLength(0);
-        st.firmwareMode = true;
-        return WriteEffect::EnterFirmwareMode;
-    case 0x0D:   // key matrix
-        expectLength(0);
-        blank(out, 0x0E);
-        std::memcpy(out + 6, st.keyMatrix, 22);
-        reply(code, out, now);
-        break;
-    case 0x0E:
-        onStream(r);
-        break;
-    case 0x12:
-        expectLength(6);
-        break;
-    case 0x13:
-        expectLength(1);
-        onSleepAndLocks(r, now);
-        break;
-    case 0x14: {   // serial-number inquiry
-        expectLength(0);
-        blank(out, 0x15);
-        out[5] = 0x20;
-        std::memcpy(out + 6, st.serial.data(), std::min<size_t>(st.serial.size(), 32));
-        reply(code, out, now);
-        break;
-    }
-    case 0x15: {   // serial-number write
-        expectLength(0x20);
-        const char* p = reinterpret_cast<const char*>(r + 6);
-        const std::string written(p, strnlen(p, 32));
-        if (written.size() != 32)
-            violation(name + ": a serial number of " + std::to_string(written.size()) + " characters");
-        if (faults.persistWrittenSerial)
-            st.serial = written;
-        if (faults.echoSerialWrite) {
+            break;
+        case 0x0E:
+            onStream(r);
+            break;
+        case 0x12:
+            expectLength(6);
+            break;
+        case 0x13:
+            expectLength(1);
+            onSleepAndLocks(r, now);
+            break;
+        case 0x14: {  // serial-number inquiry
+            expectLength(0);
             blank(out, 0x15);
             out[5] = 0x20;
             std::memcpy(out + 6, st.serial.data(), std::min<size_t>(st.serial.size(), 32));
             reply(code, out, now);
+            break;
         }
-        break;
-    }
-    case 0x16:
-        expectLength(1);
-        st.lightSync = r[6];
-        break;
-    case 0x17:
-        onKeyLayer(r, now);
-        break;
-    case 0x18:
-        onMacro(r, now);
-        break;
-    case 0x1F:
-        expectLength(0);
-        break;
-    case 0x28:
-        std::memcpy(st.last0x28, r, 64);
-        ++st.count0x28;
-        break;
-    case 0x29:
-        expectLength(0x18);
-        onTravel(r, now);
-        break;
-    case 0x2A:
-        onSeniorKey(r, now);
-        break;
-    default:
-        violation("unknown " + name);
-        break;
+        case 0x15: {  // serial-number write
+            expectLength(0x20);
+            const char* p = reinterpret_cast<const char*>(r + 6);
+            const std::string written(p, strnlen(p, 32));
+            if (written.size() != 32)
+                violation(name + ": a serial number of " + std::to_string(written.size()) + " characters");
+            if (faults.persistWrittenSerial) st.serial = written;
+            if (faults.echoSerialWrite) {
+                blank(out, 0x15);
+                out[5] = 0x20;
+                std::memcpy(out + 6, st.serial.data(), std::min<size_t>(st.serial.size(), 32));
+                reply(code, out, now);
+            }
+            break;
+        }
+        case 0x16:
+            expectLength(1);
+            st.lightSync = r[6];
+            break;
+        case 0x17:
+            onKeyLayer(r, now);
+            break;
+        case 0x18:
+            onMacro(r, now);
+            break;
+        case 0x1F:
+            expectLength(0);
+            break;
+        case 0x28:
+            std::memcpy(st.last0x28, r, 64);
+            ++st.count0x28;
+            break;
+        case 0x29:
+            expectLength(0x18);
+            onTravel(r, now);
+            break;
+        case 0x2A:
+            onSeniorKey(r, now);
+            break;
+        default:
+            violation("unknown " + name);
+            break;
     }
     return WriteEffect::None;
 }
 
-void SimKeyboard::onLight(const uint8_t* r, int64_t now) {
+void SimKeyboard::onLight(const uint8_t* r, int64_t now)
+{
     const uint8_t code = r[1];
     const std::string name = "command " + hex2(code);
     uint8_t out[64];
-    if (r[2] == 1) {   // inquiry
-        if (r[5] != 0)
-            violation(name + " inquiry: [5] = " + hex2(r[5]));
-        if (quietDongle())
-            return;
+    if (r[2] == 1) {  // inquiry
+        if (r[5] != 0) violation(name + " inquiry: [5] = " + hex2(r[5]));
+        if (quietDongle()) return;
         lightRecordReply(code == 0x06 ? 0x07 : 0x08, code == 0x06 ? st.keyboardLight : st.sideLight, out);
         reply(code, out, now);
         return;
@@ -348,8 +357,7 @@ void SimKeyboard::onLight(const uint8_t* r, int64_t now) {
         return;
     }
     const uint8_t want = code == 0x06 ? 0x0E : 0x0D;
-    if (r[5] != want)
-        violation(name + " set: [5] = " + hex2(r[5]) + ", expected " + hex2(want));
+    if (r[5] != want) violation(name + " set: [5] = " + hex2(r[5]) + ", expected " + hex2(want));
     // The closing 0x06 of a custom light set repeats the stored record as it is.
     const bool closing = code == 0x06 && m_customSlotDone >= 0;
     if (r[6] == 0 && r[16] != 0 && !closing)
@@ -371,7 +379,8 @@ void SimKeyboard::onLight(const uint8_t* r, int64_t now) {
     }
 }
 
-void SimKeyboard::onCustomLight(const uint8_t* r) {
+void SimKeyboard::onCustomLight(const uint8_t* r)
+{
     const int slot = r[2], packet = r[4];
     if (slot > 2 || packet > 7) {
         violation("command 0x08: slot " + std::to_string(slot) + " packet " + std::to_string(packet));
@@ -395,7 +404,8 @@ void SimKeyboard::onCustomLight(const uint8_t* r) {
     }
 }
 
-void SimKeyboard::onStream(const uint8_t* r) {
+void SimKeyboard::onStream(const uint8_t* r)
+{
     const int target = r[2], packet = r[4], bytes = r[5];
     if (target > 1) {
         violation("command 0x0E: target " + std::to_string(target));
@@ -414,8 +424,7 @@ void SimKeyboard::onStream(const uint8_t* r) {
     int& partial = target == 0 ? st.partialKeyFrames : st.partialSideFrames;
     int& complete = target == 0 ? st.completeKeyFrames : st.completeSideFrames;
     if (packet == 0) {
-        if (seen > 0)
-            ++partial;
+        if (seen > 0) ++partial;
         seen = 0;
     } else if (packet != next) {
         violation("command 0x0E: target " + std::to_string(target) + " packet " + std::to_string(packet) +
@@ -440,42 +449,44 @@ void SimKeyboard::onStream(const uint8_t* r) {
     }
 }
 
-void SimKeyboard::onSleepAndLocks(const uint8_t* r, int64_t now) {
+void SimKeyboard::onSleepAndLocks(const uint8_t* r, int64_t now)
+{
     uint8_t out[64];
     switch (r[2]) {
-    case 0:
-        if (r[6] == 1) {
-            restoreFactory();
-        } else if (r[6] == 0) {
-            std::memcpy(st.locks, r + 13, 4);
-        } else {
-            violation("command 0x13: [6] = " + hex2(r[6]));
-        }
-        break;
-    case 1:
-        st.lightSleepSeconds = (r[9] << 8) | r[10];
-        st.keyboardSleepSeconds = (r[11] << 8) | r[12];
-        st.prohibitSleep = r[13];
-        blank(out, 0x14);
-        reply(0x13, out, now);
-        break;
-    case 2:
-        blank(out, 0x14);
-        out[2] = 2;
-        out[9] = static_cast<uint8_t>(st.lightSleepSeconds >> 8);
-        out[10] = static_cast<uint8_t>(st.lightSleepSeconds);
-        out[11] = static_cast<uint8_t>(st.keyboardSleepSeconds >> 8);
-        out[12] = static_cast<uint8_t>(st.keyboardSleepSeconds);
-        out[13] = static_cast<uint8_t>(st.prohibitSleep);
-        reply(0x13, out, now);
-        break;
-    default:
-        violation("command 0x13: [2] = " + hex2(r[2]));
-        break;
+        case 0:
+            if (r[6] == 1) {
+                restoreFactory();
+            } else if (r[6] == 0) {
+                std::memcpy(st.locks, r + 13, 4);
+            } else {
+                violation("command 0x13: [6] = " + hex2(r[6]));
+            }
+            break;
+        case 1:
+            st.lightSleepSeconds = (r[9] << 8) | r[10];
+            st.keyboardSleepSeconds = (r[11] << 8) | r[12];
+            st.prohibitSleep = r[13];
+            blank(out, 0x14);
+            reply(0x13, out, now);
+            break;
+        case 2:
+            blank(out, 0x14);
+            out[2] = 2;
+            out[9] = static_cast<uint8_t>(st.lightSleepSeconds >> 8);
+            out[10] = static_cast<uint8_t>(st.lightSleepSeconds);
+            out[11] = static_cast<uint8_t>(st.keyboardSleepSeconds >> 8);
+            out[12] = static_cast<uint8_t>(st.keyboardSleepSeconds);
+            out[13] = static_cast<uint8_t>(st.prohibitSleep);
+            reply(0x13, out, now);
+            break;
+        default:
+            violation("command 0x13: [2] = " + hex2(r[2]));
+            break;
     }
 }
 
-void SimKeyboard::onTravel(const uint8_t* r, int64_t now) {
+void SimKeyboard::onTravel(const uint8_t* r, int64_t now)
+{
     uint8_t out[64];
     blank(out, 0x21);
     const int sub = r[6];
@@ -488,76 +499,76 @@ void SimKeyboard::onTravel(const uint8_t* r, int64_t now) {
         return &st.travel[row * kColumns + col];
     };
     switch (sub) {
-    case 0x00:
-    case 0x01:
-    case 0x0C:
-    case 0x0D:
-        for (int c = 0; c < kColumns; ++c)
-            for (int row = 0; row < kRows; ++row)
-                if (r[7 + c] & (1 << row))
-                    st.travel[row * kColumns + c] = quorinsim::TravelKey{sub, r[29], r[30], r[31], r[32]};
-        break;
-    case 0x02:
-        std::memcpy(st.travelSelection, r + 7, 22);
-        st.travelViewActive = true;
-        break;
-    case 0x03:
-        std::memset(st.travelSelection, 0, 22);
-        st.travelViewActive = false;
-        break;
-    case 0x04:
-        out[6] = 4;
-        out[7] = static_cast<uint8_t>(st.sensitivityRange);
-        reply(0x29, out, now);
-        break;
-    case 0x05:
-        if (quorinsim::TravelKey* k = keyAt(r[7], r[8])) {
-            out[6] = 5;
-            out[7] = static_cast<uint8_t>(k->type);
-            out[8] = static_cast<uint8_t>(k->press);
-            out[9] = static_cast<uint8_t>(k->release);
-            out[10] = static_cast<uint8_t>(k->qtPress);
-            out[11] = static_cast<uint8_t>(k->qtRelease);
+        case 0x00:
+        case 0x01:
+        case 0x0C:
+        case 0x0D:
+            for (int c = 0; c < kColumns; ++c)
+                for (int row = 0; row < kRows; ++row)
+                    if (r[7 + c] & (1 << row))
+                        st.travel[row * kColumns + c] = quorinsim::TravelKey{sub, r[29], r[30], r[31], r[32]};
+            break;
+        case 0x02:
+            std::memcpy(st.travelSelection, r + 7, 22);
+            st.travelViewActive = true;
+            break;
+        case 0x03:
+            std::memset(st.travelSelection, 0, 22);
+            st.travelViewActive = false;
+            break;
+        case 0x04:
+            out[6] = 4;
+            out[7] = static_cast<uint8_t>(st.sensitivityRange);
             reply(0x29, out, now);
-        }
-        break;
-    case 0x06:
-        for (auto& k : st.travel)
-            k = quorinsim::TravelKey{0, 20, 20, 3, 3};
-        break;
-    case 0x07:
-        if (keyAt(r[7], r[8])) {
-            out[6] = 7;
-            out[7] = 1;
-            reply(0x29, out, now);
-            st.calibrationOutcome = faults.calibrationFails ? 2 : 0;
-            out[7] = static_cast<uint8_t>(st.calibrationOutcome);
-            reply(0x29, out, now, faults.calibrationDelayMs);
-        }
-        break;
-    case 0x09:
-    case 0x0A: {
-        int& value = sub == 0x09 ? st.rateOfReturn : st.antiShake;
-        if (r[7] == 1) {
-            value = r[8];
-        } else if (r[7] != 0) {
-            violation("command 0x29 sub " + hex2(sub) + ": [7] = " + hex2(r[7]));
+            break;
+        case 0x05:
+            if (quorinsim::TravelKey* k = keyAt(r[7], r[8])) {
+                out[6] = 5;
+                out[7] = static_cast<uint8_t>(k->type);
+                out[8] = static_cast<uint8_t>(k->press);
+                out[9] = static_cast<uint8_t>(k->release);
+                out[10] = static_cast<uint8_t>(k->qtPress);
+                out[11] = static_cast<uint8_t>(k->qtRelease);
+                reply(0x29, out, now);
+            }
+            break;
+        case 0x06:
+            for (auto& k : st.travel) k = quorinsim::TravelKey{0, 20, 20, 3, 3};
+            break;
+        case 0x07:
+            if (keyAt(r[7], r[8])) {
+                out[6] = 7;
+                out[7] = 1;
+                reply(0x29, out, now);
+                st.calibrationOutcome = faults.calibrationFails ? 2 : 0;
+                out[7] = static_cast<uint8_t>(st.calibrationOutcome);
+                reply(0x29, out, now, faults.calibrationDelayMs);
+            }
+            break;
+        case 0x09:
+        case 0x0A: {
+            int& value = sub == 0x09 ? st.rateOfReturn : st.antiShake;
+            if (r[7] == 1) {
+                value = r[8];
+            } else if (r[7] != 0) {
+                violation("command 0x29 sub " + hex2(sub) + ": [7] = " + hex2(r[7]));
+                break;
+            }
+            if (r[7] == 0 || faults.answerTravelWrites) {
+                out[6] = static_cast<uint8_t>(sub == 0x09 ? 9 : 10);
+                out[7] = static_cast<uint8_t>(value);
+                reply(0x29, out, now);
+            }
             break;
         }
-        if (r[7] == 0 || faults.answerTravelWrites) {
-            out[6] = static_cast<uint8_t>(sub == 0x09 ? 9 : 10);
-            out[7] = static_cast<uint8_t>(value);
-            reply(0x29, out, now);
-        }
-        break;
-    }
-    default:
-        violation("command 0x29: unknown sub-command " + hex2(sub));
-        break;
+        default:
+            violation("command 0x29: unknown sub-command " + hex2(sub));
+            break;
     }
 }
 
-void SimKeyboard::onKeyLayer(const uint8_t* r, int64_t now) {
+void SimKeyboard::onKeyLayer(const uint8_t* r, int64_t now)
+{
     const int layer = r[2], packet = r[4], bytes = r[5];
     if (layer > 2 || packet > 9) {
         violation("command 0x17: layer " + std::to_string(layer) + " packet " + std::to_string(packet));
@@ -571,8 +582,7 @@ void SimKeyboard::onKeyLayer(const uint8_t* r, int64_t now) {
         violation("command 0x17: layer " + std::to_string(layer) + " packet " + std::to_string(packet) +
                   " after " + std::to_string(m_layerPacket[layer]));
     m_layerPacket[layer] = packet;
-    if (layer == 0 && packet == 0)
-        st.status.downloadStatus = 0;   // a new download begins
+    if (layer == 0 && packet == 0) st.status.downloadStatus = 0;  // a new download begins
     const int offset = packet * 14 * 4;
     std::memcpy(st.layers[layer] + offset, r + 6, std::min({bytes, 56, kKeys * 4 - offset}));
     if (faults.ackKeyLayer) {
@@ -582,7 +592,8 @@ void SimKeyboard::onKeyLayer(const uint8_t* r, int64_t now) {
     }
 }
 
-void SimKeyboard::onMacro(const uint8_t* r, int64_t now) {
+void SimKeyboard::onMacro(const uint8_t* r, int64_t now)
+{
     const int slot = r[2], chunk = r[4];
     ++m_macroReports;
     if (slot > 9 || chunk > 4) {
@@ -590,8 +601,7 @@ void SimKeyboard::onMacro(const uint8_t* r, int64_t now) {
         return;
     }
     const int want = chunk < 4 ? 0x3A : 0x18;
-    if (r[5] != want)
-        violation("command 0x18: chunk " + std::to_string(chunk) + " with [5] = " + hex2(r[5]));
+    if (r[5] != want) violation("command 0x18: chunk " + std::to_string(chunk) + " with [5] = " + hex2(r[5]));
     // A resend repeats the chunk before; anything else must follow in order.
     const int last = m_macroChunk[slot];
     if (chunk != 0 && chunk != last && chunk != last + 1)
@@ -614,49 +624,45 @@ void SimKeyboard::onMacro(const uint8_t* r, int64_t now) {
         uint8_t out[64];
         blank(out, 0x19);
         reply(0x18, out, now, faults.macroAckDelayMs);
-        if (faults.duplicateMacroAck)
-            reply(0x18, out, now, faults.macroAckDelayMs);
+        if (faults.duplicateMacroAck) reply(0x18, out, now, faults.macroAckDelayMs);
     }
-    if (lastOfAll && !(m_model && m_model->info.magnetic))
-        finishDownload(now);
+    if (lastOfAll && !(m_model && m_model->info.magnetic)) finishDownload(now);
 }
 
-void SimKeyboard::onSeniorKey(const uint8_t* r, int64_t now) {
+void SimKeyboard::onSeniorKey(const uint8_t* r, int64_t now)
+{
     const int slot = r[2];
-    if (r[5] != 0x32)
-        violation("command 0x2A: [5] = " + hex2(r[5]));
+    if (r[5] != 0x32) violation("command 0x2A: [5] = " + hex2(r[5]));
     if (slot > 39) {
         violation("command 0x2A: slot " + std::to_string(slot));
         return;
     }
     std::memcpy(st.seniorKeys[slot], r + 6, 58);
-    if (slot == 39 && m_model && m_model->info.magnetic)
-        finishDownload(now);
+    if (slot == 39 && m_model && m_model->info.magnetic) finishDownload(now);
 }
 
-void SimKeyboard::finishDownload(int64_t now) {
-    if (faults.downloadStatusAfter == 0)
-        return;
+void SimKeyboard::finishDownload(int64_t now)
+{
+    if (faults.downloadStatusAfter == 0) return;
     st.status.downloadStatus = faults.downloadStatusAfter;
     sendStatus(now + static_cast<int64_t>(faults.latencyMs + faults.macroAckDelayMs) * 1000 + 1);
 }
 
 // ---- keys --------------------------------------------------------------------------------------
 
-bool SimKeyboard::keyEvent(int row, int column, bool pressed, int64_t now) {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns || !m_model)
-        return false;
+bool SimKeyboard::keyEvent(int row, int column, bool pressed, int64_t now)
+{
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns || !m_model) return false;
     const int index = row * kColumns + column;
     const uint8_t* e = &st.layers[0][index * 4];
     if (m_fnHeld) {
         const uint8_t* fn = &st.layers[2][index * 4];
-        if (fn[0] || fn[1] || fn[2] || fn[3])
-            e = fn;
+        if (fn[0] || fn[1] || fn[2] || fn[3]) e = fn;
     }
     uint8_t out[64];
-    if (e[0] == 1) {                       // Fn
+    if (e[0] == 1) {  // Fn
         m_fnHeld = pressed;
-    } else if (e[0] == 22) {               // a function the host carries out
+    } else if (e[0] == 22) {  // a function the host carries out
         blank(out, 0x20);
         out[9] = e[3];
         out[10] = pressed ? 1 : 0;
@@ -701,7 +707,8 @@ bool SimKeyboard::keyEvent(int row, int column, bool pressed, int64_t now) {
     return true;
 }
 
-void SimKeyboard::liveTravel(int row, int column, int travel, int64_t due) {
+void SimKeyboard::liveTravel(int row, int column, int travel, int64_t due)
+{
     uint8_t out[64];
     blank(out, 0x21);
     out[6] = 1;
@@ -711,4 +718,4 @@ void SimKeyboard::liveTravel(int row, int column, int travel, int64_t due) {
     send(out, due);
 }
 
-} // namespace devicelib
+}  // namespace devicelib

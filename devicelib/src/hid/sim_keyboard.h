@@ -54,7 +54,7 @@ public:
     std::string path;
     bool present = false;
     uint64_t generation = 0;
-    std::shared_ptr<SimKeyboard> bootTarget;   // bootloader: the keyboard it came from
+    std::shared_ptr<SimKeyboard> bootTarget;  // bootloader: the keyboard it came from
 
     quorinsim::State st;
     quorinsim::Faults faults;
@@ -95,7 +95,7 @@ private:
 
     // checker state
     int m_customPacket[3] = {-1, -1, -1};
-    int m_customSlotDone = -1;          // a custom set was completed; its closing 0x06 may follow
+    int m_customSlotDone = -1;  // a custom set was completed; its closing 0x06 may follow
     int m_layerPacket[3] = {-1, -1, -1};
     int m_macroChunk[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     int m_streamNext[2] = {0, 0};
@@ -105,7 +105,7 @@ private:
     // keys
     bool m_fnHeld = false;
     uint8_t m_keyReport[8] = {};
-    std::vector<uint8_t> m_lastFullKey;   // [6..18] of the last 0x05 sent
+    std::vector<uint8_t> m_lastFullKey;  // [6..18] of the last 0x05 sent
 };
 
-} // namespace devicelib
+}  // namespace devicelib

@@ -30,21 +30,23 @@ constexpr int kSeniorNameBytes = 255;
 constexpr int kSeniorKeyBytes = 15;
 constexpr int kFunctionBytes = 7;
 
-inline void reportRefused(const QString& file, Load status) {
+inline void reportRefused(const QString& file, Load status)
+{
     if (status == Load::Broken || status == Load::Foreign)
         qWarning().noquote() << "[XML store] left unchanged, not a readable store file:" << file;
 }
 
-inline const StoreDoc* readStore(const char* path) {
+inline const StoreDoc* readStore(const char* path)
+{
     const QString file = decodePath(path);
-    if (file.isEmpty())
-        return nullptr;
+    if (file.isEmpty()) return nullptr;
     Load status;
     return loadStore(file, &status);
 }
 
 template <typename Vec>
-auto findByIndex(Vec& items, int index) -> decltype(&items[0]) {
+auto findByIndex(Vec& items, int index) -> decltype(&items[0])
+{
     auto it = std::lower_bound(items.begin(), items.end(), index,
                                [](const auto& item, int i) { return item.index < i; });
     return (it != items.end() && it->index == index) ? &*it : nullptr;
@@ -52,26 +54,27 @@ auto findByIndex(Vec& items, int index) -> decltype(&items[0]) {
 
 // Inserts keeping ascending order by index; the caller has checked the index is free.
 template <typename Vec, typename Item>
-void insertByIndex(Vec& items, Item&& item) {
+void insertByIndex(Vec& items, Item&& item)
+{
     auto it = std::lower_bound(items.begin(), items.end(), item.index,
                                [](const auto& x, int i) { return x.index < i; });
     items.insert(it, std::forward<Item>(item));
 }
 
-inline const Profile* readProfile(const char* path, const char* prof) {
+inline const Profile* readProfile(const char* path, const char* prof)
+{
     int index = 0;
-    if (!parseDecimal(prof, &index))
-        return nullptr;
+    if (!parseDecimal(prof, &index)) return nullptr;
     const StoreDoc* doc = readStore(path);
     return doc ? findByIndex(doc->profiles, index) : nullptr;
 }
 
 // Loads the document of `path` with `load`, applies `fn` and writes the file when it changed.
 template <typename Doc, typename Fn>
-bool editDoc(const char* path, Doc* (*load)(const QString&, Load*), Fn&& fn) {
+bool editDoc(const char* path, Doc* (*load)(const QString&, Load*), Fn&& fn)
+{
     const QString file = decodePath(path);
-    if (file.isEmpty())
-        return false;
+    if (file.isEmpty()) return false;
     Load status;
     Doc* doc = load(file, &status);
     if (!doc) {
@@ -79,26 +82,27 @@ bool editDoc(const char* path, Doc* (*load)(const QString&, Load*), Fn&& fn) {
         return false;
     }
     switch (fn(*doc)) {
-    case Edit::Changed:
-        return commit(file);
-    case Edit::Unchanged:
-        return true;
-    case Edit::Refused:
-        break;
+        case Edit::Changed:
+            return commit(file);
+        case Edit::Unchanged:
+            return true;
+        case Edit::Refused:
+            break;
     }
     return false;
 }
 
 template <typename Fn>
-bool editStore(const char* path, Fn&& fn) {
+bool editStore(const char* path, Fn&& fn)
+{
     return editDoc<StoreDoc>(path, loadStore, std::forward<Fn>(fn));
 }
 
 template <typename Fn>
-bool editProfile(const char* path, const char* prof, Fn&& fn) {
+bool editProfile(const char* path, const char* prof, Fn&& fn)
+{
     int index = 0;
-    if (!parseDecimal(prof, &index))
-        return false;
+    if (!parseDecimal(prof, &index)) return false;
     return editStore(path, [&](StoreDoc& doc) {
         Profile* p = findByIndex(doc.profiles, index);
         return p ? fn(*p) : Edit::Refused;
@@ -106,7 +110,8 @@ bool editProfile(const char* path, const char* prof, Fn&& fn) {
 }
 
 template <typename Fn>
-bool editSenior(const char* path, Fn&& fn) {
+bool editSenior(const char* path, Fn&& fn)
+{
     return editDoc<SeniorDoc>(path, loadSenior, std::forward<Fn>(fn));
 }
 

@@ -1,11 +1,11 @@
 #include "store_cache.h"
 
+#include <sys/stat.h>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <sys/stat.h>
 #include <unordered_map>
 
 #include "store_xml.h"
@@ -24,13 +24,15 @@ struct FileId {
     off_t size = 0;
     bool regular = false;
 
-    bool operator==(const FileId& o) const {
+    bool operator==(const FileId& o) const
+    {
         return dev == o.dev && ino == o.ino && sec == o.sec && nsec == o.nsec && size == o.size &&
                regular == o.regular;
     }
 };
 
-FileId idOf(const struct stat& st) {
+FileId idOf(const struct stat& st)
+{
     FileId id;
     id.dev = st.st_dev;
     id.ino = st.st_ino;
@@ -41,10 +43,10 @@ FileId idOf(const struct stat& st) {
     return id;
 }
 
-bool statPath(const QString& path, FileId* id) {
+bool statPath(const QString& path, FileId* id)
+{
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
     *id = idOf(st);
     return true;
 }
@@ -61,28 +63,31 @@ struct QStringHash {
     std::size_t operator()(const QString& s) const { return qHash(s); }
 };
 
-std::unordered_map<QString, Entry, QStringHash>& cache() {
+std::unordered_map<QString, Entry, QStringHash>& cache()
+{
     static std::unordered_map<QString, Entry, QStringHash> entries;
     return entries;
 }
 
-quint64 nextUse() {
+quint64 nextUse()
+{
     static quint64 tick = 0;
     return ++tick;
 }
 
-void makeRoom() {
+void makeRoom()
+{
     auto& entries = cache();
     while (entries.size() >= kCacheLimit) {
         auto oldest = entries.begin();
         for (auto it = entries.begin(); it != entries.end(); ++it)
-            if (it->second.lastUse < oldest->second.lastUse)
-                oldest = it;
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
         entries.erase(oldest);
     }
 }
 
-void readEntry(const QString& path, Entry* e) {
+void readEntry(const QString& path, Entry* e)
+{
     QFile file(path);
     if (!e->id.regular || !file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << "[XML store] cannot read" << path;
@@ -91,8 +96,7 @@ void readEntry(const QString& path, Entry* e) {
     }
     // Identify what was actually read; the path may have been replaced since the stat.
     struct stat st;
-    if (::fstat(file.handle(), &st) == 0)
-        e->id = idOf(st);
+    if (::fstat(file.handle(), &st) == 0) e->id = idOf(st);
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         qWarning().noquote() << "[XML store] cannot read" << path << file.errorString();
@@ -122,7 +126,8 @@ void readEntry(const QString& path, Entry* e) {
     e->status = Load::Foreign;
 }
 
-Entry* lookup(const QString& path, Load* status) {
+Entry* lookup(const QString& path, Load* status)
+{
     auto& entries = cache();
     FileId id;
     if (!statPath(path, &id)) {
@@ -136,8 +141,7 @@ Entry* lookup(const QString& path, Load* status) {
         *status = it->second.status;
         return &it->second;
     }
-    if (it != entries.end())
-        entries.erase(it);
+    if (it != entries.end()) entries.erase(it);
     Entry e;
     e.id = id;
     e.lastUse = nextUse();
@@ -148,7 +152,8 @@ Entry* lookup(const QString& path, Load* status) {
     return &stored;
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes) {
+bool writeAtomically(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
@@ -169,16 +174,16 @@ bool writeAtomically(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
-bool serialise(const Entry& e, QByteArray* bytes) {
-    if (e.store)
-        return writeStoreDoc(*e.store, bytes);
-    if (e.senior)
-        return writeSeniorDoc(*e.senior, bytes);
+bool serialise(const Entry& e, QByteArray* bytes)
+{
+    if (e.store) return writeStoreDoc(*e.store, bytes);
+    if (e.senior) return writeSeniorDoc(*e.senior, bytes);
     return false;
 }
 
 // Writes the entry's document to path and files the entry under the new file identity.
-bool writeEntry(const QString& path, Entry&& e) {
+bool writeEntry(const QString& path, Entry&& e)
+{
     auto& entries = cache();
     QByteArray bytes;
     if (!serialise(e, &bytes)) {
@@ -206,15 +211,16 @@ bool writeEntry(const QString& path, Entry&& e) {
 
 }  // namespace
 
-std::mutex& storeMutex() {
+std::mutex& storeMutex()
+{
     static std::mutex mutex;
     return mutex;
 }
 
-StoreDoc* loadStore(const QString& path, Load* status) {
+StoreDoc* loadStore(const QString& path, Load* status)
+{
     Entry* e = lookup(path, status);
-    if (!e || e->status != Load::Ok)
-        return nullptr;
+    if (!e || e->status != Load::Ok) return nullptr;
     if (!e->store) {
         *status = Load::Foreign;
         return nullptr;
@@ -222,10 +228,10 @@ StoreDoc* loadStore(const QString& path, Load* status) {
     return e->store.get();
 }
 
-SeniorDoc* loadSenior(const QString& path, Load* status) {
+SeniorDoc* loadSenior(const QString& path, Load* status)
+{
     Entry* e = lookup(path, status);
-    if (!e || e->status != Load::Ok)
-        return nullptr;
+    if (!e || e->status != Load::Ok) return nullptr;
     if (!e->senior) {
         *status = Load::Foreign;
         return nullptr;
@@ -233,37 +239,41 @@ SeniorDoc* loadSenior(const QString& path, Load* status) {
     return e->senior.get();
 }
 
-bool commit(const QString& path) {
+bool commit(const QString& path)
+{
     auto& entries = cache();
     auto it = entries.find(path);
-    if (it == entries.end() || it->second.status != Load::Ok)
-        return false;
+    if (it == entries.end() || it->second.status != Load::Ok) return false;
     Entry e = std::move(it->second);
     entries.erase(it);
     return writeEntry(path, std::move(e));
 }
 
-bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.store = std::move(doc);
     return writeEntry(path, std::move(e));
 }
 
-bool createSeniorFile(const QString& path, std::unique_ptr<SeniorDoc> doc) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+bool createSeniorFile(const QString& path, std::unique_ptr<SeniorDoc> doc)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.senior = std::move(doc);
     return writeEntry(path, std::move(e));
 }
 
-bool pathExists(const QString& path) {
+bool pathExists(const QString& path)
+{
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-void clearCache() { cache().clear(); }
+void clearCache()
+{
+    cache().clear();
+}
 
 }  // namespace xmlstore

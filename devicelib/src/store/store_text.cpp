@@ -8,14 +8,15 @@
 
 namespace xmlstore {
 
-QString decodePath(const char* path) {
-    if (!path || !*path)
-        return QString();
+QString decodePath(const char* path)
+{
+    if (!path || !*path) return QString();
     const QString decoded = QFile::decodeName(QByteArray(path));
     return QDir::cleanPath(QFileInfo(decoded).absoluteFilePath());
 }
 
-bool parseDecimal(const QByteArray& text, int* out) {
+bool parseDecimal(const QByteArray& text, int* out)
+{
     const int n = text.size();
     int i = 0;
     bool negative = false;
@@ -23,37 +24,31 @@ bool parseDecimal(const QByteArray& text, int* out) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == n)
-        return false;
+    if (i == n) return false;
     long long value = 0;
     for (; i < n; ++i) {
         const char c = text[i];
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            return false;
+        if (value > static_cast<long long>(INT_MAX) + 1) return false;
     }
-    if (negative)
-        value = -value;
-    if (value < INT_MIN || value > INT_MAX)
-        return false;
-    if (out)
-        *out = static_cast<int>(value);
+    if (negative) value = -value;
+    if (value < INT_MIN || value > INT_MAX) return false;
+    if (out) *out = static_cast<int>(value);
     return true;
 }
 
-bool parseDecimal(const char* text, int* out) {
-    if (!text)
-        return false;
+bool parseDecimal(const char* text, int* out)
+{
+    if (!text) return false;
     return parseDecimal(QByteArray::fromRawData(text, static_cast<int>(std::strlen(text))), out);
 }
 
-int leadingInt(const QByteArray& text) {
+int leadingInt(const QByteArray& text)
+{
     int i = 0;
     const int n = text.size();
-    while (i < n && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
+    while (i < n && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
     bool negative = false;
     if (i < n && (text[i] == '-' || text[i] == '+')) {
         negative = text[i] == '-';
@@ -62,19 +57,16 @@ int leadingInt(const QByteArray& text) {
     long long value = 0;
     for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            break;
+        if (value > static_cast<long long>(INT_MAX) + 1) break;
     }
-    if (negative)
-        value = -value;
-    if (value < INT_MIN)
-        value = INT_MIN;
-    if (value > INT_MAX)
-        value = INT_MAX;
+    if (negative) value = -value;
+    if (value < INT_MIN) value = INT_MIN;
+    if (value > INT_MAX) value = INT_MAX;
     return static_cast<int>(value);
 }
 
-bool isValidUtf8(const char* data, std::size_t size) {
+bool isValidUtf8(const char* data, std::size_t size)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     std::size_t i = 0;
     while (i < size) {
@@ -97,12 +89,10 @@ bool isValidUtf8(const char* data, std::size_t size) {
         } else {
             return false;
         }
-        if (i + static_cast<std::size_t>(extra) >= size)
-            return false;
+        if (i + static_cast<std::size_t>(extra) >= size) return false;
         for (int k = 1; k <= extra; ++k) {
             const unsigned char cc = p[i + k];
-            if ((cc & 0xC0) != 0x80)
-                return false;
+            if ((cc & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (cc & 0x3F);
         }
         // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8.
@@ -114,16 +104,16 @@ bool isValidUtf8(const char* data, std::size_t size) {
     return true;
 }
 
-QString decodeText(const char* text) {
-    if (!text)
-        return QString();
+QString decodeText(const char* text)
+{
+    if (!text) return QString();
     const std::size_t n = std::strlen(text);
-    if (isValidUtf8(text, n))
-        return QString::fromUtf8(text, static_cast<int>(n));
+    if (isValidUtf8(text, n)) return QString::fromUtf8(text, static_cast<int>(n));
     return QString::fromLatin1(text, static_cast<int>(n));
 }
 
-QString stripIllegal(const QString& text) {
+QString stripIllegal(const QString& text)
+{
     const int n = text.size();
     int i = 0;
     // Most texts are clean: return them without copying.
@@ -133,8 +123,7 @@ QString stripIllegal(const QString& text) {
             (u >= 0xD800 && u <= 0xDFFF))
             break;
     }
-    if (i == n)
-        return text;
+    if (i == n) return text;
     QString out;
     out.reserve(n);
     out.append(text.constData(), i);
@@ -154,27 +143,28 @@ QString stripIllegal(const QString& text) {
     return out;
 }
 
-QByteArray cutUtf8(const QByteArray& utf8, int maxBytes) {
-    if (maxBytes < 0 || utf8.size() <= maxBytes)
-        return utf8;
+QByteArray cutUtf8(const QByteArray& utf8, int maxBytes)
+{
+    if (maxBytes < 0 || utf8.size() <= maxBytes) return utf8;
     int cut = maxBytes;
     // Step back over continuation bytes so no character is split.
-    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
-        --cut;
+    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
     return utf8.left(cut);
 }
 
-QByteArray storedText(const QString& text, int maxBytes) {
+QByteArray storedText(const QString& text, int maxBytes)
+{
     return cutUtf8(stripIllegal(text).toUtf8(), maxBytes);
 }
 
-QByteArray storedText(const char* text, int maxBytes) {
+QByteArray storedText(const char* text, int maxBytes)
+{
     return storedText(decodeText(text), maxBytes);
 }
 
-QByteArray fieldText(const char* field, std::size_t width) {
-    if (!field || width == 0)
-        return QByteArray();
+QByteArray fieldText(const char* field, std::size_t width)
+{
+    if (!field || width == 0) return QByteArray();
     std::size_t n = strnlen(field, width);
     if (!isValidUtf8(field, n) && n + 1 >= width) {
         // A text that fills its field may have been cut inside its last character by the
@@ -191,18 +181,18 @@ QByteArray fieldText(const char* field, std::size_t width) {
     return storedText(text, static_cast<int>(width) - 1);
 }
 
-void fillField(char* field, std::size_t width, const QByteArray& utf8) {
-    if (!field || width == 0)
-        return;
+void fillField(char* field, std::size_t width, const QByteArray& utf8)
+{
+    if (!field || width == 0) return;
     const QByteArray cut = cutUtf8(utf8, static_cast<int>(width) - 1);
     std::memcpy(field, cut.constData(), static_cast<std::size_t>(cut.size()));
     std::memset(field + cut.size(), 0, width - static_cast<std::size_t>(cut.size()));
 }
 
-bool sameNumberText(const QByteArray& a, const QByteArray& b) {
+bool sameNumberText(const QByteArray& a, const QByteArray& b)
+{
     int x = 0, y = 0;
-    if (parseDecimal(a, &x) && parseDecimal(b, &y))
-        return x == y;
+    if (parseDecimal(a, &x) && parseDecimal(b, &y)) return x == y;
     return a == b;
 }
 

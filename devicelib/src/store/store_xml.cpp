@@ -11,17 +11,20 @@ const char* const kSeniorRoot = "seniorKeyStore";
 
 namespace {
 
-const char* const kEventAttr[EventFieldCount] = {"mark", "delay", "type", "keyCode", "codeName", "operateExplain"};
+const char* const kEventAttr[EventFieldCount] = {"mark",    "delay",    "type",
+                                                 "keyCode", "codeName", "operateExplain"};
 const char* const kFunctionAttr[4] = {"altTab", "altF4", "shiftTab", "winKey"};
-const char* const kLightAttr[14] = {"lightType", "lightMode", "brightness", "speed", "topR", "topG", "topB",
-                                    "bottomR", "bottomG", "bottomB", "direction", "fullColor", "extra1", "extra2"};
+const char* const kLightAttr[14] = {"lightType", "lightMode", "brightness", "speed",   "topR",
+                                    "topG",      "topB",      "bottomR",    "bottomG", "bottomB",
+                                    "direction", "fullColor", "extra1",     "extra2"};
 
 // Takes the attributes a known element understands; the rest stay for `Extra`.
 class AttrTake {
 public:
     explicit AttrTake(const Attrs& attrs) : m_attrs(attrs), m_used(attrs.size(), false) {}
 
-    const QString* get(const char* name) {
+    const QString* get(const char* name)
+    {
         const QLatin1String key(name);
         for (std::size_t i = 0; i < m_attrs.size(); ++i) {
             if (!m_used[i] && m_attrs[i].first == key) {
@@ -31,12 +34,14 @@ public:
         }
         return nullptr;
     }
-    QByteArray text(const char* name) {
+    QByteArray text(const char* name)
+    {
         const QString* v = get(name);
         return v ? v->toUtf8() : QByteArray();
     }
     // Absent: *out = fallback, true. Present: must be an integer.
-    bool optInt(const char* name, int* out, int fallback) {
+    bool optInt(const char* name, int* out, int fallback)
+    {
         const QString* v = get(name);
         if (!v) {
             *out = fallback;
@@ -44,25 +49,23 @@ public:
         }
         bool ok = false;
         const int x = v->trimmed().toInt(&ok, 10);
-        if (ok)
-            *out = x;
+        if (ok) *out = x;
         return ok;
     }
-    bool needInt(const char* name, int* out) {
+    bool needInt(const char* name, int* out)
+    {
         const QString* v = get(name);
-        if (!v)
-            return false;
+        if (!v) return false;
         bool ok = false;
         const int x = v->trimmed().toInt(&ok, 10);
-        if (ok)
-            *out = x;
+        if (ok) *out = x;
         return ok;
     }
-    Attrs rest() const {
+    Attrs rest() const
+    {
         Attrs out;
         for (std::size_t i = 0; i < m_attrs.size(); ++i)
-            if (!m_used[i])
-                out.push_back(m_attrs[i]);
+            if (!m_used[i]) out.push_back(m_attrs[i]);
         return out;
     }
 
@@ -71,23 +74,29 @@ private:
     std::vector<bool> m_used;
 };
 
-bool is(const XmlNode& n, const char* name) { return n.name == QLatin1String(name); }
+bool is(const XmlNode& n, const char* name)
+{
+    return n.name == QLatin1String(name);
+}
 
-void appendAttrs(Attrs* to, const Attrs& from) { to->insert(to->end(), from.begin(), from.end()); }
+void appendAttrs(Attrs* to, const Attrs& from)
+{
+    to->insert(to->end(), from.begin(), from.end());
+}
 
-bool parseEvent(const XmlNode& n, MacroEvent* ev) {
+bool parseEvent(const XmlNode& n, MacroEvent* ev)
+{
     AttrTake a(n.attrs);
-    for (int f = 0; f < EventFieldCount; ++f)
-        ev->field[f] = a.text(kEventAttr[f]);
+    for (int f = 0; f < EventFieldCount; ++f) ev->field[f] = a.text(kEventAttr[f]);
     ev->extra.attrs = a.rest();
     ev->extra.children = n.children;
     return true;
 }
 
-bool parseMacro(const XmlNode& n, Macro* m) {
+bool parseMacro(const XmlNode& n, Macro* m)
+{
     AttrTake a(n.attrs);
-    if (!a.needInt("index", &m->index))
-        return false;
+    if (!a.needInt("index", &m->index)) return false;
     m->name = a.text("name");
     m->extra.attrs = a.rest();
     for (const XmlNode& c : n.children) {
@@ -100,10 +109,10 @@ bool parseMacro(const XmlNode& n, Macro* m) {
     return true;
 }
 
-bool parseKey(const XmlNode& n, KeyRecord* k) {
+bool parseKey(const XmlNode& n, KeyRecord* k)
+{
     AttrTake a(n.attrs);
-    if (!a.needInt("code", &k->code))
-        return false;
+    if (!a.needInt("code", &k->code)) return false;
     k->text = a.text("text");
     k->type = a.text("type");
     k->value1 = a.text("value1");
@@ -114,23 +123,22 @@ bool parseKey(const XmlNode& n, KeyRecord* k) {
     return true;
 }
 
-bool parseInUse(const XmlNode& n, LightInUse* u) {
+bool parseInUse(const XmlNode& n, LightInUse* u)
+{
     AttrTake a(n.attrs);
-    if (!a.needInt("lightType", &u->lightType) || !a.needInt("mode", &u->mode))
-        return false;
+    if (!a.needInt("lightType", &u->lightType) || !a.needInt("mode", &u->mode)) return false;
     u->extra.attrs = a.rest();
     u->extra.children = n.children;
     return true;
 }
 
-bool parseLight(const XmlNode& n, LightRecord* l) {
+bool parseLight(const XmlNode& n, LightRecord* l)
+{
     AttrTake a(n.attrs);
     int v[14] = {};
-    if (!a.needInt(kLightAttr[0], &v[0]) || !a.needInt(kLightAttr[1], &v[1]))
-        return false;
+    if (!a.needInt(kLightAttr[0], &v[0]) || !a.needInt(kLightAttr[1], &v[1])) return false;
     for (int i = 2; i < 14; ++i)
-        if (!a.optInt(kLightAttr[i], &v[i], 0))
-            return false;
+        if (!a.optInt(kLightAttr[i], &v[i], 0)) return false;
     colorInfoData& d = l->data;
     d.lightType = v[0];
     d.lightMode = v[1];
@@ -151,7 +159,8 @@ bool parseLight(const XmlNode& n, LightRecord* l) {
     return true;
 }
 
-bool parseCell(const XmlNode& n, CustomCell* c) {
+bool parseCell(const XmlNode& n, CustomCell* c)
+{
     AttrTake a(n.attrs);
     c->keyCode = a.text("keyCode");
     c->codeName = a.text("codeName");
@@ -164,10 +173,10 @@ bool parseCell(const XmlNode& n, CustomCell* c) {
     return true;
 }
 
-bool parseCustomLight(const XmlNode& n, CustomLight* cl) {
+bool parseCustomLight(const XmlNode& n, CustomLight* cl)
+{
     AttrTake a(n.attrs);
-    if (!a.needInt("index", &cl->index) || !a.optInt("usingFlagIndex", &cl->usingFlagIndex, -1))
-        return false;
+    if (!a.needInt("index", &cl->index) || !a.optInt("usingFlagIndex", &cl->usingFlagIndex, -1)) return false;
     cl->name = a.text("name");
     cl->isUsing = a.text("isUsing");
     cl->extra.attrs = a.rest();
@@ -181,10 +190,10 @@ bool parseCustomLight(const XmlNode& n, CustomLight* cl) {
     return true;
 }
 
-bool parseProfile(const XmlNode& n, Profile* p) {
+bool parseProfile(const XmlNode& n, Profile* p)
+{
     AttrTake a(n.attrs);
-    if (!a.needInt("index", &p->index))
-        return false;
+    if (!a.needInt("index", &p->index)) return false;
     p->name = a.text("name");
     if (const QString* sync = a.get("lightSync")) {
         bool ok = false;
@@ -236,8 +245,7 @@ bool parseProfile(const XmlNode& n, Profile* p) {
         } else if (is(c, "functions")) {
             AttrTake fa(c.attrs);
             p->hasFunctions = true;
-            for (int i = 0; i < 4; ++i)
-                p->functions[i] = fa.text(kFunctionAttr[i]);
+            for (int i = 0; i < 4; ++i) p->functions[i] = fa.text(kFunctionAttr[i]);
             p->functionsExtra.attrs = fa.rest();
             p->functionsExtra.children = c.children;
         } else if (is(c, "sleep")) {
@@ -261,23 +269,20 @@ bool parseProfile(const XmlNode& n, Profile* p) {
     return true;
 }
 
-bool parseSeniorKey(const XmlNode& n, SeniorKey* k) {
+bool parseSeniorKey(const XmlNode& n, SeniorKey* k)
+{
     AttrTake a(n.attrs);
-    if (!a.needInt("index", &k->index) || !a.optInt("type", &k->type, 0))
-        return false;
+    if (!a.needInt("index", &k->index) || !a.optInt("type", &k->type, 0)) return false;
     k->name = a.text("name");
-    for (int i = 0; i < 4; ++i)
-        k->keys[i] = a.text(QByteArray("key").append(char('1' + i)).constData());
+    for (int i = 0; i < 4; ++i) k->keys[i] = a.text(QByteArray("key").append(char('1' + i)).constData());
     if (const QString* values = a.get("values")) {
         const QStringList parts = values->split(QLatin1Char(','));
         if (!values->trimmed().isEmpty()) {
-            if (parts.size() > 22)
-                return false;
+            if (parts.size() > 22) return false;
             for (int i = 0; i < parts.size(); ++i) {
                 bool ok = false;
                 k->values[i] = parts[i].trimmed().toInt(&ok, 10);
-                if (!ok)
-                    return false;
+                if (!ok) return false;
             }
         }
     }
@@ -288,14 +293,18 @@ bool parseSeniorKey(const XmlNode& n, SeniorKey* k) {
 
 // ---- writing ---------------------------------------------------------------------------
 
-QString u(const QByteArray& utf8) { return QString::fromUtf8(utf8); }
-
-void writeAttrs(QXmlStreamWriter& w, const Attrs& attrs) {
-    for (const auto& a : attrs)
-        w.writeAttribute(a.first, a.second);
+QString u(const QByteArray& utf8)
+{
+    return QString::fromUtf8(utf8);
 }
 
-void writeNode(QXmlStreamWriter& w, const XmlNode& n) {
+void writeAttrs(QXmlStreamWriter& w, const Attrs& attrs)
+{
+    for (const auto& a : attrs) w.writeAttribute(a.first, a.second);
+}
+
+void writeNode(QXmlStreamWriter& w, const XmlNode& n)
+{
     if (n.children.empty() && n.text.isEmpty()) {
         w.writeEmptyElement(n.name);
         writeAttrs(w, n.attrs);
@@ -303,27 +312,27 @@ void writeNode(QXmlStreamWriter& w, const XmlNode& n) {
     }
     w.writeStartElement(n.name);
     writeAttrs(w, n.attrs);
-    if (!n.text.isEmpty())
-        w.writeCharacters(n.text);
-    for (const XmlNode& c : n.children)
-        writeNode(w, c);
+    if (!n.text.isEmpty()) w.writeCharacters(n.text);
+    for (const XmlNode& c : n.children) writeNode(w, c);
     w.writeEndElement();
 }
 
-void writeUnknownChildren(QXmlStreamWriter& w, const Extra& e) {
-    for (const XmlNode& c : e.children)
-        writeNode(w, c);
+void writeUnknownChildren(QXmlStreamWriter& w, const Extra& e)
+{
+    for (const XmlNode& c : e.children) writeNode(w, c);
 }
 
 // A leaf element of ours: empty form unless unknown children were kept inside it.
-void beginLeaf(QXmlStreamWriter& w, const char* name, const Extra& e) {
+void beginLeaf(QXmlStreamWriter& w, const char* name, const Extra& e)
+{
     if (e.children.empty())
         w.writeEmptyElement(QLatin1String(name));
     else
         w.writeStartElement(QLatin1String(name));
 }
 
-void endLeaf(QXmlStreamWriter& w, const Extra& e) {
+void endLeaf(QXmlStreamWriter& w, const Extra& e)
+{
     writeAttrs(w, e.attrs);
     if (!e.children.empty()) {
         writeUnknownChildren(w, e);
@@ -331,14 +340,15 @@ void endLeaf(QXmlStreamWriter& w, const Extra& e) {
     }
 }
 
-void writeEvent(QXmlStreamWriter& w, const MacroEvent& ev) {
+void writeEvent(QXmlStreamWriter& w, const MacroEvent& ev)
+{
     beginLeaf(w, "item", ev.extra);
-    for (int f = 0; f < EventFieldCount; ++f)
-        w.writeAttribute(QLatin1String(kEventAttr[f]), u(ev.field[f]));
+    for (int f = 0; f < EventFieldCount; ++f) w.writeAttribute(QLatin1String(kEventAttr[f]), u(ev.field[f]));
     endLeaf(w, ev.extra);
 }
 
-void writeMacro(QXmlStreamWriter& w, const Macro& m) {
+void writeMacro(QXmlStreamWriter& w, const Macro& m)
+{
     const bool hasChildren = !m.events.empty() || !m.extra.children.empty();
     if (hasChildren)
         w.writeStartElement(QStringLiteral("macro"));
@@ -348,8 +358,7 @@ void writeMacro(QXmlStreamWriter& w, const Macro& m) {
     w.writeAttribute(QStringLiteral("name"), u(m.name));
     writeAttrs(w, m.extra.attrs);
     if (hasChildren) {
-        for (const MacroEvent& ev : m.events)
-            writeEvent(w, ev);
+        for (const MacroEvent& ev : m.events) writeEvent(w, ev);
         writeUnknownChildren(w, m.extra);
         w.writeEndElement();
     }
@@ -357,9 +366,9 @@ void writeMacro(QXmlStreamWriter& w, const Macro& m) {
 
 // Container element (keys, lights, ...): written only when it holds something.
 template <typename Body>
-void writeSection(QXmlStreamWriter& w, const char* name, bool hasItems, const Extra& e, Body body) {
-    if (!hasItems && e.empty())
-        return;
+void writeSection(QXmlStreamWriter& w, const char* name, bool hasItems, const Extra& e, Body body)
+{
+    if (!hasItems && e.empty()) return;
     if (!hasItems && e.children.empty()) {
         w.writeEmptyElement(QLatin1String(name));
         writeAttrs(w, e.attrs);
@@ -372,12 +381,12 @@ void writeSection(QXmlStreamWriter& w, const char* name, bool hasItems, const Ex
     w.writeEndElement();
 }
 
-void writeProfile(QXmlStreamWriter& w, const Profile& p) {
+void writeProfile(QXmlStreamWriter& w, const Profile& p)
+{
     w.writeStartElement(QStringLiteral("profile"));
     w.writeAttribute(QStringLiteral("index"), QString::number(p.index));
     w.writeAttribute(QStringLiteral("name"), u(p.name));
-    if (p.hasLightSync)
-        w.writeAttribute(QStringLiteral("lightSync"), QString::number(p.lightSync));
+    if (p.hasLightSync) w.writeAttribute(QStringLiteral("lightSync"), QString::number(p.lightSync));
     writeAttrs(w, p.extra.attrs);
 
     writeSection(w, "keys", !p.keys.empty(), p.keysExtra, [&] {
@@ -393,8 +402,7 @@ void writeProfile(QXmlStreamWriter& w, const Profile& p) {
         }
     });
     writeSection(w, "boundMacros", !p.boundMacros.empty(), p.boundExtra, [&] {
-        for (const Macro& m : p.boundMacros)
-            writeMacro(w, m);
+        for (const Macro& m : p.boundMacros) writeMacro(w, m);
     });
     writeSection(w, "lights", !p.inUse.empty() || !p.lights.empty(), p.lightsExtra, [&] {
         for (const LightInUse& use : p.inUse) {
@@ -405,8 +413,9 @@ void writeProfile(QXmlStreamWriter& w, const Profile& p) {
         }
         for (const LightRecord& l : p.lights) {
             const colorInfoData& d = l.data;
-            const int v[14] = {d.lightType, d.lightMode, d.brightness, d.speed, d.topR, d.topG, d.topB,
-                               d.bottomR, d.bottomG, d.bottomB, d.direction, d.fullColor, d.extra1, d.extra2};
+            const int v[14] = {d.lightType, d.lightMode, d.brightness, d.speed,   d.topR,
+                               d.topG,      d.topB,      d.bottomR,    d.bottomG, d.bottomB,
+                               d.direction, d.fullColor, d.extra1,     d.extra2};
             beginLeaf(w, "light", l.extra);
             for (int i = 0; i < 14; ++i)
                 w.writeAttribute(QLatin1String(kLightAttr[i]), QString::number(v[i]));
@@ -425,8 +434,7 @@ void writeProfile(QXmlStreamWriter& w, const Profile& p) {
             w.writeAttribute(QStringLiteral("isUsing"), u(cl.isUsing));
             w.writeAttribute(QStringLiteral("usingFlagIndex"), QString::number(cl.usingFlagIndex));
             writeAttrs(w, cl.extra.attrs);
-            if (!hasChildren)
-                continue;
+            if (!hasChildren) continue;
             for (const CustomCell& c : cl.cells) {
                 beginLeaf(w, "cell", c.extra);
                 w.writeAttribute(QStringLiteral("keyCode"), u(c.keyCode));
@@ -445,8 +453,7 @@ void writeProfile(QXmlStreamWriter& w, const Profile& p) {
     });
     if (p.hasFunctions) {
         beginLeaf(w, "functions", p.functionsExtra);
-        for (int i = 0; i < 4; ++i)
-            w.writeAttribute(QLatin1String(kFunctionAttr[i]), u(p.functions[i]));
+        for (int i = 0; i < 4; ++i) w.writeAttribute(QLatin1String(kFunctionAttr[i]), u(p.functions[i]));
         endLeaf(w, p.functionsExtra);
     }
     if (p.hasSleep) {
@@ -459,69 +466,65 @@ void writeProfile(QXmlStreamWriter& w, const Profile& p) {
     w.writeEndElement();
 }
 
-void startDocument(QXmlStreamWriter& w) {
+void startDocument(QXmlStreamWriter& w)
+{
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(4);
     w.writeStartDocument();
 }
 
-bool finishDocument(QXmlStreamWriter& w, QByteArray* out) {
+bool finishDocument(QXmlStreamWriter& w, QByteArray* out)
+{
     w.writeEndDocument();
-    if (w.hasError())
-        return false;
-    while (out->endsWith("\n\n"))
-        out->chop(1);
-    if (!out->endsWith('\n'))
-        out->append('\n');
+    if (w.hasError()) return false;
+    while (out->endsWith("\n\n")) out->chop(1);
+    if (!out->endsWith('\n')) out->append('\n');
     return true;
 }
 
 }  // namespace
 
-bool parseTree(const QByteArray& data, XmlNode* root, QString* error) {
+bool parseTree(const QByteArray& data, XmlNode* root, QString* error)
+{
     QXmlStreamReader r(data);
     r.setNamespaceProcessing(false);
     std::vector<XmlNode*> stack;
     bool haveRoot = false;
     while (!r.atEnd()) {
         switch (r.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            XmlNode* node = nullptr;
-            if (stack.empty()) {
-                node = root;
-                haveRoot = true;
-            } else {
-                // Only the innermost open element gains children, so the pointers of its
-                // ancestors on the stack stay valid.
-                stack.back()->children.emplace_back();
-                node = &stack.back()->children.back();
+            case QXmlStreamReader::StartElement: {
+                XmlNode* node = nullptr;
+                if (stack.empty()) {
+                    node = root;
+                    haveRoot = true;
+                } else {
+                    // Only the innermost open element gains children, so the pointers of its
+                    // ancestors on the stack stay valid.
+                    stack.back()->children.emplace_back();
+                    node = &stack.back()->children.back();
+                }
+                node->name = r.qualifiedName().toString();
+                const QXmlStreamAttributes attrs = r.attributes();
+                node->attrs.reserve(static_cast<std::size_t>(attrs.size()));
+                for (const QXmlStreamAttribute& a : attrs)
+                    node->attrs.emplace_back(a.qualifiedName().toString(), a.value().toString());
+                stack.push_back(node);
+                break;
             }
-            node->name = r.qualifiedName().toString();
-            const QXmlStreamAttributes attrs = r.attributes();
-            node->attrs.reserve(static_cast<std::size_t>(attrs.size()));
-            for (const QXmlStreamAttribute& a : attrs)
-                node->attrs.emplace_back(a.qualifiedName().toString(), a.value().toString());
-            stack.push_back(node);
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            if (!stack.empty())
-                stack.pop_back();
-            break;
-        case QXmlStreamReader::Characters:
-            if (!stack.empty() && !r.isWhitespace())
-                stack.back()->text += r.text();
-            break;
-        case QXmlStreamReader::DTD:
-            if (error)
-                *error = QStringLiteral("document type declarations are not accepted");
-            return false;
-        case QXmlStreamReader::EntityReference:
-            if (error)
-                *error = QStringLiteral("unresolved entity reference");
-            return false;
-        default:
-            break;
+            case QXmlStreamReader::EndElement:
+                if (!stack.empty()) stack.pop_back();
+                break;
+            case QXmlStreamReader::Characters:
+                if (!stack.empty() && !r.isWhitespace()) stack.back()->text += r.text();
+                break;
+            case QXmlStreamReader::DTD:
+                if (error) *error = QStringLiteral("document type declarations are not accepted");
+                return false;
+            case QXmlStreamReader::EntityReference:
+                if (error) *error = QStringLiteral("unresolved entity reference");
+                return false;
+            default:
+                break;
         }
     }
     if (r.hasError()) {
@@ -533,19 +536,17 @@ bool parseTree(const QByteArray& data, XmlNode* root, QString* error) {
         return false;
     }
     if (!haveRoot) {
-        if (error)
-            *error = QStringLiteral("no root element");
+        if (error) *error = QStringLiteral("no root element");
         return false;
     }
     return true;
 }
 
-bool toStoreDoc(const XmlNode& root, StoreDoc* doc) {
-    if (root.name != QLatin1String(kStoreRoot))
-        return false;
+bool toStoreDoc(const XmlNode& root, StoreDoc* doc)
+{
+    if (root.name != QLatin1String(kStoreRoot)) return false;
     AttrTake a(root.attrs);
-    if (const QString* v = a.get("version"))
-        doc->version = *v;
+    if (const QString* v = a.get("version")) doc->version = *v;
     if (const QString* v = a.get("currentProfile")) {
         bool ok = false;
         const int x = v->trimmed().toInt(&ok, 10);
@@ -576,12 +577,11 @@ bool toStoreDoc(const XmlNode& root, StoreDoc* doc) {
     return true;
 }
 
-bool toSeniorDoc(const XmlNode& root, SeniorDoc* doc) {
-    if (root.name != QLatin1String(kSeniorRoot))
-        return false;
+bool toSeniorDoc(const XmlNode& root, SeniorDoc* doc)
+{
+    if (root.name != QLatin1String(kSeniorRoot)) return false;
     AttrTake a(root.attrs);
-    if (const QString* v = a.get("version"))
-        doc->version = *v;
+    if (const QString* v = a.get("version")) doc->version = *v;
     doc->extra.attrs = a.rest();
     for (const XmlNode& c : root.children) {
         if (!is(c, "seniorKeys")) {
@@ -603,7 +603,8 @@ bool toSeniorDoc(const XmlNode& root, SeniorDoc* doc) {
     return true;
 }
 
-bool writeStoreDoc(const StoreDoc& doc, QByteArray* out) {
+bool writeStoreDoc(const StoreDoc& doc, QByteArray* out)
+{
     out->clear();
     QXmlStreamWriter w(out);
     startDocument(w);
@@ -617,17 +618,16 @@ bool writeStoreDoc(const StoreDoc& doc, QByteArray* out) {
         w.writeAttribute(QStringLiteral("currentProfile"), QString::number(doc.currentProfile));
     writeAttrs(w, doc.extra.attrs);
     if (hasChildren) {
-        for (const Profile& p : doc.profiles)
-            writeProfile(w, p);
-        for (const Macro& m : doc.macros)
-            writeMacro(w, m);
+        for (const Profile& p : doc.profiles) writeProfile(w, p);
+        for (const Macro& m : doc.macros) writeMacro(w, m);
         writeUnknownChildren(w, doc.extra);
         w.writeEndElement();
     }
     return finishDocument(w, out);
 }
 
-bool writeSeniorDoc(const SeniorDoc& doc, QByteArray* out) {
+bool writeSeniorDoc(const SeniorDoc& doc, QByteArray* out)
+{
     out->clear();
     QXmlStreamWriter w(out);
     startDocument(w);
@@ -651,11 +651,9 @@ bool writeSeniorDoc(const SeniorDoc& doc, QByteArray* out) {
             w.writeAttribute(QStringLiteral("index"), QString::number(k.index));
             w.writeAttribute(QStringLiteral("name"), u(k.name));
             w.writeAttribute(QStringLiteral("type"), QString::number(k.type));
-            for (int i = 0; i < 4; ++i)
-                w.writeAttribute(QStringLiteral("key%1").arg(i + 1), u(k.keys[i]));
+            for (int i = 0; i < 4; ++i) w.writeAttribute(QStringLiteral("key%1").arg(i + 1), u(k.keys[i]));
             QStringList values;
-            for (int v : k.values)
-                values << QString::number(v);
+            for (int v : k.values) values << QString::number(v);
             w.writeAttribute(QStringLiteral("values"), values.join(QLatin1Char(',')));
             endLeaf(w, k.extra);
         }
@@ -671,21 +669,18 @@ bool writeSeniorDoc(const SeniorDoc& doc, QByteArray* out) {
     return finishDocument(w, out);
 }
 
-bool readDefaultCustomLight(const QByteArray& data, int nodeIndex, std::vector<CustomCell>* cells) {
+bool readDefaultCustomLight(const QByteArray& data, int nodeIndex, std::vector<CustomCell>* cells)
+{
     XmlNode root;
-    if (!parseTree(data, &root, nullptr) || !is(root, "customLight"))
-        return false;
+    if (!parseTree(data, &root, nullptr) || !is(root, "customLight")) return false;
     for (const XmlNode& led : root.children) {
-        if (!is(led, "customLed"))
-            continue;
+        if (!is(led, "customLed")) continue;
         AttrTake a(led.attrs);
         int index = 0;
-        if (!a.needInt("index", &index) || index != nodeIndex)
-            continue;
+        if (!a.needInt("index", &index) || index != nodeIndex) continue;
         for (const XmlNode& item : led.children) {
             CustomCell cell;
-            if (!is(item, "item"))
-                continue;
+            if (!is(item, "item")) continue;
             AttrTake ia(item.attrs);
             cell.keyCode = ia.text("keyCode");
             cell.codeName = ia.text("codeName");

@@ -11,52 +11,51 @@ using namespace xmlstore;
 
 namespace {
 
-const KeyRecord* findKey(const Profile& p, int code) {
+const KeyRecord* findKey(const Profile& p, int code)
+{
     for (const KeyRecord& k : p.keys)
-        if (k.code == code)
-            return &k;
+        if (k.code == code) return &k;
     return nullptr;
 }
 
 }  // namespace
 
 bool CQuorinXML_SelectProFileKeyOperateInfo(const char* path, const char* prof, const char* keyCode,
-                                            keyOperateInfo* out) {
+                                            keyOperateInfo* out)
+{
     StoreLock lock(storeMutex());
     int code = 0;
-    if (!out || !parseDecimal(keyCode, &code))
-        return false;
+    if (!out || !parseDecimal(keyCode, &code)) return false;
     const Profile* p = readProfile(path, prof);
     const KeyRecord* key = p ? findKey(*p, code) : nullptr;
-    if (!key)
-        return false;  // the caller's buffer stays as it was
+    if (!key) return false;  // the caller's buffer stays as it was
     fillRecord(*key, out);
     return true;
 }
 
 // Matched by key code only: the key text may come in another encoding than it was stored in.
 bool CQuorinXML_DeleteProFileMacroWithKeyInfoItem(const char* path, const char* prof, const char* keyCode,
-                                                  const char* /*keyText*/) {
+                                                  const char* /*keyText*/)
+{
     StoreLock lock(storeMutex());
     int code = 0;
-    if (!parseDecimal(keyCode, &code))
-        return false;
+    if (!parseDecimal(keyCode, &code)) return false;
     return editProfile(path, prof, [&](Profile& p) {
-        const auto end = std::remove_if(p.keys.begin(), p.keys.end(), [&](const KeyRecord& k) { return k.code == code; });
-        if (end == p.keys.end())
-            return Edit::Refused;
+        const auto end =
+            std::remove_if(p.keys.begin(), p.keys.end(), [&](const KeyRecord& k) { return k.code == code; });
+        if (end == p.keys.end()) return Edit::Refused;
         p.keys.erase(end, p.keys.end());
         return Edit::Changed;
     });
 }
 
 bool CQuorinXML_AddProFileMacroWithKeyInfoItem(const char* path, const char* prof, const char* keyCode,
-                                               const char* keyText, const char* operateType, const char* value1,
-                                               const char* value2, const char* value3) {
+                                               const char* keyText, const char* operateType,
+                                               const char* value1, const char* value2, const char* value3)
+{
     StoreLock lock(storeMutex());
     KeyRecord rec;
-    if (!parseDecimal(keyCode, &rec.code))
-        return false;
+    if (!parseDecimal(keyCode, &rec.code)) return false;
     rec.text = storedText(keyText, kKeyTextBytes);
     rec.type = storedText(operateType, kShortValueBytes);
     rec.value1 = storedText(value1, kShortValueBytes);
@@ -65,10 +64,9 @@ bool CQuorinXML_AddProFileMacroWithKeyInfoItem(const char* path, const char* pro
     return editProfile(path, prof, [&](Profile& p) {
         // One record per key: a second add replaces the first.
         for (KeyRecord& k : p.keys) {
-            if (k.code != rec.code)
-                continue;
-            if (k.text == rec.text && k.type == rec.type && k.value1 == rec.value1 && k.value2 == rec.value2 &&
-                k.value3 == rec.value3)
+            if (k.code != rec.code) continue;
+            if (k.text == rec.text && k.type == rec.type && k.value1 == rec.value1 &&
+                k.value2 == rec.value2 && k.value3 == rec.value3)
                 return Edit::Unchanged;
             k = std::move(rec);
             return Edit::Changed;
@@ -78,25 +76,25 @@ bool CQuorinXML_AddProFileMacroWithKeyInfoItem(const char* path, const char* pro
     });
 }
 
-int CQuorinXML_GetProFileValueNum(const char* path, const char* prof, const char* operateType, const char* value3) {
+int CQuorinXML_GetProFileValueNum(const char* path, const char* prof, const char* operateType,
+                                  const char* value3)
+{
     StoreLock lock(storeMutex());
     const Profile* p = readProfile(path, prof);
-    if (!p || !operateType || !value3)
-        return 0;
+    if (!p || !operateType || !value3) return 0;
     const QByteArray type = storedText(operateType, kShortValueBytes);
     const QByteArray v3 = storedText(value3, kValue3Bytes);
     int count = 0;
     for (const KeyRecord& k : p->keys)
-        if (sameNumberText(k.type, type) && sameNumberText(k.value3, v3))
-            ++count;
+        if (sameNumberText(k.type, type) && sameNumberText(k.value3, v3)) ++count;
     return count;
 }
 
-bool CQuorinXML_ProFileKeyInfoSelectAll(const char* path, const char* prof, std::vector<keyBindingInfo>* out) {
+bool CQuorinXML_ProFileKeyInfoSelectAll(const char* path, const char* prof, std::vector<keyBindingInfo>* out)
+{
     StoreLock lock(storeMutex());
     const Profile* p = readProfile(path, prof);
-    if (!p || !out)
-        return false;
+    if (!p || !out) return false;
     out->reserve(out->size() + p->keys.size());
     for (const KeyRecord& k : p->keys) {
         keyBindingInfo b;
@@ -108,16 +106,16 @@ bool CQuorinXML_ProFileKeyInfoSelectAll(const char* path, const char* prof, std:
     return true;
 }
 
-bool CQuorinXML_AddProFileBindMacroItem(const char* path, const char* prof, std::vector<macroEventInfo> events,
-                                        const char* macroIndex, const char* name) {
+bool CQuorinXML_AddProFileBindMacroItem(const char* path, const char* prof,
+                                        std::vector<macroEventInfo> events, const char* macroIndex,
+                                        const char* name)
+{
     StoreLock lock(storeMutex());
     Macro copy;
-    if (!parseDecimal(macroIndex, &copy.index))
-        return false;
+    if (!parseDecimal(macroIndex, &copy.index)) return false;
     copy.name = storedText(name);
     copy.events.reserve(events.size());
-    for (const macroEventInfo& e : events)
-        copy.events.push_back(toStored(e));
+    for (const macroEventInfo& e : events) copy.events.push_back(toStored(e));
     return editProfile(path, prof, [&](Profile& p) {
         if (Macro* existing = findByIndex(p.boundMacros, copy.index))
             *existing = std::move(copy);
@@ -129,30 +127,28 @@ bool CQuorinXML_AddProFileBindMacroItem(const char* path, const char* prof, std:
 
 // Matched by macro index; the copy's name is not needed.
 bool CQuorinXML_DeleteProFileBindMacroNode(const char* path, const char* prof, const char* macroIndex,
-                                           const char* /*name*/) {
+                                           const char* /*name*/)
+{
     StoreLock lock(storeMutex());
     int idx = 0;
-    if (!parseDecimal(macroIndex, &idx))
-        return false;
+    if (!parseDecimal(macroIndex, &idx)) return false;
     return editProfile(path, prof, [&](Profile& p) {
         Macro* m = findByIndex(p.boundMacros, idx);
-        if (!m)
-            return Edit::Refused;
+        if (!m) return Edit::Refused;
         p.boundMacros.erase(p.boundMacros.begin() + (m - p.boundMacros.data()));
         return Edit::Changed;
     });
 }
 
 bool CQuorinXML_ProFileMacroWithKeyInfoSelectAll(const char* path, const char* prof, const char* macroIndex,
-                                                 const char* /*name*/, std::vector<macroEventInfo>* out) {
+                                                 const char* /*name*/, std::vector<macroEventInfo>* out)
+{
     StoreLock lock(storeMutex());
     int idx = 0;
-    if (!out || !parseDecimal(macroIndex, &idx))
-        return false;
+    if (!out || !parseDecimal(macroIndex, &idx)) return false;
     const Profile* p = readProfile(path, prof);
     const Macro* m = p ? findByIndex(p->boundMacros, idx) : nullptr;
-    if (!m)
-        return false;
+    if (!m) return false;
     for (const MacroEvent& ev : m->events) {
         macroEventInfo e;
         fillRecord(ev, &e);

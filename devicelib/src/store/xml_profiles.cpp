@@ -12,11 +12,11 @@ namespace {
 constexpr std::size_t kMaxImportTargetProfiles = 10;
 }
 
-bool CQuorinXML_CreateXMLFile(const char* path) {
+bool CQuorinXML_CreateXMLFile(const char* path)
+{
     StoreLock lock(storeMutex());
     const QString file = decodePath(path);
-    if (file.isEmpty())
-        return false;
+    if (file.isEmpty()) return false;
     if (pathExists(file)) {
         // Never truncate: an existing store file is fine as it is, anything else is refused.
         Load status;
@@ -25,14 +25,14 @@ bool CQuorinXML_CreateXMLFile(const char* path) {
     return createStoreFile(file, std::make_unique<StoreDoc>());
 }
 
-bool CQuorinXML_CreateProFileXmlParentNode(const char* path, const char* index, const char* name, int /*reserved*/) {
+bool CQuorinXML_CreateProFileXmlParentNode(const char* path, const char* index, const char* name,
+                                           int /*reserved*/)
+{
     StoreLock lock(storeMutex());
     int idx = 0;
-    if (!parseDecimal(index, &idx) || idx < 1)
-        return false;
+    if (!parseDecimal(index, &idx) || idx < 1) return false;
     return editStore(path, [&](StoreDoc& doc) {
-        if (findByIndex(doc.profiles, idx))
-            return Edit::Refused;
+        if (findByIndex(doc.profiles, idx)) return Edit::Refused;
         Profile p;
         p.index = idx;
         p.name = storedText(name, kProfileNameBytes);
@@ -41,68 +41,69 @@ bool CQuorinXML_CreateProFileXmlParentNode(const char* path, const char* index, 
     });
 }
 
-bool CQuorinXML_ModifyXMLFileProfileIndex(const char* path, int index) {
+bool CQuorinXML_ModifyXMLFileProfileIndex(const char* path, int index)
+{
     StoreLock lock(storeMutex());
     return editStore(path, [&](StoreDoc& doc) {
-        if (doc.hasCurrent && doc.currentProfile == index)
-            return Edit::Unchanged;
+        if (doc.hasCurrent && doc.currentProfile == index) return Edit::Unchanged;
         doc.hasCurrent = true;
         doc.currentProfile = index;
         return Edit::Changed;
     });
 }
 
-int CQuorinXML_GetCreateXMLFileProfileIndex(const char* path) {
+int CQuorinXML_GetCreateXMLFileProfileIndex(const char* path)
+{
     StoreLock lock(storeMutex());
     const StoreDoc* doc = readStore(path);
     return (doc && doc->hasCurrent) ? doc->currentProfile : -1;
 }
 
-bool CQuorinXML_SelectProFileAllNodes(const char* path, std::vector<macroNodeInfo>* out) {
+bool CQuorinXML_SelectProFileAllNodes(const char* path, std::vector<macroNodeInfo>* out)
+{
     StoreLock lock(storeMutex());
     const StoreDoc* doc = readStore(path);
-    if (!doc || !out)
-        return false;
+    if (!doc || !out) return false;
     for (const Profile& p : doc->profiles)
         out->push_back(macroNodeInfo{std::to_string(p.index), p.name.toStdString()});
     return true;
 }
 
-bool CQuorinXML_IsExistenceSelectProfileNode(const char* path, const char* index) {
+bool CQuorinXML_IsExistenceSelectProfileNode(const char* path, const char* index)
+{
     StoreLock lock(storeMutex());
     return readProfile(path, index) != nullptr;
 }
 
-bool CQuorinXML_DeleteProFileSelectedNode(const char* path, const char* index) {
+bool CQuorinXML_DeleteProFileSelectedNode(const char* path, const char* index)
+{
     StoreLock lock(storeMutex());
     int idx = 0;
-    if (!parseDecimal(index, &idx))
-        return false;
+    if (!parseDecimal(index, &idx)) return false;
     return editStore(path, [&](StoreDoc& doc) {
         Profile* p = findByIndex(doc.profiles, idx);
-        if (!p)
-            return Edit::Refused;
+        if (!p) return Edit::Refused;
         doc.profiles.erase(doc.profiles.begin() + (p - doc.profiles.data()));
         return Edit::Changed;
     });
 }
 
-bool CQuorinXML_SelectProfileNodeInfo(const char* path, const char* index, profileNodeInfo* out) {
+bool CQuorinXML_SelectProfileNodeInfo(const char* path, const char* index, profileNodeInfo* out)
+{
     StoreLock lock(storeMutex());
     const Profile* p = readProfile(path, index);
-    if (!p || !out)
-        return false;
+    if (!p || !out) return false;
     fillField(out->index, sizeof(out->index), QByteArray::number(p->index));
     fillField(out->name, sizeof(out->name), p->name);
     return true;
 }
 
-bool CQuorinXML_ModifyProfileNodeInfo(const char* path, const char* index, const char* name) {
+bool CQuorinXML_ModifyProfileNodeInfo(const char* path, const char* index, const char* name)
+{
     StoreLock lock(storeMutex());
     const QByteArray newName = storedText(name, kProfileNameBytes);
     return editProfile(path, index, [&](Profile& p) {
-        if (p.name == newName)
-            return Edit::Unchanged;
+        if (p.name == newName) return Edit::Unchanged;
         p.name = newName;
         return Edit::Changed;
     });
@@ -110,14 +111,13 @@ bool CQuorinXML_ModifyProfileNodeInfo(const char* path, const char* index, const
 
 // The target must already be a store file of ours (fresh from CQuorinXML_CreateXMLFile or an
 // earlier export); the profile replaces a node of the same index there and becomes current.
-bool CQuorinXML_ProFileExport(const char* path, const char* target, const char* index, int /*reserved*/) {
+bool CQuorinXML_ProFileExport(const char* path, const char* target, const char* index, int /*reserved*/)
+{
     StoreLock lock(storeMutex());
     int idx = 0;
-    if (!parseDecimal(index, &idx))
-        return false;
+    if (!parseDecimal(index, &idx)) return false;
     const Profile* source = readProfile(path, index);
-    if (!source)
-        return false;
+    if (!source) return false;
     Profile copy = *source;
     return editStore(target, [&](StoreDoc& doc) {
         if (Profile* existing = findByIndex(doc.profiles, idx))
@@ -132,18 +132,16 @@ bool CQuorinXML_ProFileExport(const char* path, const char* target, const char* 
 
 // Takes the source's profile `index` over as a new profile after the last one of the file;
 // the file's current profile stays.
-bool CQuorinXML_ProFileImport(const char* path, const char* source, const char* index) {
+bool CQuorinXML_ProFileImport(const char* path, const char* source, const char* index)
+{
     StoreLock lock(storeMutex());
     const Profile* found = readProfile(source, index);
-    if (!found)
-        return false;
+    if (!found) return false;
     Profile copy = *found;
     return editStore(path, [&](StoreDoc& doc) {
-        if (doc.profiles.size() >= kMaxImportTargetProfiles)
-            return Edit::Refused;
+        if (doc.profiles.size() >= kMaxImportTargetProfiles) return Edit::Refused;
         const int last = doc.profiles.empty() ? 0 : doc.profiles.back().index;
-        if (last == INT_MAX)
-            return Edit::Refused;
+        if (last == INT_MAX) return Edit::Refused;
         copy.index = last + 1;
         doc.profiles.push_back(std::move(copy));
         return Edit::Changed;

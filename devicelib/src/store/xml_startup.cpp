@@ -9,14 +9,15 @@ namespace {
 const char kVersionText[] = "Quorin device library 1.0.0";
 }
 
-void CQuorinSDK_VersionStr(char* out1024) {
-    if (!out1024)
-        return;
+void CQuorinSDK_VersionStr(char* out1024)
+{
+    if (!out1024) return;
     std::memset(out1024, 0, 1024);
     std::memcpy(out1024, kVersionText, sizeof(kVersionText) - 1);
 }
 
-int CQuorinXML_Init() {
+int CQuorinXML_Init()
+{
     xmlstore::StoreLock lock(xmlstore::storeMutex());
     xmlstore::clearCache();
     return 0;
