@@ -13,7 +13,8 @@ namespace {
 
 // Quotes one argument for an Exec key: inside double quotes, '"', '`', '$' and '\' take a
 // backslash; '%' is doubled because it starts a field code.
-QString quoteArgument(const QString& arg) {
+QString quoteArgument(const QString& arg)
+{
     QString out = "\"";
     for (const QChar c : arg) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
@@ -24,29 +25,39 @@ QString quoteArgument(const QString& arg) {
 }
 
 // The string escapes of a desktop entry value (applied to the whole Exec value after quoting).
-QString escapeValue(const QString& value) {
+QString escapeValue(const QString& value)
+{
     QString out;
     for (const QChar c : value) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\r') out += "\\r";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
     }
     return out;
 }
 
 }  // namespace
 
-QString entryPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/quorin.desktop";
+QString entryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/autostart/quorin.desktop";
 }
 
-QString execLine(const QString& programPath) {
+QString execLine(const QString& programPath)
+{
     return escapeValue(quoteArgument(programPath) + ' ' + kAutoUpArgument);
 }
 
-bool writeEntry(const QString& programPath) {
+bool writeEntry(const QString& programPath)
+{
     const QString program = programPath.isEmpty() ? QCoreApplication::applicationFilePath() : programPath;
     const QString path = entryPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
@@ -68,12 +79,14 @@ bool writeEntry(const QString& programPath) {
     return file.commit();
 }
 
-bool removeEntry() {
+bool removeEntry()
+{
     const QString path = entryPath();
     return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
-bool hasEntry() {
+bool hasEntry()
+{
     return QFileInfo::exists(entryPath());
 }
 

@@ -39,7 +39,8 @@ std::atomic<long> g_crashingThread{0};
 
 // ---- async-signal-safe text output ------------------------------------------------------------
 
-void putText(int fd, const char* text) {
+void putText(int fd, const char* text)
+{
     size_t left = strlen(text);
     while (left > 0) {
         ssize_t n = write(fd, text, left);
@@ -51,7 +52,8 @@ void putText(int fd, const char* text) {
 }
 
 // Writes value in decimal, zero-padded to at least `width` digits.
-void putDecimal(int fd, long long value, int width = 1) {
+void putDecimal(int fd, long long value, int width = 1)
+{
     char buffer[32];
     int pos = sizeof(buffer);
     buffer[--pos] = '\0';
@@ -66,7 +68,8 @@ void putDecimal(int fd, long long value, int width = 1) {
     putText(fd, buffer + pos);
 }
 
-void putHex(int fd, std::uintptr_t value) {
+void putHex(int fd, std::uintptr_t value)
+{
     char buffer[2 + 2 * sizeof(value) + 1];
     int pos = sizeof(buffer);
     buffer[--pos] = '\0';
@@ -80,7 +83,8 @@ void putHex(int fd, std::uintptr_t value) {
 }
 
 // Appends text to a fixed buffer; false when it does not fit.
-bool append(char* buffer, size_t size, size_t& used, const char* text) {
+bool append(char* buffer, size_t size, size_t& used, const char* text)
+{
     size_t n = strlen(text);
     if (used + n + 1 > size) return false;
     memcpy(buffer + used, text, n);
@@ -89,7 +93,8 @@ bool append(char* buffer, size_t size, size_t& used, const char* text) {
     return true;
 }
 
-void appendDigits(char* buffer, size_t& used, long value, int width) {
+void appendDigits(char* buffer, size_t& used, long value, int width)
+{
     for (int i = width - 1; i >= 0; --i) {
         buffer[used + size_t(i)] = char('0' + value % 10);
         value /= 10;
@@ -104,7 +109,8 @@ struct CivilTime {
 };
 
 // Local time from the seconds since the epoch, without the time-zone database (which takes locks).
-CivilTime civilTime(time_t utc) {
+CivilTime civilTime(time_t utc)
+{
     long long t = static_cast<long long>(utc) + g_utcOffsetSeconds;
     long long days = t / 86400;
     long long rest = t % 86400;
@@ -129,7 +135,8 @@ CivilTime civilTime(time_t utc) {
     return c;
 }
 
-const char* signalName(int sig) {
+const char* signalName(int sig)
+{
     switch (sig) {
         case SIGSEGV:
             return "SIGSEGV";
@@ -147,7 +154,8 @@ const char* signalName(int sig) {
 }
 
 // Creates every missing directory of the dump directory.
-void makeDumpDirectory() {
+void makeDumpDirectory()
+{
     for (char* p = g_dumpDir + 1; *p; ++p) {
         if (*p != '/') continue;
         *p = '\0';
@@ -157,7 +165,8 @@ void makeDumpDirectory() {
     mkdir(g_dumpDir, 0700);
 }
 
-void copyFile(int fd, const char* path) {
+void copyFile(int fd, const char* path)
+{
     int in = open(path, O_RDONLY | O_CLOEXEC);
     if (in < 0) return;
     char buffer[4096];
@@ -179,7 +188,8 @@ void copyFile(int fd, const char* path) {
     close(in);
 }
 
-void writeDump(int sig, siginfo_t* info, long tid) {
+void writeDump(int sig, siginfo_t* info, long tid)
+{
     const CivilTime now = civilTime(time(nullptr));
 
     char path[PATH_MAX];
@@ -246,7 +256,8 @@ void writeDump(int sig, siginfo_t* info, long tid) {
 }
 
 // Starts the program file again, only to tell the user; the crashed process does not wait for it.
-void startNoticeProcess() {
+void startNoticeProcess()
+{
     // A raw fork: the library's fork runs handlers and takes locks that the crash may hold.
     long pid = syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
     if (pid != 0) return;
@@ -258,7 +269,8 @@ void startNoticeProcess() {
     _exit(127);
 }
 
-[[noreturn]] void dieBySignal(int sig) {
+[[noreturn]] void dieBySignal(int sig)
+{
     struct sigaction action;
     memset(&action, 0, sizeof(action));
     action.sa_handler = SIG_DFL;
@@ -273,7 +285,8 @@ void startNoticeProcess() {
 }
 
 // The crash handler: dump, notice, then the signal's default action.
-void topLevelExceptionFilter(int sig, siginfo_t* info, void*) {
+void topLevelExceptionFilter(int sig, siginfo_t* info, void*)
+{
     const long tid = syscall(SYS_gettid);
     long expected = 0;
     if (!g_crashingThread.compare_exchange_strong(expected, tid)) {
@@ -289,7 +302,8 @@ void topLevelExceptionFilter(int sig, siginfo_t* info, void*) {
     dieBySignal(sig);
 }
 
-bool copyInto(char* buffer, size_t size, const QByteArray& text) {
+bool copyInto(char* buffer, size_t size, const QByteArray& text)
+{
     if (size_t(text.size()) + 1 > size) return false;
     memcpy(buffer, text.constData(), size_t(text.size()));
     buffer[text.size()] = '\0';
@@ -298,18 +312,21 @@ bool copyInto(char* buffer, size_t size, const QByteArray& text) {
 
 }  // namespace
 
-bool isCrashNoticeLaunch(int argc, char** argv) {
+bool isCrashNoticeLaunch(int argc, char** argv)
+{
     return argc == 2 && argv && argv[1] && strcmp(argv[1], kCrashNoticeArgument) == 0;
 }
 
-QString crashDumpDirFor(const char* argv0) {
+QString crashDumpDirFor(const char* argv0)
+{
     // Without organisation and application names the framework names the data location after the
     // program file as it was started (argv[0] without its directory).
     const QString name = QFileInfo(QFile::decodeName(argv0 ? argv0 : "")).fileName();
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + name + "/dump";
 }
 
-bool installCrashHandler(const char* argv0, const QString& dumpDir, bool startNotice) {
+bool installCrashHandler(const char* argv0, const QString& dumpDir, bool startNotice)
+{
     QByteArray dir = QFile::encodeName(dumpDir.isEmpty() ? crashDumpDirFor(argv0) : dumpDir);
     while (dir.size() > 1 && dir.endsWith('/')) dir.chop(1);
     if (!copyInto(g_dumpDir, sizeof(g_dumpDir), dir)) g_dumpDir[0] = '\0';

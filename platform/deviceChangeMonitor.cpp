@@ -13,13 +13,14 @@ namespace {
 
 struct Watched {
     const char* subsystem;
-    const char* devtype;   // null: every device of the subsystem
+    const char* devtype;  // null: every device of the subsystem
 };
 
 // Whole USB devices (not their interfaces), every hidraw node and whole disks (not partitions).
 const Watched kWatched[] = {{"usb", "usb_device"}, {"hidraw", nullptr}, {"block", "disk"}};
 
-bool isWatched(udev_device* dev) {
+bool isWatched(udev_device* dev)
+{
     const char* subsystem = udev_device_get_subsystem(dev);
     const char* devtype = udev_device_get_devtype(dev);
     if (!subsystem) return false;
@@ -31,7 +32,8 @@ bool isWatched(udev_device* dev) {
     return false;
 }
 
-bool parseHex16(const QByteArray& text, quint16* out) {
+bool parseHex16(const QByteArray& text, quint16* out)
+{
     bool ok = false;
     const uint value = text.trimmed().toUInt(&ok, 16);
     if (!ok || value > 0xFFFF) return false;
@@ -39,7 +41,8 @@ bool parseHex16(const QByteArray& text, quint16* out) {
     return true;
 }
 
-bool idsFromProperties(udev_device* dev, quint16* vendorId, quint16* productId) {
+bool idsFromProperties(udev_device* dev, quint16* vendorId, quint16* productId)
+{
     const char* vid = udev_device_get_property_value(dev, "ID_VENDOR_ID");
     const char* pid = udev_device_get_property_value(dev, "ID_MODEL_ID");
     if (vid && pid && parseHex16(vid, vendorId) && parseHex16(pid, productId)) return true;
@@ -47,7 +50,8 @@ bool idsFromProperties(udev_device* dev, quint16* vendorId, quint16* productId) 
     return product && DeviceChangeMonitor::parseUsbProduct(product, vendorId, productId);
 }
 
-QString nodeOf(udev_device* dev) {
+QString nodeOf(udev_device* dev)
+{
     const char* node = udev_device_get_devnode(dev);
     if (node) return QString::fromLocal8Bit(node);
     const char* syspath = udev_device_get_syspath(dev);
@@ -56,10 +60,12 @@ QString nodeOf(udev_device* dev) {
 
 }  // namespace
 
-DeviceChangeMonitor::DeviceChangeMonitor(QObject* parent) : QObject(parent) {
+DeviceChangeMonitor::DeviceChangeMonitor(QObject* parent) : QObject(parent)
+{
     m_udev = udev_new();
     if (!m_udev) {
-        qDebug() << "---------- *** Register device notification failed: no udev *** ---------- errno:" << errno;
+        qDebug() << "---------- *** Register device notification failed: no udev *** ---------- errno:"
+                 << errno;
         return;
     }
     m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
@@ -69,7 +75,8 @@ DeviceChangeMonitor::DeviceChangeMonitor(QObject* parent) : QObject(parent) {
     }
     for (const Watched& w : kWatched)
         if (udev_monitor_filter_add_match_subsystem_devtype(m_monitor, w.subsystem, w.devtype) < 0)
-            qDebug() << "---------- *** Register device notification failed *** ---------- subsystem:" << w.subsystem;
+            qDebug() << "---------- *** Register device notification failed *** ---------- subsystem:"
+                     << w.subsystem;
     if (udev_monitor_enable_receiving(m_monitor) < 0) {
         qDebug() << "---------- *** Register device notification failed *** ---------- errno:" << errno;
         udev_monitor_unref(m_monitor);
@@ -81,14 +88,16 @@ DeviceChangeMonitor::DeviceChangeMonitor(QObject* parent) : QObject(parent) {
     connect(m_notifier, &QSocketNotifier::activated, this, &DeviceChangeMonitor::onReadable);
 }
 
-DeviceChangeMonitor::~DeviceChangeMonitor() {
+DeviceChangeMonitor::~DeviceChangeMonitor()
+{
     delete m_notifier;
     m_notifier = nullptr;
     if (m_monitor) udev_monitor_unref(m_monitor);
     if (m_udev) udev_unref(m_udev);
 }
 
-bool DeviceChangeMonitor::parseHidId(const QByteArray& text, quint16* vendorId, quint16* productId) {
+bool DeviceChangeMonitor::parseHidId(const QByteArray& text, quint16* vendorId, quint16* productId)
+{
     const QList<QByteArray> parts = text.split(':');
     if (parts.size() != 3) return false;
     bool okV = false, okP = false;
@@ -100,7 +109,8 @@ bool DeviceChangeMonitor::parseHidId(const QByteArray& text, quint16* vendorId, 
     return true;
 }
 
-bool DeviceChangeMonitor::parseUsbProduct(const QByteArray& text, quint16* vendorId, quint16* productId) {
+bool DeviceChangeMonitor::parseUsbProduct(const QByteArray& text, quint16* vendorId, quint16* productId)
+{
     const QList<QByteArray> parts = text.split('/');
     if (parts.size() < 2) return false;
     quint16 v = 0, p = 0;
@@ -110,7 +120,8 @@ bool DeviceChangeMonitor::parseUsbProduct(const QByteArray& text, quint16* vendo
     return true;
 }
 
-bool DeviceChangeMonitor::idsOf(udev_device* dev, quint16* vendorId, quint16* productId) {
+bool DeviceChangeMonitor::idsOf(udev_device* dev, quint16* vendorId, quint16* productId)
+{
     const char* subsystem = udev_device_get_subsystem(dev);
     if (subsystem && std::strcmp(subsystem, "hidraw") == 0) {
         udev_device* hid = udev_device_get_parent_with_subsystem_devtype(dev, "hid", nullptr);
@@ -131,13 +142,15 @@ bool DeviceChangeMonitor::idsOf(udev_device* dev, quint16* vendorId, quint16* pr
     return idsFromProperties(dev, vendorId, productId);
 }
 
-void DeviceChangeMonitor::rememberPresentDevices() {
+void DeviceChangeMonitor::rememberPresentDevices()
+{
     udev_enumerate* e = udev_enumerate_new(m_udev);
     if (!e) return;
     for (const Watched& w : kWatched) udev_enumerate_add_match_subsystem(e, w.subsystem);
     udev_enumerate_scan_devices(e);
     udev_list_entry* entry = nullptr;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(e)) {
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(e))
+    {
         udev_device* dev = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
         if (!dev) continue;
         Known ids;
@@ -148,7 +161,8 @@ void DeviceChangeMonitor::rememberPresentDevices() {
     udev_enumerate_unref(e);
 }
 
-void DeviceChangeMonitor::onReadable() {
+void DeviceChangeMonitor::onReadable()
+{
     udev_device* dev = udev_monitor_receive_device(m_monitor);
     if (!dev) return;
     const char* action = udev_device_get_action(dev);

@@ -15,9 +15,9 @@ struct udev_monitor;
 class QSocketNotifier;
 
 struct DeviceChange {
-    QString subsystem;      // "usb", "hidraw" or "block"
-    QString node;           // /dev/... node, or the system path
-    quint16 vendorId = 0;   // 0 when unknown (not a USB device)
+    QString subsystem;     // "usb", "hidraw" or "block"
+    QString node;          // /dev/... node, or the system path
+    quint16 vendorId = 0;  // 0 when unknown (not a USB device)
     quint16 productId = 0;
     bool arrived = false;
 };
@@ -52,5 +52,5 @@ private:
         quint16 vendorId = 0;
         quint16 productId = 0;
     };
-    QHash<QString, Known> m_known;   // by system path
+    QHash<QString, Known> m_known;  // by system path
 };

@@ -10,13 +10,15 @@
 
 namespace {
 
-QString dataLocation() {
+QString dataLocation()
+{
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 }  // namespace
 
-void messageLogHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void messageLogHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
     if (type != QtDebugMsg) return;
     static QMutex mutex;
     QMutexLocker lock(&mutex);
@@ -36,7 +38,8 @@ void messageLogHandler(QtMsgType type, const QMessageLogContext& context, const 
     file.close();
 }
 
-void cleanLogDir(const QString& name) {
+void cleanLogDir(const QString& name)
+{
     const QString path = QDir::toNativeSeparators(dataLocation() + "/" + name + "/logDir");
     QDir dir(path);
     if (!dir.exists()) dir.mkpath(path);

@@ -14,13 +14,15 @@
 
 namespace {
 
-QScreen* primaryScreen() {
+QScreen* primaryScreen()
+{
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
                                                                         : nullptr;
 }
 
 // Process ids in ascending order, each with its executable's file name.
-std::vector<std::pair<long, QByteArray>> processList() {
+std::vector<std::pair<long, QByteArray>> processList()
+{
     std::vector<std::pair<long, QByteArray>> list;
     const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
@@ -40,7 +42,8 @@ std::vector<std::pair<long, QByteArray>> processList() {
     return list;
 }
 
-long findProcess(const QString& name) {
+long findProcess(const QString& name)
+{
     const QByteArray wanted = name.toUtf8();
     for (const auto& process : processList())
         if (process.second.contains(wanted)) return process.first;
@@ -49,30 +52,35 @@ long findProcess(const QString& name) {
 
 }  // namespace
 
-int getOsVersionClass() {
+int getOsVersionClass()
+{
     return 0;
 }
 
-float getSystemDpi() {
+float getSystemDpi()
+{
     const int osClass = getOsVersionClass();
     if (osClass == 0 || osClass == 1) return 96.0f;
     QScreen* screen = primaryScreen();
     return screen ? float(screen->logicalDotsPerInchY()) : 96.0f;
 }
 
-float getScaleFactor() {
+float getScaleFactor()
+{
     QScreen* screen = primaryScreen();
     return screen ? float(screen->logicalDotsPerInchX() / 96.0) : 1.0f;
 }
 
-QSize getScreenSize() {
+QSize getScreenSize()
+{
     QScreen* screen = primaryScreen();
     if (!screen) return QSize();
     const qreal ratio = screen->devicePixelRatio();
     return QSize(qRound(screen->geometry().width() * ratio), qRound(screen->geometry().height() * ratio));
 }
 
-bool applyScreenScaleFactor() {
+bool applyScreenScaleFactor()
+{
     const QSize size = getScreenSize();
     if (getSystemDpi() > 96.0f || size.width() < 1920 || size.height() < 1080) return false;
     const qint64 tenths = qint64(size.width()) * size.height() * 10 / 2073600;
@@ -80,29 +88,34 @@ bool applyScreenScaleFactor() {
     return true;
 }
 
-double readScaleFactor() {
+double readScaleFactor()
+{
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return 1.0;
     bool ok = false;
     const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&ok);
     return ok && factor > 0.0 ? factor : 1.0;
 }
 
-bool killProcessByName(const QString& name) {
+bool killProcessByName(const QString& name)
+{
     const long pid = findProcess(name);
     if (pid > 0) ::kill(pid_t(pid), SIGKILL);
     return true;
 }
 
-bool isProcessRunning(const QString& name) {
+bool isProcessRunning(const QString& name)
+{
     return findProcess(name) > 0;
 }
 
-bool runAsAdmin(const QString& path) {
+bool runAsAdmin(const QString& path)
+{
     if (::geteuid() == 0) return QProcess::startDetached(path, {});
     return QProcess::startDetached("pkexec", {path});
 }
 
-QString rawCommandLine() {
+QString rawCommandLine()
+{
     // The kernel's copy of the original argument strings, NUL-separated.
     QFile file("/proc/self/cmdline");
     if (!file.open(QIODevice::ReadOnly)) return QString();

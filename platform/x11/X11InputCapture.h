@@ -31,25 +31,25 @@ public:
     struct KeyEvent {
         int vk = 0;
         int scanCode = 0;
-        int flags = 0;              // 0x01 extended, 0x20 Alt held, 0x80 key up
-        unsigned keycode = 0;       // the X key code
-        unsigned long time = 0;     // server time in ms
+        int flags = 0;           // 0x01 extended, 0x20 Alt held, 0x80 key up
+        unsigned keycode = 0;    // the X key code
+        unsigned long time = 0;  // server time in ms
     };
     struct ButtonEvent {
-        unsigned message = 0;       // 513, 514, 516, 517, 519, 520, 522, 523, 524, 526
-        int x = 0;                  // pointer position on the root window
+        unsigned message = 0;  // 513, 514, 516, 517, 519, 520, 522, 523, 524, 526
+        int x = 0;             // pointer position on the root window
         int y = 0;
-        std::uint32_t mouseData = 0;    // wheel delta or side-button number in the high word
+        std::uint32_t mouseData = 0;  // wheel delta or side-button number in the high word
         unsigned long time = 0;
     };
 
     // Why start() failed. The values appear in the log lines of the callers.
     enum Error {
         NoError = 0,
-        NotX11Session = 1,          // a Wayland session, or the program's windows are not on X11
-        NoDisplay = 2,              // no X server can be reached
-        NoRecordExtension = 3,      // the server has no RECORD extension
-        RecordContextFailed = 4,    // the server refused the record context
+        NotX11Session = 1,        // a Wayland session, or the program's windows are not on X11
+        NoDisplay = 2,            // no X server can be reached
+        NoRecordExtension = 3,    // the server has no RECORD extension
+        RecordContextFailed = 4,  // the server refused the record context
     };
 
     explicit X11InputCapture(QObject* parent = nullptr);
@@ -86,7 +86,7 @@ private:
     void closeSession();
 
     std::unique_ptr<Session> m_session;
-    unsigned long m_generation = 0;     // counts closed sessions
+    unsigned long m_generation = 0;  // counts closed sessions
     bool m_wantGrab = false;
 };
 

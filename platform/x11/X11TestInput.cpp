@@ -14,7 +14,8 @@ namespace {
 
 // Runs the sender on a fresh connection with XTEST; false when there is none.
 template <typename Sender>
-bool withTestDisplay(Sender sender) {
+bool withTestDisplay(Sender sender)
+{
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         return false;
@@ -34,11 +35,13 @@ bool withTestDisplay(Sender sender) {
 
 }  // namespace
 
-bool testInputAvailable() {
+bool testInputAvailable()
+{
     return withTestDisplay([](Display*) { return true; });
 }
 
-bool sendKeycode(unsigned keycode, bool press) {
+bool sendKeycode(unsigned keycode, bool press)
+{
     if (keycode < 8 || keycode > 255) {
         return false;
     }
@@ -47,11 +50,13 @@ bool sendKeycode(unsigned keycode, bool press) {
     });
 }
 
-bool sendVirtualKey(int vk, bool press) {
+bool sendVirtualKey(int vk, bool press)
+{
     return sendKeycode(winVkToX11Keycode(vk), press);
 }
 
-bool sendKeyChord(std::initializer_list<int> vks) {
+bool sendKeyChord(std::initializer_list<int> vks)
+{
     std::vector<unsigned> keycodes;
     for (int vk : vks) {
         const unsigned keycode = winVkToX11Keycode(vk);
@@ -72,16 +77,17 @@ bool sendKeyChord(std::initializer_list<int> vks) {
     });
 }
 
-bool sendButton(unsigned button, bool press) {
+bool sendButton(unsigned button, bool press)
+{
     return withTestDisplay([&](Display* display) {
         return XTestFakeButtonEvent(display, button, press ? True : False, CurrentTime) != 0;
     });
 }
 
-bool movePointer(int x, int y) {
-    return withTestDisplay([&](Display* display) {
-        return XTestFakeMotionEvent(display, -1, x, y, CurrentTime) != 0;
-    });
+bool movePointer(int x, int y)
+{
+    return withTestDisplay(
+        [&](Display* display) { return XTestFakeMotionEvent(display, -1, x, y, CurrentTime) != 0; });
 }
 
 }  // namespace x11
