@@ -43,11 +43,13 @@ struct Job {
     std::map<QString, QString> tokens;
 };
 
-void fail(const Job& job, const QString& why) {
+void fail(const Job& job, const QString& why)
+{
     std::fprintf(stderr, "%s:%d: %s\n", qPrintable(job.listFile), job.line, qPrintable(why));
 }
 
-bool parseLine(const QString& text, Job& job) {
+bool parseLine(const QString& text, Job& job)
+{
     const QStringList parts = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
     if (parts.size() < 3) {
         fail(job, "expected: <svg source> <target> <width>x<height> [token=value ...]");
@@ -73,7 +75,8 @@ bool parseLine(const QString& text, Job& job) {
     return true;
 }
 
-bool render(const Job& job, const QString& svgDir, const QString& outPath) {
+bool render(const Job& job, const QString& svgDir, const QString& outPath)
+{
     QFile src(QDir(svgDir).filePath(job.source));
     if (!src.open(QIODevice::ReadOnly)) {
         fail(job, "cannot read " + src.fileName());
@@ -125,7 +128,8 @@ bool render(const Job& job, const QString& svgDir, const QString& outPath) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Text in the drawings needs a font database, which needs a GUI application; no display is used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The build needs no runtime directory; keep its absence out of the build log.
@@ -177,7 +181,8 @@ int main(int argc, char** argv) {
             if (one.target.startsWith(":/")) {
                 outPath = qrcDir.filePath(one.target.mid(2));
                 qrcEntries << QString("    <file alias=\"%1\">%2</file>")
-                                  .arg(one.target.mid(2).toHtmlEscaped(), qrcDir.relativeFilePath(outPath).toHtmlEscaped());
+                                  .arg(one.target.mid(2).toHtmlEscaped(),
+                                       qrcDir.relativeFilePath(outPath).toHtmlEscaped());
             } else {
                 outPath = programDir.filePath(one.target);
             }
