@@ -17,7 +17,8 @@ public:
 
 namespace {
 // Builds a view with three caps and registers it the way the keyboard view does after its parse.
-keySelectFrame* registerView(DDataManager* dm) {
+keySelectFrame* registerView(DDataManager* dm)
+{
     auto* view = new keySelectFrame;
     QMap<int, keyboardButCustom*> map;
     QList<keyboardButCustom*> list;
@@ -37,7 +38,8 @@ class TestDataManager : public QObject {
     Q_OBJECT
 
 private slots:
-    void defaultsAfterConstruction() {
+    void defaultsAfterConstruction()
+    {
         DDataManager* dm = DDataManager::instance();
         QCOMPARE(DDataManager::instance(), dm);
 
@@ -80,7 +82,8 @@ private slots:
 
     // The owner of the hook answers inside the emission; without an owner the request fails,
     // even when an earlier request had succeeded.
-    void macroRecordHookRequest() {
+    void macroRecordHookRequest()
+    {
         DDataManager* dm = DDataManager::instance();
         QList<bool> asked;
         bool answer = true;
@@ -89,7 +92,7 @@ private slots:
             DDataManager::instance()->setMacroHookResult(answer);
         });
         QVERIFY(dm->requestMacroRecordHook(true));
-        answer = false;     // e.g. the hooks could not be installed
+        answer = false;  // e.g. the hooks could not be installed
         QVERIFY(!dm->requestMacroRecordHook(true));
         answer = true;
         QVERIFY(dm->requestMacroRecordHook(false));
@@ -103,13 +106,14 @@ private slots:
 
     // A travel reply goes to the hover receiver only after a hover query (origin 0); before any
     // query and after a click query it goes to the trigger page's five-value signal.
-    void sensitivityInfoRouting() {
+    void sensitivityInfoRouting()
+    {
         DDataManager* dm = DDataManager::instance();
         QSignalSpy enter(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo);
         QSignalSpy clicked(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
         QSignalSpy query(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum);
 
-        dm->emitSensitivityInfo(12, 15, 16, 3, 4);      // no query yet (origin -1)
+        dm->emitSensitivityInfo(12, 15, 16, 3, 4);  // no query yet (origin -1)
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.takeFirst(), (QVariantList{12, 15, 16, 3, 4}));
         QCOMPARE(enter.count(), 0);
@@ -128,7 +132,8 @@ private slots:
         QCOMPARE(enter.count(), 0);
     }
 
-    void currentKeySignal() {
+    void currentKeySignal()
+    {
         DDataManager* dm = DDataManager::instance();
         QSignalSpy spy(dm, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
         // The receiver sees the key already stored.
@@ -153,7 +158,8 @@ private slots:
 
     // Paths longer than the old 255-byte limit are kept whole; a fixed buffer too small for the
     // path receives the empty text rather than a cut path that names another file.
-    void storePathsOfAnyLength() {
+    void storePathsOfAnyLength()
+    {
         DDataManager* dm = DDataManager::instance();
         const QByteArray shortPath = "/home/u/.local/share/quorin/UserConfig/M1/SN/appProfile_Default.xml";
         const QByteArray longPath = "/home/u/" + QByteArray(300, 'd') + "/appProfile_FN.xml";
@@ -161,13 +167,19 @@ private slots:
         using Setter = void (DDataManager::*)(const char*);
         using Getter = QByteArray (DDataManager::*)() const;
         using BufferGetter = void (DDataManager::*)(char*, std::size_t) const;
-        struct Accessors { Setter set; Getter get; BufferGetter getInto; };
+        struct Accessors {
+            Setter set;
+            Getter get;
+            BufferGetter getInto;
+        };
         const Accessors all[] = {
-            {&DDataManager::setProfileXmlPath, &DDataManager::getProfileXmlPath, &DDataManager::getProfileXmlPath},
+            {&DDataManager::setProfileXmlPath, &DDataManager::getProfileXmlPath,
+             &DDataManager::getProfileXmlPath},
             {&DDataManager::setMacroXmlPath, &DDataManager::getMacroXmlPath, &DDataManager::getMacroXmlPath},
             {&DDataManager::setMagneticProfileXmlPath, &DDataManager::getMagneticProfileXmlPath,
              &DDataManager::getMagneticProfileXmlPath},
-            {&DDataManager::setSeniorKeyXmlPath, &DDataManager::getSeniorKeyXmlPath, &DDataManager::getSeniorKeyXmlPath},
+            {&DDataManager::setSeniorKeyXmlPath, &DDataManager::getSeniorKeyXmlPath,
+             &DDataManager::getSeniorKeyXmlPath},
         };
         for (const Accessors& a : all) {
             char buffer[256];
@@ -195,7 +207,8 @@ private slots:
     }
 
     // While the device page rebuilds the keyboard view, nobody must reach the caps of the old view.
-    void keyViewClearedWhenDestroyed() {
+    void keyViewClearedWhenDestroyed()
+    {
         DDataManager* dm = DDataManager::instance();
         keySelectFrame* first = registerView(dm);
         QCOMPARE(dm->getKeySelectFrame(), first);
@@ -218,13 +231,14 @@ private slots:
 
         dm->setKeySelectFrame(nullptr);
         QVERIFY(dm->getKeySelectFrame() == nullptr);
-        delete newer;       // no longer registered: the stored caps stay as they were set
+        delete newer;  // no longer registered: the stored caps stay as they were set
         QCOMPARE(dm->getKeyButtonList().size(), 3);
         dm->setKeyButtonList({});
         dm->setKeyButtonMap({});
     }
 
-    void plainAccessorsStoreWhatTheyAreGiven() {
+    void plainAccessorsStoreWhatTheyAreGiven()
+    {
         DDataManager* dm = DDataManager::instance();
         dm->setKeyCharMap({{4, "A"}, {41, "Esc"}});
         dm->setQtKeyMap({{65, 4}, {999, 40}});
@@ -241,13 +255,19 @@ private slots:
     }
 
     // The mouse relay carries the message types unchanged, also through a queued connection.
-    void macroMouseRelayQueued() {
+    void macroMouseRelayQueued()
+    {
         DDataManager* dm = DDataManager::instance();
         QObject receiver;
         WPARAM seenW = 0;
         LPARAM seenL = 0;
-        connect(dm, &DDataManager::sigRecviveStreamEX_MacroMouse, &receiver,
-                [&](int, WPARAM w, LPARAM l) { seenW = w; seenL = l; }, Qt::QueuedConnection);
+        connect(
+            dm, &DDataManager::sigRecviveStreamEX_MacroMouse, &receiver,
+            [&](int, WPARAM w, LPARAM l) {
+                seenW = w;
+                seenL = l;
+            },
+            Qt::QueuedConnection);
         dm->emitMacroMouseEvent(0, WM_LBUTTONDOWN, LPARAM(-8));
         QCoreApplication::processEvents();
         QCOMPARE(seenW, WPARAM(513));

@@ -14,15 +14,19 @@ const char* const kChildFlag = "--print-system-language";
 const QString kSource = "Operate successful";
 const QString kCzech = QString::fromUtf8("Operace proběhla úspěšně");
 
-QString translated() { return QObject::tr("Operate successful"); }
+QString translated()
+{
+    return QObject::tr("Operate successful");
+}
 }  // namespace
 
 class TestLinguist : public QObject {
     Q_OBJECT
 
-    QStringList m_placed;   // catalogues this test put next to the test program
+    QStringList m_placed;  // catalogues this test put next to the test program
 
-    void place(const QString& from, const QString& name) {
+    void place(const QString& from, const QString& name)
+    {
         QDir().mkpath(QtLinguist::catalogueDir());
         const QString to = QtLinguist::catalogueDir() + name;
         QFile::remove(to);
@@ -30,7 +34,8 @@ class TestLinguist : public QObject {
         m_placed << to;
     }
 
-    void placeBytes(const QByteArray& bytes, const QString& name) {
+    void placeBytes(const QByteArray& bytes, const QString& name)
+    {
         QDir().mkpath(QtLinguist::catalogueDir());
         QFile file(QtLinguist::catalogueDir() + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -39,15 +44,17 @@ class TestLinguist : public QObject {
     }
 
 private slots:
-    void cleanup() {
-        for (const QString& path : m_placed)
-            QFile::remove(path);
+    void cleanup()
+    {
+        for (const QString& path : m_placed) QFile::remove(path);
         m_placed.clear();
     }
 
-    void languagesAndCatalogueNames() {
-        const QStringList names = {"Zh_SM", "Zh_TR", "English", "Japanese", "Korean", "Russian", "Arabic", "Spanish",
-                                   "Portugal", "German", "Italian", "Polish", "French", "Ukrainian", "Czech"};
+    void languagesAndCatalogueNames()
+    {
+        const QStringList names = {"Zh_SM",   "Zh_TR",  "English", "Japanese",  "Korean",
+                                   "Russian", "Arabic", "Spanish", "Portugal",  "German",
+                                   "Italian", "Polish", "French",  "Ukrainian", "Czech"};
         const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
         QCOMPARE(languages.keyCount(), 15);
         QtLinguist linguist;
@@ -61,26 +68,29 @@ private slots:
         QCOMPARE(linguist.currentLanguage(), QtLinguist::systemLanguageIndex());
     }
 
-    void localeToLanguage_data() {
+    void localeToLanguage_data()
+    {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("language");
         const QList<QPair<const char*, int>> rows = {
-            {"zh_CN", 1}, {"zh_TW", 2}, {"zh_HK", 2}, {"zh_SG", 2}, {"en_US", 3}, {"en_GB", 3}, {"ja_JP", 4},
-            {"ko_KR", 5}, {"ru_RU", 6}, {"ar_EG", 7}, {"es_MX", 8}, {"pt_BR", 9}, {"pt_PT", 9}, {"de_AT", 10},
-            {"it_IT", 11}, {"pl_PL", 12}, {"fr_CA", 13}, {"uk_UA", 14}, {"cs_CZ", 15}, {"nl_NL", 3}, {"sv_SE", 3},
-            {"C", 3}};
-        for (const auto& row : rows)
-            QTest::newRow(row.first) << row.first << row.second;
+            {"zh_CN", 1},  {"zh_TW", 2},  {"zh_HK", 2},  {"zh_SG", 2},  {"en_US", 3},  {"en_GB", 3},
+            {"ja_JP", 4},  {"ko_KR", 5},  {"ru_RU", 6},  {"ar_EG", 7},  {"es_MX", 8},  {"pt_BR", 9},
+            {"pt_PT", 9},  {"de_AT", 10}, {"it_IT", 11}, {"pl_PL", 12}, {"fr_CA", 13}, {"uk_UA", 14},
+            {"cs_CZ", 15}, {"nl_NL", 3},  {"sv_SE", 3},  {"C", 3}};
+        for (const auto& row : rows) QTest::newRow(row.first) << row.first << row.second;
     }
-    void localeToLanguage() {
+    void localeToLanguage()
+    {
         QFETCH(QString, locale);
         QFETCH(int, language);
         QCOMPARE(QtLinguist::languageIndexForLocale(QLocale(locale)), language);
     }
 
     // The system language follows the environment's locale.
-    void systemLanguageFromEnvironment() {
-        const QList<QPair<const char*, int>> rows = {{"zh_TW.UTF-8", 2}, {"nl_NL.UTF-8", 3}, {"cs_CZ.UTF-8", 15}};
+    void systemLanguageFromEnvironment()
+    {
+        const QList<QPair<const char*, int>> rows = {
+            {"zh_TW.UTF-8", 2}, {"nl_NL.UTF-8", 3}, {"cs_CZ.UTF-8", 15}};
         for (const auto& row : rows) {
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -93,7 +103,8 @@ private slots:
         }
     }
 
-    void indexesOutsideTheTableLoadNothing() {
+    void indexesOutsideTheTableLoadNothing()
+    {
         QtLinguist linguist;
         const int current = linguist.currentLanguage();
         for (int index : {0, 16, -1, 999}) {
@@ -105,7 +116,8 @@ private slots:
 
     // A loaded catalogue changes QObject::tr; a failed load (missing or broken file) keeps it; the
     // next good load replaces it.
-    void failedLoadKeepsCatalogue() {
+    void failedLoadKeepsCatalogue()
+    {
         QCOMPARE(translated(), kSource);
         place(CORE_FIXTURE_QM, "Czech.qm");
         placeBytes("not a catalogue", "Japanese.qm");
@@ -119,24 +131,25 @@ private slots:
             QCOMPARE(translated(), kCzech);
             QCOMPARE(QObject::tr("Unknow"), QString::fromUtf8("Neznámé"));
 
-            QVERIFY(!linguist.loadLanguage(QtLinguist::Zh_SM));         // missing file
+            QVERIFY(!linguist.loadLanguage(QtLinguist::Zh_SM));  // missing file
             QCOMPARE(translated(), kCzech);
             QVERIFY(!linguist.loadAndSelectLanguage(QtLinguist::Japanese));  // not a catalogue
             QCOMPARE(translated(), kCzech);
             QCOMPARE(linguist.currentLanguage(), 15);
 
-            QVERIFY(linguist.loadLanguage(QtLinguist::English));        // loads, current stays
+            QVERIFY(linguist.loadLanguage(QtLinguist::English));  // loads, current stays
             QCOMPARE(translated(), kSource);
             QCOMPARE(linguist.currentLanguage(), 15);
 
             QVERIFY(linguist.loadTranslationFile(CORE_FIXTURE_QM));
             QCOMPARE(translated(), kCzech);
         }
-        QCOMPARE(translated(), kSource);    // the catalogue goes with its owner
+        QCOMPARE(translated(), kSource);  // the catalogue goes with its owner
     }
 
     // The build lays out all fifteen catalogues next to the program, each one loadable.
-    void builtCatalogues() {
+    void builtCatalogues()
+    {
         QtLinguist linguist;
         for (int language = 1; language <= 15; ++language) {
             const QString path = QString(BUILT_CATALOGUE_DIR) + "/" + linguist.catalogueFileName(language);
@@ -145,9 +158,10 @@ private slots:
         }
     }
 
-    void languageChosenAtStart_data() {
-        QTest::addColumn<QString>("fileText");      // "" no file; "none" the directory is missing
-        QTest::addColumn<int>("expected");          // -2: the system language
+    void languageChosenAtStart_data()
+    {
+        QTest::addColumn<QString>("fileText");  // "" no file; "none" the directory is missing
+        QTest::addColumn<int>("expected");      // -2: the system language
         QTest::newRow("saved 9") << "[Language]\nselectLanguageIndex=9\n" << 9;
         QTest::newRow("saved 15") << "[Language]\nselectLanguageIndex=15\n" << 15;
         QTest::newRow("saved -1") << "[Language]\nselectLanguageIndex=-1\n" << -2;
@@ -155,7 +169,8 @@ private slots:
         QTest::newRow("no file") << "" << -2;
         QTest::newRow("no directory") << "none" << -2;
     }
-    void languageChosenAtStart() {
+    void languageChosenAtStart()
+    {
         QFETCH(QString, fileText);
         QFETCH(int, expected);
         QTemporaryDir home;
@@ -175,7 +190,8 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], kChildFlag) == 0) {
         QTextStream(stdout) << QtLinguist::systemLanguageIndex() << "\n";

@@ -15,7 +15,8 @@ namespace {
 const char* const kChildFlag = "--start-data-manager";
 
 // Child side: one start of the data manager, its observations written to stdout.
-int runChild() {
+int runChild()
+{
     DDataManager* dm = DDataManager::instance();
     const themeColorInfo theme = dm->getThemeColorInfo();
     QTextStream out(stdout);
@@ -38,7 +39,8 @@ class TestSettings : public QObject {
     QString dataLocation() const { return m_home.path() + "/data/test_core_settings"; }
     QString userFile() const { return dataLocation() + "/UserConfig/QuorinConfig.ini"; }
 
-    QMap<QString, QString> start() {
+    QMap<QString, QString> start()
+    {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", m_home.path() + "/data");
@@ -53,25 +55,28 @@ class TestSettings : public QObject {
         QMap<QString, QString> seen;
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
             const int eq = line.indexOf('=');
-            if (eq > 0)
-                seen.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+            if (eq > 0) seen.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
         }
         return seen;
     }
 
-    void writeUserFile(const QMap<QString, QVariant>& values) {
+    void writeUserFile(const QMap<QString, QVariant>& values)
+    {
         QDir().mkpath(QFileInfo(userFile()).path());
         QSettings user(userFile(), QSettings::IniFormat);
         user.clear();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            user.setValue(it.key(), it.value());
+        for (auto it = values.begin(); it != values.end(); ++it) user.setValue(it.key(), it.value());
     }
 
-    QVariant stored(const QString& key) const { return QSettings(userFile(), QSettings::IniFormat).value(key); }
+    QVariant stored(const QString& key) const
+    {
+        return QSettings(userFile(), QSettings::IniFormat).value(key);
+    }
 
 private slots:
     // The compiled-in default configuration: every key of this build, [AppVersion] first, UTF-8, CR LF.
-    void defaultConfiguration() {
+    void defaultConfiguration()
+    {
         QFile file(":/images/configDir/QuorinDefaultConfig.ini");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -80,13 +85,13 @@ private slots:
         QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
         QCOMPARE(QString::fromUtf8(bytes).toUtf8(), bytes);
 
-        QRegularExpression dateLine("^BuildPackageDate=(V_2\\.03\\.0[1-5]) - \\d{4}\\.\\d\\d\\.\\d\\d "
-                                    "\\d\\d:\\d\\d:\\d\\d [AP]M\r$");
+        QRegularExpression dateLine(
+            "^BuildPackageDate=(V_2\\.03\\.0[1-5]) - \\d{4}\\.\\d\\d\\.\\d\\d "
+            "\\d\\d:\\d\\d:\\d\\d [AP]M\r$");
         QStringList releases;
         for (const QByteArray& line : bytes.split('\n')) {
             const QRegularExpressionMatch m = dateLine.match(QString::fromUtf8(line));
-            if (m.hasMatch())
-                releases << m.captured(1);
+            if (m.hasMatch()) releases << m.captured(1);
         }
         QCOMPARE(releases, (QStringList{"V_2.03.01", "V_2.03.02", "V_2.03.03", "V_2.03.04", "V_2.03.05"}));
 
@@ -95,9 +100,10 @@ private slots:
         QCOMPARE(config.value("AppVersion/Version").toString(), QString("V_2.03.05"));
         QCOMPARE(config.value("CompanyName/ComName").toString(), QString("Vantreo"));
         const QVariant copyright = config.value("Copyright/CopyrightStr");
-        QCOMPARE(copyright.type(), QVariant::String);   // commas would have made it a list
+        QCOMPARE(copyright.type(), QVariant::String);  // commas would have made it a list
         QVERIFY(copyright.toString().contains("Vantreo"));
-        for (const char* key : {"CompanyLink/ComLink", "MainPageCompanyLink/ComLink", "MainPageCompanyLinkEN/ComLink"})
+        for (const char* key :
+             {"CompanyLink/ComLink", "MainPageCompanyLink/ComLink", "MainPageCompanyLinkEN/ComLink"})
             QVERIFY2(config.value(key).toString().startsWith("https://"), key);
         QCOMPARE(config.value("CompanyLinkFrame/showStatus").toString(), QString("true"));
         QCOMPARE(config.value("MainPageCompanyLinkFrame/showStatus").toString(), QString("true"));
@@ -109,17 +115,19 @@ private slots:
         QCOMPARE(config.childGroups().size(), 13);
     }
 
-    void init() {
+    void init()
+    {
         QDir(m_home.path()).removeRecursively();
         QDir().mkpath(m_home.path());
     }
 
-    void firstAndSecondStart() {
+    void firstAndSecondStart()
+    {
         QVERIFY(!QFile::exists(userFile()));
         QMap<QString, QString> first = start();
         QCOMPARE(first.value("versionChanged"), QString("1"));
         QCOMPARE(first.value("userConfigDir"), dataLocation() + "/UserConfig");
-        QCOMPARE(first.value("AllBgColor"), QString("42,42,70"));      // Black
+        QCOMPARE(first.value("AllBgColor"), QString("42,42,70"));  // Black
         QCOMPARE(first.value("TextFont"), QString("Microsoft YaHei"));
         QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 0);
         QVERIFY(stored("Theme/selectThemeIndex").isValid());
@@ -132,7 +140,7 @@ private slots:
         const QByteArray before = file.readAll();
         file.close();
         const QDateTime modified = QFileInfo(userFile()).lastModified();
-        QTest::qWait(50);       // so that a rewrite would show in the modification time
+        QTest::qWait(50);  // so that a rewrite would show in the modification time
 
         QMap<QString, QString> second = start();
         QCOMPARE(second.value("versionChanged"), QString("0"));
@@ -141,8 +149,10 @@ private slots:
         QCOMPARE(QFileInfo(userFile()).lastModified(), modified);
     }
 
-    void versionChangeIsExactText() {
-        writeUserFile({{"oldVersion/VersionInfo", "v_2.03.05"}, {"Theme/selectThemeIndex", 1},
+    void versionChangeIsExactText()
+    {
+        writeUserFile({{"oldVersion/VersionInfo", "v_2.03.05"},
+                       {"Theme/selectThemeIndex", 1},
                        {"ThemeBgImage/BgImageIsUsing", false}});
         QCOMPARE(start().value("versionChanged"), QString("1"));
         QCOMPARE(stored("oldVersion/VersionInfo").toString(), QString("V_2.03.05"));
@@ -154,8 +164,10 @@ private slots:
     }
 
     // The build allows no user theme, so a saved "Other" theme loads Black and is rewritten.
-    void otherThemeFallsBackWithoutUserThemes() {
-        writeUserFile({{"Theme/selectThemeIndex", 4}, {"ThemeBgImage/BgImageIsUsing", false},
+    void otherThemeFallsBackWithoutUserThemes()
+    {
+        writeUserFile({{"Theme/selectThemeIndex", 4},
+                       {"ThemeBgImage/BgImageIsUsing", false},
                        {"oldVersion/VersionInfo", "V_2.03.05"}});
         QMap<QString, QString> seen = start();
         QCOMPARE(seen.value("AllBgColor"), QString("42,42,70"));
@@ -163,7 +175,8 @@ private slots:
     }
 
     // The saved background-image switch decides whether translucent theme colours keep their alpha.
-    void savedThemeAndBackgroundImage() {
+    void savedThemeAndBackgroundImage()
+    {
         writeUserFile({{"Theme/selectThemeIndex", 1}, {"ThemeBgImage/BgImageIsUsing", true}});
         QMap<QString, QString> seen = start();
         QCOMPARE(seen.value("bgImage"), QString("1"));
@@ -176,7 +189,8 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc > 1 && qstrcmp(argv[1], kChildFlag) == 0) {
         QApplication app(argc, argv);
         return runChild();

@@ -29,13 +29,19 @@ const ThemeRow kThemeTable[] = {
     {"MainWidgetBorderColor", {"52.52.86", "200.200.200", "65.105.225", "240.65.240", "52.52.86"}},
     {"MainWidgetTitleColorStart", {"34.34.58", "240.240.240", "100.149.237", "255.100.255", "34.34.58"}},
     {"MainWidgetTitleColorStop", {"34.34.58", "240.240.240", "100.149.237", "255.100.255", "34.34.58"}},
-    {"DeviceBorderColor", {"52.52.86.128", "200.200.200.128", "65.105.225.128", "240.65.240.128", "52.52.86.128"}},
-    {"DeviceLeftBgColor", {"34.34.58.90", "240.240.240.90", "100.149.237.90", "255.100.255.90", "34.34.58.90"}},
-    {"DeviceRightBgColor", {"26.27.49.100", "230.230.230.80", "90.139.227.80", "255.90.255.100", "26.27.49.100"}},
-    {"DeviceListAreaDefaultBgColor", {"30.30.50.128", "220.220.220.128", "80.129.217.128", "255.80.255.128", "30.30.50.128"}},
+    {"DeviceBorderColor",
+     {"52.52.86.128", "200.200.200.128", "65.105.225.128", "240.65.240.128", "52.52.86.128"}},
+    {"DeviceLeftBgColor",
+     {"34.34.58.90", "240.240.240.90", "100.149.237.90", "255.100.255.90", "34.34.58.90"}},
+    {"DeviceRightBgColor",
+     {"26.27.49.100", "230.230.230.80", "90.139.227.80", "255.90.255.100", "26.27.49.100"}},
+    {"DeviceListAreaDefaultBgColor",
+     {"30.30.50.128", "220.220.220.128", "80.129.217.128", "255.80.255.128", "30.30.50.128"}},
     {"DeviceSoftkeyboardButColor", {"55.55.95", "220.220.220", "90.139.227", "255.100.255", "55.55.95"}},
-    {"DeviceSoftkeyboardButDefaultTextColor", {"190.180.200", "140.140.140", "230.240.230", "250.250.250", "190.180.200"}},
-    {"DeviceSliderHorizontalVerticalColor", {"52.52.86", "200.200.200", "65.105.225", "240.65.240", "52.52.86"}},
+    {"DeviceSoftkeyboardButDefaultTextColor",
+     {"190.180.200", "140.140.140", "230.240.230", "250.250.250", "190.180.200"}},
+    {"DeviceSliderHorizontalVerticalColor",
+     {"52.52.86", "200.200.200", "65.105.225", "240.65.240", "52.52.86"}},
     {"DeviceSliderEllipseColor", {"255.143.31", "255.143.31", "0.50.255", "205.20.205", "255.143.31"}},
     {"MacroBorderColor", {"52.52.86", "200.200.200", "65.105.225", "240.65.240", "52.52.86"}},
     {"MacroLeftBgColor", {"34.34.58", "240.240.240", "100.149.237", "255.100.255", "34.34.58"}},
@@ -57,30 +63,37 @@ const ThemeRow kThemeTable[] = {
     {"UpgradeItemBorderColor", {"52.52.86", "200.200.200", "65.105.225", "240.65.240", "52.52.86"}},
     {"UpgradeProgressBarTopColor", {"75.75.95", "215.215.215", "80.130.210", "225.70.225", "75.75.95"}},
     {"UpgradeProgressBarBottomColor", {"55.55.75", "195.195.195", "60.110.190", "205.50.205", "55.55.75"}},
-    {"TextFont", {"Microsoft YaHei", "Microsoft YaHei", "Microsoft YaHei", "Microsoft YaHei", "Microsoft YaHei"}},
+    {"TextFont",
+     {"Microsoft YaHei", "Microsoft YaHei", "Microsoft YaHei", "Microsoft YaHei", "Microsoft YaHei"}},
 };
 const char* const kThemeNames[5] = {"Black", "Light", "Blue", "Pink", "Other"};
 
-QString resourcePath(int theme) {
+QString resourcePath(int theme)
+{
     return QString(":/images/StyleQss/%1ThemeConfig.ini").arg(kThemeNames[theme]);
 }
 
-QString commas(const char* dotted) { return QString(dotted).replace('.', ','); }
+QString commas(const char* dotted)
+{
+    return QString(dotted).replace('.', ',');
+}
 
-QString opaque(const QString& colour) {
+QString opaque(const QString& colour)
+{
     return colour.count(',') == 3 ? colour.left(colour.lastIndexOf(',')) : colour;
 }
 
-bool isValidUtf8(const QByteArray& bytes) {
+bool isValidUtf8(const QByteArray& bytes)
+{
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars == 0;
 }
 
-bool allLinesEndCrLf(const QByteArray& bytes) {
+bool allLinesEndCrLf(const QByteArray& bytes)
+{
     for (int i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
-            return false;
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) return false;
     return bytes.endsWith("\r\n");
 }
 
@@ -92,14 +105,16 @@ class TestTheme : public QObject {
 private slots:
     void initTestCase() { DDataManager::instance(); }
 
-    void tableMatchesRecord() {
+    void tableMatchesRecord()
+    {
         QCOMPARE(int(sizeof kThemeTable / sizeof kThemeTable[0]), themeConfig::kKeyCount);
         for (int i = 0; i < themeConfig::kKeyCount; ++i)
             QCOMPARE(QString(themeConfig::keys[i].name), QString(kThemeTable[i].key));
     }
 
     // Every shipped file holds exactly the table's 41 keys with their dotted values, UTF-8, CR LF.
-    void shippedFilesMatchTable() {
+    void shippedFilesMatchTable()
+    {
         for (int theme = 0; theme < 5; ++theme) {
             QFile file(resourcePath(theme));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -111,8 +126,7 @@ private slots:
             QMap<QString, QString> found;
             for (QByteArray line : bytes.split('\n')) {
                 line = line.trimmed();
-                if (line.isEmpty() || line.startsWith('['))
-                    continue;
+                if (line.isEmpty() || line.startsWith('[')) continue;
                 const int eq = line.indexOf('=');
                 QVERIFY2(eq > 0, line.constData());
                 const QString key = QString::fromUtf8(line.left(eq).trimmed());
@@ -120,13 +134,13 @@ private slots:
                 found.insert(key, QString::fromUtf8(line.mid(eq + 1).trimmed()));
             }
             QCOMPARE(found.size(), 41);
-            for (const ThemeRow& row : kThemeTable)
-                QCOMPARE(found.value(row.key), QString(row.value[theme]));
+            for (const ThemeRow& row : kThemeTable) QCOMPARE(found.value(row.key), QString(row.value[theme]));
         }
     }
 
     // Loading turns dots into commas; the alpha component stays only with the background image.
-    void loadedRecordFollowsAlphaRule() {
+    void loadedRecordFollowsAlphaRule()
+    {
         for (int theme = 0; theme < 5; ++theme) {
             for (bool keepAlpha : {true, false}) {
                 const themeColorInfo info = themeConfig::readFile(resourcePath(theme), keepAlpha);
@@ -139,7 +153,8 @@ private slots:
         }
     }
 
-    void alphaFilter_data() {
+    void alphaFilter_data()
+    {
         QTest::addColumn<QString>("colour");
         QTest::addColumn<bool>("keepAlpha");
         QTest::addColumn<QString>("expected");
@@ -149,7 +164,8 @@ private slots:
         QTest::newRow("five components") << "1,2,3,4,5" << false << "1,2,3,4,5";
         QTest::newRow("empty") << "" << false << "";
     }
-    void alphaFilter() {
+    void alphaFilter()
+    {
         QFETCH(QString, colour);
         QFETCH(bool, keepAlpha);
         QFETCH(QString, expected);
@@ -162,7 +178,8 @@ private slots:
         dm->setBgImageUsing(saved);
     }
 
-    void themeIndexChoosesFile() {
+    void themeIndexChoosesFile()
+    {
         DDataManager* dm = DDataManager::instance();
         dm->setBgImageUsing(false);
         dm->loadThemeConfig(1);
@@ -181,14 +198,16 @@ private slots:
         dm->loadThemeConfig(2);
         QCOMPARE(dm->getThemeColorInfo().SettingsControlBorderColor, QString("65,105,255"));
 
-        QCOMPARE(themeConfig::filePath(4, false, "/opt/q"), QString(":/images/StyleQss/OtherThemeConfig.ini"));
+        QCOMPARE(themeConfig::filePath(4, false, "/opt/q"),
+                 QString(":/images/StyleQss/OtherThemeConfig.ini"));
         QCOMPARE(themeConfig::filePath(4, true, "/opt/q"), QString("/opt/q/configDir/OtherThemeConfig.ini"));
         QCOMPARE(themeConfig::filePath(3, true, "/opt/q"), QString(":/images/StyleQss/PinkThemeConfig.ini"));
         QCOMPARE(themeConfig::filePath(5, true, "/opt/q"), QString(":/images/StyleQss/BlackThemeConfig.ini"));
     }
 
     // A user "Other" file that lacks a key leaves that field empty; a missing file leaves all empty.
-    void userThemeFile() {
+    void userThemeFile()
+    {
         QTemporaryDir dir;
         const QString path = themeConfig::filePath(4, true, dir.path());
         QDir().mkpath(QFileInfo(path).path());
@@ -197,7 +216,8 @@ private slots:
         file.write("[ThemeColor]\r\n");
         for (const ThemeRow& row : kThemeTable) {
             if (QByteArray(row.key) != "DeviceBorderColor")
-                file.write(QByteArray(row.key) + " = " + (QByteArray(row.key) == "TextFont" ? "Noto Sans" : "1.2.3.4") + "\r\n");
+                file.write(QByteArray(row.key) + " = " +
+                           (QByteArray(row.key) == "TextFont" ? "Noto Sans" : "1.2.3.4") + "\r\n");
         }
         file.close();
 
@@ -208,11 +228,11 @@ private slots:
         QCOMPARE(info.TextFont, QString("Noto Sans"));
 
         const themeColorInfo none = themeConfig::readFile(dir.path() + "/missing.ini", false);
-        for (const themeConfig::colorKey& key : themeConfig::keys)
-            QVERIFY((none.*key.field).isEmpty());
+        for (const themeConfig::colorKey& key : themeConfig::keys) QVERIFY((none.*key.field).isEmpty());
     }
 
-    void fontsByClass() {
+    void fontsByClass()
+    {
         DDataManager* dm = DDataManager::instance();
         dm->setUseLocalFont(true);
         dm->loadThemeConfig(0);
@@ -238,19 +258,22 @@ private slots:
     }
 
     // The family the themes name renders with an installed CJK sans-serif.
-    void fontFamilyIsMapped() {
+    void fontFamilyIsMapped()
+    {
         QVERIFY(!QFont::substitutes("Microsoft YaHei").isEmpty());
         if (!QFontDatabase().families().contains("Noto Sans CJK SC"))
             QSKIP("Noto Sans CJK is not installed (scripts/setup.sh installs it)");
         QCOMPARE(QFontInfo(QFont("Microsoft YaHei", 10)).family(), QString("Noto Sans CJK SC"));
     }
 
-    void presetTables() {
-        const QColor hue[11] = {{255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {128, 255, 0}, {0, 255, 0}, {0, 255, 128},
-                                {0, 255, 255}, {0, 128, 255}, {0, 0, 255}, {128, 0, 255}, {255, 0, 255}};
-        const QColor primaryFirst[11] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 0, 255}, {255, 128, 0},
-                                         {255, 255, 0}, {128, 255, 0}, {0, 255, 128}, {0, 255, 255},
-                                         {0, 128, 255}, {128, 0, 255}};
+    void presetTables()
+    {
+        const QColor hue[11] = {{255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {128, 255, 0},
+                                {0, 255, 0}, {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
+                                {0, 0, 255}, {128, 0, 255}, {255, 0, 255}};
+        const QColor primaryFirst[11] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},   {255, 0, 255},
+                                         {255, 128, 0}, {255, 255, 0}, {128, 255, 0}, {0, 255, 128},
+                                         {0, 255, 255}, {0, 128, 255}, {128, 0, 255}};
         QCOMPARE(kPresetColorCount, 11);
         for (int i = 0; i < kPresetColorCount; ++i) {
             QCOMPARE(presetColorsHue[i], hue[i]);

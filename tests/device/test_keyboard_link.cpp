@@ -15,7 +15,7 @@
 
 namespace {
 
-hidStructInfoAll recordFor(const std::string &path, const char *model, int kind = 0)
+hidStructInfoAll recordFor(const std::string& path, const char* model, int kind = 0)
 {
     hidStructInfoAll r{};
     qstrncpy(r.hidPath, path.c_str(), sizeof r.hidPath);
@@ -27,32 +27,34 @@ hidStructInfoAll recordFor(const std::string &path, const char *model, int kind 
 }
 
 // Hands the link a report as the transport would: a new copy that the link frees.
-void inject(DDeviceKeyboardLink &link, std::initializer_list<std::pair<int, int>> bytes, int code)
+void inject(DDeviceKeyboardLink& link, std::initializer_list<std::pair<int, int>> bytes, int code)
 {
-    auto *copy = new unsigned char[kHidReportSize]();
+    auto* copy = new unsigned char[kHidReportSize]();
     copy[1] = static_cast<unsigned char>(code);
-    for (const auto &b : bytes)
-        copy[b.first] = static_cast<unsigned char>(b.second);
+    for (const auto& b : bytes) copy[b.first] = static_cast<unsigned char>(b.second);
     link.onHidDataArrived(copy, kHidReportSize, 1);
 }
 
-void injectRaw(DDeviceKeyboardLink &link, const unsigned char *report)
+void injectRaw(DDeviceKeyboardLink& link, const unsigned char* report)
 {
-    auto *copy = new unsigned char[kHidReportSize];
+    auto* copy = new unsigned char[kHidReportSize];
     memcpy(copy, report, kHidReportSize);
     link.onHidDataArrived(copy, kHidReportSize, 1);
 }
 
-void injectStatus(DDeviceKeyboardLink &link, int forwarding, int mode, int link24g, int download = 0, int working = 0)
+void injectStatus(DDeviceKeyboardLink& link, int forwarding, int mode, int link24g, int download = 0,
+                  int working = 0)
 {
-    inject(link, {{5, 1}, {6, forwarding}, {9, 1}, {10, 77}, {11, mode}, {12, link24g}, {13, download}, {14, working}},
-           HID_REPLY_STATUS);
+    inject(
+        link,
+        {{5, 1}, {6, forwarding}, {9, 1}, {10, 77}, {11, mode}, {12, link24g}, {13, download}, {14, working}},
+        HID_REPLY_STATUS);
 }
 
 // A link whose open failed: it has its record and model but no transport thread or builder,
 // which is all the reply handling below needs.
 struct UnopenedLink {
-    explicit UnopenedLink(const char *model)
+    explicit UnopenedLink(const char* model)
     {
         path = quorinsim::plug(model);
         quorinsim::Faults f;
@@ -66,42 +68,39 @@ struct UnopenedLink {
     DDeviceKeyboardLink link;
 };
 
-QByteArray makeProfileStore(const QString &file)
+QByteArray makeProfileStore(const QString& file)
 {
     const QByteArray path = file.toLocal8Bit();
-    if (!CQuorinXML_CreateXMLFile(path.constData()))
-        qWarning() << "store file not created" << file;
+    if (!CQuorinXML_CreateXMLFile(path.constData())) qWarning() << "store file not created" << file;
     CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile 1", 0);
     return path;
 }
 
-bool openedAndReady(DDeviceKeyboardLink &link, const std::string &path)
+bool openedAndReady(DDeviceKeyboardLink& link, const std::string& path)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 3000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (link.isLightSupportReady() && simfx::countCode(path, HID_CMD_KEY_MATRIX) > 0
-            && !link.getKeyMatrixList().isEmpty())
+        if (link.isLightSupportReady() && simfx::countCode(path, HID_CMD_KEY_MATRIX) > 0 &&
+            !link.getKeyMatrixList().isEmpty())
             return true;
     }
     return false;
 }
 
-QByteArray lastSent(const std::string &path, int code)
+QByteArray lastSent(const std::string& path, int code)
 {
     QByteArray last;
-    for (const QByteArray &r : simfx::sent(path)) {
-        if (simfx::byteAt(r, 1) == code)
-            last = r;
+    for (const QByteArray& r : simfx::sent(path)) {
+        if (simfx::byteAt(r, 1) == code) last = r;
     }
     return last;
 }
 
 }  // namespace
 
-class TestKeyboardLink : public QObject
-{
+class TestKeyboardLink : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -152,9 +151,12 @@ void TestKeyboardLink::openSequence_data()
     const QList<int> rewritten{0x14, 0x15, 0x06, 0x07, 0x09, 0x01, 0x0D};
     QTest::newRow("plain, valid serial") << "QK108" << QString() << false << plain;
     QTest::newRow("magnetic, valid serial") << "QM84" << QString() << false << magnetic;
-    QTest::newRow("short serial is rewritten") << "QK108" << "1234567890123456789012345678901" << false << rewritten;
-    QTest::newRow("empty serial is rewritten") << "QK61" << "" << false << rewritten;
-    QTest::newRow("echoed serial write is not answered") << "QK108" << "short" << true << rewritten;
+    QTest::newRow("short serial is rewritten") << "QK108"
+                                               << "1234567890123456789012345678901" << false << rewritten;
+    QTest::newRow("empty serial is rewritten") << "QK61"
+                                               << "" << false << rewritten;
+    QTest::newRow("echoed serial write is not answered") << "QK108"
+                                                         << "short" << true << rewritten;
 }
 
 void TestKeyboardLink::openSequence()
@@ -165,29 +167,27 @@ void TestKeyboardLink::openSequence()
     QFETCH(QList<int>, codes);
 
     const std::string path = quorinsim::plug(model.toStdString());
-    if (!serial.isNull())
-        quorinsim::setSerial(path, serial.toStdString());
+    if (!serial.isNull()) quorinsim::setSerial(path, serial.toStdString());
     quorinsim::Faults faults;
     faults.echoSerialWrite = echoSerialWrite;
     quorinsim::setFaults(path, faults);
     const std::string simSerial = quorinsim::serial(path);
 
-    auto *link = new DDeviceKeyboardLink;
+    auto* link = new DDeviceKeyboardLink;
     link->openHidDevice(1, recordFor(path, model.toLatin1().constData()));
     QVERIFY(link->hidInterface() && link->hidInterface()->isRunning());
     QVERIFY(openedAndReady(*link, path));
-    QTest::qWait(80);   // nothing further may follow the chain
+    QTest::qWait(80);  // nothing further may follow the chain
 
     QCOMPARE(simfx::sentCodes(path), codes);
     const QList<QByteArray> sent = simfx::sent(path);
-    QCOMPARE(simfx::byteAt(sent[0], 0), 0x00);   // the inquiry goes out with report id 0
+    QCOMPARE(simfx::byteAt(sent[0], 0), 0x00);  // the inquiry goes out with report id 0
     QCOMPARE(simfx::byteAt(sent[1], 2), codes[1] == 0x06 ? 1 : 0);
 
     if (codes.contains(0x29)) {
         QList<int> subs;
-        for (const QByteArray &r : sent) {
-            if (simfx::byteAt(r, 1) == 0x29)
-                subs << simfx::byteAt(r, 6);
+        for (const QByteArray& r : sent) {
+            if (simfx::byteAt(r, 1) == 0x29) subs << simfx::byteAt(r, 6);
         }
         QCOMPARE(subs, (QList<int>{0x04, 0x0A, 0x09}));
         // Nothing is selected yet: the opening exchange's travel range is what the pages read.
@@ -242,7 +242,7 @@ void TestKeyboardLink::serialNumberReinquiry()
     if (dropReply)
         faults.dropReplyTo.insert(0x14);
     else
-        faults.replyLatencyMs[0x14] = 400;   // after the first re-inquiry, before the second
+        faults.replyLatencyMs[0x14] = 400;  // after the first re-inquiry, before the second
     quorinsim::setFaults(path, faults);
 
     DDeviceKeyboardLink link;
@@ -258,7 +258,7 @@ void TestKeyboardLink::serialNumberReinquiry()
 void TestKeyboardLink::openFailure()
 {
     UnopenedLink u("QK108");
-    DDeviceKeyboardLink &link = u.link;
+    DDeviceKeyboardLink& link = u.link;
     QVERIFY(link.hidInterface());
     QVERIFY(!link.hidInterface()->isRunning());
     QVERIFY(!link.hidInterface()->isOpen());
@@ -270,7 +270,8 @@ void TestKeyboardLink::openFailure()
     QCOMPARE(link.sendLockWinCmd(1, 0, 0, 1), -1);
     link.inquireLightAndLayoutConfig();
     link.saveLightInfo(0);
-    inject(link, {{6, 1}, {7, 2}, {8, 3}, {9, 4}, {10, 5}, {11, 6}, {12, 7}, {13, 8}}, HID_REPLY_FULL_KEY_REPORT);
+    inject(link, {{6, 1}, {7, 2}, {8, 3}, {9, 4}, {10, 5}, {11, 6}, {12, 7}, {13, 8}},
+           HID_REPLY_FULL_KEY_REPORT);
     injectStatus(link, 1, 0, 0);
     inject(link, {{6, 0x02}, {8, 43}}, HID_REPLY_KEY_REPORT);
     QVERIFY(quorinsim::received(u.path).empty());
@@ -280,24 +281,26 @@ void TestKeyboardLink::openFailure()
 void TestKeyboardLink::statusReports()
 {
     UnopenedLink u("QW98");
-    DDeviceKeyboardLink &link = u.link;
+    DDeviceKeyboardLink& link = u.link;
     QSignalSpy charging(&link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity);
     QSignalSpy dongle(&link, &DDeviceKeyboardLink::sigDongleStatus);
     QSignalSpy download(&link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus);
 
-    inject(link, {{5, 0}, {9, 1}, {11, 1}, {12, 1}, {13, 3}}, HID_REPLY_STATUS);   // [5] = 0: ignored
+    inject(link, {{5, 0}, {9, 1}, {11, 1}, {12, 1}, {13, 3}}, HID_REPLY_STATUS);  // [5] = 0: ignored
     QCOMPARE(charging.count() + dongle.count() + download.count(), 0);
 
-    injectStatus(link, 0, 1, 1);   // tracking still off
+    injectStatus(link, 0, 1, 1);  // tracking still off
     QCOMPARE(charging.count(), 1);
     QCOMPARE(charging.last().mid(0, 4), (QList<QVariant>{1, 77, 1, 1}));
     QCOMPARE(dongle.count(), 0);
 
     link.setDongleStatusEnabled(1);
-    struct Step { int mode, link24g, dongleSignals; };
+    struct Step {
+        int mode, link24g, dongleSignals;
+    };
     // Emitted once per change while in 2.4G mode; a wired-mode report still records the state.
     const Step steps[] = {{1, 1, 1}, {1, 1, 1}, {1, 0, 2}, {1, 0, 2}, {0, 1, 2}, {1, 1, 2}, {1, 0, 3}};
-    for (const Step &s : steps) {
+    for (const Step& s : steps) {
         injectStatus(link, 0, s.mode, s.link24g);
         QCOMPARE(dongle.count(), s.dongleSignals);
     }
@@ -330,7 +333,7 @@ void TestKeyboardLink::workingModeOnlyOnChange()
 void TestKeyboardLink::lightRecords()
 {
     UnopenedLink u("QK108");
-    DDeviceKeyboardLink &link = u.link;
+    DDeviceKeyboardLink& link = u.link;
     const QByteArray store = makeProfileStore(m_dir.filePath("lights.xml"));
     link.setProfileXmlPath(store.constData());
     link.setCurrentProfileIndex(1);
@@ -338,11 +341,12 @@ void TestKeyboardLink::lightRecords()
     QSignalSpy custom(&link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09);
 
     // Before the device page saved once: kept, not stored, not signalled.
-    inject(link, {{6, 4}, {7, 2}, {8, 1}, {9, 255}, {15, 1}, {16, 1}, {17, 9}}, HID_REPLY_KEYBOARD_LIGHT_CONFIG);
+    inject(link, {{6, 4}, {7, 2}, {8, 1}, {9, 255}, {15, 1}, {16, 1}, {17, 9}},
+           HID_REPLY_KEYBOARD_LIGHT_CONFIG);
     QVERIFY(!CQuorinXML_IsProFileAlreadyHaveLightInfo(store.constData(), "1", 0, 4));
     QCOMPARE(changed.count(), 0);
 
-    link.saveLightInfo(0);   // what the device page does once after selection
+    link.saveLightInfo(0);  // what the device page does once after selection
     colorInfoData c{};
     QVERIFY(CQuorinXML_SelectProfileColorDataInfo(store.constData(), "1", 0, 4, &c));
     QCOMPARE(c.brightness, 3);
@@ -381,9 +385,9 @@ void TestKeyboardLink::lightRecords()
 
 void TestKeyboardLink::sleepTimesAndDataManager()
 {
-    DDataManager *dm = DDataManager::instance();
+    DDataManager* dm = DDataManager::instance();
     UnopenedLink u("QM84");
-    DDeviceKeyboardLink &link = u.link;
+    DDeviceKeyboardLink& link = u.link;
     const QByteArray store = makeProfileStore(m_dir.filePath("sleep.xml"));
     link.setProfileXmlPath(store.constData());
     link.setCurrentProfileIndex(1);
@@ -433,7 +437,7 @@ void TestKeyboardLink::keyMatrixRebuilt()
 {
     UnopenedLink u("QK108");
     inject(u.link, {{6, 0x21}}, HID_REPLY_KEY_MATRIX);
-    inject(u.link, {{6, 0x21}}, HID_REPLY_KEY_MATRIX);   // a repeated reply adds nothing
+    inject(u.link, {{6, 0x21}}, HID_REPLY_KEY_MATRIX);  // a repeated reply adds nothing
     QCOMPARE(u.link.getKeyMatrixList(), (QList<QPair<int, int>>{{0, 0}, {5, 0}}));
     inject(u.link, {{6 + 3, 0x01}}, HID_REPLY_KEY_MATRIX);
     QCOMPARE(u.link.getKeyMatrixList(), (QList<QPair<int, int>>{{0, 3}}));
@@ -443,7 +447,7 @@ void TestKeyboardLink::textReply()
 {
     UnopenedLink u("QK108");
     QSignalSpy spy(&u.link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
-    auto sendText = [&](const QByteArray &text) {
+    auto sendText = [&](const QByteArray& text) {
         hidReportBuff r;
         r[1] = HID_REPLY_TEXT;
         memcpy(r.data() + 6, text.constData(), qMin(text.size(), 58));
@@ -458,24 +462,28 @@ void TestKeyboardLink::textReply()
 
 void TestKeyboardLink::forwardingFilter_data()
 {
-    QTest::addColumn<QStringList>("locks");   // Alt+Tab, Alt+F4, Shift+Tab, Windows key
-    QTest::addColumn<QList<int>>("incoming"); // modifier byte, then key usages
+    QTest::addColumn<QStringList>("locks");    // Alt+Tab, Alt+F4, Shift+Tab, Windows key
+    QTest::addColumn<QList<int>>("incoming");  // modifier byte, then key usages
     QTest::addColumn<QList<int>>("outgoing");
 
     const QStringList none{"0", "0", "0", "0"};
     QTest::newRow("unlocked Alt+Tab") << none << QList<int>{0x04, 43} << QList<int>{0x04, 43};
-    QTest::newRow("Alt+Tab locked") << QStringList{"1", "0", "0", "0"} << QList<int>{0x04, 43} << QList<int>{0x04};
-    QTest::newRow("right Alt+Tab locked") << QStringList{"1", "0", "0", "0"} << QList<int>{0x40, 4, 43}
-                                          << QList<int>{0x40, 4};
-    QTest::newRow("Alt+F4 locked") << QStringList{"0", "1", "0", "0"} << QList<int>{0x04, 61} << QList<int>{0x04};
-    QTest::newRow("Alt+F4 lock keeps Alt+Tab") << QStringList{"0", "1", "0", "0"} << QList<int>{0x04, 43}
-                                               << QList<int>{0x04, 43};
-    QTest::newRow("Shift+Tab locked") << QStringList{"0", "0", "1", "0"} << QList<int>{0x02, 43} << QList<int>{0x02};
-    QTest::newRow("Alt+Tab lock keeps Shift+Tab") << QStringList{"1", "0", "0", "0"} << QList<int>{0x20, 43}
-                                                  << QList<int>{0x20, 43};
-    QTest::newRow("Windows key locked") << QStringList{"0", "0", "0", "1"} << QList<int>{0x08, 7} << QList<int>{0x00, 7};
-    QTest::newRow("both Windows keys locked") << QStringList{"0", "0", "0", "1"} << QList<int>{0x88 | 0x01, 6}
-                                              << QList<int>{0x01, 6};
+    QTest::newRow("Alt+Tab locked") << QStringList{"1", "0", "0", "0"} << QList<int>{0x04, 43}
+                                    << QList<int>{0x04};
+    QTest::newRow("right Alt+Tab locked")
+        << QStringList{"1", "0", "0", "0"} << QList<int>{0x40, 4, 43} << QList<int>{0x40, 4};
+    QTest::newRow("Alt+F4 locked") << QStringList{"0", "1", "0", "0"} << QList<int>{0x04, 61}
+                                   << QList<int>{0x04};
+    QTest::newRow("Alt+F4 lock keeps Alt+Tab")
+        << QStringList{"0", "1", "0", "0"} << QList<int>{0x04, 43} << QList<int>{0x04, 43};
+    QTest::newRow("Shift+Tab locked")
+        << QStringList{"0", "0", "1", "0"} << QList<int>{0x02, 43} << QList<int>{0x02};
+    QTest::newRow("Alt+Tab lock keeps Shift+Tab")
+        << QStringList{"1", "0", "0", "0"} << QList<int>{0x20, 43} << QList<int>{0x20, 43};
+    QTest::newRow("Windows key locked")
+        << QStringList{"0", "0", "0", "1"} << QList<int>{0x08, 7} << QList<int>{0x00, 7};
+    QTest::newRow("both Windows keys locked")
+        << QStringList{"0", "0", "0", "1"} << QList<int>{0x88 | 0x01, 6} << QList<int>{0x01, 6};
     QTest::newRow("Windows key unlocked") << none << QList<int>{0x80} << QList<int>{0x80};
 }
 
@@ -489,7 +497,8 @@ void TestKeyboardLink::forwardingFilter()
     DDeviceKeyboardLink link;
     link.openHidDevice(1, recordFor(path, "QK108"));
     QTRY_VERIFY(!link.getSerialNumber().isEmpty());
-    const QByteArray store = makeProfileStore(m_dir.filePath(QString("fwd_%1.xml").arg(QTest::currentDataTag())));
+    const QByteArray store =
+        makeProfileStore(m_dir.filePath(QString("fwd_%1.xml").arg(QTest::currentDataTag())));
     CQuorinXML_AddProFileFunctionInfo(store.constData(), "1", locks[0].toLatin1().constData(),
                                       locks[1].toLatin1().constData(), locks[2].toLatin1().constData(),
                                       locks[3].toLatin1().constData());
@@ -499,8 +508,7 @@ void TestKeyboardLink::forwardingFilter()
     hidReportBuff r;
     r[1] = HID_REPLY_KEY_REPORT;
     r[6] = static_cast<unsigned char>(incoming[0]);
-    for (int i = 1; i < incoming.size(); ++i)
-        r[7 + i] = static_cast<unsigned char>(incoming[i]);
+    for (int i = 1; i < incoming.size(); ++i) r[7 + i] = static_cast<unsigned char>(incoming[i]);
     injectRaw(link, r.data());
 
     QTRY_COMPARE(simfx::countCode(path, HID_CMD_KEY_REPORT), 1);
@@ -508,8 +516,7 @@ void TestKeyboardLink::forwardingFilter()
     QCOMPARE(simfx::byteAt(sent, 5), 9);
     QList<int> got{simfx::byteAt(sent, 6)};
     for (int i = 8; i < 14; ++i) {
-        if (simfx::byteAt(sent, i))
-            got << simfx::byteAt(sent, i);
+        if (simfx::byteAt(sent, i)) got << simfx::byteAt(sent, i);
     }
     QCOMPARE(got, outgoing);
 }
@@ -527,15 +534,13 @@ void TestKeyboardLink::forwardingFollowsKeyChanges()
     auto keyReport = [&](QList<int> bytes) {
         hidReportBuff r;
         r[1] = HID_REPLY_KEY_REPORT;
-        for (int i = 0; i < bytes.size(); ++i)
-            r[6 + i] = static_cast<unsigned char>(bytes[i]);
+        for (int i = 0; i < bytes.size(); ++i) r[6 + i] = static_cast<unsigned char>(bytes[i]);
         injectRaw(link, r.data());
     };
     auto lastKeys = [&] {
         const QByteArray sent = lastSent(path, HID_CMD_KEY_REPORT);
         QList<int> keys;
-        for (int i = 6; i < 14; ++i)
-            keys << simfx::byteAt(sent, i);
+        for (int i = 6; i < 14; ++i) keys << simfx::byteAt(sent, i);
         return keys;
     };
 
@@ -545,18 +550,21 @@ void TestKeyboardLink::forwardingFollowsKeyChanges()
     QCOMPARE(simfx::countCode(path, HID_CMD_KEY_REPORT), 0);
 
     injectStatus(link, 1, 0, 0);
-    struct Step { QList<int> in; QList<int> out; };
+    struct Step {
+        QList<int> in;
+        QList<int> out;
+    };
     const Step steps[] = {
-        {{0, 0, 4, 5}, {0, 0, 4, 5, 0, 0, 0, 0}},        // A held from before, B pressed
-        {{0, 0, 5}, {0, 0, 5, 0, 0, 0, 0, 0}},           // A released
+        {{0, 0, 4, 5}, {0, 0, 4, 5, 0, 0, 0, 0}},  // A held from before, B pressed
+        {{0, 0, 5}, {0, 0, 5, 0, 0, 0, 0, 0}},     // A released
         {{0, 0, 5, 6, 7, 8, 9, 10}, {0, 0, 5, 6, 7, 8, 9, 10}},
-        {{0, 0, 5, 6, 7, 8, 9, 11}, {0, 0, 5, 6, 7, 8, 9, 11}},   // full report, one key swapped
-        {{0x04, 0, 43}, {0x04, 0, 0, 0, 0, 0, 0, 0}},    // Alt+Tab held back
-        {{0x00, 0, 43}, {0, 0, 43, 0, 0, 0, 0, 0}},      // Alt released: Tab goes through
+        {{0, 0, 5, 6, 7, 8, 9, 11}, {0, 0, 5, 6, 7, 8, 9, 11}},  // full report, one key swapped
+        {{0x04, 0, 43}, {0x04, 0, 0, 0, 0, 0, 0, 0}},            // Alt+Tab held back
+        {{0x00, 0, 43}, {0, 0, 43, 0, 0, 0, 0, 0}},              // Alt released: Tab goes through
         {{}, {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     int sentCount = 0;
-    for (const Step &s : steps) {
+    for (const Step& s : steps) {
         keyReport(s.in);
         ++sentCount;
         QTRY_COMPARE(simfx::countCode(path, HID_CMD_KEY_REPORT), sentCount);
@@ -573,15 +581,13 @@ void TestKeyboardLink::fullKeyReportEchoed()
 
     hidReportBuff r;
     r[1] = HID_REPLY_FULL_KEY_REPORT;
-    for (int i = 6; i < 64; ++i)
-        r[i] = static_cast<unsigned char>(i);
+    for (int i = 6; i < 64; ++i) r[i] = static_cast<unsigned char>(i);
     injectRaw(link, r.data());
     QTRY_COMPARE(simfx::countCode(path, HID_CMD_FULL_KEY_REPORT), 1);
     const QByteArray sent = lastSent(path, HID_CMD_FULL_KEY_REPORT);
     QCOMPARE(simfx::byteAt(sent, 0), 0x01);
     QCOMPARE(simfx::byteAt(sent, 5), 0x15);
-    for (int i = 6; i <= 18; ++i)
-        QCOMPARE(simfx::byteAt(sent, i), i);
+    for (int i = 6; i <= 18; ++i) QCOMPARE(simfx::byteAt(sent, i), i);
     QCOMPARE(simfx::byteAt(sent, 19), 0);
 }
 

@@ -6,18 +6,16 @@
 #include "devicelib/models.h"
 
 namespace {
-hidReportBuff reportWithPayload(unsigned char code, const QList<int> &payload)
+hidReportBuff reportWithPayload(unsigned char code, const QList<int>& payload)
 {
     hidReportBuff r;
     r[1] = code;
-    for (int i = 0; i < payload.size(); ++i)
-        r[6 + i] = static_cast<unsigned char>(payload[i]);
+    for (int i = 0; i < payload.size(); ++i) r[6 + i] = static_cast<unsigned char>(payload[i]);
     return r;
 }
 }  // namespace
 
-class TestHidCodecs : public QObject
-{
+class TestHidCodecs : public QObject {
     Q_OBJECT
 private slots:
     void fixedHeaderBytes();
@@ -38,8 +36,7 @@ void TestHidCodecs::fixedHeaderBytes()
         hidReportBuff r(static_cast<unsigned char>(code));
         QCOMPARE(int(r[0]), (code == 0x14 || code == 0x00) ? 0x00 : 0x01);
         QCOMPARE(int(r[1]), code);
-        for (int i = 2; i < kHidReportSize; ++i)
-            QCOMPARE(int(r[i]), 0);
+        for (int i = 2; i < kHidReportSize; ++i) QCOMPARE(int(r[i]), 0);
     }
 }
 
@@ -50,7 +47,8 @@ void TestHidCodecs::modeList_data()
     QTest::addColumn<int>("speedMax");
     QTest::addColumn<int>("brightnessMax");
 
-    QTest::newRow("two delimiters") << QList<int>{0x00, 0x01, 0x02, 0xA5, 0x5A, 0x04, 0x05} << QList<int>{0, 1, 2} << 4 << 5;
+    QTest::newRow("two delimiters") << QList<int>{0x00, 0x01, 0x02, 0xA5, 0x5A, 0x04, 0x05}
+                                    << QList<int>{0, 1, 2} << 4 << 5;
     QTest::newRow("one delimiter") << QList<int>{3, 9, 0x5A, 7, 6} << QList<int>{3, 9} << 7 << 6;
     QTest::newRow("empty list") << QList<int>{0xA5, 4, 4} << QList<int>{} << 4 << 4;
 }
@@ -91,7 +89,7 @@ void TestHidCodecs::lightRecordRoundTrip()
     colorInfoData c = hidReport::decodeLightRecord(reply.data(), 1);
     QCOMPARE(c.lightType, 1);
     QCOMPARE(c.lightMode, 5);
-    QCOMPARE(c.brightness, 3);   // 0-based on the wire
+    QCOMPARE(c.brightness, 3);  // 0-based on the wire
     QCOMPARE(c.speed, 4);
     QCOMPARE(c.topR, 10);
     QCOMPARE(c.bottomB, 60);
@@ -102,8 +100,8 @@ void TestHidCodecs::lightRecordRoundTrip()
 
     hidReportBuff set(0x07);
     hidReport::encodeLightRecord(c, set.data());
-    QCOMPARE(QByteArray(reinterpret_cast<char *>(set.data() + 6), 12),
-             QByteArray(reinterpret_cast<char *>(reply.data() + 6), 12));
+    QCOMPARE(QByteArray(reinterpret_cast<char*>(set.data() + 6), 12),
+             QByteArray(reinterpret_cast<char*>(reply.data() + 6), 12));
 
     // Mode 0 goes out without the full-colour flag, except in a custom set's closing report.
     c.lightMode = 0;
@@ -136,8 +134,8 @@ void TestHidCodecs::boundedText()
 void TestHidCodecs::keyMatrixAndBitmap()
 {
     hidReportBuff r(0x0E);
-    r[6] = 0x21;        // column 0: rows 0 and 5
-    r[6 + 21] = 0x02;   // column 21: row 1
+    r[6] = 0x21;       // column 0: rows 0 and 5
+    r[6 + 21] = 0x02;  // column 21: row 1
     const QList<QPair<int, int>> positions = hidReport::keyMatrixPositions(r.data());
     QCOMPARE(positions, (QList<QPair<int, int>>{{0, 0}, {5, 0}, {1, 21}}));
 
@@ -145,7 +143,7 @@ void TestHidCodecs::keyMatrixAndBitmap()
     hidReport::putKeyBitmap(bitmap.data(), 7, positions + QList<QPair<int, int>>{{6, 0}, {0, 22}});
     QCOMPARE(int(bitmap[7]), 0x21);
     QCOMPARE(int(bitmap[7 + 21]), 0x02);
-    QCOMPARE(int(bitmap[7 + 22]), 0);   // outside the matrix: left out
+    QCOMPARE(int(bitmap[7 + 22]), 0);  // outside the matrix: left out
 }
 
 void TestHidCodecs::lightFrameFitsBatch()
@@ -156,7 +154,7 @@ void TestHidCodecs::lightFrameFitsBatch()
     QCOMPARE(hidReport::lightFrameReportCount(45), 11);
     // The table's 11-report flag and its side-colour count must tell the same story, or the
     // light engine's frames would not fit the transport's batches.
-    for (const devicelib::ModelInfo &m : devicelib::models()) {
+    for (const devicelib::ModelInfo& m : devicelib::models()) {
         const int reports = hidReport::lightFrameReportCount(devicelib::sideColourCount(m.model));
         QVERIFY2(reports <= 11, m.model.c_str());
         QCOMPARE(devicelib::isLightBatch11Model(m.model), reports == 11);

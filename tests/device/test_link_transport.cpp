@@ -15,19 +15,17 @@ hidReportBuff lightPacket(int number)
     return r;
 }
 
-QList<int> lightPacketNumbers(const std::string &path)
+QList<int> lightPacketNumbers(const std::string& path)
 {
     QList<int> numbers;
-    for (const QByteArray &r : simfx::sent(path)) {
-        if (simfx::byteAt(r, 1) == HID_CMD_LIGHT_STREAM)
-            numbers.append(simfx::byteAt(r, 4));
+    for (const QByteArray& r : simfx::sent(path)) {
+        if (simfx::byteAt(r, 1) == HID_CMD_LIGHT_STREAM) numbers.append(simfx::byteAt(r, 4));
     }
     return numbers;
 }
 }  // namespace
 
-class TestHidTransport : public QObject
-{
+class TestHidTransport : public QObject {
     Q_OBJECT
 private slots:
     void init() { quorinsim::reset(false); }
@@ -77,13 +75,11 @@ void TestHidTransport::lightBatchRule()
     QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
     hid.setLightStreamEnabled(streamOn);
     // The thread is not running yet, so the queue holds exactly what the rule accepted.
-    for (int i = 0; i < offers; ++i)
-        QCOMPARE(hid.enqueueLightReport(lightPacket(i).data()), 0);
+    for (int i = 0; i < offers; ++i) QCOMPARE(hid.enqueueLightReport(lightPacket(i).data()), 0);
     hid.start();
 
     QTRY_COMPARE(simfx::countCode(path, HID_CMD_INQUIRE_SN), 1);
-    if (!written.isEmpty())
-        QTRY_COMPARE(lightPacketNumbers(path), written);
+    if (!written.isEmpty()) QTRY_COMPARE(lightPacketNumbers(path), written);
     QTest::qWait(60);
     QCOMPARE(lightPacketNumbers(path), written);
     hid.closeHid();
@@ -97,8 +93,7 @@ void TestHidTransport::commandsGoBeforeLightReports()
     sink.attach(&hid);
     QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
     hid.setLightStreamEnabled(true);
-    for (int i = 0; i < 10; ++i)
-        hid.enqueueLightReport(lightPacket(i).data());
+    for (int i = 0; i < 10; ++i) hid.enqueueLightReport(lightPacket(i).data());
     hidReportBuff sync(HID_CMD_LIGHT_SYNC);
     sync[5] = 1;
     sync[6] = 1;
@@ -125,13 +120,11 @@ void TestHidTransport::commandQueuedWhileBatchDrainsIsWrittenNext()
     QTRY_VERIFY(!sink.snCodes.isEmpty());
 
     hid.setLightStreamEnabled(true);
-    for (int i = 0; i < 10; ++i)
-        hid.enqueueLightReport(lightPacket(i).data());
+    for (int i = 0; i < 10; ++i) hid.enqueueLightReport(lightPacket(i).data());
     // Queue the command as soon as the batch starts draining.
     QElapsedTimer clock;
     clock.start();
-    while (lightPacketNumbers(path).isEmpty() && clock.elapsed() < 2000)
-        QThread::usleep(50);
+    while (lightPacketNumbers(path).isEmpty() && clock.elapsed() < 2000) QThread::usleep(50);
     QVERIFY(!lightPacketNumbers(path).isEmpty());
     hidReportBuff sync(HID_CMD_LIGHT_SYNC);
     sync[5] = 1;
@@ -154,7 +147,7 @@ void TestHidTransport::readRouting()
     sink.attach(&hid);
     QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
     hid.start();
-    QTRY_COMPARE(sink.snCodes.size(), 1);   // the answer to the opening inquiry
+    QTRY_COMPARE(sink.snCodes.size(), 1);  // the answer to the opening inquiry
 
     for (int code : {0x15, 0x0B, 0x15, 0x42}) {
         uint8_t report[64] = {};
@@ -197,7 +190,7 @@ void TestHidTransport::closeWithReportsInFlight()
 {
     const std::string path = quorinsim::plug("QW98");
     simfx::ReportSink sink;
-    auto *hid = new MainHidInterFace(1, "QW98");
+    auto* hid = new MainHidInterFace(1, "QW98");
     sink.attach(hid);
     QCOMPARE(hid->openHid(QString::fromStdString(path)), 0);
     hid->setLightStreamEnabled(true);
@@ -208,8 +201,7 @@ void TestHidTransport::closeWithReportsInFlight()
     clock.start();
     int round = 0;
     while (clock.elapsed() < 150) {
-        for (int i = 0; i < 11; ++i)
-            hid->enqueueLightReport(lightPacket(i).data());
+        for (int i = 0; i < 11; ++i) hid->enqueueLightReport(lightPacket(i).data());
         hidReportBuff shake(HID_CMD_SHAKE_HANDS);
         shake[5] = 1;
         hid->enqueueCmdReport(shake.data());
@@ -221,7 +213,7 @@ void TestHidTransport::closeWithReportsInFlight()
     }
     QCOMPARE(hid->closeHid(), 0);
     QVERIFY(!hid->isOpen());
-    QTRY_VERIFY(hid->isFinished());   // the closed transport's loop ends by itself
+    QTRY_VERIFY(hid->isFinished());  // the closed transport's loop ends by itself
 
     hidReportBuff r(HID_CMD_LIGHT_SYNC);
     QCOMPARE(hid->enqueueCmdReport(r.data()), -1);
@@ -230,7 +222,7 @@ void TestHidTransport::closeWithReportsInFlight()
     hid->onShakeHandsRuning();
     QTest::qWait(20);
     QCOMPARE(quorinsim::received(path).size(), before);
-    QCOMPARE(hid->closeHid(), 0);   // a second close is harmless
+    QCOMPARE(hid->closeHid(), 0);  // a second close is harmless
     delete hid;
     QCoreApplication::processEvents();
     QVERIFY(!sink.dataCodes.isEmpty());
@@ -240,7 +232,7 @@ void TestHidTransport::destroyWhileRunningAndUnplugged()
 {
     const std::string path = quorinsim::plug("QK108");
     simfx::ReportSink sink;
-    auto *hid = new MainHidInterFace(1, "QK108");
+    auto* hid = new MainHidInterFace(1, "QK108");
     sink.attach(hid);
     QCOMPARE(hid->openHid(QString::fromStdString(path)), 0);
     hid->start();

@@ -16,7 +16,8 @@
 
 namespace {
 
-hidStructInfoAll record(const char* model, int online, int dongle, const char* product = "Quorin QK108") {
+hidStructInfoAll record(const char* model, int online, int dongle, const char* product = "Quorin QK108")
+{
     hidStructInfoAll r;
     std::memset(&r, 0, sizeof r);
     qstrncpy(r.hidPath, "sim:QK108:1", sizeof r.hidPath);
@@ -28,7 +29,8 @@ hidStructInfoAll record(const char* model, int online, int dongle, const char* p
     return r;
 }
 
-QLabel* label(DDeviceListItem& card, const char* name) {
+QLabel* label(DDeviceListItem& card, const char* name)
+{
     return card.findChild<QLabel*>(name);
 }
 
@@ -38,7 +40,8 @@ class TestDeviceCard : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsConnectionKindAndHidesOffline_data() {
+    void showsConnectionKindAndHidesOffline_data()
+    {
         QTest::addColumn<int>("online");
         QTest::addColumn<int>("dongle");
         QTest::addColumn<QString>("name");
@@ -49,7 +52,8 @@ private slots:
         QTest::newRow("dongle offline") << 0 << 1 << "QK108 Keyboard(OffLine)" << true;
         QTest::newRow("any non-zero kind is a dongle") << 1 << 2 << "QK108 Keyboard(2.4G)" << false;
     }
-    void showsConnectionKindAndHidesOffline() {
+    void showsConnectionKindAndHidesOffline()
+    {
         QFETCH(int, online);
         QFETCH(int, dongle);
         QFETCH(QString, name);
@@ -65,7 +69,8 @@ private slots:
         QCOMPARE(card->size(), QSize(190, 140));
     }
 
-    void offlineCardKeepsItsSelectionButLosesTheBorder() {
+    void offlineCardKeepsItsSelectionButLosesTheBorder()
+    {
         DDeviceListItem card;
         card.setHidInfo(record("QK108", 1, 0));
         card.setSelected(true);
@@ -78,7 +83,8 @@ private slots:
         QVERIFY(!card.isHidden());
     }
 
-    void emptyProductNameHidesTheProductLine() {
+    void emptyProductNameHidesTheProductLine()
+    {
         DDeviceListItem card;
         card.setHidInfo(record("QK108", 1, 0, ""));
         QVERIFY(label(card, "label_ProductName")->isHidden());
@@ -88,7 +94,8 @@ private slots:
         QCOMPARE(label(card, "label_ProductName")->text(), QString("Quorin QK108"));
     }
 
-    void pictureIsScaledIntoTheCardAndAMissingOneLeavesItEmpty() {
+    void pictureIsScaledIntoTheCardAndAMissingOneLeavesItEmpty()
+    {
         DDeviceListItem card;
         card.setHidInfo(record("NoPictureModel", 1, 0));
         QVERIFY(label(card, "label_DeviceImage")->pixmap(Qt::ReturnByValue).isNull());
@@ -112,7 +119,8 @@ private slots:
         QCOMPARE(shown.size(), QSize(186, 50));
     }
 
-    void everyPressReportsTheRecord() {
+    void everyPressReportsTheRecord()
+    {
         DDeviceListItem card;
         card.setHidInfo(record("QK108", 0, 0));
         QSignalSpy clicked(&card, &DDeviceListItem::sigHidItemMouseClicked);
@@ -124,18 +132,27 @@ private slots:
 
     // ---- device notifications ----
 
-    void supportedDeviceFilter_data() {
+    void supportedDeviceFilter_data()
+    {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("model");   // empty: no match
-        QTest::newRow("simulated keyboard") << "sim:QM84:2|vid_3e5a&pid_0841|QM84" << "QM84";
-        QTest::newRow("hidraw node") << "/dev/hidraw4|vid_3e5a&pid_1081|QK108" << "QK108";
-        QTest::newRow("other letter case") << "/DEV/HIDRAW4|VID_3E5A&PID_1081|qk108" << "QK108";
-        QTest::newRow("vendor text only") << "/dev/hidraw4|vid_3e5a&pid_9999|" << "";
-        QTest::newRow("model text only") << "/dev/hidraw4|vid_1234&pid_1081|QK108" << "";
-        QTest::newRow("a disk") << "/dev/sdb|vid_0781&pid_5581|" << "";
-        QTest::newRow("a bootloader") << "/dev/bus/usb/001/009|vid_0416&pid_3f00|" << "";
+        QTest::addColumn<QString>("model");  // empty: no match
+        QTest::newRow("simulated keyboard") << "sim:QM84:2|vid_3e5a&pid_0841|QM84"
+                                            << "QM84";
+        QTest::newRow("hidraw node") << "/dev/hidraw4|vid_3e5a&pid_1081|QK108"
+                                     << "QK108";
+        QTest::newRow("other letter case") << "/DEV/HIDRAW4|VID_3E5A&PID_1081|qk108"
+                                           << "QK108";
+        QTest::newRow("vendor text only") << "/dev/hidraw4|vid_3e5a&pid_9999|"
+                                          << "";
+        QTest::newRow("model text only") << "/dev/hidraw4|vid_1234&pid_1081|QK108"
+                                         << "";
+        QTest::newRow("a disk") << "/dev/sdb|vid_0781&pid_5581|"
+                                << "";
+        QTest::newRow("a bootloader") << "/dev/bus/usb/001/009|vid_0416&pid_3f00|"
+                                      << "";
     }
-    void supportedDeviceFilter() {
+    void supportedDeviceFilter()
+    {
         QFETCH(QString, name);
         QFETCH(QString, model);
         std::vector<hidSupportInfoStu> list;
@@ -150,13 +167,15 @@ private slots:
         QCOMPARE(DMainWidget::matchSupportedDevice(name, nullptr), -1);
     }
 
-    void recordWithoutTextsMatchesNothing() {
+    void recordWithoutTextsMatchesNothing()
+    {
         std::vector<hidSupportInfoStu> list(1);
         std::memset(&list[0], 0, sizeof list[0]);
         QCOMPARE(DMainWidget::matchSupportedDevice("/dev/hidraw1|vid_3e5a&pid_1081|QK108", &list), -1);
     }
 
-    void bootloaderTest_data() {
+    void bootloaderTest_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("bootloader");
         QTest::newRow("first family") << "sim:boot:0416:3f00|vid_0416&pid_3f00|" << true;
@@ -166,27 +185,32 @@ private slots:
         QTest::newRow("texts of two families") << "/dev/hidraw9|vid_1fc9&pid_3f00|" << false;
         QTest::newRow("a keyboard") << "sim:QK108:1|vid_3e5a&pid_1081|QK108" << false;
     }
-    void bootloaderTest() {
+    void bootloaderTest()
+    {
         QFETCH(QString, name);
         QFETCH(bool, bootloader);
         QCOMPARE(DMainWidget::isBootloaderInterface(name), bootloader);
     }
 
-    void udevIdTexts_data() {
+    void udevIdTexts_data()
+    {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<bool>("hidId");   // HID_ID form, else PRODUCT form
+        QTest::addColumn<bool>("hidId");  // HID_ID form, else PRODUCT form
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("vendor");
         QTest::addColumn<int>("product");
         QTest::newRow("HID_ID") << QByteArray("0003:00003E5A:00001081") << true << true << 0x3e5a << 0x1081;
-        QTest::newRow("HID_ID, bluetooth bus") << QByteArray("0005:0000046D:0000B33D") << true << true << 0x046d << 0xb33d;
+        QTest::newRow("HID_ID, bluetooth bus")
+            << QByteArray("0005:0000046D:0000B33D") << true << true << 0x046d << 0xb33d;
         QTest::newRow("HID_ID, two parts") << QByteArray("0003:00003E5A") << true << false << 0 << 0;
-        QTest::newRow("HID_ID, id too wide") << QByteArray("0003:00013E5A:00001081") << true << false << 0 << 0;
+        QTest::newRow("HID_ID, id too wide")
+            << QByteArray("0003:00013E5A:00001081") << true << false << 0 << 0;
         QTest::newRow("PRODUCT") << QByteArray("416/3f00/100") << false << true << 0x0416 << 0x3f00;
         QTest::newRow("PRODUCT, no release") << QByteArray("3e5a/1081") << false << true << 0x3e5a << 0x1081;
         QTest::newRow("PRODUCT, not hex") << QByteArray("3e5a/zz") << false << false << 0 << 0;
     }
-    void udevIdTexts() {
+    void udevIdTexts()
+    {
         QFETCH(QByteArray, text);
         QFETCH(bool, hidId);
         QFETCH(bool, ok);

@@ -23,12 +23,14 @@ namespace {
 const int kEnumerationTimeoutMs = 10000;
 const int kHotPlugTimeoutMs = 8000;
 
-QString plug(const char* model, int kind) {
+QString plug(const char* model, int kind)
+{
     return QString::fromStdString(quorinsim::plug(model, kind));
 }
 
 // The keyboard behind a dongle is switched off from the start (no report is sent for it).
-void switchDongleKeyboardOff(const QString& path) {
+void switchDongleKeyboardOff(const QString& path)
+{
     quorinsim::Status st;
     QVERIFY(quorinsim::status(path.toStdString(), &st));
     st.mode = 1;
@@ -36,38 +38,46 @@ void switchDongleKeyboardOff(const QString& path) {
     QVERIFY(quorinsim::setStatus(path.toStdString(), st, false));
 }
 
-QString shownPage(DDevicePage* page) {
+QString shownPage(DDevicePage* page)
+{
     return page->findChild<QStackedWidget*>("stackedWidget_3")->currentWidget()->objectName();
 }
 
-QString deviceName(DDeviceListItem* card) {
+QString deviceName(DDeviceListItem* card)
+{
     return card->findChild<QLabel*>("label_DeviceName")->text();
 }
 
 // The keys of the cards, in the order the list shows them.
-QStringList listOrder(DDevicePage* page) {
+QStringList listOrder(DDevicePage* page)
+{
     QStringList keys;
     for (DDeviceListItem* card : page->deviceCardsInListOrder()) keys << page->deviceCards().key(card);
     return keys;
 }
 
-QString currentPath(DDevicePage* page) {
+QString currentPath(DDevicePage* page)
+{
     return page->currentLink() ? page->deviceLinks().key(page->currentLink()) : QString();
 }
 
-bool linkOpen(DDevicePage* page, const QString& path) {
+bool linkOpen(DDevicePage* page, const QString& path)
+{
     DDeviceKeyboardLink* link = page->deviceLinks().value(path);
     return link && link->hidInterface() && link->hidInterface()->isOpen();
 }
 
-QStringList lastTitle(const QSignalSpy& titles) {
-    return titles.isEmpty() ? QStringList() : QStringList{titles.last().at(0).toString(), titles.last().at(1).toString()};
+QStringList lastTitle(const QSignalSpy& titles)
+{
+    return titles.isEmpty() ? QStringList()
+                            : QStringList{titles.last().at(0).toString(), titles.last().at(1).toString()};
 }
 
 // Runs the action once, from inside the event processing of a hot-plug update's waits.
 class WhileUpdating : public QObject {
 public:
-    WhileUpdating(DDevicePage* page, std::function<void()> action) : m_action(std::move(action)) {
+    WhileUpdating(DDevicePage* page, std::function<void()> action) : m_action(std::move(action))
+    {
         connect(&m_poll, &QTimer::timeout, this, [this, page] {
             if (!page->isHotPlugBusy()) return;
             m_poll.stop();
@@ -91,7 +101,8 @@ struct Run {
     DDevicePage* page = nullptr;
     std::unique_ptr<QSignalSpy> titles, upgradeChecks, removals;
 
-    explicit Run(bool withWindow) {
+    explicit Run(bool withWindow)
+    {
         if (withWindow) {
             window = std::make_unique<DMainWidget>();
             page = window->devicePage();
@@ -103,10 +114,12 @@ struct Run {
         upgradeChecks = std::make_unique<QSignalSpy>(page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         removals = std::make_unique<QSignalSpy>(page, &DDevicePage::sigIntoOrRemoveHidOver);
     }
-    bool enumerated() {
+    bool enumerated()
+    {
         return QTest::qWaitFor([this] { return upgradeChecks->count() > 0; }, kEnumerationTimeoutMs);
     }
-    ~Run() {
+    ~Run()
+    {
         titles.reset();
         upgradeChecks.reset();
         removals.reset();
@@ -128,7 +141,8 @@ private slots:
 
     // ---- first enumeration ----
 
-    void twoWiredKeyboardsOfOneModel() {
+    void twoWiredKeyboardsOfOneModel()
+    {
         const QString a = plug("QK108", 0);
         const QString b = plug("QK108", 0);
         Run run(false);
@@ -163,7 +177,8 @@ private slots:
         QCOMPARE(run.upgradeChecks->count(), 1);
     }
 
-    void onlyADongle() {
+    void onlyADongle()
+    {
         const QString d = plug("QW98", 1);
         switchDongleKeyboardOff(d);
         Run run(false);
@@ -199,7 +214,8 @@ private slots:
         QCOMPARE(lastTitle(*run.titles), QStringList({"HID", "RGB"}));
     }
 
-    void wiredKeyboardComesFirstWhateverThePathOrder_data() {
+    void wiredKeyboardComesFirstWhateverThePathOrder_data()
+    {
         QTest::addColumn<bool>("dongleFirst");
         QTest::addColumn<QString>("wiredModel");
         QTest::addColumn<bool>("dongleKeyboardOn");
@@ -209,7 +225,8 @@ private slots:
         // The dongle reports its keyboard while the wired keyboard's link still waits.
         QTest::newRow("dongle's keyboard reachable first") << true << "QW98" << true;
     }
-    void wiredKeyboardComesFirstWhateverThePathOrder() {
+    void wiredKeyboardComesFirstWhateverThePathOrder()
+    {
         QFETCH(bool, dongleFirst);
         QFETCH(QString, wiredModel);
         QFETCH(bool, dongleKeyboardOn);
@@ -248,7 +265,8 @@ private slots:
         }
     }
 
-    void absentModelsGetPlaceholdersAndForeignDevicesNothing() {
+    void absentModelsGetPlaceholdersAndForeignDevicesNothing()
+    {
         const QString k = plug("QK108", 0);
         const QString foreign = QString::fromStdString(quorinsim::plugForeign(0x1234, 0x5678));
         Run run(false);
@@ -272,7 +290,8 @@ private slots:
         QCOMPARE(page->deviceCards().size(), 4);
     }
 
-    void nothingPresent() {
+    void nothingPresent()
+    {
         Run run(false);
         QVERIFY(run.enumerated());
         QVERIFY(run.page->deviceLinks().isEmpty());
@@ -283,7 +302,8 @@ private slots:
 
     // ---- device notices ----
 
-    void noticesReachThePageAfterTheDelayWithoutBlocking() {
+    void noticesReachThePageAfterTheDelayWithoutBlocking()
+    {
         Run run(true);
         QVERIFY(run.enumerated());
         DMainWidget* window = run.window.get();
@@ -311,7 +331,8 @@ private slots:
 
     // ---- hot plug ----
 
-    void arrivalWithNothingSelectedIsSelected() {
+    void arrivalWithNothingSelectedIsSelected()
+    {
         Run run(true);
         DDevicePage* page = run.page;
         QVERIFY(run.enumerated());
@@ -332,7 +353,8 @@ private slots:
         QCOMPARE(listOrder(page).first(), k);
     }
 
-    void arrivalWithAnotherSelectedIsOnlyAdded() {
+    void arrivalWithAnotherSelectedIsOnlyAdded()
+    {
         const QString k = plug("QK108", 0);
         const QString d = plug("QW98", 1);
         switchDongleKeyboardOff(d);
@@ -350,7 +372,8 @@ private slots:
         QCOMPARE(listOrder(page), QStringList({k, m, "QK61", d}));
     }
 
-    void unplugAndReplugReuseTheCard() {
+    void unplugAndReplugReuseTheCard()
+    {
         const QString k = plug("QK108", 0);
         const QString m = plug("QM84", 0);
         Run run(true);
@@ -382,15 +405,17 @@ private slots:
         QCOMPARE(currentPath(page), k);
     }
 
-    void unplugOfTheSelectedKeyboardPicksASuccessor_data() {
-        QTest::addColumn<QString>("other");          // model:kind of the second device
-        QTest::addColumn<bool>("dongleKeyboard");     // a dongle's keyboard is switched on
+    void unplugOfTheSelectedKeyboardPicksASuccessor_data()
+    {
+        QTest::addColumn<QString>("other");        // model:kind of the second device
+        QTest::addColumn<bool>("dongleKeyboard");  // a dongle's keyboard is switched on
         QTest::addColumn<bool>("successor");
         QTest::newRow("next wired keyboard") << "QK108:0" << false << true;
         QTest::newRow("dongle with a reachable keyboard") << "QW98:1" << true << true;
         QTest::newRow("dongle without keyboard") << "QW98:1" << false << false;
     }
-    void unplugOfTheSelectedKeyboardPicksASuccessor() {
+    void unplugOfTheSelectedKeyboardPicksASuccessor()
+    {
         QFETCH(QString, other);
         QFETCH(bool, dongleKeyboard);
         QFETCH(bool, successor);
@@ -402,10 +427,12 @@ private slots:
         DDevicePage* page = run.page;
         QVERIFY(run.enumerated());
         QCOMPARE(currentPath(page), k);
-        if (dongle && dongleKeyboard) QTRY_COMPARE_WITH_TIMEOUT(page->dongleStates().value(o), 0, kHotPlugTimeoutMs);
+        if (dongle && dongleKeyboard)
+            QTRY_COMPARE_WITH_TIMEOUT(page->dongleStates().value(o), 0, kHotPlugTimeoutMs);
 
         QVERIFY(quorinsim::unplug(k.toStdString()));
-        QTRY_VERIFY_WITH_TIMEOUT(!page->deviceLinks().contains(k) && !page->isHotPlugBusy(), kHotPlugTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->deviceLinks().contains(k) && !page->isHotPlugBusy(),
+                                 kHotPlugTimeoutMs);
         if (successor) {
             QCOMPARE(currentPath(page), o);
             QCOMPARE(page->currentCard(), page->deviceCards().value(o));
@@ -418,7 +445,8 @@ private slots:
         }
     }
 
-    void twoArrivalsInsideOneUpdateBothAppear() {
+    void twoArrivalsInsideOneUpdateBothAppear()
+    {
         Run run(true);
         DDevicePage* page = run.page;
         QVERIFY(run.enumerated());
@@ -433,13 +461,15 @@ private slots:
         WhileUpdating second(page, [&b] { b = plug("QM84", 0); });
         QTRY_VERIFY_WITH_TIMEOUT(second.done, kHotPlugTimeoutMs);
 
-        QTRY_VERIFY_WITH_TIMEOUT(linkOpen(page, a) && linkOpen(page, b) && !page->isHotPlugBusy(), kHotPlugTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(linkOpen(page, a) && linkOpen(page, b) && !page->isHotPlugBusy(),
+                                 kHotPlugTimeoutMs);
         QCOMPARE(page->connectedDevices().keys(), QStringList({a, b}));
         QVERIFY(!page->deviceCards().value(b)->isHidden());
         QCOMPARE(currentPath(page), a);
     }
 
-    void anArrivalDuringTheFirstEnumerationAppears() {
+    void anArrivalDuringTheFirstEnumerationAppears()
+    {
         // The present keyboard keeps the first enumeration waiting for its light support; a second
         // one is plugged in after the enumeration has taken the library's path list.
         const QString a = plug("QK108", 0);
@@ -459,18 +489,21 @@ private slots:
         QCOMPARE(currentPath(page), a);
     }
 
-    void twoArrivalsAtOnceBothAppear() {
+    void twoArrivalsAtOnceBothAppear()
+    {
         Run run(true);
         DDevicePage* page = run.page;
         QVERIFY(run.enumerated());
         const QString a = plug("QK61", 0);
         const QString b = plug("QM84", 0);
-        QTRY_VERIFY_WITH_TIMEOUT(linkOpen(page, a) && linkOpen(page, b) && !page->isHotPlugBusy(), kHotPlugTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(linkOpen(page, a) && linkOpen(page, b) && !page->isHotPlugBusy(),
+                                 kHotPlugTimeoutMs);
         QCOMPARE(page->connectedDevices().keys(), QStringList({a, b}));
         QCOMPARE(currentPath(page), a);
     }
 
-    void anOpenThatFailsRightAfterArrivalIsRetried() {
+    void anOpenThatFailsRightAfterArrivalIsRetried()
+    {
         Run run(true);
         DDevicePage* page = run.page;
         QVERIFY(run.enumerated());
@@ -487,7 +520,8 @@ private slots:
         QCOMPARE(currentPath(page), k);
     }
 
-    void clicksOnCards() {
+    void clicksOnCards()
+    {
         const QString a = plug("QK108", 0);
         const QString b = plug("QK108", 0);
         Run run(true);
@@ -518,7 +552,7 @@ private slots:
         QCOMPARE(page->currentCard(), cardB);
         QCOMPARE(currentPath(page), b);
         QVERIFY(cardB->isSelected() && !cardA->isSelected());
-        QCOMPARE(listOrder(page).first(), a);   // a click does not reorder the list
+        QCOMPARE(listOrder(page).first(), a);  // a click does not reorder the list
     }
 };
 

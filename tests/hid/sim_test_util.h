@@ -20,24 +20,24 @@ struct Report {
 
 // A host report: [0] as the host writes it (0x00 for 0x00 and 0x14, else 0x01), [1] = code, then
 // the given (index, value) pairs.
-inline Report hostReport(int code, std::initializer_list<std::pair<int, int>> bytes = {}) {
+inline Report hostReport(int code, std::initializer_list<std::pair<int, int>> bytes = {})
+{
     Report r;
     r.b[0] = (code == 0x00 || code == 0x14) ? 0x00 : 0x01;
     r.b[1] = static_cast<unsigned char>(code);
-    for (const auto& p : bytes)
-        r.b[p.first] = static_cast<unsigned char>(p.second);
+    for (const auto& p : bytes) r.b[p.first] = static_cast<unsigned char>(p.second);
     return r;
 }
 
 class SimHandle {
 public:
-    explicit SimHandle(const std::string& path) : m_handle(CQuorinHid_OpenPath(path.c_str())) {
-        if (m_handle)
-            CQuorinHid_SetNonblocking(m_handle, 1);
+    explicit SimHandle(const std::string& path) : m_handle(CQuorinHid_OpenPath(path.c_str()))
+    {
+        if (m_handle) CQuorinHid_SetNonblocking(m_handle, 1);
     }
-    ~SimHandle() {
-        if (m_handle)
-            CQuorinHid_Close(m_handle);
+    ~SimHandle()
+    {
+        if (m_handle) CQuorinHid_Close(m_handle);
     }
     SimHandle(const SimHandle&) = delete;
     SimHandle& operator=(const SimHandle&) = delete;
@@ -46,7 +46,8 @@ public:
     int write(const Report& r) { return CQuorinHid_HidWriteBuff(m_handle, r.b, ""); }
 
     // Reads until n reports came or the time is up.
-    std::vector<Report> read(size_t n, int timeoutMs = 500) {
+    std::vector<Report> read(size_t n, int timeoutMs = 500)
+    {
         std::vector<Report> out;
         QElapsedTimer t;
         t.start();

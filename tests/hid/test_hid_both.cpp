@@ -12,7 +12,8 @@
 class TestHidBoth : public QObject {
     Q_OBJECT
 private slots:
-    void bothBackends() {
+    void bothBackends()
+    {
         QCOMPARE(qgetenv("QUORIN_DEVICE_BACKEND"), QByteArray("both"));
         QCOMPARE(CQuorinHid_Init(), 0);
         int notices = 0;
@@ -20,7 +21,7 @@ private slots:
         std::vector<std::string> paths;
         QVERIFY(CQuorinHid_GetHidInfoList(&paths));
         QVERIFY(paths.size() >= 4);
-        QCOMPARE(paths.back(), std::string("sim:QW98:1"));   // hidraw nodes sort first
+        QCOMPARE(paths.back(), std::string("sim:QW98:1"));  // hidraw nodes sort first
         QCOMPARE(CQuorinHid_OpenPath("/dev/hidraw-none"), 0);
         const int h = CQuorinHid_OpenPath("sim:QK61:1");
         QVERIFY(h > 0);

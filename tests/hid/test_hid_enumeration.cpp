@@ -18,13 +18,14 @@ using namespace devicelib;
 
 namespace {
 
-std::vector<std::string> paths() {
+std::vector<std::string> paths()
+{
     std::vector<std::string> out;
     CQuorinHid_GetHidInfoList(&out);
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class TestHidEnumeration : public QObject {
     Q_OBJECT
@@ -40,22 +41,28 @@ private slots:
     void textsAreCutOnCharacterBoundaries();
 };
 
-void TestHidEnumeration::defaultDevices() {
+void TestHidEnumeration::defaultDevices()
+{
     QCOMPARE(paths(), (std::vector<std::string>{"sim:QK108:1", "sim:QK61:1", "sim:QM84:1", "sim:QW98:1"}));
 }
 
-void TestHidEnumeration::records_data() {
+void TestHidEnumeration::records_data()
+{
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("model");
     QTest::addColumn<int>("pid");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("version");
-    QTest::newRow("wired") << QByteArray("sim:QK108:1") << QByteArray("QK108") << 0x1081 << 0 << QByteArray("V1.02");
-    QTest::newRow("magnetic") << QByteArray("sim:QM84:1") << QByteArray("QM84") << 0x0841 << 0 << QByteArray("V1.05");
-    QTest::newRow("dongle") << QByteArray("sim:QW98:1") << QByteArray("QW98") << 0x0982 << 1 << QByteArray("V2.01");
+    QTest::newRow("wired") << QByteArray("sim:QK108:1") << QByteArray("QK108") << 0x1081 << 0
+                           << QByteArray("V1.02");
+    QTest::newRow("magnetic") << QByteArray("sim:QM84:1") << QByteArray("QM84") << 0x0841 << 0
+                              << QByteArray("V1.05");
+    QTest::newRow("dongle") << QByteArray("sim:QW98:1") << QByteArray("QW98") << 0x0982 << 1
+                            << QByteArray("V2.01");
 }
 
-void TestHidEnumeration::records() {
+void TestHidEnumeration::records()
+{
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, model);
     QFETCH(int, pid);
@@ -78,15 +85,15 @@ void TestHidEnumeration::records() {
 
     QCOMPARE(QByteArray(fw.text[0]), model + "-");
     QVERIFY(QByteArray(fw.text[1]).contains(model));
-    for (int t : {2, 3, 5})
-        QCOMPARE(QByteArray(fw.text[t]), QByteArray());
+    for (int t : {2, 3, 5}) QCOMPARE(QByteArray(fw.text[t]), QByteArray());
     QCOMPARE(QByteArray(fw.text[4]), version);
     QCOMPARE(QByteArray(fw.text[6]), version);
     QCOMPARE(QByteArray(fw.text[7]), QByteArray::fromStdString(quorinsim::serial(path.toStdString())));
     QCOMPARE(int(std::strlen(fw.text[7])), 32);
 }
 
-void TestHidEnumeration::secondDeviceOfOneModel() {
+void TestHidEnumeration::secondDeviceOfOneModel()
+{
     const std::string second = quorinsim::plug("QK108");
     QCOMPARE(second, std::string("sim:QK108:2"));
     const std::string cable = quorinsim::plug("QW98", 0);
@@ -103,7 +110,8 @@ void TestHidEnumeration::secondDeviceOfOneModel() {
     QCOMPARE(b.productId, 0x0981);
 }
 
-void TestHidEnumeration::foreignAndUnpluggedDevicesAreLeftOut() {
+void TestHidEnumeration::foreignAndUnpluggedDevicesAreLeftOut()
+{
     const std::string foreign = quorinsim::plugForeign(0x1234, 0x5678, 1);
     QVERIFY(!foreign.empty());
     QVERIFY(quorinsim::unplug("sim:QK61:1"));
@@ -114,7 +122,7 @@ void TestHidEnumeration::foreignAndUnpluggedDevicesAreLeftOut() {
     QVERIFY(!CQuorinHid_GetHidAndFirmwareInfoStu(foreign.c_str(), &dev, &fw));
     QVERIFY(!CQuorinHid_GetHidAndFirmwareInfoStu("sim:QK61:1", &dev, &fw));
     QVERIFY(!CQuorinHid_GetHidAndFirmwareInfoStu("sim:nothing:1", &dev, &fw));
-    QCOMPARE(uint8_t(dev.hidPath[0]), uint8_t(0x55));   // untouched
+    QCOMPARE(uint8_t(dev.hidPath[0]), uint8_t(0x55));  // untouched
     QVERIFY(!CQuorinHid_GetHidAndFirmwareInfoStu(nullptr, &dev, &fw));
 
     // Back under a new path, with its serial number.
@@ -126,14 +134,13 @@ void TestHidEnumeration::foreignAndUnpluggedDevicesAreLeftOut() {
     QVERIFY(CQuorinHid_GetHidAndFirmwareInfoStu(back.c_str(), &dev, &fw));
 }
 
-void TestHidEnumeration::serialsAreStable() {
+void TestHidEnumeration::serialsAreStable()
+{
     std::vector<std::string> first;
-    for (const std::string& p : paths())
-        first.push_back(quorinsim::serial(p));
+    for (const std::string& p : paths()) first.push_back(quorinsim::serial(p));
     quorinsim::reset(true);
     std::vector<std::string> again;
-    for (const std::string& p : paths())
-        again.push_back(quorinsim::serial(p));
+    for (const std::string& p : paths()) again.push_back(quorinsim::serial(p));
     QCOMPARE(again, first);
     for (const std::string& s : first) {
         QCOMPARE(int(s.size()), 32);
@@ -144,14 +151,16 @@ void TestHidEnumeration::serialsAreStable() {
 
 // A made-up hidapi enumeration: a keyboard shows its keystroke interface and its configuration
 // interface (with two top-level collections on one node); only the latter is the keyboard.
-void TestHidEnumeration::hidapiListMatching() {
+void TestHidEnumeration::hidapiListMatching()
+{
     wchar_t maker[] = L"Qu\u00f6rin";
     wchar_t product[] = L"QK108 \u952e\u76d8";
     wchar_t serial[] = L"0001";
     char p0[] = "/dev/hidraw0", p1[] = "/dev/hidraw1", p2[] = "/dev/hidraw2", p3[] = "/dev/hidraw3",
          p4[] = "/dev/hidraw4";
     hid_device_info list[7] = {};
-    auto set = [&](int i, char* path, unsigned short vid, unsigned short pid, int iface, unsigned short page) {
+    auto set = [&](int i, char* path, unsigned short vid, unsigned short pid, int iface,
+                   unsigned short page) {
         list[i].path = path;
         list[i].vendor_id = vid;
         list[i].product_id = pid;
@@ -197,11 +206,12 @@ void TestHidEnumeration::hidapiListMatching() {
     QVERIFY(HidapiBackend::identitiesFrom(nullptr).empty());
 }
 
-void TestHidEnumeration::textsAreCutOnCharacterBoundaries() {
+void TestHidEnumeration::textsAreCutOnCharacterBoundaries()
+{
     char field[8];
-    copyText(field, sizeof field, "abcdef\xc3\xa9xyz");   // the 'é' would straddle the cut
+    copyText(field, sizeof field, "abcdef\xc3\xa9xyz");  // the 'é' would straddle the cut
     QCOMPARE(QByteArray(field), QByteArray("abcdef"));
-    copyText(field, sizeof field, "abcde\xc3\xa9xyz");    // here it just fits
+    copyText(field, sizeof field, "abcde\xc3\xa9xyz");  // here it just fits
     QCOMPARE(QByteArray(field), QByteArray("abcde\xc3\xa9"));
     copyText(field, sizeof field, "abc");
     QCOMPARE(QByteArray(field), QByteArray("abc"));

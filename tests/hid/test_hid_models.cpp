@@ -33,7 +33,8 @@ private slots:
     void versionTexts();
 };
 
-void TestHidModels::traits_data() {
+void TestHidModels::traits_data()
+{
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("layout");
     QTest::addColumn<bool>("side");
@@ -49,7 +50,8 @@ void TestHidModels::traits_data() {
     QTest::newRow("QK61") << "QK61" << 61 << false << false << true << true << false << 33 << false;
 }
 
-void TestHidModels::traits() {
+void TestHidModels::traits()
+{
     QFETCH(QString, model);
     const std::string m = model.toStdString();
     ModelInfo info;
@@ -76,29 +78,30 @@ void TestHidModels::traits() {
     QCOMPARE(row->sim.sideModes.empty(), !info.sideLight);
 }
 
-void TestHidModels::unknownModel() {
+void TestHidModels::unknownModel()
+{
     ModelInfo info;
     info.model = "untouched";
     QVERIFY(!findModel("QK109", &info));
     QCOMPARE(info.model, std::string("untouched"));
-    QVERIFY(!findModel("qk108"));   // exact names
+    QVERIFY(!findModel("qk108"));  // exact names
     QVERIFY(!isMagneticModel("QK109"));
     QCOMPARE(sideColourCount("QK109"), 33);
     QCOMPARE(int(models().size()), 4);
 }
 
-void TestHidModels::supportRecords() {
+void TestHidModels::supportRecords()
+{
     std::vector<hidSupportInfoStu> list;
     QVERIFY(CQuorinHid_GetSupportInfoList(&list));
     QCOMPARE(int(list.size()), 4);
-    QCOMPARE(QByteArray(list[0].textB), QByteArray("QK108"));   // table order
+    QCOMPARE(QByteArray(list[0].textB), QByteArray("QK108"));  // table order
 
     std::map<std::string, hidSupportInfoStu> map;
     QVERIFY(CQuorinHid_GetHidInfoStuMapList(&map));
     std::vector<std::string> order;
-    for (const auto& e : map)
-        order.push_back(e.first);
-    QCOMPARE(order, (std::vector<std::string>{"QK108", "QK61", "QM84", "QW98"}));   // byte order
+    for (const auto& e : map) order.push_back(e.first);
+    QCOMPARE(order, (std::vector<std::string>{"QK108", "QK61", "QM84", "QW98"}));  // byte order
 
     const hidSupportInfoStu& r = map.at("QM84");
     QCOMPARE(QByteArray(r.name), QByteArray("keyboard"));
@@ -115,7 +118,8 @@ void TestHidModels::supportRecords() {
 
 // The main window matches an arrival when the interface name holds a record's text A and text B,
 // case-insensitively; every device row of a model must produce such a name.
-void TestHidModels::arrivalNamesCarryBothTexts() {
+void TestHidModels::arrivalNamesCarryBothTexts()
+{
     std::vector<hidSupportInfoStu> list;
     CQuorinHid_GetSupportInfoList(&list);
     auto matches = [&](const QString& name) {
@@ -128,7 +132,8 @@ void TestHidModels::arrivalNamesCarryBothTexts() {
     };
     for (const ModelRow& row : ModelTable::instance().rows())
         for (const DeviceRow& d : row.devices) {
-            const QString name = QString::fromStdString(hidrawInterfaceName("/dev/hidraw7", row.info.vendorId, d.productId));
+            const QString name =
+                QString::fromStdString(hidrawInterfaceName("/dev/hidraw7", row.info.vendorId, d.productId));
             QCOMPARE(matches(name), QStringList{QString::fromStdString(row.info.model)});
             QCOMPARE(matches(name.toUpper()), QStringList{QString::fromStdString(row.info.model)});
         }
@@ -140,7 +145,8 @@ void TestHidModels::arrivalNamesCarryBothTexts() {
     QVERIFY(boot.contains("0416") && boot.contains("3F00", Qt::CaseInsensitive));
 }
 
-void TestHidModels::matchRules_data() {
+void TestHidModels::matchRules_data()
+{
     QTest::addColumn<int>("vid");
     QTest::addColumn<int>("pid");
     QTest::addColumn<int>("iface");
@@ -156,7 +162,8 @@ void TestHidModels::matchRules_data() {
     QTest::newRow("other product") << 0x3e5a << 0x1082 << 1 << 0xff00 << "" << -1;
 }
 
-void TestHidModels::matchRules() {
+void TestHidModels::matchRules()
+{
     QFETCH(int, vid);
     QFETCH(int, pid);
     QFETCH(int, iface);
@@ -165,7 +172,8 @@ void TestHidModels::matchRules() {
     QFETCH(int, kind);
     const ModelRow* m = nullptr;
     const DeviceRow* d = nullptr;
-    const bool found = ModelTable::instance().match(uint16_t(vid), uint16_t(pid), iface, uint16_t(usagePage), &m, &d);
+    const bool found =
+        ModelTable::instance().match(uint16_t(vid), uint16_t(pid), iface, uint16_t(usagePage), &m, &d);
     QCOMPARE(found, !model.isEmpty());
     if (found) {
         QCOMPARE(QString::fromStdString(m->info.model), model);
@@ -173,17 +181,19 @@ void TestHidModels::matchRules() {
     }
 }
 
-void TestHidModels::parseErrors() {
+void TestHidModels::parseErrors()
+{
     ModelTable t;
     std::string error;
     QVERIFY(!ModelTable::parse("{ not json", &t, &error));
     QVERIFY(!error.empty());
     QVERIFY(!ModelTable::parse("{\"rows\": []}", &t, &error));
-    QVERIFY(!ModelTable::parse("{\"models\": [{\"layoutCode\": 1}]}", &t, &error));   // no name
+    QVERIFY(!ModelTable::parse("{\"models\": [{\"layoutCode\": 1}]}", &t, &error));  // no name
 
     // Numbers as texts or numbers; a row without interface and usage page takes any function.
     QVERIFY(ModelTable::parse(R"({"models": [{"model": "X1", "vendorId": "0x1234", "layoutCode": "87",
-        "devices": [{"productId": 4660}], "writeMode": "prefixZero", "readMode": "shift"}]})", &t, &error));
+        "devices": [{"productId": 4660}], "writeMode": "prefixZero", "readMode": "shift"}]})",
+                              &t, &error));
     QCOMPARE(int(t.rows().size()), 1);
     const ModelRow& r = t.rows().front();
     QCOMPARE(r.info.vendorId, uint16_t(0x1234));
@@ -195,7 +205,8 @@ void TestHidModels::parseErrors() {
     QVERIFY(t.match(0x1234, 0x1234, 3, 0x0c, nullptr, nullptr));
 }
 
-void TestHidModels::udevRuleListsEveryConfigurationInterface() {
+void TestHidModels::udevRuleListsEveryConfigurationInterface()
+{
     QFile f(qEnvironmentVariable("QUORIN_SOURCE_DIR") + "/devicelib/udev/60-quorin.rules");
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
     const QString rules = QString::fromUtf8(f.readAll());
@@ -222,7 +233,8 @@ void TestHidModels::udevRuleListsEveryConfigurationInterface() {
     QCOMPARE(listed, table);
 }
 
-void TestHidModels::versionTexts() {
+void TestHidModels::versionTexts()
+{
     QCOMPARE(versionText(0x0102), std::string("V1.02"));
     QCOMPARE(versionText(0x0210), std::string("V2.10"));
     QCOMPARE(releaseFromText("V2.01"), uint16_t(0x0201));

@@ -12,28 +12,28 @@ namespace {
 
 using Bytes = std::vector<std::pair<int, int>>;
 
-bool hasViolation(const std::string& path, const QString& part) {
+bool hasViolation(const std::string& path, const QString& part)
+{
     for (const std::string& v : quorinsim::violations(path))
-        if (QString::fromStdString(v).contains(part))
-            return true;
+        if (QString::fromStdString(v).contains(part)) return true;
     return false;
 }
 
-QString violationsText(const std::string& path) {
+QString violationsText(const std::string& path)
+{
     QStringList out;
-    for (const std::string& v : quorinsim::violations(path))
-        out << QString::fromStdString(v);
+    for (const std::string& v : quorinsim::violations(path)) out << QString::fromStdString(v);
     return out.join("; ");
 }
 
 // 8 colour packets of the 132 keys (target 0) or the side packets of n colours (target 1).
-std::vector<Report> streamFrame(int target, int colours) {
+std::vector<Report> streamFrame(int target, int colours)
+{
     std::vector<Report> out;
     for (int p = 0; p * 18 < colours; ++p) {
         const int n = std::min(18, colours - p * 18);
         Report r = hostReport(0x0E, {{2, target}, {4, p}, {5, n * 3}});
-        for (int i = 0; i < n * 3; ++i)
-            r.b[6 + i] = static_cast<unsigned char>(p + 1);
+        for (int i = 0; i < n * 3; ++i) r.b[6 + i] = static_cast<unsigned char>(p + 1);
         out.push_back(r);
     }
     return out;
@@ -42,13 +42,14 @@ std::vector<Report> streamFrame(int target, int colours) {
 int g_progressCalls = 0;
 int g_progressTotal = 0;
 int g_progressDone = 0;
-void progress(int total, int done) {
+void progress(int total, int done)
+{
     ++g_progressCalls;
     g_progressTotal = total;
     g_progressDone = done;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Report)
 Q_DECLARE_METATYPE(Bytes)
@@ -76,7 +77,8 @@ private slots:
     void bootloaderTrip();
 };
 
-void TestHidSimulator::replies_data() {
+void TestHidSimulator::replies_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<Report>("host");
     QTest::addColumn<int>("code");
@@ -88,7 +90,8 @@ void TestHidSimulator::replies_data() {
                                     << Bytes{{6, 2}, {7, 3}, {8, 2}, {9, 255}, {15, 0}, {16, 1}};
     QTest::newRow("side light") << kb << hostReport(0x07, {{2, 1}}) << 0x08 << Bytes{{6, 2}, {9, 255}};
     QTest::newRow("keyboard modes") << kb << hostReport(0x09) << 0x0A
-                                    << Bytes{{6, 0}, {7, 3}, {21, 100}, {22, 10}, {23, 0xA5}, {24, 4}, {25, 4}};
+                                    << Bytes{{6, 0},     {7, 3},  {21, 100}, {22, 10},
+                                             {23, 0xA5}, {24, 4}, {25, 4}};
     QTest::newRow("side modes") << kb << hostReport(0x01) << 0x02
                                 << Bytes{{6, 0}, {7, 4}, {11, 5}, {12, 0xA5}, {13, 4}, {14, 4}};
     QTest::newRow("no side light") << "sim:QK61:1" << hostReport(0x01) << 0x02
@@ -101,8 +104,8 @@ void TestHidSimulator::replies_data() {
     QTest::newRow("sleep set") << kb << hostReport(0x13, {{2, 1}, {5, 1}, {10, 30}}) << 0x14 << Bytes{{2, 0}};
     QTest::newRow("sensitivity") << "sim:QM84:1" << hostReport(0x29, {{5, 0x18}, {6, 4}}) << 0x21
                                  << Bytes{{6, 4}, {7, 40}};
-    QTest::newRow("key travel") << "sim:QM84:1" << hostReport(0x29, {{5, 0x18}, {6, 5}, {7, 2}, {8, 3}}) << 0x21
-                                << Bytes{{6, 5}, {7, 0}, {8, 20}, {9, 20}, {10, 3}, {11, 3}};
+    QTest::newRow("key travel") << "sim:QM84:1" << hostReport(0x29, {{5, 0x18}, {6, 5}, {7, 2}, {8, 3}})
+                                << 0x21 << Bytes{{6, 5}, {7, 0}, {8, 20}, {9, 20}, {10, 3}, {11, 3}};
     QTest::newRow("rate of return") << "sim:QM84:1" << hostReport(0x29, {{5, 0x18}, {6, 9}}) << 0x21
                                     << Bytes{{6, 9}, {7, 1}};
     QTest::newRow("anti-shake") << "sim:QM84:1" << hostReport(0x29, {{5, 0x18}, {6, 0x0A}}) << 0x21
@@ -111,7 +114,8 @@ void TestHidSimulator::replies_data() {
     QTest::newRow("key layer") << kb << hostReport(0x17, {{5, 56}}) << 0x18 << Bytes{};
 }
 
-void TestHidSimulator::replies() {
+void TestHidSimulator::replies()
+{
     QFETCH(QString, path);
     QFETCH(Report, host);
     QFETCH(int, code);
@@ -122,19 +126,22 @@ void TestHidSimulator::replies() {
     QCOMPARE(int(got.size()), 1);
     QCOMPARE(int(got[0][1]), code);
     for (const auto& e : expect)
-        QVERIFY2(got[0][e.first] == e.second, qPrintable(QString("[%1] = %2").arg(e.first).arg(got[0][e.first])));
-    QVERIFY(kb.drain().empty());   // one reply only
-    QVERIFY2(quorinsim::violations(path.toStdString()).empty(), qPrintable(violationsText(path.toStdString())));
+        QVERIFY2(got[0][e.first] == e.second,
+                 qPrintable(QString("[%1] = %2").arg(e.first).arg(got[0][e.first])));
+    QVERIFY(kb.drain().empty());  // one reply only
+    QVERIFY2(quorinsim::violations(path.toStdString()).empty(),
+             qPrintable(violationsText(path.toStdString())));
 }
 
 // Commands that are stored without a reply; the control API shows the keyboard's state.
-void TestHidSimulator::storedSettings() {
+void TestHidSimulator::storedSettings()
+{
     const std::string p = "sim:QM84:1";
     SimHandle kb(p);
     kb.write(hostReport(0x16, {{5, 1}, {6, 1}}));
     kb.write(hostReport(0x07, {{5, 0x0D}, {6, 4}, {7, 2}}));
     kb.write(hostReport(0x06, {{5, 0x0E}, {6, 3}, {7, 4}, {8, 1}, {9, 10}, {16, 1}, {62, 0x12}, {63, 0x34}}));
-    kb.write(hostReport(0x13, {{5, 1}, {13, 1}, {16, 1}}));                         // locks
+    kb.write(hostReport(0x13, {{5, 1}, {13, 1}, {16, 1}}));  // locks
     kb.write(hostReport(0x13, {{2, 1}, {5, 1}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}, {13, 1}}));
     kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x0C}, {7 + 3, 0x05}, {29, 15}, {30, 12}, {31, 2}, {32, 1}}));
     kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x09}, {7, 1}, {8, 4}}));
@@ -177,7 +184,8 @@ void TestHidSimulator::storedSettings() {
     QVERIFY2(quorinsim::violations(p).empty(), qPrintable(violationsText(p)));
 }
 
-void TestHidSimulator::checkerFindings_data() {
+void TestHidSimulator::checkerFindings_data()
+{
     QTest::addColumn<Report>("host");
     QTest::addColumn<QString>("finding");
     Report r = hostReport(0x09);
@@ -192,7 +200,8 @@ void TestHidSimulator::checkerFindings_data() {
     QTest::newRow("0x04 length") << hostReport(0x04, {{5, 13}}) << "expected 0x15";
     QTest::newRow("0x29 length") << hostReport(0x29, {{6, 4}}) << "expected 0x18";
     QTest::newRow("0x2A length") << hostReport(0x2A, {{5, 0x31}}) << "[5] = 0x31";
-    QTest::newRow("mode 0 with full colour") << hostReport(0x06, {{5, 0x0E}, {6, 0}, {16, 1}}) << "full-colour";
+    QTest::newRow("mode 0 with full colour")
+        << hostReport(0x06, {{5, 0x0E}, {6, 0}, {16, 1}}) << "full-colour";
     QTest::newRow("side set length") << hostReport(0x07, {{5, 0x0E}, {6, 2}}) << "expected 0x0D";
     QTest::newRow("stream, short last packet") << hostReport(0x0E, {{4, 7}, {5, 54}}) << "expected 18";
     QTest::newRow("last macro chunk") << hostReport(0x18, {{4, 4}, {5, 0x3A}}) << "chunk 4 with [5] = 0x3A";
@@ -203,7 +212,8 @@ void TestHidSimulator::checkerFindings_data() {
     QTest::newRow("full key without 0x05") << hostReport(0x04, {{5, 0x15}}) << "no full-key report";
 }
 
-void TestHidSimulator::checkerFindings() {
+void TestHidSimulator::checkerFindings()
+{
     QFETCH(Report, host);
     QFETCH(QString, finding);
     SimHandle kb("sim:QK108:1");
@@ -211,21 +221,35 @@ void TestHidSimulator::checkerFindings() {
     QVERIFY2(hasViolation("sim:QK108:1", finding), qPrintable(violationsText("sim:QK108:1")));
     const auto log = quorinsim::received("sim:QK108:1");
     QCOMPARE(int(log.size()), 1);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(log[0].data), 64), QByteArray(reinterpret_cast<const char*>(host.b), 64));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(log[0].data), 64),
+             QByteArray(reinterpret_cast<const char*>(host.b), 64));
     quorinsim::clearReceived("sim:QK108:1");
     QVERIFY(quorinsim::violations("sim:QK108:1").empty());
 }
 
 // What the program sends to a keyboard in a session, in the shapes it builds them.
-void TestHidSimulator::wellFormedTrafficIsClean() {
+void TestHidSimulator::wellFormedTrafficIsClean()
+{
     const std::string p = "sim:QK108:1";
     SimHandle kb(p);
     std::vector<Report> traffic = {
-        hostReport(0x14), hostReport(0x06, {{2, 1}}), hostReport(0x07, {{2, 1}}), hostReport(0x09),
-        hostReport(0x01), hostReport(0x0D), hostReport(0x00, {{5, 1}}), hostReport(0x16, {{5, 1}, {6, 1}}),
-        hostReport(0x06, {{5, 0x0E}, {6, 0}, {7, 2}}), hostReport(0x07, {{5, 0x0D}, {6, 5}, {16, 1}}),
-        hostReport(0x13, {{5, 1}, {13, 1}}), hostReport(0x13, {{2, 1}, {5, 1}}), hostReport(0x13, {{2, 2}, {5, 1}}),
-        hostReport(0x03, {{5, 9}}), hostReport(0x05, {{5, 4}}), hostReport(0x12, {{5, 6}}), hostReport(0x1F),
+        hostReport(0x14),
+        hostReport(0x06, {{2, 1}}),
+        hostReport(0x07, {{2, 1}}),
+        hostReport(0x09),
+        hostReport(0x01),
+        hostReport(0x0D),
+        hostReport(0x00, {{5, 1}}),
+        hostReport(0x16, {{5, 1}, {6, 1}}),
+        hostReport(0x06, {{5, 0x0E}, {6, 0}, {7, 2}}),
+        hostReport(0x07, {{5, 0x0D}, {6, 5}, {16, 1}}),
+        hostReport(0x13, {{5, 1}, {13, 1}}),
+        hostReport(0x13, {{2, 1}, {5, 1}}),
+        hostReport(0x13, {{2, 2}, {5, 1}}),
+        hostReport(0x03, {{5, 9}}),
+        hostReport(0x05, {{5, 4}}),
+        hostReport(0x12, {{5, 6}}),
+        hostReport(0x1F),
         hostReport(0x28, {{2, 1}, {3, 2}}),
     };
     Report sn = hostReport(0x15, {{5, 0x20}});
@@ -242,12 +266,9 @@ void TestHidSimulator::wellFormedTrafficIsClean() {
     for (int slot = 0; slot < 10; ++slot)
         for (int chunk = 0; chunk < 5; ++chunk)
             traffic.push_back(hostReport(0x18, {{2, slot}, {4, chunk}, {5, chunk < 4 ? 0x3A : 0x18}}));
-    for (const Report& r : streamFrame(0, 132))
-        traffic.push_back(r);
-    for (const Report& r : streamFrame(1, 33))
-        traffic.push_back(r);
-    for (const Report& r : traffic)
-        QCOMPARE(kb.write(r), 64);
+    for (const Report& r : streamFrame(0, 132)) traffic.push_back(r);
+    for (const Report& r : streamFrame(1, 33)) traffic.push_back(r);
+    for (const Report& r : traffic) QCOMPARE(kb.write(r), 64);
     QVERIFY2(quorinsim::violations(p).empty(), qPrintable(violationsText(p)));
     QCOMPARE(int(quorinsim::received(p).size()), int(traffic.size()));
     quorinsim::State st;
@@ -255,7 +276,8 @@ void TestHidSimulator::wellFormedTrafficIsClean() {
     QCOMPARE(QByteArray(st.serial.c_str()), QByteArray("0123456789abcdef0123456789abcdef"));
 }
 
-void TestHidSimulator::packetSequences() {
+void TestHidSimulator::packetSequences()
+{
     const std::string p = "sim:QK108:1";
     SimHandle kb(p);
     kb.write(hostReport(0x08, {{2, 1}, {4, 1}, {5, 54}}));
@@ -289,23 +311,20 @@ void TestHidSimulator::packetSequences() {
     QCOMPARE(st.macros[4][0], uint8_t(0));
 }
 
-void TestHidSimulator::streamFrames() {
-    const std::string p = "sim:QW98:1";   // 45 side colours: three side packets
+void TestHidSimulator::streamFrames()
+{
+    const std::string p = "sim:QW98:1";  // 45 side colours: three side packets
     SimHandle kb(p);
     kb.write(hostReport(0x16, {{5, 1}, {6, 1}}));
-    for (const Report& r : streamFrame(0, 132))
-        kb.write(r);
+    for (const Report& r : streamFrame(0, 132)) kb.write(r);
     const auto side = streamFrame(1, 45);
     QCOMPARE(int(side.size()), 3);
-    for (const Report& r : side)
-        kb.write(r);
+    for (const Report& r : side) kb.write(r);
     // A frame that lost its last side packet (an 11-report frame through a 10-report batch).
-    for (const Report& r : streamFrame(0, 132))
-        kb.write(r);
+    for (const Report& r : streamFrame(0, 132)) kb.write(r);
     kb.write(side[0]);
     kb.write(side[1]);
-    for (const Report& r : side)
-        kb.write(r);
+    for (const Report& r : side) kb.write(r);
     quorinsim::State st;
     quorinsim::state(p, &st);
     QCOMPARE(st.completeKeyFrames, 2);
@@ -321,7 +340,8 @@ void TestHidSimulator::streamFrames() {
     QVERIFY(hasViolation(p, "expected 54"));
 }
 
-void TestHidSimulator::replyTiming() {
+void TestHidSimulator::replyTiming()
+{
     const std::string p = "sim:QK108:1";
     SimHandle kb(p);
     quorinsim::Faults f;
@@ -333,19 +353,20 @@ void TestHidSimulator::replyTiming() {
     kb.write(hostReport(0x0D));
     auto got = kb.read(1, 40);
     QCOMPARE(int(got.size()), 1);
-    QCOMPARE(got[0][1], (unsigned char)0x0E);   // the prompt reply overtakes the slow one
+    QCOMPARE(got[0][1], (unsigned char)0x0E);  // the prompt reply overtakes the slow one
     QVERIFY(kb.read(1, 60).empty());
     got = kb.read(1, 1000);
     QCOMPARE(int(got.size()), 1);
     QCOMPARE(got[0][1], (unsigned char)0x0A);
-    QVERIFY(kb.drain(50).empty());   // 0x02 never comes
+    QVERIFY(kb.drain(50).empty());  // 0x02 never comes
 
     f = quorinsim::Faults();
     f.extraDelimiter = true;
     quorinsim::setFaults(p, f);
     kb.write(hostReport(0x01));
     got = kb.read(1);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(got.at(0).b + 12), 4), QByteArray("\xA5\x5A\x04\x04", 4));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(got.at(0).b + 12), 4),
+             QByteArray("\xA5\x5A\x04\x04", 4));
     f.extraDelimiter = false;
     f.noDelimiter = true;
     quorinsim::setFaults(p, f);
@@ -355,15 +376,17 @@ void TestHidSimulator::replyTiming() {
     QCOMPARE(got.at(0)[12], (unsigned char)0);
 }
 
-void TestHidSimulator::macroAcknowledgements() {
+void TestHidSimulator::macroAcknowledgements()
+{
     const std::string p = "sim:QK108:1";
     SimHandle kb(p);
-    auto chunk = [](int slot, int c) { return hostReport(0x18, {{2, slot}, {4, c}, {5, c < 4 ? 0x3A : 0x18}}); };
+    auto chunk = [](int slot, int c) {
+        return hostReport(0x18, {{2, slot}, {4, c}, {5, c < 4 ? 0x3A : 0x18}});
+    };
     quorinsim::Faults f;
     f.dropMacroAckNth = {2};
     quorinsim::setFaults(p, f);
-    for (int c = 0; c < 3; ++c)
-        kb.write(chunk(0, c));
+    for (int c = 0; c < 3; ++c) kb.write(chunk(0, c));
     QCOMPARE(int(kb.drain().size()), 2);
 
     f = quorinsim::Faults();
@@ -385,14 +408,14 @@ void TestHidSimulator::macroAcknowledgements() {
     QVERIFY(kb.drain().empty());
 }
 
-void TestHidSimulator::downloadStatus() {
+void TestHidSimulator::downloadStatus()
+{
     for (const char* path : {"sim:QK108:1", "sim:QM84:1"}) {
         const std::string p = path;
         const bool magnetic = p == "sim:QM84:1";
         SimHandle kb(p);
-        kb.write(hostReport(0x17, {{4, 0}, {5, 56}}));   // a download begins
-        for (int c = 0; c < 5; ++c)
-            kb.write(hostReport(0x18, {{2, 9}, {4, c}, {5, c < 4 ? 0x3A : 0x18}}));
+        kb.write(hostReport(0x17, {{4, 0}, {5, 56}}));  // a download begins
+        for (int c = 0; c < 5; ++c) kb.write(hostReport(0x18, {{2, 9}, {4, c}, {5, c < 4 ? 0x3A : 0x18}}));
         auto got = kb.drain(50);
         const auto isStatus = [](const Report& r) { return r[1] == 0x01 && r[13] == 1; };
         QCOMPARE(std::any_of(got.begin(), got.end(), isStatus), !magnetic);
@@ -411,7 +434,8 @@ void TestHidSimulator::downloadStatus() {
     }
 }
 
-void TestHidSimulator::serialNumberFaults() {
+void TestHidSimulator::serialNumberFaults()
+{
     const std::string p = "sim:QK108:1";
     SimHandle kb(p);
     quorinsim::setSerial(p, "ABC");
@@ -427,7 +451,7 @@ void TestHidSimulator::serialNumberFaults() {
     std::memcpy(sn.b + 6, "0123456789abcdef0123456789abcdef", 32);
     kb.write(sn);
     got = kb.read(1);
-    QCOMPARE(got.at(0)[1], (unsigned char)0x15);   // echoed with the old, short serial
+    QCOMPARE(got.at(0)[1], (unsigned char)0x15);  // echoed with the old, short serial
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(got.at(0).b + 6)), QByteArray("ABC"));
     QCOMPARE(quorinsim::serial(p), std::string("ABC"));
 
@@ -444,7 +468,8 @@ void TestHidSimulator::serialNumberFaults() {
     QCOMPARE(quorinsim::serial(quorinsim::replug(p)), std::string("0123456789abcdef0123456789abcdef"));
 }
 
-void TestHidSimulator::dongle() {
+void TestHidSimulator::dongle()
+{
     const std::string p = "sim:QW98:1";
     SimHandle kb(p);
     quorinsim::Faults f;
@@ -479,7 +504,8 @@ void TestHidSimulator::dongle() {
     QCOMPARE(got[1][5], (unsigned char)0);
 }
 
-void TestHidSimulator::lightFeedback() {
+void TestHidSimulator::lightFeedback()
+{
     const std::string p = "sim:QK108:1";
     SimHandle kb(p);
     quorinsim::Faults f;
@@ -520,7 +546,8 @@ void TestHidSimulator::lightFeedback() {
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(got.at(0).b + 6)), QByteArray("a,b,c,d,LAYOUT"));
 }
 
-void TestHidSimulator::keys() {
+void TestHidSimulator::keys()
+{
     const std::string p = "sim:QK108:1";
     SimHandle kb(p);
     // Forwarding off: ordinary keys report nothing.
@@ -535,17 +562,17 @@ void TestHidSimulator::keys() {
     quorinsim::Faults f;
     f.sendFullKeyReports = true;
     quorinsim::setFaults(p, f);
-    quorinsim::pressKey(p, 4, 0);     // left Shift
-    quorinsim::pressKey(p, 3, 1);     // A
-    quorinsim::pressKey(p, 3, 2);     // S
+    quorinsim::pressKey(p, 4, 0);  // left Shift
+    quorinsim::pressKey(p, 3, 1);  // A
+    quorinsim::pressKey(p, 3, 2);  // S
     quorinsim::releaseKey(p, 3, 1);
     auto got = kb.drain();
-    QCOMPARE(int(got.size()), 8);   // 0x04 and 0x05 per change
+    QCOMPARE(int(got.size()), 8);  // 0x04 and 0x05 per change
     QCOMPARE(got[0][1], (unsigned char)0x04);
     QCOMPARE(got[0][6], (unsigned char)0x02);
     QCOMPARE(got[4][8], (unsigned char)4);
     QCOMPARE(got[4][9], (unsigned char)22);
-    QCOMPARE(got[6][8], (unsigned char)22);   // A gone, S moved down
+    QCOMPARE(got[6][8], (unsigned char)22);  // A gone, S moved down
     QCOMPARE(got[6][9], (unsigned char)0);
     QCOMPARE(got[7][1], (unsigned char)0x05);
     // The host hands the full-key report back as 0x04; a different one is flagged.
@@ -567,7 +594,7 @@ void TestHidSimulator::keys() {
     kb.drain();
     quorinsim::pressKey(p, 0, 0);
     quorinsim::releaseKey(p, 0, 0);
-    quorinsim::pressKey(p, 5, 10);   // Fn
+    quorinsim::pressKey(p, 5, 10);  // Fn
     quorinsim::pressKey(p, 0, 1);
     got = kb.drain();
     QCOMPARE(int(got.size()), 3);
@@ -578,12 +605,13 @@ void TestHidSimulator::keys() {
     QCOMPARE(got[2][9], (unsigned char)9);
 }
 
-void TestHidSimulator::travelView() {
+void TestHidSimulator::travelView()
+{
     const std::string p = "sim:QM84:1";
     SimHandle kb(p);
-    kb.write(hostReport(0x29, {{5, 0x18}, {6, 2}, {7 + 3, 1 << 2}}));   // select (2, 3)
+    kb.write(hostReport(0x29, {{5, 0x18}, {6, 2}, {7 + 3, 1 << 2}}));  // select (2, 3)
     quorinsim::pressKey(p, 2, 3);
-    quorinsim::pressKey(p, 2, 4);   // not selected
+    quorinsim::pressKey(p, 2, 4);  // not selected
     auto got = kb.read(5, 1000);
     QCOMPARE(int(got.size()), 5);
     for (int i = 0; i < 5; ++i) {
@@ -613,7 +641,8 @@ void TestHidSimulator::travelView() {
     QCOMPARE(got.at(0)[7], (unsigned char)2);
 }
 
-void TestHidSimulator::bootloaderTrip() {
+void TestHidSimulator::bootloaderTrip()
+{
     std::vector<std::pair<std::string, bool>> notices;
     CQuorinHid_SetHotplugListener([&](const std::string& n, bool a) { notices.emplace_back(n, a); });
     const std::string p = "sim:QK108:1";
@@ -632,7 +661,7 @@ void TestHidSimulator::bootloaderTrip() {
     QCOMPARE(notices[1], std::make_pair(std::string("sim:boot:0416:3f00|vid_0416&pid_3f00|"), true));
     std::vector<std::string> list;
     CQuorinHid_GetHidInfoList(&list);
-    QCOMPARE(int(list.size()), 3);   // the bootloader is no keyboard
+    QCOMPARE(int(list.size()), 3);  // the bootloader is no keyboard
 
     QTemporaryDir dir;
     const QString image = dir.filePath("QK108.bin");

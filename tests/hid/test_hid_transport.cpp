@@ -28,20 +28,20 @@ private slots:
     void firmwareUpgradeOfAKeyboard();
 };
 
-void TestHidTransport::openWriteReadClose() {
+void TestHidTransport::openWriteReadClose()
+{
     const int h = CQuorinHid_OpenPath("sim:QK108:1");
     QVERIFY(h > 0);
     QCOMPARE(CQuorinHid_SetNonblocking(h, 1), 0);
     unsigned char buf[64];
-    QCOMPARE(CQuorinHid_HidReadBuff(h, buf), 0);   // nothing yet, and no waiting
+    QCOMPARE(CQuorinHid_HidReadBuff(h, buf), 0);  // nothing yet, and no waiting
 
     const Report sn = hostReport(0x14);
     QCOMPARE(CQuorinHid_HidWriteBuff(h, sn.b, "sim:QK108:1"), 64);
     QElapsedTimer t;
     t.start();
     int got = 0;
-    while ((got = CQuorinHid_HidReadBuff(h, buf)) == 0 && t.elapsed() < 500)
-        QThread::usleep(100);
+    while ((got = CQuorinHid_HidReadBuff(h, buf)) == 0 && t.elapsed() < 500) QThread::usleep(100);
     QCOMPARE(got, 64);
     QCOMPARE(buf[1], (unsigned char)0x15);
     QCOMPARE(QByteArray(reinterpret_cast<char*>(buf + 6), 32),
@@ -59,11 +59,12 @@ void TestHidTransport::openWriteReadClose() {
     QCOMPARE(CQuorinHid_Close(h2), 0);
 }
 
-void TestHidTransport::openFailures() {
+void TestHidTransport::openFailures()
+{
     QCOMPARE(CQuorinHid_OpenPath(nullptr), 0);
     QCOMPARE(CQuorinHid_OpenPath(""), 0);
     QCOMPARE(CQuorinHid_OpenPath("sim:QK108:9"), 0);
-    QCOMPARE(CQuorinHid_OpenPath("/dev/hidraw0"), 0);   // real devices are off in this run
+    QCOMPARE(CQuorinHid_OpenPath("/dev/hidraw0"), 0);  // real devices are off in this run
     quorinsim::Faults f;
     f.openFails = true;
     quorinsim::setFaults("sim:QM84:1", f);
@@ -78,7 +79,8 @@ void TestHidTransport::openFailures() {
 }
 
 // The transport writes and reads on its own thread while the GUI thread opens and closes.
-void TestHidTransport::writerAndReaderThreads() {
+void TestHidTransport::writerAndReaderThreads()
+{
     SimHandle kb("sim:QK108:1");
     QVERIFY(kb.handle() > 0);
     const int n = 200;
@@ -94,16 +96,13 @@ void TestHidTransport::writerAndReaderThreads() {
                 readerSawError = true;
                 return;
             }
-            if (r > 0 && buf[1] == 0x01 && buf[5] == 1 && ++statusReports == n)
-                return;
-            if (r == 0)
-                std::this_thread::yield();
+            if (r > 0 && buf[1] == 0x01 && buf[5] == 1 && ++statusReports == n) return;
+            if (r == 0) std::this_thread::yield();
         }
     });
     std::thread writer([&] {
         const Report shake = hostReport(0x00, {{5, 1}});
-        for (int i = 0; i < n; ++i)
-            CQuorinHid_HidWriteBuff(kb.handle(), shake.b, "");
+        for (int i = 0; i < n; ++i) CQuorinHid_HidWriteBuff(kb.handle(), shake.b, "");
     });
     writer.join();
     reader.join();
@@ -115,17 +114,18 @@ void TestHidTransport::writerAndReaderThreads() {
     QVERIFY(quorinsim::violations("sim:QK108:1").empty());
 }
 
-void TestHidTransport::unplugWhileReadIsPending() {
+void TestHidTransport::unplugWhileReadIsPending()
+{
     const int h = CQuorinHid_OpenPath("sim:QK61:1");
     QVERIFY(h > 0);
-    QCOMPARE(CQuorinHid_SetNonblocking(h, 0), 0);   // blocking: the read waits for a report
+    QCOMPARE(CQuorinHid_SetNonblocking(h, 0), 0);  // blocking: the read waits for a report
     std::atomic<int> result{1};
     std::thread reader([&] {
         unsigned char buf[64];
         result = CQuorinHid_HidReadBuff(h, buf);
     });
     QThread::msleep(50);
-    QCOMPARE(result.load(), 1);   // still waiting
+    QCOMPARE(result.load(), 1);  // still waiting
     QVERIFY(quorinsim::unplug("sim:QK61:1"));
     reader.join();
     QCOMPARE(result.load(), -1);
@@ -147,11 +147,12 @@ void TestHidTransport::unplugWhileReadIsPending() {
 
 // Close from one thread while another is inside reads and writes on the same handle: the call in
 // flight ends, nothing is freed under it (AddressSanitizer builds check the latter).
-void TestHidTransport::closeRacingReads() {
+void TestHidTransport::closeRacingReads()
+{
     for (int round = 0; round < 40; ++round) {
         const int h = CQuorinHid_OpenPath("sim:QW98:1");
         QVERIFY(h > 0);
-        CQuorinHid_SetNonblocking(h, round % 2);   // odd rounds: reads do not block
+        CQuorinHid_SetNonblocking(h, round % 2);  // odd rounds: reads do not block
         std::atomic<bool> done{false};
         std::thread io([&] {
             unsigned char buf[64];
@@ -167,7 +168,8 @@ void TestHidTransport::closeRacingReads() {
     }
 }
 
-void TestHidTransport::writeFaults() {
+void TestHidTransport::writeFaults()
+{
     SimHandle kb("sim:QK108:1");
     quorinsim::Faults f;
     f.writeFailCodes = {0x06};
@@ -175,7 +177,7 @@ void TestHidTransport::writeFaults() {
     quorinsim::setFaults("sim:QK108:1", f);
     quorinsim::clearReceived("sim:QK108:1");
     QCOMPARE(kb.write(hostReport(0x06, {{2, 1}})), -1);
-    QCOMPARE(kb.write(hostReport(0x0D)), 64);   // "sent", never seen by the keyboard
+    QCOMPARE(kb.write(hostReport(0x0D)), 64);  // "sent", never seen by the keyboard
     QCOMPARE(kb.write(hostReport(0x09)), 64);
     const auto log = quorinsim::received("sim:QK108:1");
     QCOMPARE(int(log.size()), 1);
@@ -185,7 +187,8 @@ void TestHidTransport::writeFaults() {
     QCOMPARE(replies[0][1], (unsigned char)0x0A);
 }
 
-void TestHidTransport::hotplugNotices() {
+void TestHidTransport::hotplugNotices()
+{
     std::vector<std::pair<std::string, bool>> seen;
     bool onMainThread = true;
     QThread* main = QThread::currentThread();
@@ -215,7 +218,8 @@ void TestHidTransport::hotplugNotices() {
     QCOMPARE(int(seen.size()), 3);
 }
 
-void TestHidTransport::pacingTimer() {
+void TestHidTransport::pacingTimer()
+{
     sdkTimerInfo t{};
     QCOMPARE(CQuorinHid_highPrecisionTimerInit(&t), 0);
     QCOMPARE(CQuorinHid_highPrecisionTimerStart(&t), 0);
@@ -223,15 +227,15 @@ void TestHidTransport::pacingTimer() {
     QCOMPARE(t.waitMicrosPerUnit, 2);
     QElapsedTimer e;
     e.start();
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(CQuorinHid_highPrecisionTimerRuning(100, t), 0);
-    QVERIFY(e.nsecsElapsed() >= 10 * 200000);   // at least the wait asked for
+    for (int i = 0; i < 10; ++i) QCOMPARE(CQuorinHid_highPrecisionTimerRuning(100, t), 0);
+    QVERIFY(e.nsecsElapsed() >= 10 * 200000);  // at least the wait asked for
     QCOMPARE(CQuorinHid_highPrecisionTimerRuning(0, t), 0);
     QCOMPARE(CQuorinHid_highPrecisionTimerStop(t), 0);
     QCOMPARE(CQuorinHid_highPrecisionTimerInit(nullptr), -1);
 }
 
-void TestHidTransport::firmwareUpgradeOfAKeyboard() {
+void TestHidTransport::firmwareUpgradeOfAKeyboard()
+{
     SimHandle kb("sim:QK108:1");
     QCOMPARE(CQuorinHid_FirmwareUpgrade(kb.handle(), "/nonexistent.bin", 524288, 0, 0, nullptr), -1);
     QCOMPARE(CQuorinHid_FirmwareUpgrade(0, "/nonexistent.bin", 524288, 0, 0, nullptr), -1);

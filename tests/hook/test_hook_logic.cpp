@@ -18,7 +18,8 @@ public:
     int keyboardInstalls = 0;
     int keyboardRemovals = 0;
 
-    long installKeyboardHook() override {
+    long installKeyboardHook() override
+    {
         ++keyboardInstalls;
         if (keyboardError) {
             return keyboardError;
@@ -26,14 +27,16 @@ public:
         keyboard = true;
         return 0;
     }
-    long installMouseHook() override {
+    long installMouseHook() override
+    {
         if (mouseError) {
             return mouseError;
         }
         mouse = true;
         return 0;
     }
-    void removeKeyboardHook() override {
+    void removeKeyboardHook() override
+    {
         ++keyboardRemovals;
         keyboard = false;
         swallow = false;
@@ -42,7 +45,8 @@ public:
     void setSwallowKeys(bool on) override { swallow = on; }
 };
 
-LRESULT key(int vk, int flags, int scan = 0x1E) {
+LRESULT key(int vk, int flags, int scan = 0x1E)
+{
     hookKeyboardRecord record;
     record.vkCode = DWORD(vk);
     record.scanCode = DWORD(scan);
@@ -51,8 +55,14 @@ LRESULT key(int vk, int flags, int scan = 0x1E) {
                                               reinterpret_cast<LPARAM>(&record));
 }
 
-LRESULT press(int vk) { return key(vk, 0); }
-LRESULT release(int vk) { return key(vk, 0x80); }
+LRESULT press(int vk)
+{
+    return key(vk, 0);
+}
+LRESULT release(int vk)
+{
+    return key(vk, 0x80);
+}
 
 }  // namespace
 
@@ -64,7 +74,8 @@ private:
     WindowsHookInterface* m_hook = nullptr;
 
     // (keyCode, scCode, flag, hookFlag) of every report the hook signal carried.
-    QList<QList<QVariant>> takeReports(QSignalSpy& spy) {
+    QList<QList<QVariant>> takeReports(QSignalSpy& spy)
+    {
         QList<QList<QVariant>> reports;
         while (!spy.isEmpty()) {
             reports.append(spy.takeFirst());
@@ -73,30 +84,34 @@ private:
     }
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         qRegisterMetaType<WPARAM>("WPARAM");
         qRegisterMetaType<LPARAM>("LPARAM");
     }
-    void init() {
+    void init()
+    {
         m_backend = FakeBackend();
         WindowsHookInterface::setBackend(&m_backend);
         m_hook = new WindowsHookInterface(this);
     }
-    void cleanup() {
+    void cleanup()
+    {
         m_hook->stopHook();
         delete m_hook;
         WindowsHookInterface::setBackend(nullptr);
     }
 
-    void repeatsAreDroppedAndReleasesAlwaysReported() {
+    void repeatsAreDroppedAndReleasesAlwaysReported()
+    {
         QCOMPARE(m_hook->startHook(2), 1);
         QSignalSpy spy(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
 
         QCOMPARE(key('A', 0, 0x1E), LRESULT(1));
-        QCOMPARE(press('A'), LRESULT(0));       // repeat: not reported, not swallowed
+        QCOMPARE(press('A'), LRESULT(0));  // repeat: not reported, not swallowed
         QCOMPARE(press('A'), LRESULT(0));
         QCOMPARE(release('A'), LRESULT(1));
-        QCOMPARE(release('B'), LRESULT(1));     // never pressed: still reported
+        QCOMPARE(release('B'), LRESULT(1));  // never pressed: still reported
         auto reports = takeReports(spy);
         QCOMPARE(reports.size(), 3);
         QCOMPARE(reports[0], (QList<QVariant>{int('A'), 0x1E, 1, 0}));
@@ -115,7 +130,8 @@ private slots:
         QVERIFY(WindowsHookInterface::heldKeys().isEmpty());
     }
 
-    void classifiesByTheKeyUpBit_data() {
+    void classifiesByTheKeyUpBit_data()
+    {
         QTest::addColumn<int>("flags");
         QTest::addColumn<int>("flag");
         for (int flags : {0x00, 0x01, 0x10, 0x11, 0x20, 0x21, 0x30, 0x31}) {
@@ -125,7 +141,8 @@ private slots:
             QTest::addRow("release 0x%02x", flags) << flags << 0;
         }
     }
-    void classifiesByTheKeyUpBit() {
+    void classifiesByTheKeyUpBit()
+    {
         QFETCH(int, flags);
         QFETCH(int, flag);
         QCOMPARE(m_hook->startHook(3), 1);
@@ -136,7 +153,8 @@ private slots:
         QCOMPARE(spy[0][3].toInt(), flags);
     }
 
-    void heldListKeepsAtMost128Keys() {
+    void heldListKeepsAtMost128Keys()
+    {
         QCOMPARE(m_hook->startHook(2), 1);
         QSignalSpy spy(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         for (int vk = 1; vk <= 128; ++vk) {
@@ -160,7 +178,8 @@ private slots:
         QCOMPARE(WindowsHookInterface::heldKeys().last(), 200);
     }
 
-    void routesByMode_data() {
+    void routesByMode_data()
+    {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("toMacro");
         QTest::newRow("1 macro recording") << 1 << true;
@@ -169,7 +188,8 @@ private slots:
         QTest::newRow("4") << 4 << false;
         QTest::newRow("5 interactive light") << 5 << false;
     }
-    void routesByMode() {
+    void routesByMode()
+    {
         QFETCH(int, mode);
         QFETCH(bool, toMacro);
         QSignalSpy hookSpy(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
@@ -184,7 +204,8 @@ private slots:
         QCOMPARE(first, (QList<QVariant>{int('M'), 0x32, 1, 0x20}));
     }
 
-    void swallowMatrix_data() {
+    void swallowMatrix_data()
+    {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("vk");
         QTest::addColumn<int>("result");
@@ -198,7 +219,8 @@ private slots:
             }
         }
     }
-    void swallowMatrix() {
+    void swallowMatrix()
+    {
         QFETCH(int, mode);
         QFETCH(int, vk);
         QFETCH(int, result);
@@ -208,7 +230,8 @@ private slots:
         QCOMPARE(release(vk), LRESULT(result));
     }
 
-    void failedKeyboardInstallRecordsNothing() {
+    void failedKeyboardInstallRecordsNothing()
+    {
         m_backend.keyboardError = 5;
         QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=5");
         QCOMPARE(m_hook->startHook(2), 0);
@@ -227,26 +250,28 @@ private slots:
         QCOMPARE(press('A'), LRESULT(1));
     }
 
-    void failedMouseInstallRemovesTheKeyboardHook() {
+    void failedMouseInstallRemovesTheKeyboardHook()
+    {
         m_backend.mouseError = 8;
         QTest::ignoreMessage(QtDebugMsg, "Set mouse Hook error, error code=8");
         QCOMPARE(m_hook->startHook(1), 0);
         QVERIFY(!m_backend.keyboard);
         QVERIFY(!m_backend.swallow);
         QCOMPARE(m_backend.keyboardRemovals, 1);
-        QCOMPARE(press('A'), LRESULT(0));   // the desktop keeps its keys
+        QCOMPARE(press('A'), LRESULT(0));  // the desktop keeps its keys
 
         m_backend.mouseError = 0;
         QCOMPARE(m_hook->startHook(1), 1);
         QVERIFY(m_backend.keyboard && m_backend.mouse);
     }
 
-    void startWithoutStopOnlyChangesTheMode() {
+    void startWithoutStopOnlyChangesTheMode()
+    {
         QCOMPARE(m_hook->startHook(2), 1);
         QCOMPARE(m_hook->startHook(1), 1);
         QCOMPARE(m_hook->getHookMode(), 1);
         QCOMPARE(m_backend.keyboardInstalls, 1);
-        QVERIFY(!m_backend.mouse);          // no mouse hook without a stop first
+        QVERIFY(!m_backend.mouse);  // no mouse hook without a stop first
 
         QSignalSpy macroSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroKeyboard);
         press('A');
@@ -259,17 +284,19 @@ private slots:
         QVERIFY(m_backend.swallow);
     }
 
-    void mode4KeepsTheHeldKeys() {
+    void mode4KeepsTheHeldKeys()
+    {
         QCOMPARE(m_hook->startHook(2), 1);
         press('A');
         QCOMPARE(m_hook->startHook(4), 1);
         QCOMPARE(WindowsHookInterface::heldKeys(), QList<int>{int('A')});
-        QCOMPARE(press('A'), LRESULT(0));   // still a repeat
+        QCOMPARE(press('A'), LRESULT(0));  // still a repeat
         QCOMPARE(m_hook->startHook(2), 1);
         QVERIFY(WindowsHookInterface::heldKeys().isEmpty());
     }
 
-    void mouseGoesToTheMacroRecorderOnly() {
+    void mouseGoesToTheMacroRecorderOnly()
+    {
         QSignalSpy mouseSpy(DDataManager::instance(), &DDataManager::sigRecviveStreamEX_MacroMouse);
         hookMouseRecord record;
         const LPARAM lParam = reinterpret_cast<LPARAM>(&record);
@@ -295,7 +322,8 @@ private slots:
         QCOMPARE(mouseSpy.size(), 2);
     }
 
-    void theLatestObjectReceivesAndADestroyedOneStopsTheHook() {
+    void theLatestObjectReceivesAndADestroyedOneStopsTheHook()
+    {
         auto* second = new WindowsHookInterface(this);
         QSignalSpy firstSpy(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         QSignalSpy secondSpy(second, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
@@ -312,7 +340,8 @@ private slots:
 
     // The desktop's own backend refuses to run while the program's windows are not on X11 (here
     // they are drawn off screen): the start fails on the logged path and records nothing.
-    void desktopBackendNeedsAnX11Session() {
+    void desktopBackendNeedsAnX11Session()
+    {
         WindowsHookInterface::setBackend(nullptr);
         QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=1");
         QCOMPARE(m_hook->startHook(5), 0);

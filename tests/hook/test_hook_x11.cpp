@@ -19,13 +19,15 @@ constexpr unsigned kUp = 111;
 constexpr unsigned kLeftAlt = 64;
 constexpr unsigned kKeyA = 38;
 
-void tap(unsigned keycode) {
+void tap(unsigned keycode)
+{
     QVERIFY(x11::sendKeycode(keycode, true));
     QVERIFY(x11::sendKeycode(keycode, false));
 }
 
 // (keyCode, flag, hookFlag) of each report.
-QList<QList<int>> reports(const QSignalSpy& spy) {
+QList<QList<int>> reports(const QSignalSpy& spy)
+{
     QList<QList<int>> out;
     for (const QList<QVariant>& args : spy) {
         out.append({args[0].toInt(), args[2].toInt(), args[3].toInt()});
@@ -43,7 +45,8 @@ private:
     WindowsHookInterface* m_hook = nullptr;
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         qRegisterMetaType<WPARAM>("WPARAM");
         qRegisterMetaType<LPARAM>("LPARAM");
         QVERIFY(x11::testInputAvailable());
@@ -57,18 +60,21 @@ private slots:
     }
     void cleanupTestCase() { delete m_edit; }
 
-    void init() {
+    void init()
+    {
         m_hook = new WindowsHookInterface(this);
         m_edit->clear();
         m_edit->setFocus();
     }
-    void cleanup() {
+    void cleanup()
+    {
         m_hook->stopHook();
         delete m_hook;
         QTest::qWait(50);
     }
 
-    void captureSwallowsKeysAndDropsRepeats() {
+    void captureSwallowsKeysAndDropsRepeats()
+    {
         QSignalSpy spy(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         QCOMPARE(m_hook->startHook(2), 1);
         tap(kKeyA);
@@ -85,10 +91,11 @@ private slots:
         QCOMPARE(spy.size(), 4);
 
         QCOMPARE(m_edit->text(), QString());
-        QVERIFY(m_edit->isActiveWindow());      // the grab moved no focus
+        QVERIFY(m_edit->isActiveWindow());  // the grab moved no focus
     }
 
-    void interactiveLightModeLetsKeysThrough() {
+    void interactiveLightModeLetsKeysThrough()
+    {
         QSignalSpy spy(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         QCOMPARE(m_hook->startHook(5), 1);
         tap(kKeyA);
@@ -96,7 +103,7 @@ private slots:
         QTRY_COMPARE(spy.size(), 2);
 
         // After a stop the desktop has its keys and nothing is reported.
-        QCOMPARE(m_hook->startHook(2), 1);      // without a stop: the mode changes, keys are held back
+        QCOMPARE(m_hook->startHook(2), 1);  // without a stop: the mode changes, keys are held back
         tap(kKeyA);
         QTRY_COMPARE(spy.size(), 4);
         m_hook->stopHook();
@@ -105,7 +112,8 @@ private slots:
         QCOMPARE(spy.size(), 4);
     }
 
-    void flagsAndTheKeypad() {
+    void flagsAndTheKeypad()
+    {
         QSignalSpy spy(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         QCOMPARE(m_hook->startHook(3), 1);
 
@@ -114,7 +122,7 @@ private slots:
         const bool numLockWasOn = spy[0][0].toInt() == 0x67;
         tap(kNumLock);
         tap(kKeypad7);
-        tap(kNumLock);      // back as it was
+        tap(kNumLock);  // back as it was
         QTRY_COMPARE(spy.size(), 8);
         const QList<QList<int>> got = reports(spy);
         const int keypadOn = 0x67;
@@ -130,12 +138,17 @@ private slots:
         tap(kKeyA);
         QVERIFY(x11::sendKeycode(kLeftAlt, false));
         QTRY_COMPARE(spy.size(), 6);
-        QCOMPARE(reports(spy), (QList<QList<int>>{{0x26, 1, 0x01}, {0x26, 0, 0x81}, {0xA4, 1, 0x20},
-                                                  {0x41, 1, 0x20}, {0x41, 0, 0xA0}, {0xA4, 0, 0x80}}));
+        QCOMPARE(reports(spy), (QList<QList<int>>{{0x26, 1, 0x01},
+                                                  {0x26, 0, 0x81},
+                                                  {0xA4, 1, 0x20},
+                                                  {0x41, 1, 0x20},
+                                                  {0x41, 0, 0xA0},
+                                                  {0xA4, 0, 0x80}}));
         QCOMPARE(m_edit->text(), QString());
     }
 
-    void macroModeRecordsKeysAndClicks() {
+    void macroModeRecordsKeysAndClicks()
+    {
         DDataManager* manager = DDataManager::instance();
         QSignalSpy keySpy(manager, &DDataManager::sigRecviveStreamEX_MacroKeyboard);
         QSignalSpy mouseSpy(manager, &DDataManager::sigRecviveStreamEX_MacroMouse);
@@ -150,12 +163,12 @@ private slots:
                               });
         QCOMPARE(m_hook->startHook(1), 1);
 
-        QVERIFY(x11::movePointer(1400, 800));           // moves are not reported
+        QVERIFY(x11::movePointer(1400, 800));  // moves are not reported
         QVERIFY(x11::sendButton(1, true));
         QVERIFY(x11::sendButton(1, false));
         QVERIFY(x11::sendButton(3, true));
         QVERIFY(x11::sendButton(3, false));
-        QVERIFY(x11::sendButton(5, true));              // one wheel step
+        QVERIFY(x11::sendButton(5, true));  // one wheel step
         QVERIFY(x11::sendButton(5, false));
         tap(kKeyA);
         QTRY_COMPARE(mouseSpy.size(), 5);
@@ -175,7 +188,8 @@ private slots:
 
     // A receiver may stop and start the hook while it handles an event (the pages restart it to
     // change the mode): the events of the old recording end there and the new one works.
-    void restartInsideAReceiver() {
+    void restartInsideAReceiver()
+    {
         QSignalSpy spy(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         int restarts = 0;
         auto restarter = connect(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
@@ -197,7 +211,8 @@ private slots:
         QCOMPARE(m_edit->text(), QString());
     }
 
-    void withoutAnX11SessionTheStartFailsCleanly() {
+    void withoutAnX11SessionTheStartFailsCleanly()
+    {
         qputenv("WAYLAND_DISPLAY", "wayland-0");
         QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=1");
         QCOMPARE(m_hook->startHook(2), 0);

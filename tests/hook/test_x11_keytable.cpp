@@ -9,7 +9,8 @@ class TestX11KeyTable : public QObject {
     Q_OBJECT
 
 private slots:
-    void translates_data() {
+    void translates_data()
+    {
         QTest::addColumn<unsigned>("keycode");
         QTest::addColumn<bool>("numLock");
         QTest::addColumn<int>("vk");
@@ -50,7 +51,8 @@ private slots:
         QTest::newRow("Hangul") << 130u << false << 0x15 << 0x72 << false;
         QTest::newRow("Volume up") << 123u << false << 0xAF << 0x30 << true;
     }
-    void translates() {
+    void translates()
+    {
         QFETCH(unsigned, keycode);
         QFETCH(bool, numLock);
         QFETCH(int, vk);
@@ -63,23 +65,26 @@ private slots:
         QCOMPARE(key.extended, extended);
     }
 
-    void unknownKeycodes() {
+    void unknownKeycodes()
+    {
         winKeyCode key;
         for (unsigned keycode : {0u, 8u, 92u, 120u, 255u, 1000u}) {
-            QVERIFY2(!quorin::x11::x11KeycodeToWinKey(keycode, true, &key), qPrintable(QString::number(keycode)));
+            QVERIFY2(!quorin::x11::x11KeycodeToWinKey(keycode, true, &key),
+                     qPrintable(QString::number(keycode)));
         }
     }
 
     // Every virtual-key code of the US soft-keyboard layout (the program's own codes for keys
     // without one left out) is given by some key, so each of its keys can be captured.
-    void everySoftKeyboardCodeHasAKey() {
-        const int codes[] = {27,  112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 44,  145, 19,
-                             192, 49,  50,  51,  52,  53,  54,  55,  56,  57,  48,  189, 187, 8,   45,  36,
-                             33,  144, 111, 106, 109, 9,   81,  87,  69,  82,  84,  89,  85,  73,  79,  80,
-                             219, 221, 220, 46,  35,  34,  103, 104, 105, 107, 20,  65,  83,  68,  70,  71,
-                             72,  74,  75,  76,  186, 222, 100, 101, 102, 160, 226, 90,  88,  67,  86,  66,
-                             78,  77,  188, 190, 191, 161, 38,  97,  98,  99,  162, 91,  164, 32,  165, 93,
-                             163, 37,  40,  39,  96,  110};
+    void everySoftKeyboardCodeHasAKey()
+    {
+        const int codes[] = {27,  112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 44,  145,
+                             19,  192, 49,  50,  51,  52,  53,  54,  55,  56,  57,  48,  189, 187, 8,
+                             45,  36,  33,  144, 111, 106, 109, 9,   81,  87,  69,  82,  84,  89,  85,
+                             73,  79,  80,  219, 221, 220, 46,  35,  34,  103, 104, 105, 107, 20,  65,
+                             83,  68,  70,  71,  72,  74,  75,  76,  186, 222, 100, 101, 102, 160, 226,
+                             90,  88,  67,  86,  66,  78,  77,  188, 190, 191, 161, 38,  97,  98,  99,
+                             162, 91,  164, 32,  165, 93,  163, 37,  40,  39,  96,  110};
         for (int vk : codes) {
             const unsigned keycode = quorin::x11::winVkToX11Keycode(vk);
             QVERIFY2(keycode != 0, qPrintable(QString::number(vk)));
@@ -90,12 +95,13 @@ private slots:
         }
     }
 
-    void reverseLookup() {
+    void reverseLookup()
+    {
         QCOMPARE(quorin::x11::winVkToX11Keycode('V'), 55u);
-        QCOMPARE(quorin::x11::winVkToX11Keycode(0x11), 37u);     // Ctrl: the left one
-        QCOMPARE(quorin::x11::winVkToX11Keycode(0x24), 110u);    // Home: the navigation block
-        QCOMPARE(quorin::x11::winVkToX11Keycode(0x0D), 36u);     // Enter: the main one
-        QCOMPARE(quorin::x11::winVkToX11Keycode(0x67), 79u);     // keypad 7
+        QCOMPARE(quorin::x11::winVkToX11Keycode(0x11), 37u);   // Ctrl: the left one
+        QCOMPARE(quorin::x11::winVkToX11Keycode(0x24), 110u);  // Home: the navigation block
+        QCOMPARE(quorin::x11::winVkToX11Keycode(0x0D), 36u);   // Enter: the main one
+        QCOMPARE(quorin::x11::winVkToX11Keycode(0x67), 79u);   // keypad 7
         QCOMPARE(quorin::x11::winVkToX11Keycode(0xE8), 0u);
     }
 };

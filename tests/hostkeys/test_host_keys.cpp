@@ -22,11 +22,10 @@ const QString kText = QStringLiteral("Grüße, 世界; $(rm -rf ~) \"quoted\"");
 const QString kAppPath = QStringLiteral("/opt/My Apps/run; touch /tmp/owned.sh");
 
 // What the link asked of the desktop, one line per call.
-class recordingHostActions : public hostActions
-{
+class recordingHostActions : public hostActions {
 public:
-    void pasteText(const QString &text) override { calls << "paste:" + text; }
-    void launchApplication(const QString &path) override { calls << "launch:" + path; }
+    void pasteText(const QString& text) override { calls << "paste:" + text; }
+    void launchApplication(const QString& path) override { calls << "launch:" + path; }
     void sendShortcut(int modifierVk, int keyVk) override
     {
         calls << QStringLiteral("shortcut:%1,%2").arg(modifierVk).arg(keyVk);
@@ -35,25 +34,24 @@ public:
 };
 
 // Catches what QDesktopServices hands to the opener of file URLs.
-class urlCatcher : public QObject
-{
+class urlCatcher : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> urls;
 public slots:
-    void open(const QUrl &url) { urls << url; }
+    void open(const QUrl& url) { urls << url; }
 };
 
-void addKey(const QByteArray &path, const char *profile, int key, const char *type, const QByteArray &value3)
+void addKey(const QByteArray& path, const char* profile, int key, const char* type, const QByteArray& value3)
 {
     const QByteArray code = QByteArray::number(key);
-    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(path.constData(), profile, code.constData(), code.constData(),
-                                                      type, "0", "0", value3.constData()));
+    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(path.constData(), profile, code.constData(),
+                                                      code.constData(), type, "0", "0", value3.constData()));
 }
 
-void sendKeyFunction(DDeviceKeyboardLink &link, int key, int pressed)
+void sendKeyFunction(DDeviceKeyboardLink& link, int key, int pressed)
 {
-    auto *copy = new unsigned char[kHidReportSize]();   // the link frees it, as a transport's copy
+    auto* copy = new unsigned char[kHidReportSize]();  // the link frees it, as a transport's copy
     copy[1] = HID_REPLY_KEY_FUNCTION;
     copy[9] = static_cast<unsigned char>(key);
     copy[10] = static_cast<unsigned char>(pressed);
@@ -61,11 +59,10 @@ void sendKeyFunction(DDeviceKeyboardLink &link, int key, int pressed)
 }
 
 // Calls and emitted profile switches, in one list.
-QStringList outcome(const recordingHostActions &host, const QSignalSpy &switches)
+QStringList outcome(const recordingHostActions& host, const QSignalSpy& switches)
 {
     QStringList out = host.calls;
-    for (const QList<QVariant> &args : switches)
-        out << "profile:" + args.at(0).toString();
+    for (const QList<QVariant>& args : switches) out << "profile:" + args.at(0).toString();
     return out;
 }
 
@@ -80,8 +77,7 @@ keyOperateInfo unterminatedRecord(char fill)
 
 }  // namespace
 
-class TestHostKeys : public QObject
-{
+class TestHostKeys : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -117,8 +113,8 @@ void TestHostKeys::initTestCase()
     addKey(m_store, "1", 5, "7", "3");
     addKey(m_store, "1", 6, "8", kAppPath.toUtf8());
     addKey(m_store, "1", 7, "5", "0");
-    addKey(m_store, "1", 8, "9", "7");     // a shortcut: the keyboard types it itself
-    addKey(m_store, "1", 9, "3", "2");     // multimedia
+    addKey(m_store, "1", 8, "9", "7");  // a shortcut: the keyboard types it itself
+    addKey(m_store, "1", 9, "3", "2");  // multimedia
     addKey(m_store, "1", 230, "6", "high key code");
     addKey(m_store, "2", 10, "7", "5");
 }
@@ -183,11 +179,9 @@ void TestHostKeys::onlyTheSelectedKeyboard()
 
     DDataManager::instance()->setProfileXmlPath(selected);
     DDeviceKeyboardLink link;
-    if (linkHasPath)
-        link.setProfileXmlPath(m_store);
+    if (linkHasPath) link.setProfileXmlPath(m_store);
     QSignalSpy switches(&link, &DDeviceKeyboardLink::sigCustomEventChangProfile);
-    for (int key : {4, 5, 6})
-        sendKeyFunction(link, key, 1);
+    for (int key : {4, 5, 6}) sendKeyFunction(link, key, 1);
     QCOMPARE(outcome(m_host, switches), QStringList{});
 }
 
@@ -245,7 +239,7 @@ void TestHostKeys::throughSimulatedKeyboard()
     uint8_t report[64] = {};
     report[1] = HID_REPLY_KEY_FUNCTION;
     report[9] = 5;
-    report[10] = 0;   // the release comes first here and must change nothing
+    report[10] = 0;  // the release comes first here and must change nothing
     QVERIFY(quorinsim::injectReport(path, report));
     report[10] = 1;
     QVERIFY(quorinsim::injectReport(path, report, 20));
@@ -271,7 +265,8 @@ void TestHostKeys::desktopLaunchOpensOnePath()
 void TestHostKeys::desktopPasteWithoutX11()
 {
     // Off screen there is no window to type into: the text stays on the clipboard.
-    QTest::ignoreMessage(QtDebugMsg, "---------- *** Paste text skipped: no X11 key input [hostActions] *** ----------");
+    QTest::ignoreMessage(QtDebugMsg,
+                         "---------- *** Paste text skipped: no X11 key input [hostActions] *** ----------");
     desktopHostActions().pasteText(kText);
     QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), kText);
 }

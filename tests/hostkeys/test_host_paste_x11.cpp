@@ -8,8 +8,7 @@
 #include "device/hostActions.h"
 #include "platform/x11/X11TestInput.h"
 
-class TestHostPasteX11 : public QObject
-{
+class TestHostPasteX11 : public QObject {
     Q_OBJECT
 private slots:
     void pasteIntoFocusedWindow()

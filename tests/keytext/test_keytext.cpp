@@ -11,7 +11,8 @@
 
 namespace {
 
-keyOperateInfo record(const char* type, const char* value2, const QByteArray& value3) {
+keyOperateInfo record(const char* type, const char* value2, const QByteArray& value3)
+{
     keyOperateInfo info;
     std::memset(&info, 0, sizeof info);
     // As a caller prepares a look-up.
@@ -34,10 +35,14 @@ private:
     QTemporaryDir m_dir;
     DDataManager* m_manager = nullptr;
 
-    QByteArray path(const char* name) const { return QFile::encodeName(m_dir.filePath(QString::fromLatin1(name))); }
+    QByteArray path(const char* name) const
+    {
+        return QFile::encodeName(m_dir.filePath(QString::fromLatin1(name)));
+    }
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         QVERIFY(m_dir.isValid());
         m_manager = DDataManager::instance();
         // Before any request the detail reads "Unknow".
@@ -66,10 +71,12 @@ private slots:
         m_manager->setProfileXmlPath(profiles);
         m_manager->setMacroXmlPath(macros);
         m_manager->setSeniorKeyXmlPath(senior);
-        m_manager->setKeyCharMap({{4, QStringLiteral("A")}, {65, QStringLiteral("A")}, {40, QStringLiteral("Enter")}});
+        m_manager->setKeyCharMap(
+            {{4, QStringLiteral("A")}, {65, QStringLiteral("A")}, {40, QStringLiteral("Enter")}});
     }
 
-    void texts_data() {
+    void texts_data()
+    {
         QTest::addColumn<QByteArray>("type");
         QTest::addColumn<QByteArray>("value2");
         QTest::addColumn<QByteArray>("value3");
@@ -110,7 +117,8 @@ private slots:
         row("text", "6", "-1", "héllo, 世界", "Text", "héllo, 世界");
         row("profile", "7", "-1", "2", "Switch Profile", "Büro 办公");
         row("profile no longer in the file", "7", "-1", "9", "Switch Profile", unknown);
-        row("application", "8", "-1", "/opt/My App/run;rm -rf x", "Launch Application", "/opt/My App/run;rm -rf x");
+        row("application", "8", "-1", "/opt/My App/run;rm -rf x", "Launch Application",
+            "/opt/My App/run;rm -rf x");
         row("shortcut 11", "9", "-1", "11", "Shortcuts", "Save");
         row("shortcut -1", "9", "-1", "-1", "Shortcuts", unknown);
 
@@ -140,7 +148,8 @@ private slots:
         row("senior key", "40", "-1", "5", "Senior Keys", "DKS 五");
         row("senior key no longer stored", "40", "-1", "6", "Senior Keys", unknown);
     }
-    void texts() {
+    void texts()
+    {
         QFETCH(QByteArray, type);
         QFETCH(QByteArray, value2);
         QFETCH(QByteArray, value3);
@@ -151,7 +160,8 @@ private slots:
     }
 
     // Each request sets the detail anew, also to "Unknow".
-    void detailBelongsToTheLastRequest() {
+    void detailBelongsToTheLastRequest()
+    {
         m_manager->getKeyFunctionText(record("3", "-1", "2"));
         QCOMPARE(m_manager->getKeyFunctionDetail(), QStringLiteral("Mute"));
         m_manager->getKeyFunctionText(record("13", "-1", "2"));
@@ -159,9 +169,10 @@ private slots:
     }
 
     // Fields are read only up to their end when their terminator is missing.
-    void unterminatedFields() {
+    void unterminatedFields()
+    {
         auto info = std::make_unique<keyOperateInfo>(record("6", "-1", ""));
-        std::memcpy(info->operateType, "00000006", 8);    // runs into value1 without a terminator
+        std::memcpy(info->operateType, "00000006", 8);  // runs into value1 without a terminator
         std::strcpy(info->value1, "5");
         std::memset(info->value3, 'x', sizeof info->value3);
         QCOMPARE(m_manager->getKeyFunctionText(*info), QStringLiteral("Text"));
@@ -169,7 +180,8 @@ private slots:
     }
 
     // Missing or unreadable stores give "Unknow".
-    void missingStores() {
+    void missingStores()
+    {
         const QByteArray nowhere = path("missing/none.xml");
         const QByteArray profiles = m_manager->getProfileXmlPath();
         m_manager->setMacroXmlPath(nowhere);

@@ -30,21 +30,30 @@
 
 namespace {
 
-int failingInit() { return -1; }
-int passingInit() { return 0; }
+int failingInit()
+{
+    return -1;
+}
+int passingInit()
+{
+    return 0;
+}
 
 const DMainWidget::DeviceLibraryStart kRealStart = {&CQuorinXML_Init, &CQuorinHid_Init, &CQuorinLight_Init};
 
-QString userConfigFile() {
+QString userConfigFile()
+{
     return DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini";
 }
 
-void writeUserValue(const QString& key, const QVariant& value) {
+void writeUserValue(const QString& key, const QVariant& value)
+{
     QSettings settings(userConfigFile(), QSettings::IniFormat);
     settings.setValue(key, value);
 }
 
-QString autostartExec() {
+QString autostartExec()
+{
     QFile file(autostart::entryPath());
     if (!file.open(QIODevice::ReadOnly)) return QString();
     for (const QByteArray& line : file.readAll().split('\n'))
@@ -63,7 +72,8 @@ public slots:
 
 // Child process: builds the window and ends it through the close button or the tray's Quit.
 // Returns only when the program did not end, which the parent sees as exit code 3.
-int runCloseChild(int argc, char** argv, const QString& how) {
+int runCloseChild(int argc, char** argv, const QString& how)
+{
     QApplication app(argc, argv);
     writeUserValue("CloseToTray/isCloseToTray", how == "tray-quit");
     DMainWidget window;
@@ -83,8 +93,9 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Q_CLEANUP_RESOURCE(noLinkConfig);   // the fixture comes in only where a test asks for it
+    void initTestCase()
+    {
+        Q_CLEANUP_RESOURCE(noLinkConfig);  // the fixture comes in only where a test asks for it
         QDir().mkpath(DDataManager::instance()->getUserConfigDir());
     }
 
@@ -92,22 +103,30 @@ private slots:
 
     // ---- auto-start entry --------------------------------------------------------------------
 
-    void autostartExecQuotesThePath_data() {
+    void autostartExecQuotesThePath_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/quorin" << "\"/usr/bin/quorin\" --AutoUp";
-        QTest::newRow("spaces") << "/home/a b/My Apps/quorin" << "\"/home/a b/My Apps/quorin\" --AutoUp";
-        QTest::newRow("shell characters") << "/opt/$x`y`/\"q\"" << "\"/opt/\\\\$x\\\\`y\\\\`/\\\\\"q\\\\\"\" --AutoUp";
-        QTest::newRow("backslash") << "/opt/a\\b" << "\"/opt/a\\\\\\\\b\" --AutoUp";
-        QTest::newRow("percent") << "/opt/100%/quorin" << "\"/opt/100%%/quorin\" --AutoUp";
+        QTest::newRow("plain") << "/usr/bin/quorin"
+                               << "\"/usr/bin/quorin\" --AutoUp";
+        QTest::newRow("spaces") << "/home/a b/My Apps/quorin"
+                                << "\"/home/a b/My Apps/quorin\" --AutoUp";
+        QTest::newRow("shell characters") << "/opt/$x`y`/\"q\""
+                                          << "\"/opt/\\\\$x\\\\`y\\\\`/\\\\\"q\\\\\"\" --AutoUp";
+        QTest::newRow("backslash") << "/opt/a\\b"
+                                   << "\"/opt/a\\\\\\\\b\" --AutoUp";
+        QTest::newRow("percent") << "/opt/100%/quorin"
+                                 << "\"/opt/100%%/quorin\" --AutoUp";
     }
-    void autostartExecQuotesThePath() {
+    void autostartExecQuotesThePath()
+    {
         QFETCH(QString, path);
         QFETCH(QString, exec);
         QCOMPARE(autostart::execLine(path), exec);
     }
 
-    void autostartEntryIsWrittenAndRemoved() {
+    void autostartEntryIsWrittenAndRemoved()
+    {
         autostart::removeEntry();
         QVERIFY(!autostart::hasEntry());
         QVERIFY(autostart::writeEntry("/home/a b/quorin"));
@@ -121,12 +140,16 @@ private slots:
 
     // ---- first start -------------------------------------------------------------------------
 
-    void firstStartWritesTrayKeysAndAutostartEntry() {
+    void firstStartWritesTrayKeysAndAutostartEntry()
+    {
         QFile::remove(userConfigFile());
         autostart::removeEntry();
-        { DMainWidget window; }
+        {
+            DMainWidget window;
+        }
         QSettings settings(userConfigFile(), QSettings::IniFormat);
-        for (const char* key : {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
+        for (const char* key :
+             {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
             QVERIFY2(settings.contains(key), key);
             QCOMPARE(settings.value(key).toBool(), true);
         }
@@ -135,12 +158,15 @@ private slots:
         QVERIFY(autostartExec().endsWith(" --AutoUp"));
     }
 
-    void usersFalseSurvivesTheNextStart() {
+    void usersFalseSurvivesTheNextStart()
+    {
         QFile::remove(userConfigFile());
         writeUserValue("AutoStart/isAutoStart", false);
         writeUserValue("CloseToTray/isCloseToTray", false);
         autostart::removeEntry();
-        { DMainWidget window; }
+        {
+            DMainWidget window;
+        }
         QSettings settings(userConfigFile(), QSettings::IniFormat);
         QCOMPARE(settings.value("AutoStart/isAutoStart").toBool(), false);
         QCOMPARE(settings.value("CloseToTray/isCloseToTray").toBool(), false);
@@ -150,13 +176,15 @@ private slots:
 
     // ---- device-library start ----------------------------------------------------------------
 
-    void failingInitialiserLeavesNoStoresButBuildsWindow_data() {
+    void failingInitialiserLeavesNoStoresButBuildsWindow_data()
+    {
         QTest::addColumn<int>("failing");
         QTest::newRow("xml") << 0;
         QTest::newRow("hid") << 1;
         QTest::newRow("light") << 2;
     }
-    void failingInitialiserLeavesNoStoresButBuildsWindow() {
+    void failingInitialiserLeavesNoStoresButBuildsWindow()
+    {
         QFETCH(int, failing);
         const QString dir = DDataManager::instance()->getUserConfigDir();
         QFile::remove(dir + "/appMacro.xml");
@@ -175,7 +203,8 @@ private slots:
         QVERIFY(window.findChild<QLabel*>("label_SdkVer")->text() != "V1.0.0.0.1");
     }
 
-    void startCreatesStoresOnceAndListsModels() {
+    void startCreatesStoresOnceAndListsModels()
+    {
         const QString dir = DDataManager::instance()->getUserConfigDir();
         QFile::remove(dir + "/appMacro.xml");
         QFile::remove(dir + "/SeniorKeyConfig.xml");
@@ -186,14 +215,17 @@ private slots:
             QVERIFY(window.supportInfoList() != nullptr);
             QVERIFY(!window.supportInfoList()->empty());
             QCOMPARE(DDataManager::instance()->getMacroXmlPath(), QFile::encodeName(dir + "/appMacro.xml"));
-            QCOMPARE(DDataManager::instance()->getSeniorKeyXmlPath(), QFile::encodeName(dir + "/SeniorKeyConfig.xml"));
+            QCOMPARE(DDataManager::instance()->getSeniorKeyXmlPath(),
+                     QFile::encodeName(dir + "/SeniorKeyConfig.xml"));
         }
         // An existing store file is never created again.
         QFile macro(dir + "/appMacro.xml");
         QVERIFY(macro.open(QIODevice::WriteOnly | QIODevice::Truncate));
         macro.write("kept");
         macro.close();
-        { DMainWidget window; }
+        {
+            DMainWidget window;
+        }
         QVERIFY(macro.open(QIODevice::ReadOnly));
         QCOMPARE(macro.readAll(), QByteArray("kept"));
         QFile::remove(dir + "/appMacro.xml");
@@ -201,7 +233,8 @@ private slots:
 
     // ---- frame -----------------------------------------------------------------------------
 
-    void minimumSizeFollowsAvailableScreen_data() {
+    void minimumSizeFollowsAvailableScreen_data()
+    {
         QTest::addColumn<QSize>("available");
         QTest::addColumn<QSize>("minimum");
         QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(1280, 715);
@@ -209,30 +242,38 @@ private slots:
         QTest::newRow("1920x1081") << QSize(1920, 1081) << QSize(1450, 810);
         QTest::newRow("1366x768") << QSize(1366, 768) << QSize(1280, 715);
     }
-    void minimumSizeFollowsAvailableScreen() {
+    void minimumSizeFollowsAvailableScreen()
+    {
         QFETCH(QSize, available);
         QFETCH(QSize, minimum);
         QCOMPARE(DMainWidget::minimumSizeFor(available), minimum);
     }
 
-    void titlePairFoldsDeviceList_data() {
+    void titlePairFoldsDeviceList_data()
+    {
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("device");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("no device") << "HID" << "RGB" << false;
-        QTest::newRow("a keyboard") << "QK108" << "Keyboard" << true;
-        QTest::newRow("HID only") << "HID" << "Keyboard" << true;
-        QTest::newRow("RGB only") << "QK108" << "RGB" << true;
-        QTest::newRow("other case") << "hid" << "rgb" << true;
+        QTest::newRow("no device") << "HID"
+                                   << "RGB" << false;
+        QTest::newRow("a keyboard") << "QK108"
+                                    << "Keyboard" << true;
+        QTest::newRow("HID only") << "HID"
+                                  << "Keyboard" << true;
+        QTest::newRow("RGB only") << "QK108"
+                                  << "RGB" << true;
+        QTest::newRow("other case") << "hid"
+                                    << "rgb" << true;
     }
-    void titlePairFoldsDeviceList() {
+    void titlePairFoldsDeviceList()
+    {
         QFETCH(QString, product);
         QFETCH(QString, device);
         QFETCH(bool, shown);
         DMainWidget window;
         QWidget* panel = window.devicePage()->findChild<QWidget*>("frame_left");
         QWidget* foldButton = window.findChild<QWidget*>("deviceListCtrlBut");
-        QVERIFY(panel->isHidden());   // the window opens folded until a device is reported
+        QVERIFY(panel->isHidden());  // the window opens folded until a device is reported
         QCOMPARE(foldButton->x(), 5);
 
         window.onReturnHidLikeName(product, device);
@@ -245,17 +286,23 @@ private slots:
         QCOMPARE(!panel->isHidden(), shown);
     }
 
-    void resizeHitTest_data() {
+    void resizeHitTest_data()
+    {
         QTest::addColumn<QPoint>("pos");
         QTest::addColumn<int>("region");
         QTest::addColumn<int>("cursor");
         // Window from (100, 100) to (1379, 814) inclusive.
-        QTest::newRow("corner 4 px in") << QPoint(104, 104) << int(DMainWidget::LEFTTOP) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("corner 4 px in")
+            << QPoint(104, 104) << int(DMainWidget::LEFTTOP) << int(Qt::SizeFDiagCursor);
         QTest::newRow("corner 5 px in") << QPoint(105, 105) << int(DMainWidget::NONE) << int(Qt::ArrowCursor);
-        QTest::newRow("top-left pixel") << QPoint(100, 100) << int(DMainWidget::LEFTTOP) << int(Qt::SizeFDiagCursor);
-        QTest::newRow("bottom-right") << QPoint(1375, 810) << int(DMainWidget::RIGHTBOTTOM) << int(Qt::SizeFDiagCursor);
-        QTest::newRow("bottom-left") << QPoint(102, 814) << int(DMainWidget::LEFTBOTTOM) << int(Qt::SizeBDiagCursor);
-        QTest::newRow("top-right") << QPoint(1379, 101) << int(DMainWidget::RIGHTTOP) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("top-left pixel")
+            << QPoint(100, 100) << int(DMainWidget::LEFTTOP) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom-right")
+            << QPoint(1375, 810) << int(DMainWidget::RIGHTBOTTOM) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom-left") << QPoint(102, 814) << int(DMainWidget::LEFTBOTTOM)
+                                     << int(Qt::SizeBDiagCursor);
+        QTest::newRow("top-right") << QPoint(1379, 101) << int(DMainWidget::RIGHTTOP)
+                                   << int(Qt::SizeBDiagCursor);
         QTest::newRow("left") << QPoint(104, 500) << int(DMainWidget::LEFT) << int(Qt::SizeHorCursor);
         QTest::newRow("right") << QPoint(1375, 500) << int(DMainWidget::RIGHT) << int(Qt::SizeHorCursor);
         QTest::newRow("top") << QPoint(700, 104) << int(DMainWidget::UP) << int(Qt::SizeVerCursor);
@@ -263,7 +310,8 @@ private slots:
         QTest::newRow("inside") << QPoint(700, 500) << int(DMainWidget::NONE) << int(Qt::ArrowCursor);
         QTest::newRow("left of window") << QPoint(99, 500) << int(DMainWidget::NONE) << int(Qt::ArrowCursor);
     }
-    void resizeHitTest() {
+    void resizeHitTest()
+    {
         QFETCH(QPoint, pos);
         QFETCH(int, region);
         QFETCH(int, cursor);
@@ -272,7 +320,8 @@ private slots:
         QCOMPARE(int(DMainWidget::cursorFor(found)), cursor);
     }
 
-    void cursorFollowsEdgesOfTheShownWindow() {
+    void cursorFollowsEdgesOfTheShownWindow()
+    {
         DMainWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -283,7 +332,8 @@ private slots:
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     }
 
-    void edgesStopAtTheMinimumSize() {
+    void edgesStopAtTheMinimumSize()
+    {
         const QRect r(QPoint(100, 100), QPoint(1379, 814));
         // Top edge: follows the pointer only while more than the minimum height remains.
         QCOMPARE(DMainWidget::resizedGeometry(r, DMainWidget::UP, QPoint(500, 98), 1280, 715).top(), 98);
@@ -292,8 +342,10 @@ private slots:
         QCOMPARE(DMainWidget::resizedGeometry(r, DMainWidget::LEFT, QPoint(98, 500), 1280, 715).left(), 98);
         QCOMPARE(DMainWidget::resizedGeometry(r, DMainWidget::LEFT, QPoint(99, 500), 1280, 715).left(), 100);
         // Right and bottom edges are not checked here (the window's own minimum applies).
-        QCOMPARE(DMainWidget::resizedGeometry(r, DMainWidget::RIGHT, QPoint(200, 500), 1280, 715).width(), 100);
-        QCOMPARE(DMainWidget::resizedGeometry(r, DMainWidget::DOWN, QPoint(500, 400), 1280, 715).height(), 300);
+        QCOMPARE(DMainWidget::resizedGeometry(r, DMainWidget::RIGHT, QPoint(200, 500), 1280, 715).width(),
+                 100);
+        QCOMPARE(DMainWidget::resizedGeometry(r, DMainWidget::DOWN, QPoint(500, 400), 1280, 715).height(),
+                 300);
         const QRect corner = DMainWidget::resizedGeometry(r, DMainWidget::LEFTTOP, QPoint(90, 80), 1280, 715);
         QCOMPARE(corner.topLeft(), QPoint(90, 80));
         QCOMPARE(corner.bottomRight(), r.bottomRight());
@@ -302,7 +354,8 @@ private slots:
 
     // ---- closing and tray --------------------------------------------------------------------
 
-    void closeToTrayWithoutStatusAreaMinimises() {
+    void closeToTrayWithoutStatusAreaMinimises()
+    {
         if (QSystemTrayIcon::isSystemTrayAvailable()) QSKIP("a status area is present");
         writeUserValue("CloseToTray/isCloseToTray", true);
         DMainWidget window;
@@ -313,13 +366,15 @@ private slots:
         QVERIFY(window.windowState() & Qt::WindowMinimized);
     }
 
-    void endingTheProgram_data() {
+    void endingTheProgram_data()
+    {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("logsExit");
         QTest::newRow("close button, close to tray off") << "close-button" << true;
         QTest::newRow("tray quit, close to tray on") << "tray-quit" << false;
     }
-    void endingTheProgram() {
+    void endingTheProgram()
+    {
         QFETCH(QString, how);
         QFETCH(bool, logsExit);
         QProcess child;
@@ -332,7 +387,8 @@ private slots:
         QCOMPARE(log.contains("App Exit (Normal)"), logsExit);
     }
 
-    void trayActivationReasons_data() {
+    void trayActivationReasons_data()
+    {
         QTest::addColumn<int>("reason");
         QTest::addColumn<bool>("shows");
         QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << true;
@@ -341,7 +397,8 @@ private slots:
         QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false;
         QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << false;
     }
-    void trayActivationReasons() {
+    void trayActivationReasons()
+    {
         QFETCH(int, reason);
         QFETCH(bool, shows);
         DMainWidget window;
@@ -350,7 +407,8 @@ private slots:
         QCOMPARE(window.isVisible(), shows);
     }
 
-    void dialogOpensOverWindowSizedOverlay() {
+    void dialogOpensOverWindowSizedOverlay()
+    {
         DMainWidget window;
         window.resize(1300, 760);
         window.show();
@@ -373,7 +431,8 @@ private slots:
         QCOMPARE(window.findChildren<DMacroPage*>().size(), 2);
     }
 
-    void languageChangeKeepsLiveTitleTexts() {
+    void languageChangeKeepsLiveTitleTexts()
+    {
         DMainWidget window;
         window.onReturnHidLikeName("QK108", "Keyboard");
         window.omUpdataAllUI();
@@ -385,29 +444,40 @@ private slots:
 
     // ---- pictures ----------------------------------------------------------------------------
 
-    void picturesExistUnderTheirNames_data() {
+    void picturesExistUnderTheirNames_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
         const struct {
             const char* base;
             QSize size;
         } pairs[] = {
-            {":/images/mainpage/setting", {18, 18}},     {":/images/mainpage/minWindow", {16, 16}},
-            {":/images/mainpage/maxWindow", {16, 16}},   {":/images/mainpage/intoMaxWindow", {16, 16}},
-            {":/images/mainpage/closeWindow", {16, 16}}, {":/images/listCtrlHide", {10, 100}},
-            {":/images/listCtrlShow", {10, 100}},        {":/images/customMade", {28, 28}},
-            {":/images/triggerSetting", {28, 28}},       {":/images/SeniorKey", {28, 28}},
-            {":/images/led", {28, 28}},                  {":/images/performance", {28, 28}},
-            {":/images/macro", {28, 28}},                {":/images/MultipleMoreSmall", {28, 28}},
-            {":/images/MultipleMoreBig", {28, 28}},      {":/images/macro/sure", {18, 18}},
-            {":/images/macro/cancel", {18, 18}},         {":/images/publicIco/dian", {22, 20}},
+            {":/images/mainpage/setting", {18, 18}},
+            {":/images/mainpage/minWindow", {16, 16}},
+            {":/images/mainpage/maxWindow", {16, 16}},
+            {":/images/mainpage/intoMaxWindow", {16, 16}},
+            {":/images/mainpage/closeWindow", {16, 16}},
+            {":/images/listCtrlHide", {10, 100}},
+            {":/images/listCtrlShow", {10, 100}},
+            {":/images/customMade", {28, 28}},
+            {":/images/triggerSetting", {28, 28}},
+            {":/images/SeniorKey", {28, 28}},
+            {":/images/led", {28, 28}},
+            {":/images/performance", {28, 28}},
+            {":/images/macro", {28, 28}},
+            {":/images/MultipleMoreSmall", {28, 28}},
+            {":/images/MultipleMoreBig", {28, 28}},
+            {":/images/macro/sure", {18, 18}},
+            {":/images/macro/cancel", {18, 18}},
+            {":/images/publicIco/dian", {22, 20}},
             {":/images/publicIco/combox", {10, 10}},
         };
         for (const auto& pair : pairs) {
             QTest::newRow(pair.base) << QString(pair.base) << pair.size;
         }
     }
-    void picturesExistUnderTheirNames() {
+    void picturesExistUnderTheirNames()
+    {
         QFETCH(QString, name);
         QFETCH(QSize, size);
         const QImage normal(name + "Def.png");
@@ -417,11 +487,13 @@ private slots:
         QVERIFY2(normal != highlighted, "the normal and highlighted states must differ");
     }
 
-    void singlePicturesExist() {
-        for (const char* name : {":/images/quorinLogo.png", ":/images/NoConnect.png", ":/images/Reset.png",
-                                    ":/images/publicIco/Charging.png", ":/images/mainpage/leftTopLogo_Black.png",
-                                    ":/images/mainpage/leftTopLogo_Light.png", ":/images/mainpage/leftTopLogo_Blue.png",
-                                    ":/images/mainpage/leftTopLogo_Pink.png", ":/images/mainpage/leftTopLogo_Other.png"})
+    void singlePicturesExist()
+    {
+        for (const char* name :
+             {":/images/quorinLogo.png", ":/images/NoConnect.png", ":/images/Reset.png",
+              ":/images/publicIco/Charging.png", ":/images/mainpage/leftTopLogo_Black.png",
+              ":/images/mainpage/leftTopLogo_Light.png", ":/images/mainpage/leftTopLogo_Blue.png",
+              ":/images/mainpage/leftTopLogo_Pink.png", ":/images/mainpage/leftTopLogo_Other.png"})
             QVERIFY2(!QImage(name).isNull(), name);
         QVERIFY(!QIcon(":/images/trayLogo.ico").isNull());
         QCOMPARE(QImage(":/images/NoConnect.png").size(), QSize(160, 160));
@@ -429,7 +501,8 @@ private slots:
 
     // ---- device page -------------------------------------------------------------------------
 
-    void zoomStepsBetweenOneAndTwo() {
+    void zoomStepsBetweenOneAndTwo()
+    {
         DDevicePage page;
         auto* bigger = page.findChild<QPushButton*>("pushButton_MoreBig");
         auto* smaller = page.findChild<QPushButton*>("pushButton_MoreSmall");
@@ -451,7 +524,8 @@ private slots:
         QCOMPARE(label->text(), QString("1.0"));
     }
 
-    void controlsFollowDeviceType_data() {
+    void controlsFollowDeviceType_data()
+    {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("travelTabs");
         QTest::addColumn<bool>("indicators");
@@ -462,7 +536,8 @@ private slots:
         QTest::newRow("plain 3") << 3 << false << true << 200 << 20;
         QTest::newRow("type 5") << 5 << false << false << 200 << 20;
     }
-    void controlsFollowDeviceType() {
+    void controlsFollowDeviceType()
+    {
         QFETCH(int, type);
         QFETCH(bool, travelTabs);
         QFETCH(bool, indicators);
@@ -483,7 +558,8 @@ private slots:
         QCOMPARE(page.findChild<QWidget*>("frame_FillSpace")->minimumWidth(), fillWidth);
     }
 
-    void tabsAndDialogButtons() {
+    void tabsAndDialogButtons()
+    {
         DDevicePage page;
         QSignalSpy macro(&page, &DDevicePage::sigShowMacroPage);
         QSignalSpy senior(&page, &DDevicePage::sigShowSeniorKeysPage);
@@ -506,7 +582,8 @@ private slots:
         QVERIFY(page.findChild<QToolButton*>("toolButton_CustomKey")->isChecked());
     }
 
-    void companyLinkOpensConfiguredAddress() {
+    void companyLinkOpensConfiguredAddress()
+    {
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         DDevicePage page;
@@ -519,7 +596,8 @@ private slots:
         QCOMPARE(catcher.opened.first(), QUrl("https://www.example.com"));
     }
 
-    void companyLinkFrameHiddenWithoutItsKey() {
+    void companyLinkFrameHiddenWithoutItsKey()
+    {
         Q_CLEANUP_RESOURCE(config);
         Q_INIT_RESOURCE(noLinkConfig);
         UrlCatcher catcher;
@@ -532,11 +610,12 @@ private slots:
         QDesktopServices::unsetUrlHandler("https");
         Q_CLEANUP_RESOURCE(noLinkConfig);
         Q_INIT_RESOURCE(config);
-        QCOMPARE(catcher.opened.size(), 1);   // the fixed default address
+        QCOMPARE(catcher.opened.size(), 1);  // the fixed default address
         QCOMPARE(catcher.opened.first().scheme(), QString("https"));
     }
 
-    void toastStaysAtTopCentre() {
+    void toastStaysAtTopCentre()
+    {
         DDevicePage page;
         page.resize(900, 500);
         page.show();
@@ -557,7 +636,8 @@ private slots:
         QVERIFY(qAbs(notice->geometry().center().y() - 40) <= 1);
     }
 
-    void clearDeviceListKeepsTheStretch() {
+    void clearDeviceListKeepsTheStretch()
+    {
         DDevicePage page;
         auto* contents = page.findChild<QWidget*>("scrollAreaWidgetContents_2");
         auto* layout = qobject_cast<QVBoxLayout*>(contents->layout());
@@ -571,9 +651,11 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--close-child") == 0) return runCloseChild(argc, argv, QString::fromLatin1(argv[i + 1]));
+        if (std::strcmp(argv[i], "--close-child") == 0)
+            return runCloseChild(argc, argv, QString::fromLatin1(argv[i + 1]));
     QApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);

@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "app/DDataManager.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 
 // Last: Xlib defines macros that clash with Qt names.
 #include <X11/Xlib.h>
@@ -20,7 +20,8 @@ namespace {
 // Owns _NET_SYSTEM_TRAY_S0 while it lives, which is how a panel announces its status area.
 class FakeStatusArea {
 public:
-    FakeStatusArea() {
+    FakeStatusArea()
+    {
         m_display = XOpenDisplay(nullptr);
         if (!m_display) return;
         const Window root = DefaultRootWindow(m_display);
@@ -29,7 +30,8 @@ public:
         XSetSelectionOwner(m_display, m_selection, m_window, CurrentTime);
         XSync(m_display, False);
     }
-    ~FakeStatusArea() {
+    ~FakeStatusArea()
+    {
         if (!m_display) return;
         XSetSelectionOwner(m_display, m_selection, None, CurrentTime);
         XDestroyWindow(m_display, m_window);
@@ -43,8 +45,10 @@ private:
     Atom m_selection = 0;
 };
 
-void writeUserValue(const QString& key, const QVariant& value) {
-    QSettings settings(DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);
+void writeUserValue(const QString& key, const QVariant& value)
+{
+    QSettings settings(DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini",
+                       QSettings::IniFormat);
     settings.setValue(key, value);
 }
 
@@ -57,7 +61,8 @@ private slots:
     void initTestCase() { QDir().mkpath(DDataManager::instance()->getUserConfigDir()); }
 
     // Runs first: no status area yet, so the window keeps looking for one.
-    void trayAppearsWhenStatusAreaComesUpLater() {
+    void trayAppearsWhenStatusAreaComesUpLater()
+    {
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
         DMainWidget window;
         QVERIFY(window.findChild<QSystemTrayIcon*>() == nullptr);
@@ -66,7 +71,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QSystemTrayIcon*>() != nullptr, 5000);
     }
 
-    void closeToTrayHidesWithStatusArea() {
+    void closeToTrayHidesWithStatusArea()
+    {
         FakeStatusArea area;
         QVERIFY(area.owns());
         QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
@@ -85,7 +91,8 @@ private slots:
     }
 
     // Screenshots for a person to look at: QUORIN_SCREENSHOT_DIR=<dir> writes one per theme.
-    void screenshots() {
+    void screenshots()
+    {
         const QString dir = qEnvironmentVariable("QUORIN_SCREENSHOT_DIR");
         if (dir.isEmpty()) QSKIP("QUORIN_SCREENSHOT_DIR not set");
         QDir().mkpath(dir);
@@ -99,7 +106,8 @@ private slots:
                 window.onChangAppTheme(theme);
                 window.onReturnHidLikeName(unfolded ? "QK108" : "HID", unfolded ? "Keyboard" : "RGB");
                 QTest::qWait(400);
-                window.grab().save(QString("%1/main_%2%3.png").arg(dir, names[theme], unfolded ? "_list" : ""));
+                window.grab().save(
+                    QString("%1/main_%2%3.png").arg(dir, names[theme], unfolded ? "_list" : ""));
             }
         }
         // The keyboard side of the device page (tab bar and indicators), plain and magnetic.

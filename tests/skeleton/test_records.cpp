@@ -7,7 +7,8 @@
 class TestRecords : public QObject {
     Q_OBJECT
 private slots:
-    void offsets() {
+    void offsets()
+    {
         QCOMPARE(offsetof(hidStuInfo, hidPath), size_t(8));
         QCOMPARE(offsetof(hidStuInfo, modelName), size_t(392));
         QCOMPARE(offsetof(hidStuInfo, connectionKind), size_t(652));

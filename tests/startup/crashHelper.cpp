@@ -15,21 +15,24 @@
 
 namespace {
 
-int recurse(int depth, volatile char* previous) {
+int recurse(int depth, volatile char* previous)
+{
     volatile char frame[2048];
     frame[0] = previous ? previous[0] : 1;
     if (depth == 0) return frame[0];
     return recurse(depth - 1, frame) + frame[1];
 }
 
-void writeThroughNull() {
+void writeThroughNull()
+{
     volatile int* pointer = nullptr;
     *pointer = 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (isCrashNoticeLaunch(argc, argv)) {
         QFile marker(QString::fromLocal8Bit(qgetenv("CRASH_NOTICE_MARKER")));
         if (!marker.open(QIODevice::Append)) return 2;

@@ -13,11 +13,13 @@
 // configuration directories under a fresh temporary directory.
 class PrivateHome {
 public:
-    PrivateHome() {
+    PrivateHome()
+    {
         for (const char* dir : {"runtime", "tmp", "data", "config"}) QDir(m_root.path()).mkpath(dir);
         QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    ~PrivateHome() {
+    ~PrivateHome()
+    {
         // A process that was killed leaves its segment behind: remove it with the directory.
         QSharedMemory segment;
         segment.setNativeKey(runtimeDir() + "/VantreoV2.0_1.2.0.1");
@@ -29,7 +31,8 @@ public:
     QString dataHome() const { return path("data"); }
 
     // The environment of a process of this home; runtime may name another home's runtime directory.
-    QProcessEnvironment environment(const QString& runtime = QString()) const {
+    QProcessEnvironment environment(const QString& runtime = QString()) const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", runtime.isEmpty() ? runtimeDir() : runtime);
         env.insert("TMPDIR", tmpDir());
@@ -47,7 +50,8 @@ private:
 
 // Reads standard output line by line until a line starts with `prefix`; returns it, or an empty
 // text when the time runs out or the process ends first.
-inline QString waitForLine(QProcess& process, const QString& prefix, int timeoutMs = 20000) {
+inline QString waitForLine(QProcess& process, const QString& prefix, int timeoutMs = 20000)
+{
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {

@@ -14,7 +14,8 @@
 
 namespace {
 
-void report(const char* what, QWidget* window) {
+void report(const char* what, QWidget* window)
+{
     std::printf("%s visible=%d minimized=%d\n", what, window && window->isVisible() ? 1 : 0,
                 window && window->isMinimized() ? 1 : 0);
     std::fflush(stdout);
@@ -23,7 +24,8 @@ void report(const char* what, QWidget* window) {
 class StateReporter : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         const QEvent::Type type = event->type();
         if (type == QEvent::WindowStateChange || type == QEvent::Show || type == QEvent::Hide) {
             auto* window = static_cast<QWidget*>(watched);
@@ -33,7 +35,8 @@ public:
     }
 };
 
-void probeMainWindow() {
+void probeMainWindow()
+{
     auto* app = qobject_cast<DAppllication*>(QCoreApplication::instance());
     if (!app) return;
     QWidget* window = app->activationWindow();
@@ -49,7 +52,8 @@ void probeMainWindow() {
 }
 
 // Runs while the application object is being built; the posted call waits for its event loop.
-void startProbe() {
+void startProbe()
+{
     QTimer::singleShot(0, qApp, probeMainWindow);
 }
 

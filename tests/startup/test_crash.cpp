@@ -15,7 +15,8 @@
 
 namespace {
 
-QByteArray readFile(const QString& path) {
+QByteArray readFile(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -31,7 +32,8 @@ private slots:
     void noticeShowsMessageBox();
 };
 
-void TestStartupCrash::crashLeavesDumpAndDiesBySignal_data() {
+void TestStartupCrash::crashLeavesDumpAndDiesBySignal_data()
+{
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("name");
@@ -45,7 +47,8 @@ void TestStartupCrash::crashLeavesDumpAndDiesBySignal_data() {
     QTest::newRow("SIGILL") << "ill" << SIGILL << "SIGILL" << false;
 }
 
-void TestStartupCrash::crashLeavesDumpAndDiesBySignal() {
+void TestStartupCrash::crashLeavesDumpAndDiesBySignal()
+{
     QFETCH(QString, mode);
     QFETCH(int, signal);
     QFETCH(QString, name);
@@ -98,7 +101,8 @@ void TestStartupCrash::crashLeavesDumpAndDiesBySignal() {
     QTRY_COMPARE_WITH_TIMEOUT(readFile(marker), QByteArray("--crash-notice\n"), 5000);
 }
 
-void TestStartupCrash::noticeShowsMessageBox() {
+void TestStartupCrash::noticeShowsMessageBox()
+{
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer closer;

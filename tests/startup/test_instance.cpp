@@ -20,7 +20,8 @@ const QString kServerName = QStringLiteral("startup_probe");  // the program fil
 
 // Ends a process that is still running when the test lets go of it.
 struct Stop {
-    void operator()(QProcess* process) const {
+    void operator()(QProcess* process) const
+    {
         if (process->state() != QProcess::NotRunning) {
             process->kill();
             process->waitForFinished(5000);
@@ -30,20 +31,23 @@ struct Stop {
 };
 using Process = std::unique_ptr<QProcess, Stop>;
 
-Process start(const QProcessEnvironment& env, const QStringList& args = {}, const QString& program = kProbe) {
+Process start(const QProcessEnvironment& env, const QStringList& args = {}, const QString& program = kProbe)
+{
     Process process(new QProcess);
     process->setProcessEnvironment(env);
     process->start(program, args);
     return process;
 }
 
-QProcessEnvironment with(QProcessEnvironment env, const QStringList& names) {
+QProcessEnvironment with(QProcessEnvironment env, const QStringList& names)
+{
     for (const QString& name : names) env.insert(name, "1");
     return env;
 }
 
 // A started first instance, its window minimised and hidden.
-Process startHiddenFirst(const PrivateHome& home) {
+Process startHiddenFirst(const PrivateHome& home)
+{
     auto first = start(with(home.environment(), {"PROBE_MINIMIZE", "PROBE_HIDE"}));
     const QString ready = waitForLine(*first, "ready");
     if (ready != "ready visible=0 minimized=1") {
@@ -59,7 +63,8 @@ struct Run {
 };
 
 // Runs a start that is expected to end by itself.
-Run runToEnd(const QProcessEnvironment& env, const QStringList& args = {}) {
+Run runToEnd(const QProcessEnvironment& env, const QStringList& args = {})
+{
     QElapsedTimer clock;
     clock.start();
     auto process = start(env, args);
@@ -72,7 +77,8 @@ Run runToEnd(const QProcessEnvironment& env, const QStringList& args = {}) {
 
 // The number of processes attached to the System V segment of the key file (the framework names it
 // with ftok(.., 'Q')), or -1 when there is no such segment.
-int segmentAttachments(const QString& keyFile) {
+int segmentAttachments(const QString& keyFile)
+{
     const key_t key = ftok(QFile::encodeName(keyFile).constData(), 'Q');
     const int id = key == -1 ? -1 : shmget(key, 0, 0);
     struct shmid_ds info;
@@ -80,7 +86,8 @@ int segmentAttachments(const QString& keyFile) {
     return int(info.shm_nattch);
 }
 
-bool segmentExists(const QString& keyFile) {
+bool segmentExists(const QString& keyFile)
+{
     return segmentAttachments(keyFile) >= 0;
 }
 
@@ -100,13 +107,15 @@ private slots:
     void autoStartTable();
 };
 
-void TestStartupInstance::secondStartWakesRunningInstance_data() {
+void TestStartupInstance::secondStartWakesRunningInstance_data()
+{
     QTest::addColumn<QStringList>("args");
     QTest::newRow("with an argument") << QStringList{"x"};
     QTest::newRow("without arguments") << QStringList{};
 }
 
-void TestStartupInstance::secondStartWakesRunningInstance() {
+void TestStartupInstance::secondStartWakesRunningInstance()
+{
     QFETCH(QStringList, args);
     PrivateHome home;
     auto first = startHiddenFirst(home);
@@ -126,7 +135,8 @@ void TestStartupInstance::secondStartWakesRunningInstance() {
     QCOMPARE(first->state(), QProcess::Running);
 }
 
-void TestStartupInstance::killedInstanceDoesNotBlockNextStart() {
+void TestStartupInstance::killedInstanceDoesNotBlockNextStart()
+{
     PrivateHome home;
     auto first = startHiddenFirst(home);
     QVERIFY(first);
@@ -145,7 +155,8 @@ void TestStartupInstance::killedInstanceDoesNotBlockNextStart() {
     QCOMPARE(waitForLine(*next, "state visible=1 minimized=0", 5000), QString("state visible=1 minimized=0"));
 }
 
-void TestStartupInstance::staleSocketFileIsListenedOnAgain() {
+void TestStartupInstance::staleSocketFileIsListenedOnAgain()
+{
     PrivateHome home;
     auto first = startHiddenFirst(home);
     QVERIFY(first);
@@ -166,7 +177,8 @@ void TestStartupInstance::staleSocketFileIsListenedOnAgain() {
     QCOMPARE(waitForLine(*next, "state visible=1 minimized=0", 5000), QString("state visible=1 minimized=0"));
 }
 
-void TestStartupInstance::simultaneousStartsLeaveOneInstance() {
+void TestStartupInstance::simultaneousStartsLeaveOneInstance()
+{
     // The second of two quick starts finds the segment before the first listens: it must wait for
     // the first and end, not take over or become a second window.
     PrivateHome home;
@@ -187,7 +199,8 @@ void TestStartupInstance::simultaneousStartsLeaveOneInstance() {
     QCOMPARE(ended, 1);
 }
 
-void TestStartupInstance::instancesArePerUser() {
+void TestStartupInstance::instancesArePerUser()
+{
     // Two users have two runtime directories: each gets an instance of their own.
     PrivateHome user1, user2;
     auto first = start(user1.environment());
@@ -211,7 +224,8 @@ void TestStartupInstance::instancesArePerUser() {
     if (segment.attach()) segment.detach();
 }
 
-void TestStartupInstance::autoStartTable_data() {
+void TestStartupInstance::autoStartTable_data()
+{
     QTest::addColumn<QVariant>("isAutoStart");
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("markerInPath");
@@ -225,7 +239,8 @@ void TestStartupInstance::autoStartTable_data() {
         << QVariant(true) << QStringList{"--autoup"} << false << true;
 }
 
-void TestStartupInstance::autoStartTable() {
+void TestStartupInstance::autoStartTable()
+{
     QFETCH(QVariant, isAutoStart);
     QFETCH(QStringList, args);
     QFETCH(bool, markerInPath);

@@ -25,12 +25,14 @@ private slots:
     void cleanLogDirRemovesOldFiles();
 };
 
-void TestStartupServices::osClassKeepsHighDpiScalingOn() {
+void TestStartupServices::osClassKeepsHighDpiScalingOn()
+{
     QCOMPARE(getOsVersionClass(), 0);
     QCOMPARE(getSystemDpi(), 96.0f);
 }
 
-void TestStartupServices::readScaleFactor_data() {
+void TestStartupServices::readScaleFactor_data()
+{
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<double>("factor");
     QTest::newRow("unset") << QByteArray() << 1.0;
@@ -40,7 +42,8 @@ void TestStartupServices::readScaleFactor_data() {
     QTest::newRow("not a number") << QByteArray("abc") << 1.0;
 }
 
-void TestStartupServices::readScaleFactor() {
+void TestStartupServices::readScaleFactor()
+{
     QFETCH(QByteArray, value);
     QFETCH(double, factor);
     if (value.isNull())
@@ -51,7 +54,8 @@ void TestStartupServices::readScaleFactor() {
     qunsetenv("QT_SCALE_FACTOR");
 }
 
-void TestStartupServices::processLookupAndKill() {
+void TestStartupServices::processLookupAndKill()
+{
     // A program file with a name nobody else uses (the kernel keeps 15 characters of it).
     QTemporaryDir dir;
     const QString name = QString("qsv%1").arg(::getpid());
@@ -71,7 +75,8 @@ void TestStartupServices::processLookupAndKill() {
     QVERIFY(killProcessByName(name));  // nothing to end is still success
 }
 
-void TestStartupServices::messageLogWritesDebugLinesOnly() {
+void TestStartupServices::messageLogWritesDebugLinesOnly()
+{
     const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString logFile = dataLocation + "/logDir/" + QDate::currentDate().toString("yyyy-MM-dd") + ".log";
     QFile::remove(logFile);
@@ -93,7 +98,8 @@ void TestStartupServices::messageLogWritesDebugLinesOnly() {
              qPrintable(text));
 }
 
-void TestStartupServices::cleanLogDirRemovesOldFiles() {
+void TestStartupServices::cleanLogDirRemovesOldFiles()
+{
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/app/logDir";
     QDir(dir).removeRecursively();
     cleanLogDir("app");

@@ -3,7 +3,8 @@
 
 namespace {
 
-QString macroList(const QByteArray& path) {
+QString macroList(const QByteArray& path)
+{
     std::vector<macroNodeInfo> nodes;
     CQuorinXML_SelectMacroAllNodes(path.constData(), &nodes);
     QStringList out;
@@ -13,20 +14,21 @@ QString macroList(const QByteArray& path) {
 }
 
 // "1d 1u 2dX": mark, first letter of down/up, and the key name when it is not "K".
-QString eventList(const QByteArray& path, const char* index) {
+QString eventList(const QByteArray& path, const char* index)
+{
     std::vector<macroEventInfo> events;
     CQuorinXML_SelectAllKeyOrMouseEvent(path, index, &events);
     QStringList out;
     for (const macroEventInfo& e : events) {
         QString s = QString::fromUtf8(e.mark) + QChar(e.operateExplain[0]);
-        if (QByteArray(e.codeName) != "K")
-            s += QString::fromUtf8(e.codeName);
+        if (QByteArray(e.codeName) != "K") s += QString::fromUtf8(e.codeName);
         out << s;
     }
     return out.join(' ');
 }
 
-std::vector<macroEventInfo> pairs(std::initializer_list<const char*> marks) {
+std::vector<macroEventInfo> pairs(std::initializer_list<const char*> marks)
+{
     std::vector<macroEventInfo> out;
     for (const char* m : marks) {
         const auto p = keyPress(m, "14", "K");
@@ -35,7 +37,8 @@ std::vector<macroEventInfo> pairs(std::initializer_list<const char*> marks) {
     return out;
 }
 
-seniorKeyInfoStu seniorRecord(int index, int type, const char* name) {
+seniorKeyInfoStu seniorRecord(int index, int type, const char* name)
+{
     seniorKeyInfoStu r;
     std::memset(&r, 0, sizeof(r));
     r.index = index;
@@ -45,12 +48,12 @@ seniorKeyInfoStu seniorRecord(int index, int type, const char* name) {
     return r;
 }
 
-QString seniorIndexes(const QByteArray& path) {
+QString seniorIndexes(const QByteArray& path)
+{
     std::vector<seniorKeyInfoStu> all;
     CQuorinXML_SeniorKey_SelectAllInfoItem(path.constData(), &all);
     QStringList out;
-    for (const seniorKeyInfoStu& r : all)
-        out << QString::number(r.index);
+    for (const seniorKeyInfoStu& r : all) out << QString::number(r.index);
     return out.join(',');
 }
 
@@ -67,13 +70,15 @@ private slots:
     void seniorFileCreation();
 };
 
-void TestStoreMacros::macrosAscending() {
+void TestStoreMacros::macrosAscending()
+{
     StoreDir d;
     const QByteArray p = d.path("appMacro.xml");
     QVERIFY(CQuorinXML_CreateXMLFile(p.constData()));
     QCOMPARE(macroList(p), QString());
     for (const char* i : {"4", "1", "12", "2"})
-        QVERIFY(CQuorinXML_CreateMacroXmlParentNode(p.constData(), i, QByteArray("Macro").append(i).constData()));
+        QVERIFY(
+            CQuorinXML_CreateMacroXmlParentNode(p.constData(), i, QByteArray("Macro").append(i).constData()));
     QVERIFY(!CQuorinXML_CreateMacroXmlParentNode(p.constData(), "2", "again"));
     QVERIFY(!CQuorinXML_CreateMacroXmlParentNode(p.constData(), "0", "zero"));
     QVERIFY(!CQuorinXML_CreateMacroXmlParentNode(p.constData(), "x", "nan"));
@@ -103,7 +108,8 @@ void TestStoreMacros::macrosAscending() {
 
 // Ops on a macro holding pairs 1, 2, 3: "del M", "upd M W" (W = 0 down, 1 up),
 // "mov M W D" (D = 1 earlier, 0 later), "add M".
-void TestStoreMacros::eventEdits_data() {
+void TestStoreMacros::eventEdits_data()
+{
     QTest::addColumn<QString>("op");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("events");
@@ -121,7 +127,8 @@ void TestStoreMacros::eventEdits_data() {
     QTest::newRow("append a pair") << "add 4" << true << "1d 1u 2d 2u 3d 3u 4d 4u";
 }
 
-void TestStoreMacros::eventEdits() {
+void TestStoreMacros::eventEdits()
+{
     QFETCH(QString, op);
     StoreDir d;
     const QByteArray p = d.path("appMacro.xml");
@@ -137,7 +144,8 @@ void TestStoreMacros::eventEdits() {
         result = CQuorinXML_DeleteEventItem(p.constData(), "5", mark.constData());
     } else if (a[0] == "upd") {
         const int which = a[2].toInt();
-        const macroEventInfo e = makeEvent(mark.constData(), "99", "key", "27", "X", which == 0 ? "down" : "up");
+        const macroEventInfo e =
+            makeEvent(mark.constData(), "99", "key", "27", "X", which == 0 ? "down" : "up");
         result = CQuorinXML_UpdateEventItem(p.constData(), "5", mark.constData(), which, e);
     } else if (a[0] == "mov") {
         result = CQuorinXML_MacroEventItemUpOrDownOperate(p.constData(), "5", mark.constData(), a[3].toInt(),
@@ -147,12 +155,12 @@ void TestStoreMacros::eventEdits() {
     }
     QTEST(result, "result");
     QTEST(eventList(p, "5"), "events");
-    if (!result)
-        QCOMPARE(fileBytes(p), before);
+    if (!result) QCOMPARE(fileBytes(p), before);
 }
 
 // Full-width fields without a terminating zero and over-long texts do not overrun the record.
-void TestStoreMacros::eventFieldsBounded() {
+void TestStoreMacros::eventFieldsBounded()
+{
     StoreDir d;
     const QByteArray p = d.path("appMacro.xml");
     QVERIFY(CQuorinXML_CreateXMLFile(p.constData()));
@@ -174,7 +182,8 @@ void TestStoreMacros::eventFieldsBounded() {
     QVERIFY(validUtf8(out[1].codeName));
 }
 
-void TestStoreMacros::seniorKeys() {
+void TestStoreMacros::seniorKeys()
+{
     StoreDir d;
     const QByteArray p = d.path("SeniorKeyConfig.xml");
     QVERIFY(CQuorinXML_SeniorKey_CreateXMLFile(p.constData()));
@@ -187,8 +196,7 @@ void TestStoreMacros::seniorKeys() {
     seniorKeyInfoStu dks = seniorRecord(5, 1, "DKS5");
     std::strcpy(dks.key[0], "4");
     std::strcpy(dks.key[1], "3,5");
-    for (int i = 0; i < 16; ++i)
-        dks.value[i] = i % 4;
+    for (int i = 0; i < 16; ++i) dks.value[i] = i % 4;
     QVERIFY(CQuorinXML_SeniorKey_AddInfoItem(p.constData(), 1, dks));
     QVERIFY(CQuorinXML_SeniorKey_AddInfoItem(p.constData(), 2, seniorRecord(1, 2, "MT1")));
     QVERIFY(CQuorinXML_SeniorKey_AddInfoItem(p.constData(), 3, seniorRecord(2, 3, "TGL2")));
@@ -215,7 +223,8 @@ void TestStoreMacros::seniorKeys() {
     QCOMPARE(seniorIndexes(p), QString("1,5"));
 }
 
-void TestStoreMacros::seniorFileCreation() {
+void TestStoreMacros::seniorFileCreation()
+{
     StoreDir d;
     const QByteArray p = d.path("sub/dir/SeniorKeyConfig.xml");
     QVERIFY(CQuorinXML_SeniorKey_CreateXMLFile(p.constData()));
@@ -224,8 +233,9 @@ void TestStoreMacros::seniorFileCreation() {
     // An existing file is never truncated.
     QVERIFY(CQuorinXML_SeniorKey_CreateXMLFile(p.constData()));
     QCOMPARE(fileBytes(p), before);
-    QVERIFY(before.contains("<seniorKey index=\"1\" name=\"DKS1\" type=\"1\" key1=\"\" key2=\"\" key3=\"\" key4=\"\" "
-                            "values=\"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,36,36,15,10,0\"/>"));
+    QVERIFY(before.contains(
+        "<seniorKey index=\"1\" name=\"DKS1\" type=\"1\" key1=\"\" key2=\"\" key3=\"\" key4=\"\" "
+        "values=\"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,15,36,36,15,10,0\"/>"));
     // The macro and profile calls do not treat it as theirs, and the other way round.
     QVERIFY(!CQuorinXML_CreateMacroXmlParentNode(p.constData(), "1", "Macro1"));
     QCOMPARE(fileBytes(p), before);

@@ -4,29 +4,30 @@
 
 namespace {
 
-QString nodeList(const QByteArray& path) {
+QString nodeList(const QByteArray& path)
+{
     std::vector<macroNodeInfo> nodes;
     CQuorinXML_SelectProFileAllNodes(path.constData(), &nodes);
     QStringList out;
-    for (const macroNodeInfo& n : nodes)
-        out << QString::fromStdString(n.index);
+    for (const macroNodeInfo& n : nodes) out << QString::fromStdString(n.index);
     return out.join(',');
 }
 
 // The profile bar's "create": last index in file order + 1, refused when it exists.
-bool createNext(const QByteArray& path) {
+bool createNext(const QByteArray& path)
+{
     std::vector<macroNodeInfo> nodes;
     CQuorinXML_SelectProFileAllNodes(path.constData(), &nodes);
     const int next = (nodes.empty() ? 1 : std::stoi(nodes.back().index)) + 1;
     const QByteArray index = QByteArray::number(next);
-    if (CQuorinXML_IsExistenceSelectProfileNode(path.constData(), index.constData()))
-        return false;
+    if (CQuorinXML_IsExistenceSelectProfileNode(path.constData(), index.constData())) return false;
     return CQuorinXML_CreateProFileXmlParentNode(path.constData(), index.constData(),
                                                  QByteArray("Profile" + index).constData(), 0);
 }
 
 // The profile bar's "reset": delete and re-create under the same index and name.
-void resetProfile(const QByteArray& path, const QByteArray& index) {
+void resetProfile(const QByteArray& path, const QByteArray& index)
+{
     profileNodeInfo info;
     std::memset(&info, 0, sizeof(info));
     CQuorinXML_SelectProfileNodeInfo(path.constData(), index.constData(), &info);
@@ -34,7 +35,8 @@ void resetProfile(const QByteArray& path, const QByteArray& index) {
     CQuorinXML_CreateProFileXmlParentNode(path.constData(), index.constData(), info.name, 0);
 }
 
-keyOperateInfo presetKey() {
+keyOperateInfo presetKey()
+{
     keyOperateInfo k;
     std::memset(&k, 0x5A, sizeof(k));
     std::strcpy(k.keyText, "-1");
@@ -42,7 +44,8 @@ keyOperateInfo presetKey() {
     return k;
 }
 
-colorInfoData lightRecord(int type, int mode, int brightness = 3) {
+colorInfoData lightRecord(int type, int mode, int brightness = 3)
+{
     return colorInfoData{type, mode, brightness, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
 }
 
@@ -71,21 +74,36 @@ private slots:
 };
 
 // Ops: "+N" create N, "-N" delete N, "rN" reset N, "n" create the next index (caller rule).
-void TestStoreProfiles::profileNodeOrders_data() {
+void TestStoreProfiles::profileNodeOrders_data()
+{
     QTest::addColumn<QString>("ops");
     QTest::addColumn<QString>("nodes");
     QTest::addColumn<QString>("results");
-    QTest::newRow("fresh file") << "+1" << "1" << "1";
-    QTest::newRow("gap left by delete is not filled") << "+1 +2 +3 -2 n" << "1,3,4" << "1,1,1,1,1";
-    QTest::newRow("deleting the last reuses its index") << "+1 +2 +3 -3 n" << "1,2,3" << "1,1,1,1,1";
-    QTest::newRow("reset keeps the order, create goes on") << "+1 +2 +3 r1 n n" << "1,2,3,4,5"
+    QTest::newRow("fresh file") << "+1"
+                                << "1"
+                                << "1";
+    QTest::newRow("gap left by delete is not filled") << "+1 +2 +3 -2 n"
+                                                      << "1,3,4"
+                                                      << "1,1,1,1,1";
+    QTest::newRow("deleting the last reuses its index") << "+1 +2 +3 -3 n"
+                                                        << "1,2,3"
+                                                        << "1,1,1,1,1";
+    QTest::newRow("reset keeps the order, create goes on") << "+1 +2 +3 r1 n n"
+                                                           << "1,2,3,4,5"
                                                            << "1,1,1,1,1,1";
-    QTest::newRow("existing index refused") << "+1 +1 +3 +2" << "1,2,3" << "1,0,1,1";
-    QTest::newRow("index below 1 refused") << "+0 +-2 +1" << "1" << "0,0,1";
-    QTest::newRow("deleting an absent node") << "+1 -4" << "1" << "1,0";
+    QTest::newRow("existing index refused") << "+1 +1 +3 +2"
+                                            << "1,2,3"
+                                            << "1,0,1,1";
+    QTest::newRow("index below 1 refused") << "+0 +-2 +1"
+                                           << "1"
+                                           << "0,0,1";
+    QTest::newRow("deleting an absent node") << "+1 -4"
+                                             << "1"
+                                             << "1,0";
 }
 
-void TestStoreProfiles::profileNodeOrders() {
+void TestStoreProfiles::profileNodeOrders()
+{
     QFETCH(QString, ops);
     StoreDir d;
     const QByteArray p = d.path("appProfile_Default.xml");
@@ -109,7 +127,8 @@ void TestStoreProfiles::profileNodeOrders() {
     QTEST(results.join(','), "results");
 }
 
-void TestStoreProfiles::currentProfile() {
+void TestStoreProfiles::currentProfile()
+{
     StoreDir d;
     const QByteArray p = d.path("a.xml");
     QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p.constData()), -1);  // no file
@@ -123,7 +142,8 @@ void TestStoreProfiles::currentProfile() {
     QVERIFY(!CQuorinXML_IsExistenceSelectProfileNode(p.constData(), "7"));
 }
 
-void TestStoreProfiles::nodeInfoAndRename() {
+void TestStoreProfiles::nodeInfoAndRename()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     profileNodeInfo info;
@@ -153,7 +173,8 @@ void TestStoreProfiles::nodeInfoAndRename() {
 }
 
 // The written file: declaration, four-space indent, LF, the element layout of the store.
-void TestStoreProfiles::fileLayout() {
+void TestStoreProfiles::fileLayout()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "41", "Esc", "0", "1", "1", "4"));
@@ -175,7 +196,8 @@ void TestStoreProfiles::fileLayout() {
     QCOMPARE(fileBytes(p), expected);
 }
 
-void TestStoreProfiles::exportImport_data() {
+void TestStoreProfiles::exportImport_data()
+{
     QTest::addColumn<int>("targetProfiles");
     QTest::addColumn<bool>("imported");
     QTest::addColumn<QString>("nodesAfter");
@@ -185,7 +207,8 @@ void TestStoreProfiles::exportImport_data() {
     QTest::newRow("full target") << 10 << false << "1,2,3,4,5,6,7,8,9,10";
 }
 
-void TestStoreProfiles::exportImport() {
+void TestStoreProfiles::exportImport()
+{
     QFETCH(int, targetProfiles);
     StoreDir d;
     // Source: profile 2 "Gaming" with a key, a light and a custom light, exported to Gaming.xml.
@@ -207,7 +230,8 @@ void TestStoreProfiles::exportImport() {
     const QByteArray target = d.path("target.xml");
     QVERIFY(CQuorinXML_CreateXMLFile(target.constData()));
     for (int i = 1; i <= targetProfiles; ++i)
-        QVERIFY(CQuorinXML_CreateProFileXmlParentNode(target.constData(), QByteArray::number(i).constData(), "P", 0));
+        QVERIFY(CQuorinXML_CreateProFileXmlParentNode(target.constData(), QByteArray::number(i).constData(),
+                                                      "P", 0));
     QVERIFY(CQuorinXML_ModifyXMLFileProfileIndex(target.constData(), 1));
     const QByteArray before = fileBytes(target);
 
@@ -234,7 +258,8 @@ void TestStoreProfiles::exportImport() {
     QVERIFY(!CQuorinXML_ProFileImport(target.constData(), exported.constData(), "5"));
 }
 
-void TestStoreProfiles::exportRefusesForeignTarget() {
+void TestStoreProfiles::exportRefusesForeignTarget()
+{
     StoreDir d;
     const QByteArray src = newProfileFile(d, "src.xml");
     const QByteArray foreign = d.path("Profile1.xml");
@@ -248,7 +273,8 @@ void TestStoreProfiles::exportRefusesForeignTarget() {
     QCOMPARE(nodeList(src), QString("1"));
 }
 
-void TestStoreProfiles::keyRecords_data() {
+void TestStoreProfiles::keyRecords_data()
+{
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<QByteArray>("keyText");
     QTest::addColumn<QByteArray>("type");
@@ -258,42 +284,48 @@ void TestStoreProfiles::keyRecords_data() {
     const QByteArray chinese = QString::fromUtf8("\xE4\xBD\xA0\xE5\xA5\xBD").toUtf8();
     QTest::newRow("remap") << QByteArray("41") << QByteArray("Esc") << QByteArray("0") << QByteArray("4")
                            << QByteArray("Esc") << QByteArray("4");
-    QTest::newRow("combination") << QByteArray("30") << QByteArray("1") << QByteArray("2") << QByteArray("3,4")
-                                 << QByteArray("1") << QByteArray("3,4");
-    QTest::newRow("Fn key code") << QByteArray("-10") << QByteArray("Fn") << QByteArray("5") << QByteArray("-1")
-                                 << QByteArray("Fn") << QByteArray("-1");
+    QTest::newRow("combination") << QByteArray("30") << QByteArray("1") << QByteArray("2")
+                                 << QByteArray("3,4") << QByteArray("1") << QByteArray("3,4");
+    QTest::newRow("Fn key code") << QByteArray("-10") << QByteArray("Fn") << QByteArray("5")
+                                 << QByteArray("-1") << QByteArray("Fn") << QByteArray("-1");
     QTest::newRow("media code above 800") << QByteArray("801") << QByteArray("Play") << QByteArray("3")
                                           << QByteArray("2") << QByteArray("Play") << QByteArray("2");
-    QTest::newRow("non-ASCII text and key text") << QByteArray("31") << chinese << QByteArray("6") << chinese
-                                                 << chinese << chinese;
-    QTest::newRow("line breaks and tabs survive") << QByteArray("32") << QByteArray("3") << QByteArray("6")
-                                                  << QByteArray("a\r\nb\tc ") << QByteArray("3")
-                                                  << QByteArray("a\r\nb\tc ");
+    QTest::newRow("non-ASCII text and key text")
+        << QByteArray("31") << chinese << QByteArray("6") << chinese << chinese << chinese;
+    QTest::newRow("line breaks and tabs survive")
+        << QByteArray("32") << QByteArray("3") << QByteArray("6") << QByteArray("a\r\nb\tc ")
+        << QByteArray("3") << QByteArray("a\r\nb\tc ");
     QTest::newRow("control characters are dropped") << QByteArray("33") << QByteArray("4") << QByteArray("6")
-                                                     << QByteArray("a\x01\x1b" "b") << QByteArray("4")
-                                                     << QByteArray("ab");
-    QTest::newRow("empty key text reads as the code") << QByteArray("34") << QByteArray("") << QByteArray("9")
-                                                      << QByteArray("1") << QByteArray("34") << QByteArray("1");
-    QTest::newRow("key text reading -1 is replaced") << QByteArray("35") << QByteArray("-1") << QByteArray("9")
-                                                     << QByteArray("1") << QByteArray("35") << QByteArray("1");
+                                                    << QByteArray(
+                                                           "a\x01\x1b"
+                                                           "b")
+                                                    << QByteArray("4") << QByteArray("ab");
+    QTest::newRow("empty key text reads as the code")
+        << QByteArray("34") << QByteArray("") << QByteArray("9") << QByteArray("1") << QByteArray("34")
+        << QByteArray("1");
+    QTest::newRow("key text reading -1 is replaced")
+        << QByteArray("35") << QByteArray("-1") << QByteArray("9") << QByteArray("1") << QByteArray("35")
+        << QByteArray("1");
     // 2 + 2559 * 2 = 5120 bytes: cut to 5119 would split the last character, so 5118.
     const QByteArray longText = "ab" + QString(2559, QChar(0x00E9)).toUtf8();
     QTest::newRow("value3 cut below 5120 bytes") << QByteArray("36") << QByteArray("5") << QByteArray("6")
-                                                  << longText << QByteArray("5") << longText.left(5118);
+                                                 << longText << QByteArray("5") << longText.left(5118);
     const QByteArray longPath = "/home/" + QByteArray(6000, 'x');
-    QTest::newRow("long path cut at 5119") << QByteArray("37") << QByteArray("6") << QByteArray("8") << longPath
-                                           << QByteArray("6") << longPath.left(5119);
+    QTest::newRow("long path cut at 5119") << QByteArray("37") << QByteArray("6") << QByteArray("8")
+                                           << longPath << QByteArray("6") << longPath.left(5119);
 }
 
-void TestStoreProfiles::keyRecords() {
+void TestStoreProfiles::keyRecords()
+{
     QFETCH(QByteArray, code);
     QFETCH(QByteArray, keyText);
     QFETCH(QByteArray, type);
     QFETCH(QByteArray, value3);
     StoreDir d;
     const QByteArray p = newProfileFile(d);
-    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", code.constData(), keyText.constData(),
-                                                      type.constData(), "1", "1", value3.constData()));
+    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", code.constData(),
+                                                      keyText.constData(), type.constData(), "1", "1",
+                                                      value3.constData()));
     keyOperateInfo k = presetKey();
     QVERIFY(CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", code.constData(), &k));
     QTEST(QByteArray(k.keyText), "expectKeyText");
@@ -310,18 +342,24 @@ void TestStoreProfiles::keyRecords() {
     QCOMPARE(QByteArray(all[0].keyCode), code);
 }
 
-void TestStoreProfiles::keyAbsentLeavesBuffer() {
+void TestStoreProfiles::keyAbsentLeavesBuffer()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "0", "1", "1", "5"));
     const keyOperateInfo preset = presetKey();
     struct Case {
         QByteArray path, prof, code;
-    } cases[] = {{p, "1", "5"},         {p, "2", "4"},   {p, "x", "4"},
-                 {p, "1", "4x"},        {d.path("missing.xml"), "1", "4"}, {QByteArray(), "1", "4"}};
+    } cases[] = {{p, "1", "5"},
+                 {p, "2", "4"},
+                 {p, "x", "4"},
+                 {p, "1", "4x"},
+                 {d.path("missing.xml"), "1", "4"},
+                 {QByteArray(), "1", "4"}};
     for (const Case& c : cases) {
         keyOperateInfo k = preset;
-        QVERIFY(!CQuorinXML_SelectProFileKeyOperateInfo(c.path.constData(), c.prof.constData(), c.code.constData(), &k));
+        QVERIFY(!CQuorinXML_SelectProFileKeyOperateInfo(c.path.constData(), c.prof.constData(),
+                                                        c.code.constData(), &k));
         QVERIFY2(std::memcmp(&k, &preset, sizeof(k)) == 0, c.code.constData());
     }
     // A write into a profile that has no node stores nothing.
@@ -330,7 +368,8 @@ void TestStoreProfiles::keyAbsentLeavesBuffer() {
     QCOMPARE(fileBytes(p), before);
 }
 
-void TestStoreProfiles::keyReplaceDeleteCount() {
+void TestStoreProfiles::keyReplaceDeleteCount()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     // Macro 3 bound to two keys, macro 12 to one; re-saving a key keeps one record.
@@ -357,7 +396,8 @@ void TestStoreProfiles::keyReplaceDeleteCount() {
     QCOMPARE(CQuorinXML_GetProFileValueNum(p.constData(), "1", "1", "3"), 0);
 }
 
-void TestStoreProfiles::boundMacroCopies() {
+void TestStoreProfiles::boundMacroCopies()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     std::vector<macroEventInfo> events = keyPress("1", "4", "A");
@@ -367,8 +407,7 @@ void TestStoreProfiles::boundMacroCopies() {
     std::vector<macroEventInfo> out;
     QVERIFY(CQuorinXML_ProFileMacroWithKeyInfoSelectAll(p.constData(), "1", "3", "", &out));
     QCOMPARE(int(out.size()), 4);
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(std::memcmp(&out[i], &events[i], sizeof(macroEventInfo)) == 0);
+    for (int i = 0; i < 4; ++i) QVERIFY(std::memcmp(&out[i], &events[i], sizeof(macroEventInfo)) == 0);
     // A second bind of the same macro replaces the copy.
     QVERIFY(CQuorinXML_AddProFileBindMacroItem(p.constData(), "1", keyPress("1", "6", "C"), "3", "Macro3"));
     out.clear();
@@ -383,7 +422,8 @@ void TestStoreProfiles::boundMacroCopies() {
     QVERIFY(out.empty());
 }
 
-void TestStoreProfiles::lightRecords() {
+void TestStoreProfiles::lightRecords()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     QCOMPARE(CQuorinXML_SelectProFileMouseLightTypeUsingIndex(p.constData(), "1", 0), -1);
@@ -422,13 +462,14 @@ void TestStoreProfiles::lightRecords() {
     QVERIFY(fileBytes(p).contains("lightSync=\"1\""));
 }
 
-void TestStoreProfiles::customLights() {
+void TestStoreProfiles::customLights()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     const char* names[] = {"Alphabets", "WASD+Arrows", "Custom 3", "Custom 4", "Custom 5"};
     for (int i = 0; i < 5; ++i)
-        QVERIFY(CQuorinXML_AddProFileCustomLightNode(p.constData(), "1", QByteArray::number(i).constData(), names[i],
-                                                     i < 2 ? "Using" : "UnUsing", i < 2 ? i : -1));
+        QVERIFY(CQuorinXML_AddProFileCustomLightNode(p.constData(), "1", QByteArray::number(i).constData(),
+                                                     names[i], i < 2 ? "Using" : "UnUsing", i < 2 ? i : -1));
     QVERIFY(!CQuorinXML_AddProFileCustomLightNode(p.constData(), "1", "2", "again", "UnUsing", -1));
     std::vector<customLightNodeInfo> nodes;
     QVERIFY(CQuorinXML_SelectProFileCustomLightAllNodes(p.constData(), "1", &nodes));
@@ -440,7 +481,8 @@ void TestStoreProfiles::customLights() {
 
     QVERIFY(CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(p.constData(), "1", "0", "UnUsing", -1));
     QVERIFY(CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(p.constData(), "1", "3", "Using", 0));
-    QVERIFY(CQuorinXML_ModifyProFileCustomLightNodeName(p.constData(), "1", "3", QByteArray(100, 'n').constData()));
+    QVERIFY(CQuorinXML_ModifyProFileCustomLightNodeName(p.constData(), "1", "3",
+                                                        QByteArray(100, 'n').constData()));
     QVERIFY(!CQuorinXML_ModifyProFileCustomLightNodeName(p.constData(), "1", "7", "x"));
     nodes.clear();
     QVERIFY(CQuorinXML_SelectProFileCustomLightAllNodes(p.constData(), "1", &nodes));
@@ -479,23 +521,25 @@ void TestStoreProfiles::customLights() {
     QVERIFY(cells.empty());
 }
 
-void TestStoreProfiles::defaultCustomLightFile() {
+void TestStoreProfiles::defaultCustomLightFile()
+{
     StoreDir d;
     const QByteArray file = d.path("customLightDefaultConfig.xml");
-    writeBytes(file,
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<customLight>\n"
-               " <customLed index=\"0\" name=\"Alphabets\" isUsing=\"Using\" usingFlagIndex=\"0\">\n"
-               "  <item keyCode=\"20\" codeName=\"Q\" indexX=\"2\" indexY=\"1\" colorR=\"0\" colorG=\"0\" "
-               "colorB=\"255\" transparentNum=\"128\"/>\n"
-               "  <item keyCode=\"26\" codeName=\"W\" indexX=\"2\" indexY=\"2\" colorR=\"0\" colorG=\"0\" "
-               "colorB=\"255\" transparentNum=\"128\"/>\n"
-               " </customLed>\n"
-               " <customLed index=\"1\" name=\"WASD+Arrows\" isUsing=\"Using\" usingFlagIndex=\"1\">\n"
-               "  <item keyCode=\"82\" codeName=\"Up\" indexX=\"5\" indexY=\"16\" colorR=\"255\" colorG=\"0\" "
-               "colorB=\"0\" transparentNum=\"128\"/>\n"
-               " </customLed>\n"
-               " <customLed index=\"2\" name=\"Custom 3\" isUsing=\"UnUsing\" usingFlagIndex=\"-1\"/>\n"
-               "</customLight>\n");
+    writeBytes(
+        file,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<customLight>\n"
+        " <customLed index=\"0\" name=\"Alphabets\" isUsing=\"Using\" usingFlagIndex=\"0\">\n"
+        "  <item keyCode=\"20\" codeName=\"Q\" indexX=\"2\" indexY=\"1\" colorR=\"0\" colorG=\"0\" "
+        "colorB=\"255\" transparentNum=\"128\"/>\n"
+        "  <item keyCode=\"26\" codeName=\"W\" indexX=\"2\" indexY=\"2\" colorR=\"0\" colorG=\"0\" "
+        "colorB=\"255\" transparentNum=\"128\"/>\n"
+        " </customLed>\n"
+        " <customLed index=\"1\" name=\"WASD+Arrows\" isUsing=\"Using\" usingFlagIndex=\"1\">\n"
+        "  <item keyCode=\"82\" codeName=\"Up\" indexX=\"5\" indexY=\"16\" colorR=\"255\" colorG=\"0\" "
+        "colorB=\"0\" transparentNum=\"128\"/>\n"
+        " </customLed>\n"
+        " <customLed index=\"2\" name=\"Custom 3\" isUsing=\"UnUsing\" usingFlagIndex=\"-1\"/>\n"
+        "</customLight>\n");
     std::vector<customLightCellInfo> cells;
     QVERIFY(CQuorinXML_XmlCustomLightInfoSelectAll(file.constData(), "0", &cells));
     QCOMPARE(int(cells.size()), 2);
@@ -513,15 +557,15 @@ void TestStoreProfiles::defaultCustomLightFile() {
     QCOMPARE(int(cells.size()), 3);
 }
 
-void TestStoreProfiles::functionsAndSleep() {
+void TestStoreProfiles::functionsAndSleep()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     // Nothing stored (or no file): all four texts read "0", even without a pre-fill.
     profileFunctionInfo f;
     std::memset(&f, 'z', sizeof(f));
     QVERIFY(!CQuorinXML_GetProFileFunctionInfo(p.constData(), "1", &f));
-    for (const char* t : {f.altTab, f.altF4, f.shiftTab, f.winKey})
-        QCOMPARE(QByteArray(t), QByteArray("0"));
+    for (const char* t : {f.altTab, f.altF4, f.shiftTab, f.winKey}) QCOMPARE(QByteArray(t), QByteArray("0"));
     std::memset(&f, 'z', sizeof(f));
     QVERIFY(!CQuorinXML_GetProFileFunctionInfo(d.path("none.xml").constData(), "1", &f));
     QCOMPARE(QByteArray(f.winKey), QByteArray("0"));

@@ -1,18 +1,19 @@
 // Damaged and foreign files, write failures, paths, the parse cache and concurrent calls.
-#include <QDir>
-#include <QSaveFile>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <QDir>
+#include <QSaveFile>
+#include <csignal>
+#include <thread>
 
 #include "store_fixture.h"
 
 namespace {
 
-keyOperateInfo presetKey() {
+keyOperateInfo presetKey()
+{
     keyOperateInfo k;
     std::memset(&k, 0x33, sizeof(k));
     std::strcpy(k.keyText, "-1");
@@ -20,7 +21,8 @@ keyOperateInfo presetKey() {
 }
 
 // Every family's reader on `path`: each must report nothing and leave its buffers alone.
-void expectNothingRead(const QByteArray& path) {
+void expectNothingRead(const QByteArray& path)
+{
     const char* p = path.constData();
     QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p), -1);
     std::vector<macroNodeInfo> nodes;
@@ -45,12 +47,14 @@ void expectNothingRead(const QByteArray& path) {
 }
 
 // Every family's writer on `path`: each must fail.
-void expectNothingWritten(const QByteArray& path, const QByteArray& goodSource) {
+void expectNothingWritten(const QByteArray& path, const QByteArray& goodSource)
+{
     const char* p = path.constData();
     QVERIFY(!CQuorinXML_CreateProFileXmlParentNode(p, "2", "Profile2", 0));
     QVERIFY(!CQuorinXML_ModifyXMLFileProfileIndex(p, 2));
     QVERIFY(!CQuorinXML_AddProFileMacroWithKeyInfoItem(p, "1", "4", "A", "0", "1", "1", "5"));
-    QVERIFY(!CQuorinXML_AddProFileLightInfoItem(p, "1", colorInfoData{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    QVERIFY(!CQuorinXML_AddProFileLightInfoItem(p, "1",
+                                                colorInfoData{0, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
     QVERIFY(!CQuorinXML_AddProFileFunctionInfo(p, "1", "1", "1", "1", "1"));
     QVERIFY(!CQuorinXML_CreateMacroXmlParentNode(p, "1", "Macro1"));
     QVERIFY(!CQuorinXML_ProFileImport(p, goodSource.constData(), "1"));
@@ -63,7 +67,8 @@ void expectNothingWritten(const QByteArray& path, const QByteArray& goodSource) 
     QVERIFY(!CQuorinXML_SeniorKey_AddInfoItem(p, 1, r));
 }
 
-QStringList dirEntries(const QString& dir) {
+QStringList dirEntries(const QString& dir)
+{
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
@@ -85,7 +90,8 @@ private slots:
     void concurrentCalls();
 };
 
-void TestStoreSafety::damagedFiles_data() {
+void TestStoreSafety::damagedFiles_data()
+{
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("directory");
     StoreDir d;
@@ -95,18 +101,25 @@ void TestStoreSafety::damagedFiles_data() {
     QTest::newRow("truncated in the middle") << bytes.left(bytes.size() / 2) << false;
     QTest::newRow("cut before the root ends") << bytes.left(bytes.size() - 9) << false;
     QTest::newRow("foreign document")
-        << QByteArray("<?xml version=\"1.0\"?>\n<settings><profile index=\"1\" name=\"x\"/></settings>\n") << false;
-    QTest::newRow("not XML") << QByteArray("\x7f" "ELF\x02\x01\x01\x00 binary", 16) << false;
+        << QByteArray("<?xml version=\"1.0\"?>\n<settings><profile index=\"1\" name=\"x\"/></settings>\n")
+        << false;
+    QTest::newRow("not XML") << QByteArray(
+                                    "\x7f"
+                                    "ELF\x02\x01\x01\x00 binary",
+                                    16)
+                             << false;
     QTest::newRow("empty file") << QByteArray() << false;
     QTest::newRow("entity expansion")
-        << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE store [<!ENTITY a \"aaaaaaaaaa\">"
-                      "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<store version=\"1\" currentProfile=\"1\">"
-                      "<profile index=\"1\" name=\"&b;\"/></store>\n")
+        << QByteArray(
+               "<?xml version=\"1.0\"?>\n<!DOCTYPE store [<!ENTITY a \"aaaaaaaaaa\">"
+               "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n<store version=\"1\" currentProfile=\"1\">"
+               "<profile index=\"1\" name=\"&b;\"/></store>\n")
         << false;
     QTest::newRow("a directory at the path") << QByteArray() << true;
 }
 
-void TestStoreSafety::damagedFiles() {
+void TestStoreSafety::damagedFiles()
+{
     QFETCH(QByteArray, content);
     QFETCH(bool, directory);
     StoreDir d;
@@ -134,7 +147,8 @@ void TestStoreSafety::damagedFiles() {
     QCOMPARE(dirEntries(d.dir.path()), entries);  // no temporary files left behind
 }
 
-void TestStoreSafety::createNeverTruncates() {
+void TestStoreSafety::createNeverTruncates()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     const QByteArray before = fileBytes(p);
@@ -143,10 +157,12 @@ void TestStoreSafety::createNeverTruncates() {
     // Parent directories are made as needed.
     const QByteArray nested = d.path("model/0123456789abcdef0123456789abcdef/appProfile_FN.xml");
     QVERIFY(CQuorinXML_CreateXMLFile(nested.constData()));
-    QCOMPARE(fileBytes(nested), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<store version=\"1\"/>\n"));
+    QCOMPARE(fileBytes(nested),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<store version=\"1\"/>\n"));
 }
 
-void TestStoreSafety::readOnlyDirectory() {
+void TestStoreSafety::readOnlyDirectory()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     const QByteArray before = fileBytes(p);
@@ -155,13 +171,16 @@ void TestStoreSafety::readOnlyDirectory() {
     const bool writable = probe.open(QIODevice::WriteOnly);
     if (writable) {
         probe.remove();
-        QFile::setPermissions(d.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QSKIP("permissions are not enforced for this user (root); the full-disk case covers the write failure");
+        QFile::setPermissions(d.dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QSKIP(
+            "permissions are not enforced for this user (root); the full-disk case covers the write failure");
     }
     QVERIFY(!CQuorinXML_CreateProFileXmlParentNode(p.constData(), "2", "Profile2", 0));
     QVERIFY(!CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "0", "1", "1", "5"));
     QVERIFY(!CQuorinXML_CreateXMLFile(d.path("new.xml").constData()));
-    QFile::setPermissions(d.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(d.dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(fileBytes(p), before);
     // The failed edits are not remembered either.
     QVERIFY(!CQuorinXML_IsExistenceSelectProfileNode(p.constData(), "2"));
@@ -169,7 +188,8 @@ void TestStoreSafety::readOnlyDirectory() {
 
 // A write that runs out of space (a file-size limit stands in for a full disk, and works
 // for root too): the call fails, the file keeps its old content, and so do later reads.
-void TestStoreSafety::fullDisk() {
+void TestStoreSafety::fullDisk()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "6", "1", "1",
@@ -182,7 +202,8 @@ void TestStoreSafety::fullDisk() {
     struct rlimit small = old;
     small.rlim_cur = 1024;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool added = CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "5", "B", "0", "1", "1", "6");
+    const bool added =
+        CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "5", "B", "0", "1", "1", "6");
     const bool renamed = CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed");
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previousHandler);
@@ -199,7 +220,8 @@ void TestStoreSafety::fullDisk() {
     QCOMPARE(dirEntries(d.dir.path()), QStringList{"appProfile_Default.xml"});
 }
 
-void TestStoreSafety::emptyPath() {
+void TestStoreSafety::emptyPath()
+{
     StoreDir d;
     const QString oldCwd = QDir::currentPath();
     QVERIFY(QDir::setCurrent(d.dir.path()));
@@ -216,11 +238,11 @@ void TestStoreSafety::emptyPath() {
 }
 
 // A home directory deeper than the callers' old 256-byte buffers.
-void TestStoreSafety::longPath() {
+void TestStoreSafety::longPath()
+{
     StoreDir d;
     QString rel;
-    for (int i = 0; i < 6; ++i)
-        rel += QString(100, QChar('a' + i)) + '/';
+    for (int i = 0; i < 6; ++i) rel += QString(100, QChar('a' + i)) + '/';
     const QByteArray p = d.path(rel + "appProfile_Default.xml");
     QVERIFY(p.size() > 600);
     QVERIFY(CQuorinXML_CreateXMLFile(p.constData()));
@@ -233,7 +255,8 @@ void TestStoreSafety::longPath() {
     QVERIFY(!QFileInfo::exists(QFile::decodeName(p.left(255))));
 }
 
-void TestStoreSafety::cacheSeesOutsideChanges() {
+void TestStoreSafety::cacheSeesOutsideChanges()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p.constData()), 1);
@@ -264,12 +287,18 @@ void TestStoreSafety::cacheSeesOutsideChanges() {
     QVERIFY(!QFile::exists(file));
 }
 
-void TestStoreSafety::illegalCharactersStillSave() {
+void TestStoreSafety::illegalCharactersStillSave()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
-    const QByteArray typed = QByteArray("Pro\x01\x02" "file\x0b") + QString(QChar(0xFFFE)).toUtf8() + "\xE2\x9C\x93";
+    const QByteArray typed = QByteArray(
+                                 "Pro\x01\x02"
+                                 "file\x0b") +
+                             QString(QChar(0xFFFE)).toUtf8() + "\xE2\x9C\x93";
     QVERIFY(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", typed.constData()));
-    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "6", "1", "1", "a\x07" "b"));
+    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "6", "1", "1",
+                                                      "a\x07"
+                                                      "b"));
     profileNodeInfo info;
     QVERIFY(CQuorinXML_SelectProfileNodeInfo(p.constData(), "1", &info));
     QCOMPARE(QByteArray(info.name), QByteArray("Profile\xE2\x9C\x93"));
@@ -279,14 +308,16 @@ void TestStoreSafety::illegalCharactersStillSave() {
 }
 
 // Elements and attributes this version does not know survive a rewrite.
-void TestStoreSafety::unknownContentKept() {
+void TestStoreSafety::unknownContentKept()
+{
     StoreDir d;
     const QByteArray p = d.path("appProfile_Default.xml");
     writeBytes(p,
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<store version=\"1\" currentProfile=\"1\" owner=\"me\">\n"
                "    <profile index=\"1\" name=\"P\" colour=\"red\">\n"
-               "        <keys><key code=\"4\" text=\"A\" type=\"0\" value1=\"1\" value2=\"1\" value3=\"5\" hint=\"h\"/>"
+               "        <keys><key code=\"4\" text=\"A\" type=\"0\" value1=\"1\" value2=\"1\" value3=\"5\" "
+               "hint=\"h\"/>"
                "<key code=\"bad\"/></keys>\n"
                "        <future level=\"2\"><part>text</part></future>\n"
                "    </profile>\n"
@@ -302,7 +333,8 @@ void TestStoreSafety::unknownContentKept() {
     QVERIFY(CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", "5", &k));
 }
 
-void TestStoreSafety::concurrentCalls() {
+void TestStoreSafety::concurrentCalls()
+{
     StoreDir d;
     const QByteArray p = newProfileFile(d);
     std::vector<std::thread> threads;
@@ -310,16 +342,15 @@ void TestStoreSafety::concurrentCalls() {
         threads.emplace_back([&p, t] {
             for (int i = 0; i < 25; ++i) {
                 const QByteArray code = QByteArray::number(t * 100 + i);
-                CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", code.constData(), "k", "0", "1", "1",
-                                                          "4");
+                CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", code.constData(), "k", "0", "1",
+                                                          "1", "4");
                 keyOperateInfo k;
                 std::strcpy(k.keyText, "-1");
                 CQuorinXML_SelectProFileKeyOperateInfo(p.constData(), "1", code.constData(), &k);
             }
         });
     }
-    for (std::thread& th : threads)
-        th.join();
+    for (std::thread& th : threads) th.join();
     std::vector<keyBindingInfo> all;
     QVERIFY(CQuorinXML_ProFileKeyInfoSelectAll(p.constData(), "1", &all));
     QCOMPARE(int(all.size()), 100);

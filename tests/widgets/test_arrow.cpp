@@ -35,8 +35,7 @@ void showSettled(QWidget& w)
 }
 
 // Opens a bubble from its own mouse press, as the key pages do when their field takes focus.
-class Opener : public QWidget
-{
+class Opener : public QWidget {
 public:
     ArrowWidget* bubble = nullptr;
 
@@ -44,10 +43,9 @@ protected:
     void mousePressEvent(QMouseEvent*) override { bubble->show(); }
 };
 
-} // namespace
+}  // namespace
 
-class TestArrow : public QObject
-{
+class TestArrow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -116,17 +114,19 @@ void TestArrow::paintedGeometry_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("startX");
     QTest::addColumn<QRect>("body");
-    QTest::addColumn<QList<QPoint>>("arrowIn");  // points of the arrow, outside the body
-    QTest::addColumn<QList<QPoint>>("arrowOut"); // points beside the arrow, outside the body
+    QTest::addColumn<QList<QPoint>>("arrowIn");   // points of the arrow, outside the body
+    QTest::addColumn<QList<QPoint>>("arrowOut");  // points beside the arrow, outside the body
 
-    QTest::newRow("tab hint: bottom arrow") << 1 << QSize(230, 70) << 30 << QRect(15, 15, 200, 40)
-        << QList<QPoint>{{37, 58}, {37, 66}} << QList<QPoint>{{60, 66}, {20, 66}, {37, 10}};
+    QTest::newRow("tab hint: bottom arrow")
+        << 1 << QSize(230, 70) << 30 << QRect(15, 15, 200, 40) << QList<QPoint>{{37, 58}, {37, 66}}
+        << QList<QPoint>{{60, 66}, {20, 66}, {37, 10}};
     QTest::newRow("top arrow") << 0 << QSize(230, 70) << 50 << QRect(15, 25, 200, 30)
-        << QList<QPoint>{{57, 20}, {57, 23}} << QList<QPoint>{{57, 12}, {100, 20}, {57, 60}};
+                               << QList<QPoint>{{57, 20}, {57, 23}}
+                               << QList<QPoint>{{57, 12}, {100, 20}, {57, 60}};
     QTest::newRow("top arrow moved along") << 0 << QSize(230, 70) << 100 << QRect(15, 25, 200, 30)
-        << QList<QPoint>{{107, 20}} << QList<QPoint>{{57, 20}};
-    QTest::newRow("no arrow") << 5 << QSize(230, 70) << 50 << QRect(15, 15, 200, 40)
-        << QList<QPoint>{} << QList<QPoint>{{57, 10}, {57, 60}};
+                                           << QList<QPoint>{{107, 20}} << QList<QPoint>{{57, 20}};
+    QTest::newRow("no arrow") << 5 << QSize(230, 70) << 50 << QRect(15, 15, 200, 40) << QList<QPoint>{}
+                              << QList<QPoint>{{57, 10}, {57, 60}};
 }
 
 void TestArrow::paintedGeometry()
@@ -146,14 +146,18 @@ void TestArrow::paintedGeometry()
 
     // The body fills its rectangle (away from the rounded corners) and nothing beside it.
     const QRect inner = body.adjusted(3, 3, -3, -3);
-    for (const QPoint& p : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(), inner.center()})
+    for (const QPoint& p :
+         {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(), inner.center()})
         QVERIFY2(isBubble(img.pixel(p)), qPrintable(QStringLiteral("body at %1,%2").arg(p.x()).arg(p.y())));
-    for (const QPoint& p : {QPoint(body.left() - 2, body.center().y()), QPoint(body.right() + 2, body.center().y())})
-        QVERIFY2(!isBubble(img.pixel(p)), qPrintable(QStringLiteral("beside at %1,%2").arg(p.x()).arg(p.y())));
+    for (const QPoint& p :
+         {QPoint(body.left() - 2, body.center().y()), QPoint(body.right() + 2, body.center().y())})
+        QVERIFY2(!isBubble(img.pixel(p)),
+                 qPrintable(QStringLiteral("beside at %1,%2").arg(p.x()).arg(p.y())));
     for (const QPoint& p : arrowIn)
         QVERIFY2(isBubble(img.pixel(p)), qPrintable(QStringLiteral("arrow at %1,%2").arg(p.x()).arg(p.y())));
     for (const QPoint& p : arrowOut)
-        QVERIFY2(!isBubble(img.pixel(p)), qPrintable(QStringLiteral("not arrow at %1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY2(!isBubble(img.pixel(p)),
+                 qPrintable(QStringLiteral("not arrow at %1,%2").arg(p.x()).arg(p.y())));
 }
 
 void TestArrow::defaultColourComesFromTheme()
@@ -227,7 +231,7 @@ void TestArrow::clickInsideOrOpeningClickKeepsIt()
     QVERIFY(bubble.isVisible());
 
     QTest::mouseClick(content, Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseClick(&bubble, Qt::LeftButton, {}, QPoint(3, 3)); // the shadow border
+    QTest::mouseClick(&bubble, Qt::LeftButton, {}, QPoint(3, 3));  // the shadow border
     QVERIFY(bubble.isVisible());
     QCOMPARE(hidden.count(), 0);
 }

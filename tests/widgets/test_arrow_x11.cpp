@@ -29,8 +29,7 @@ void xClick(const QPoint& global)
 }
 
 // Opens the bubble when its field takes the focus, as the remap and key-combination pages do.
-class KeyField : public QLineEdit
-{
+class KeyField : public QLineEdit {
 public:
     ArrowWidget* bubble = nullptr;
 
@@ -40,7 +39,7 @@ protected:
         QLineEdit::focusInEvent(e);
         if (bubble && !bubble->isPopupOpen()) {
             bubble->setPopupOpen(true);
-            focusNextChild(); // the field does not keep the focus, or reactivation would reopen
+            focusNextChild();  // the field does not keep the focus, or reactivation would reopen
 
             bubble->move(mapToGlobal(QPoint(0, height() + 300)));
             bubble->show();
@@ -49,10 +48,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-class TestArrowX11 : public QObject
-{
+class TestArrowX11 : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,7 +77,7 @@ void TestArrowX11::init()
     m_elsewhere = new QLabel(QStringLiteral("elsewhere"));
     m_elsewhere->setMinimumHeight(200);
     box->addWidget(m_field);
-    box->addWidget(new QLineEdit); // where the focus moves on to
+    box->addWidget(new QLineEdit);  // where the focus moves on to
     box->addWidget(m_elsewhere);
     m_page->show();
     m_page->activateWindow();
@@ -105,7 +103,7 @@ void TestArrowX11::activatedBubbleHidesOnceOnClickElsewhere()
 
     xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
     QTRY_VERIFY(!bubble.isVisible());
-    QTest::qWait(300); // the deactivation and the click both arrive; the owner hears once
+    QTest::qWait(300);  // the deactivation and the click both arrive; the owner hears once
     QCOMPARE(hidden.count(), 1);
 }
 
@@ -139,7 +137,7 @@ void TestArrowX11::clickInsideKeepsIt()
     QTRY_VERIFY(bubble.isActiveWindow());
 
     xClick(tip->mapToGlobal(tip->rect().center()));
-    xClick(bubble.mapToGlobal(QPoint(5, 5))); // the shadow border belongs to the bubble too
+    xClick(bubble.mapToGlobal(QPoint(5, 5)));  // the shadow border belongs to the bubble too
     QTest::qWait(300);
     QVERIFY(bubble.isVisible());
     QCOMPARE(hidden.count(), 0);
@@ -185,9 +183,9 @@ void TestArrowX11::bubbleIsPaintedOnScreen()
         const QRgb px = shot.pixel(x, y);
         return qRed(px) > 150 && qGreen(px) < 80 && qBlue(px) < 80;
     };
-    QVERIFY(reddish(115, 35)); // the body
-    QVERIFY(reddish(37, 62));  // the arrow below it
-    QVERIFY(!reddish(115, 5)); // the shadow border above
+    QVERIFY(reddish(115, 35));  // the body
+    QVERIFY(reddish(37, 62));   // the arrow below it
+    QVERIFY(!reddish(115, 5));  // the shadow border above
     QVERIFY(!reddish(100, 62));
 }
 

@@ -53,10 +53,9 @@ int textWidth(const TextMoveWidget& marquee, const QString& text)
     return QFontMetrics(marquee.font()).horizontalAdvance(text);
 }
 
-} // namespace
+}  // namespace
 
-class TestLayout : public QObject
-{
+class TestLayout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -84,15 +83,18 @@ void TestLayout::flowPositions_data()
 
     const Sizes four{{50, 20}, {60, 30}, {40, 10}, {70, 20}};
     QTest::newRow("two rows") << 0 << 130 << four
-        << Rects{{0, 0, 50, 20}, {55, 0, 60, 30}, {0, 37, 40, 10}, {45, 37, 70, 20}} << 57;
+                              << Rects{{0, 0, 50, 20}, {55, 0, 60, 30}, {0, 37, 40, 10}, {45, 37, 70, 20}}
+                              << 57;
     QTest::newRow("margin 4") << 4 << 130 << four
-        << Rects{{4, 4, 50, 20}, {59, 4, 60, 30}, {4, 41, 40, 10}, {49, 41, 70, 20}} << 65;
-    QTest::newRow("wide enough for one row") << 0 << 400 << four
-        << Rects{{0, 0, 50, 20}, {55, 0, 60, 30}, {120, 0, 40, 10}, {165, 0, 70, 20}} << 30;
+                              << Rects{{4, 4, 50, 20}, {59, 4, 60, 30}, {4, 41, 40, 10}, {49, 41, 70, 20}}
+                              << 65;
+    QTest::newRow("wide enough for one row")
+        << 0 << 400 << four << Rects{{0, 0, 50, 20}, {55, 0, 60, 30}, {120, 0, 40, 10}, {165, 0, 70, 20}}
+        << 30;
     QTest::newRow("too wide first") << 0 << 100 << Sizes{{150, 20}, {30, 20}}
-        << Rects{{0, 0, 150, 20}, {0, 27, 30, 20}} << 47;
+                                    << Rects{{0, 0, 150, 20}, {0, 27, 30, 20}} << 47;
     QTest::newRow("too wide in the middle") << 0 << 100 << Sizes{{30, 20}, {150, 25}, {30, 20}}
-        << Rects{{0, 0, 30, 20}, {0, 27, 150, 25}, {0, 59, 30, 20}} << 79;
+                                            << Rects{{0, 0, 30, 20}, {0, 27, 150, 25}, {0, 59, 30, 20}} << 79;
 }
 
 void TestLayout::flowPositions()
@@ -109,8 +111,7 @@ void TestLayout::flowPositions()
     const QList<QWidget*> items = fill(&host, layout, sizes);
 
     layout->setGeometry(QRect(0, 0, width, 500));
-    for (int i = 0; i < items.size(); ++i)
-        QCOMPARE(items[i]->geometry(), expected[i]);
+    for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->geometry(), expected[i]);
     QCOMPARE(layout->heightForWidth(width), height);
 }
 
@@ -141,8 +142,8 @@ void TestLayout::flowHeightForWidthMatchesPlacement()
 {
     QWidget host;
     auto* layout = new FlowLayout(&host, 3, 4, 6);
-    const QList<QWidget*> items = fill(&host, layout,
-        Sizes{{31, 18}, {57, 22}, {12, 40}, {80, 18}, {45, 25}, {66, 30}, {20, 20}, {90, 12}});
+    const QList<QWidget*> items = fill(
+        &host, layout, Sizes{{31, 18}, {57, 22}, {12, 40}, {80, 18}, {45, 25}, {66, 30}, {20, 20}, {90, 12}});
     QVERIFY(layout->hasHeightForWidth());
 
     for (int width : {60, 97, 120, 150, 211, 400}) {
@@ -156,8 +157,7 @@ void TestLayout::flowHeightForWidthMatchesPlacement()
         // heightForWidth moves nothing.
         const int h = layout->heightForWidth(width == 400 ? 60 : width + 50);
         Q_UNUSED(h)
-        for (int i = 0; i < items.size(); ++i)
-            QCOMPARE(items[i]->geometry(), placed[i]);
+        for (int i = 0; i < items.size(); ++i) QCOMPARE(items[i]->geometry(), placed[i]);
         QCOMPARE(layout->heightForWidth(width), bottom + 3);
     }
 }
@@ -180,8 +180,7 @@ void TestLayout::marqueeBounce()
     TextMoveWidget marquee;
     makeManual(marquee, 200, step, TextMoveWidget::MoveStyle_LeftAndRight);
     QString text = QStringLiteral("Keyboard");
-    while (longText && textWidth(marquee, text) <= 300)
-        text += QStringLiteral(" Keyboard");
+    while (longText && textWidth(marquee, text) <= 300) text += QStringLiteral(" Keyboard");
     marquee.setText(text);
     QCOMPARE(labelX(marquee), 0);
     const int tw = textWidth(marquee, text);
@@ -192,11 +191,12 @@ void TestLayout::marqueeBounce()
     const int high = longText ? 10 : 200 - tw;
     const int minX = *std::min_element(xs.begin(), xs.end());
     const int maxX = *std::max_element(xs.begin(), xs.end());
-    QVERIFY2(minX <= low && minX > low - 2 * step, qPrintable(QStringLiteral("min %1 low %2").arg(minX).arg(low)));
-    QVERIFY2(maxX >= high && maxX <= high + 2 * step, qPrintable(QStringLiteral("max %1 high %2").arg(maxX).arg(high)));
+    QVERIFY2(minX <= low && minX > low - 2 * step,
+             qPrintable(QStringLiteral("min %1 low %2").arg(minX).arg(low)));
+    QVERIFY2(maxX >= high && maxX <= high + 2 * step,
+             qPrintable(QStringLiteral("max %1 high %2").arg(maxX).arg(high)));
 
-    if (longText && step == 3)
-        QCOMPARE(xs.mid(0, 6), (QList<int>{3, 6, 9, 12, 9, 6}));
+    if (longText && step == 3) QCOMPARE(xs.mid(0, 6), (QList<int>{3, 6, 9, 12, 9, 6}));
 }
 
 void TestLayout::marqueeTextAsWideAsWidget()
@@ -294,12 +294,12 @@ void TestLayout::shadowEffect()
     };
 
     const QImage shadowed = render(4, 10);
-    QCOMPARE(QColor(shadowed.pixel(50, 50)), QColor(255, 0, 0)); // the source, unchanged
+    QCOMPARE(QColor(shadowed.pixel(50, 50)), QColor(255, 0, 0));  // the source, unchanged
     for (const QPoint& p : {QPoint(27, 50), QPoint(72, 50), QPoint(50, 27), QPoint(50, 72)}) {
-        QVERIFY(qAlpha(shadowed.pixel(p)) > 0); // shadow all round it
+        QVERIFY(qAlpha(shadowed.pixel(p)) > 0);  // shadow all round it
         QVERIFY(qRed(shadowed.pixel(p)) < 10);
     }
-    QCOMPARE(qAlpha(shadowed.pixel(2, 2)), 0);                     // nothing far away
+    QCOMPARE(qAlpha(shadowed.pixel(2, 2)), 0);  // nothing far away
 
     // With neither distance nor blur only the source is drawn.
     const QImage plain = render(0, 0);

@@ -27,10 +27,9 @@ int expectedWidth(const CbNotice& notice, const QString& text)
     return QFontMetrics(notice.font()).horizontalAdvance(text) + 36;
 }
 
-} // namespace
+}  // namespace
 
-class TestNotice : public QObject
-{
+class TestNotice : public QObject {
     Q_OBJECT
 
 private slots:
@@ -91,8 +90,8 @@ void TestNotice::withoutParentIsAToolWindowOnTheScreen()
     QVERIFY(notice.testAttribute(Qt::WA_TranslucentBackground));
 
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint centre = screen->virtualGeometry().topLeft()
-        + QPoint(screen->size().width() / 2, screen->size().height() * 2 / 3);
+    const QPoint centre = screen->virtualGeometry().topLeft() +
+                          QPoint(screen->size().width() / 2, screen->size().height() * 2 / 3);
     notice.showNotice(QStringLiteral("Operate successful"));
     QCOMPARE(notice.pos(), QPoint(centre.x() - notice.width() / 2, centre.y() - 20));
 }
@@ -144,7 +143,7 @@ void TestNotice::secondTextReplacesFirst()
     const QString second = QStringLiteral("Please select one Key first, then try again");
     notice.showNotice(first, QPoint(300, 40));
     QTest::qWait(500);
-    animationOf(&notice)->setCurrentTime(2000); // well into the fade
+    animationOf(&notice)->setCurrentTime(2000);  // well into the fade
     QVERIFY(opacityOf(&notice) < 0.5);
 
     QElapsedTimer clock;
@@ -191,7 +190,7 @@ void TestNotice::pressHides()
 void TestNotice::cornerRadiusFollowsConfiguredHeight_data()
 {
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("radiusClass"); // 3, 12 or 22
+    QTest::addColumn<int>("radiusClass");  // 3, 12 or 22
     QTest::newRow("24") << 24 << 3;
     QTest::newRow("25") << 25 << 12;
     QTest::newRow("37") << 37 << 12;
@@ -209,8 +208,7 @@ void TestNotice::cornerRadiusFollowsConfiguredHeight()
     parent.show();
     CbNotice notice(&parent);
     notice.setBackgroundColor(QColor(10, 200, 10, 255));
-    if (height != 40)
-        notice.setNoticeHeight(height);
+    if (height != 40) notice.setNoticeHeight(height);
     notice.showNotice(QStringLiteral("Operate successful"), QPoint(300, 100));
     QCOMPARE(notice.height(), height);
 

@@ -16,23 +16,22 @@ void pressAt(QWidget* w, int x)
 
 void dragTo(QWidget* w, int x)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, w->height() / 2), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, w->height() / 2), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
 }
 
 // Takes the last index reported by the slider and clears the spy.
 int takeLast(QSignalSpy& spy)
 {
-    if (spy.isEmpty())
-        return -100;
+    if (spy.isEmpty()) return -100;
     const int last = spy.last().at(0).toInt();
     spy.clear();
     return last;
 }
 
 // Counts the events a MySlider sends to its parent.
-class SliderOwner : public QWidget
-{
+class SliderOwner : public QWidget {
 public:
     int handlePresses = 0;
     int wheels = 0;
@@ -40,17 +39,15 @@ public:
 protected:
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::User + 1)
-            ++handlePresses;
+        if (e->type() == QEvent::User + 1) ++handlePresses;
         return QWidget::event(e);
     }
     void wheelEvent(QWheelEvent*) override { ++wheels; }
 };
 
-} // namespace
+}  // namespace
 
-class TestSliders : public QObject
-{
+class TestSliders : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,13 +70,13 @@ void TestSliders::ticksAndGroove_data()
     QTest::addColumn<int>("steps");
     QTest::addColumn<QList<int>>("ticks");
     QTest::addColumn<int>("grooveEnd");
-    QTest::newRow("130, margin 10, 5 steps") << QSize(130, 30) << 10 << 5
-                                             << QList<int>{10, 32, 54, 76, 98, 120} << 120;
+    QTest::newRow("130, margin 10, 5 steps")
+        << QSize(130, 30) << 10 << 5 << QList<int>{10, 32, 54, 76, 98, 120} << 120;
     // 128 is not a multiple of 5: the groove stops at the last tick, not at 134.
-    QTest::newRow("lighting page: 140, margin 6, 5 steps") << QSize(140, 40) << 6 << 5
-                                             << QList<int>{6, 31, 56, 81, 106, 131} << 131;
-    QTest::newRow("trigger page style: 200, margin 10, 3 steps") << QSize(200, 30) << 10 << 3
-                                             << QList<int>{10, 70, 130, 190} << 190;
+    QTest::newRow("lighting page: 140, margin 6, 5 steps")
+        << QSize(140, 40) << 6 << 5 << QList<int>{6, 31, 56, 81, 106, 131} << 131;
+    QTest::newRow("trigger page style: 200, margin 10, 3 steps")
+        << QSize(200, 30) << 10 << 3 << QList<int>{10, 70, 130, 190} << 190;
 }
 
 void TestSliders::ticksAndGroove()
@@ -132,7 +129,7 @@ void TestSliders::ticksAndGroove()
 
 void TestSliders::pressSnapsOrStepsOnce()
 {
-    sliderCustomWidget slider; // 130 x 30, margin 10: ticks 10, 32, 54, 76, 98, 120
+    sliderCustomWidget slider;  // 130 x 30, margin 10: ticks 10, 32, 54, 76, 98, 120
     slider.setWidgetSize(130, 30);
     slider.setMargin(10);
     slider.setStepCount(5);
@@ -140,19 +137,19 @@ void TestSliders::pressSnapsOrStepsOnce()
     slider.show();
     QSignalSpy spy(&slider, &sliderCustomWidget::sigBackCurrentPositionNum);
 
-    pressAt(&slider, 37); // exactly 5 from tick 32: not a snap, one step right
+    pressAt(&slider, 37);  // exactly 5 from tick 32: not a snap, one step right
     QCOMPARE(spy.count(), 1);
     QCOMPARE(takeLast(spy), 1);
-    pressAt(&slider, 129); // far right: still one step only
+    pressAt(&slider, 129);  // far right: still one step only
     QCOMPARE(spy.count(), 1);
     QCOMPARE(takeLast(spy), 2);
-    pressAt(&slider, 0); // far left: one step back
+    pressAt(&slider, 0);  // far left: one step back
     QCOMPARE(takeLast(spy), 1);
-    pressAt(&slider, 120 - 5); // 5 from the last tick, right of the handle
+    pressAt(&slider, 120 - 5);  // 5 from the last tick, right of the handle
     QCOMPARE(takeLast(spy), 2);
-    pressAt(&slider, 124); // snap from afar
+    pressAt(&slider, 124);  // snap from afar
     QCOMPARE(takeLast(spy), 5);
-    pressAt(&slider, 129); // right of the last tick and not near it: nowhere to go
+    pressAt(&slider, 129);  // right of the last tick and not near it: nowhere to go
     QCOMPARE(spy.count(), 0);
 }
 
@@ -171,8 +168,7 @@ void TestSliders::dragReportsEveryTickWindow()
         dragTo(&slider, x);
         for (const QList<QVariant>& args : qAsConst(spy)) {
             const int i = args.at(0).toInt();
-            if (passed.isEmpty() || passed.last() != i)
-                passed << i;
+            if (passed.isEmpty() || passed.last() != i) passed << i;
         }
         spy.clear();
     }
@@ -182,7 +178,7 @@ void TestSliders::dragReportsEveryTickWindow()
     dragTo(&slider, 118);
     dragTo(&slider, 121);
     QCOMPARE(spy.count(), 2);
-    dragTo(&slider, 109); // between ticks: nothing
+    dragTo(&slider, 109);  // between ticks: nothing
     QCOMPARE(spy.count(), 2);
 }
 
@@ -197,8 +193,8 @@ void TestSliders::zeroStepsIgnored()
     QSignalSpy spy(&slider, &sliderCustomWidget::sigBackCurrentPositionNum);
     pressAt(&slider, 98);
     QCOMPARE(takeLast(spy), 4);
-    slider.setCurrentPosition(2); // still divides by 5 steps
-    pressAt(&slider, 60); // 6 right of tick 54, where the handle sits: one step right
+    slider.setCurrentPosition(2);  // still divides by 5 steps
+    pressAt(&slider, 60);          // 6 right of tick 54, where the handle sits: one step right
     QCOMPARE(takeLast(spy), 3);
 }
 
@@ -253,8 +249,7 @@ void TestSliders::mySliderGrabsOnlyNearHandle()
     slider->setRange(0, maximum);
     slider->setValue(qMin(10, maximum));
     slider->setPageStep(5);
-    if (left != 10 || right != 5)
-        slider->setGrabMargins(left, right);
+    if (left != 10 || right != 5) slider->setGrabMargins(left, right);
     owner.show();
     const int before = slider->value();
     QSignalSpy pressed(slider, &QSlider::sliderPressed);
@@ -262,8 +257,7 @@ void TestSliders::mySliderGrabsOnlyNearHandle()
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(x, 15));
     QCOMPARE(owner.handlePresses, taken ? 1 : 0);
     QCOMPARE(slider->value(), before);
-    if (!taken)
-        QCOMPARE(pressed.count(), 0);
+    if (!taken) QCOMPARE(pressed.count(), 0);
 }
 
 void TestSliders::mySliderSwallowsWheel()
