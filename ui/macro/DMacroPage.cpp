@@ -3,7 +3,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent) {
+DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent)
+{
     setObjectName("DMacroPage");
     setWindowTitle(tr("Macro"));
     resize(420, 260);
@@ -14,11 +15,13 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent) {
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void DMacroPage::setMacroXmlPath(const char* path) {
+void DMacroPage::setMacroXmlPath(const char* path)
+{
     m_macroXmlPath = QByteArray(path ? path : "");
 }
 
-void DMacroPage::done(int result) {
+void DMacroPage::done(int result)
+{
     QDialog::done(result);
     emit sigMacroPageClose();
 }

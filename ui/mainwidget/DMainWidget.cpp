@@ -47,51 +47,66 @@ DMainWidget* g_mainWidget = nullptr;
 
 DMainWidget::DeviceLibraryStart g_libraryStart = {&CQuorinXML_Init, &CQuorinHid_Init, &CQuorinLight_Init};
 
-QString themeName(int index) {
+QString themeName(int index)
+{
     switch (index) {
-    case 0: return "Black";
-    case 1: return "Light";
-    case 2: return "Blue";
-    case 3: return "Pink";
-    case 4: return "Other";
-    default: return QString();
+        case 0:
+            return "Black";
+        case 1:
+            return "Light";
+        case 2:
+            return "Blue";
+        case 3:
+            return "Pink";
+        case 4:
+            return "Other";
+        default:
+            return QString();
     }
 }
 
 // The red, green and blue of a theme colour text; a fourth (alpha) part is ignored.
-QColor opaqueThemeColor(const QString& text) {
+QColor opaqueThemeColor(const QString& text)
+{
     const QStringList parts = text.split(',');
     auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
     return QColor(part(0), part(1), part(2));
 }
 
-QString buttonSheet(const QString& def, const QString& sel) {
-    return QString("QPushButton{border-image: url(%1);}"
-                   "QPushButton:hover{border-image: url(%2);}"
-                   "QPushButton:pressed{border-image: url(%2);}")
+QString buttonSheet(const QString& def, const QString& sel)
+{
+    return QString(
+               "QPushButton{border-image: url(%1);}"
+               "QPushButton:hover{border-image: url(%2);}"
+               "QPushButton:pressed{border-image: url(%2);}")
         .arg(def, sel);
 }
 
-bool isWaylandSession() {
+bool isWaylandSession()
+{
     return QGuiApplication::platformName().startsWith("wayland");
 }
 
 }  // namespace
 
-void DMainWidget::setDeviceLibraryStart(const DeviceLibraryStart& calls) {
+void DMainWidget::setDeviceLibraryStart(const DeviceLibraryStart& calls)
+{
     g_libraryStart = calls;
 }
 
-DMainWidget* DMainWidget::instance() {
+DMainWidget* DMainWidget::instance()
+{
     return g_mainWidget;
 }
 
-DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWidget) {
+DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWidget)
+{
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     g_mainWidget = this;
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
 
     ui->stackedWidget_Main->setCurrentWidget(ui->page_Device);
 
@@ -111,7 +126,8 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_deviceListCtrlBut = new QPushButton(this);
     m_deviceListCtrlBut->setObjectName("deviceListCtrlBut");
     m_deviceListCtrlBut->setFocusPolicy(Qt::NoFocus);
-    m_deviceListCtrlBut->setStyleSheet(buttonSheet(":/images/listCtrlHideDef.png", ":/images/listCtrlHideSel.png"));
+    m_deviceListCtrlBut->setStyleSheet(
+        buttonSheet(":/images/listCtrlHideDef.png", ":/images/listCtrlHideSel.png"));
     connect(m_deviceListCtrlBut, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
     DDataManager* data = DDataManager::instance();
@@ -137,8 +153,9 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
 
     // First start: the tray and auto-start switches default to on; a user's own value is kept.
     const bool autoStartMissing = !userFile.contains("AutoStart/isAutoStart");
-    const char* const firstStartKeys[][2] = {
-        {"AutoStart", "isAutoStart"}, {"MinimizeToTray", "isMinimizeToTray"}, {"CloseToTray", "isCloseToTray"}};
+    const char* const firstStartKeys[][2] = {{"AutoStart", "isAutoStart"},
+                                             {"MinimizeToTray", "isMinimizeToTray"},
+                                             {"CloseToTray", "isCloseToTray"}};
     for (const auto& key : firstStartKeys) {
         if (userFile.contains(QString("%1/%2").arg(key[0], key[1]))) continue;
         m_userSettings->beginGroup(key[0]);
@@ -156,7 +173,8 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     data->setMacroXmlPath(m_macroXmlPath);
     data->setSeniorKeyXmlPath(m_seniorKeyXmlPath);
 
-    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this, &DMainWidget::onHidDeviceConnectChanging_Into);
+    connect(this, &DMainWidget::sigHidDeviceConnectChanging_Into, this,
+            &DMainWidget::onHidDeviceConnectChanging_Into);
     connect(this, &DMainWidget::sigHidDeviceConnectChanging_Remove, this,
             &DMainWidget::onHidDeviceConnectChanging_Remove);
 
@@ -168,19 +186,22 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     onChangAppTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
 }
 
-DMainWidget::~DMainWidget() {
+DMainWidget::~DMainWidget()
+{
     if (g_mainWidget == this) g_mainWidget = nullptr;
     delete ui;
 }
 
-QSize DMainWidget::minimumSizeFor(const QSize& availableSize) {
+QSize DMainWidget::minimumSizeFor(const QSize& availableSize)
+{
     if (availableSize.width() > 1920 || availableSize.height() > 1080) return QSize(1450, 810);
     return QSize(1280, 715);
 }
 
 // ---- device library --------------------------------------------------------------------------
 
-void DMainWidget::initDeviceLibrary() {
+void DMainWidget::initDeviceLibrary()
+{
     char version[1024];
     std::memset(version, 0, sizeof version);
     CQuorinSDK_VersionStr(version);
@@ -194,7 +215,8 @@ void DMainWidget::initDeviceLibrary() {
 
     const QString configDir = DDataManager::instance()->getUserConfigDir();
     m_macroXmlPath = QFile::encodeName(configDir + "/appMacro.xml");
-    if (!QFileInfo(QFile::decodeName(m_macroXmlPath)).isFile()) CQuorinXML_CreateXMLFile(m_macroXmlPath.constData());
+    if (!QFileInfo(QFile::decodeName(m_macroXmlPath)).isFile())
+        CQuorinXML_CreateXMLFile(m_macroXmlPath.constData());
 
     m_seniorKeyXmlPath = QFile::encodeName(configDir + "/SeniorKeyConfig.xml");
     if (!QFileInfo(QFile::decodeName(m_seniorKeyXmlPath)).isFile()) {
@@ -208,7 +230,8 @@ void DMainWidget::initDeviceLibrary() {
     loadFirmwareUpdater();
 }
 
-void DMainWidget::loadFirmwareUpdater() {
+void DMainWidget::loadFirmwareUpdater()
+{
     // Looked for beside the program first, then where the system keeps libraries. It stays loaded
     // for the life of the process.
     QLibrary library;
@@ -222,19 +245,22 @@ void DMainWidget::loadFirmwareUpdater() {
         m_JL_getUfwCrc = reinterpret_cast<JL_getUfwCrc_t>(library.resolve("JL_getUfwCrc"));
         m_JL_getUfwPidVid = reinterpret_cast<JL_getUfwPidVid_t>(library.resolve("JL_getUfwPidVid"));
         m_JL_upgradeDevice = reinterpret_cast<JL_upgradeDevice_t>(library.resolve("JL_upgradeDevice"));
-        m_JL_queryDevicePidVid = reinterpret_cast<JL_queryDevicePidVid_t>(library.resolve("JL_queryDevicePidVid"));
+        m_JL_queryDevicePidVid =
+            reinterpret_cast<JL_queryDevicePidVid_t>(library.resolve("JL_queryDevicePidVid"));
     }
-    if (!library.isLoaded() || !m_JL_loadUfwData || !m_JL_getUfwCrc || !m_JL_getUfwPidVid || !m_JL_upgradeDevice ||
-        !m_JL_queryDevicePidVid)
+    if (!library.isLoaded() || !m_JL_loadUfwData || !m_JL_getUfwCrc || !m_JL_getUfwPidVid ||
+        !m_JL_upgradeDevice || !m_JL_queryDevicePidVid)
         qDebug() << "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
 }
 
-void DMainWidget::initDevicePage() {
+void DMainWidget::initDevicePage()
+{
     m_devicePage = new DDevicePage(ui->page_Device);
     ui->page_Device->layout()->addWidget(m_devicePage);
     connect(m_devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(m_devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
-    connect(m_devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this, &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
+    connect(m_devicePage, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC, this,
+            &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
     connect(m_devicePage, &DDevicePage::sigIntoOrRemoveHidOver, this, &DMainWidget::onIntoOrRemoveHidOver);
     connect(m_devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
 }
@@ -245,19 +271,23 @@ void DMainWidget::onIntoOrRemoveHidOver() {}
 
 // ---- device list fold button and title-bar names ---------------------------------------------
 
-void DMainWidget::onClickCtrlHidListStatusBut() {
+void DMainWidget::onClickCtrlHidListStatusBut()
+{
     if (m_deviceListShown) {
         m_deviceListShown = false;
-        m_deviceListCtrlBut->setStyleSheet(buttonSheet(":/images/listCtrlShowDef.png", ":/images/listCtrlShowSel.png"));
+        m_deviceListCtrlBut->setStyleSheet(
+            buttonSheet(":/images/listCtrlShowDef.png", ":/images/listCtrlShowSel.png"));
     } else {
         m_deviceListShown = true;
-        m_deviceListCtrlBut->setStyleSheet(buttonSheet(":/images/listCtrlHideDef.png", ":/images/listCtrlHideSel.png"));
+        m_deviceListCtrlBut->setStyleSheet(
+            buttonSheet(":/images/listCtrlHideDef.png", ":/images/listCtrlHideSel.png"));
     }
     if (m_devicePage) m_devicePage->setDeviceListVisible(m_deviceListShown);
     placeDeviceListCtrlBut();
 }
 
-void DMainWidget::placeDeviceListCtrlBut() {
+void DMainWidget::placeDeviceListCtrlBut()
+{
     if (!m_deviceListCtrlBut) return;
     const int h = contentsRect().height();
     m_deviceListCtrlBut->setGeometry(m_deviceListShown ? 233 : 5, (h - 300) / 2 + 50 - 100 / 2, 10, 100);
@@ -265,7 +295,8 @@ void DMainWidget::placeDeviceListCtrlBut() {
     update();
 }
 
-void DMainWidget::onReturnHidLikeName(QString productName, QString likeName) {
+void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
+{
     m_productName = productName;
     m_deviceName = likeName;
     ui->label_ProductName->setText(m_productName);
@@ -278,7 +309,8 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName) {
 
 // ---- theme, dialogs and language -------------------------------------------------------------
 
-void DMainWidget::onChangAppTheme(int index) {
+void DMainWidget::onChangAppTheme(int index)
+{
     DDataManager* data = DDataManager::instance();
     const themeColorInfo theme = data->getThemeColorInfo();
     {
@@ -290,25 +322,31 @@ void DMainWidget::onChangAppTheme(int index) {
     QFont appNameFont = data->getFont(0);
     appNameFont.setPointSize(16);
     ui->label_AppName->setFont(appNameFont);
-    ui->label_AppName->setStyleSheet(QString("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->label_AppName->setStyleSheet(
+        QString("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
     ui->pushButton->setStyleSheet(
-        QString("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(themeName(index)));
+        QString("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}")
+            .arg(themeName(index)));
 
     if (data->isBgImageUsing()) {
         const QString dir = DDataManager::getAppDirPath();
-        ui->frame_Title->setStyleSheet(
-            QString("QFrame#frame_Title{border-image:url(%1);}").arg(dir + "/images/bgImageTitle_" + themeName(index) + ".png"));
-        ui->frame_Main->setStyleSheet(
-            QString("QFrame#frame_Main{border-image:url(%1);}").arg(dir + "/images/bgImageMain_" + themeName(index) + ".png"));
+        ui->frame_Title->setStyleSheet(QString("QFrame#frame_Title{border-image:url(%1);}")
+                                           .arg(dir + "/images/bgImageTitle_" + themeName(index) + ".png"));
+        ui->frame_Main->setStyleSheet(QString("QFrame#frame_Main{border-image:url(%1);}")
+                                          .arg(dir + "/images/bgImageMain_" + themeName(index) + ".png"));
     } else {
         ui->frame_Title->setStyleSheet(
             QString("QFrame#frame_Title{ background-color: rgb(%1);}").arg(theme.MainWidgetTitleColorStart));
-        ui->frame_Bg->setStyleSheet(QString("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background:transparent;}")
-                                        .arg(theme.MainWidgetBorderColor));
+        ui->frame_Bg->setStyleSheet(
+            QString("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background:transparent;}")
+                .arg(theme.MainWidgetBorderColor));
         ui->frame_Main->setStyleSheet(
-            QString("QFrame#frame_Main{ border: none; border-top: 3px solid rgb(%1); }").arg(theme.MainWidgetBorderColor));
-        ui->label_ProductName->setStyleSheet(QString("QLabel#label_ProductName{color: rgb(%1);}").arg(theme.TextCheckedColor));
-        ui->label_DeviceName->setStyleSheet(QString("QLabel#label_DeviceName{color: rgb(%1);}").arg(theme.TextDefaultColor));
+            QString("QFrame#frame_Main{ border: none; border-top: 3px solid rgb(%1); }")
+                .arg(theme.MainWidgetBorderColor));
+        ui->label_ProductName->setStyleSheet(
+            QString("QLabel#label_ProductName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+        ui->label_DeviceName->setStyleSheet(
+            QString("QLabel#label_DeviceName{color: rgb(%1);}").arg(theme.TextDefaultColor));
         QFont nameFont = data->getFont(0);
         nameFont.setPointSize(14);
         ui->label_ProductName->setFont(nameFont);
@@ -319,7 +357,8 @@ void DMainWidget::onChangAppTheme(int index) {
     update();
 }
 
-QWidget* DMainWidget::openOverlay() {
+QWidget* DMainWidget::openOverlay()
+{
     m_overlay = new QWidget(this, Qt::FramelessWindowHint);
     m_overlay->resize(size());
     m_overlay->setObjectName("widget");
@@ -329,13 +368,15 @@ QWidget* DMainWidget::openOverlay() {
     return m_overlay;
 }
 
-void DMainWidget::centreOnWindow(QWidget* dialog) {
+void DMainWidget::centreOnWindow(QWidget* dialog)
+{
     dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
 }
 
-void DMainWidget::onShowMacroPage() {
+void DMainWidget::onShowMacroPage()
+{
     openOverlay();
     m_macroPage = new DMacroPage(this);
     connect(m_macroPage, &DMacroPage::sigMacroPageClose, this, &DMainWidget::onMacroPageClose);
@@ -345,14 +386,16 @@ void DMainWidget::onShowMacroPage() {
     centreOnWindow(m_macroPage);
 }
 
-void DMainWidget::onShowSeniorKeysPage() {
+void DMainWidget::onShowSeniorKeysPage()
+{
     openOverlay();
     auto* dialog = new DSeniorKeysPage(this);
     connect(dialog, &DSeniorKeysPage::sigSeniorKeysPageClose, this, &DMainWidget::onSeniorKeysPageClose);
     centreOnWindow(dialog);
 }
 
-void DMainWidget::on_pushButton_Setting_clicked() {
+void DMainWidget::on_pushButton_Setting_clicked()
+{
     openOverlay();
     auto* dialog = new DSettingsDia(this);
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
@@ -363,19 +406,23 @@ void DMainWidget::on_pushButton_Setting_clicked() {
     centreOnWindow(dialog);
 }
 
-void DMainWidget::onMacroPageClose() {
+void DMainWidget::onMacroPageClose()
+{
     if (m_overlay) m_overlay->hide();
 }
 
-void DMainWidget::onSeniorKeysPageClose() {
+void DMainWidget::onSeniorKeysPageClose()
+{
     if (m_overlay) m_overlay->hide();
 }
 
-void DMainWidget::onSettingsWindowClose() {
+void DMainWidget::onSettingsWindowClose()
+{
     if (m_overlay) m_overlay->hide();
 }
 
-void DMainWidget::omUpdataAllUI() {
+void DMainWidget::omUpdataAllUI()
+{
     ui->retranslateUi(this);
     setWindowTitle(m_companyName);
     ui->label_AppName->setText(m_companyName);
@@ -392,7 +439,8 @@ void DMainWidget::onUpdateApp() {}
 
 // ---- firmware update -------------------------------------------------------------------------
 
-void DMainWidget::onHaveCheckUpgradeFirmwareNUC() {
+void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
+{
     if (DDataManager::instance()->isVersionChanged())
         QTimer::singleShot(2000, this, &DMainWidget::ontheHidIntoFirmwareUpgradeWait);
 }
@@ -405,7 +453,8 @@ void DMainWidget::onUpdateFirmwareWindowOpen() {}
 
 void DMainWidget::onUpdateFirmwareWindowClose() {}
 
-void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle) {
+void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
+{
     Q_UNUSED(strHidPath);
     Q_UNUSED(strSN);
     Q_UNUSED(strHidName);
@@ -416,7 +465,8 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade() {}
 
 // ---- frame: edges, dragging, painting ----------------------------------------------------------
 
-DMainWidget::ResizeRegion DMainWidget::hitTest(const QPoint& tl, const QPoint& br, const QPoint& pos) {
+DMainWidget::ResizeRegion DMainWidget::hitTest(const QPoint& tl, const QPoint& br, const QPoint& pos)
+{
     const int x = pos.x(), y = pos.y();
     const bool left = x >= tl.x() && x <= tl.x() + 4;
     const bool right = x >= br.x() - 4 && x <= br.x();
@@ -433,22 +483,29 @@ DMainWidget::ResizeRegion DMainWidget::hitTest(const QPoint& tl, const QPoint& b
     return NONE;
 }
 
-Qt::CursorShape DMainWidget::cursorFor(ResizeRegion region) {
+Qt::CursorShape DMainWidget::cursorFor(ResizeRegion region)
+{
     switch (region) {
-    case LEFTTOP:
-    case RIGHTBOTTOM: return Qt::SizeFDiagCursor;
-    case LEFTBOTTOM:
-    case RIGHTTOP: return Qt::SizeBDiagCursor;
-    case LEFT:
-    case RIGHT: return Qt::SizeHorCursor;
-    case UP:
-    case DOWN: return Qt::SizeVerCursor;
-    default: return Qt::ArrowCursor;
+        case LEFTTOP:
+        case RIGHTBOTTOM:
+            return Qt::SizeFDiagCursor;
+        case LEFTBOTTOM:
+        case RIGHTTOP:
+            return Qt::SizeBDiagCursor;
+        case LEFT:
+        case RIGHT:
+            return Qt::SizeHorCursor;
+        case UP:
+        case DOWN:
+            return Qt::SizeVerCursor;
+        default:
+            return Qt::ArrowCursor;
     }
 }
 
-QRect DMainWidget::resizedGeometry(const QRect& current, ResizeRegion region, const QPoint& g, int minimumWidth,
-                                   int minimumHeight) {
+QRect DMainWidget::resizedGeometry(const QRect& current, ResizeRegion region, const QPoint& g,
+                                   int minimumWidth, int minimumHeight)
+{
     QRect r = current;
     const QPoint tl = current.topLeft();
     const QPoint br = current.bottomRight();
@@ -461,32 +518,56 @@ QRect DMainWidget::resizedGeometry(const QRect& current, ResizeRegion region, co
     };
     auto right = [&] { r.setWidth(g.x() - tl.x()); };
     switch (region) {
-    case UP: up(); break;
-    case DOWN: down(); break;
-    case LEFT: left(); break;
-    case RIGHT: right(); break;
-    case LEFTTOP: left(); up(); break;
-    case LEFTBOTTOM: down(); left(); break;
-    case RIGHTBOTTOM: right(); down(); break;
-    case RIGHTTOP: right(); up(); break;
-    case NONE: break;
+        case UP:
+            up();
+            break;
+        case DOWN:
+            down();
+            break;
+        case LEFT:
+            left();
+            break;
+        case RIGHT:
+            right();
+            break;
+        case LEFTTOP:
+            left();
+            up();
+            break;
+        case LEFTBOTTOM:
+            down();
+            left();
+            break;
+        case RIGHTBOTTOM:
+            right();
+            down();
+            break;
+        case RIGHTTOP:
+            right();
+            up();
+            break;
+        case NONE:
+            break;
     }
     return r;
 }
 
-void DMainWidget::updateResizeRegion(int globalX, int globalY) {
+void DMainWidget::updateResizeRegion(int globalX, int globalY)
+{
     if (m_leftButtonPressed) return;
     const ResizeRegion region =
         hitTest(mapToGlobal(rect().topLeft()), mapToGlobal(rect().bottomRight()), QPoint(globalX, globalY));
     setCursor(cursorFor(region));
 }
 
-void DMainWidget::updateResizeDirection(const QPoint& globalPos) {
+void DMainWidget::updateResizeDirection(const QPoint& globalPos)
+{
     m_resizeRegion = hitTest(mapToGlobal(rect().topLeft()), mapToGlobal(rect().bottomRight()), globalPos);
     setCursor(cursorFor(m_resizeRegion));
 }
 
-void DMainWidget::mousePressEvent(QMouseEvent* event) {
+void DMainWidget::mousePressEvent(QMouseEvent* event)
+{
     m_titleDragging = false;
     if (event->button() == Qt::LeftButton) {
         m_leftButtonPressed = true;
@@ -522,7 +603,8 @@ void DMainWidget::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void DMainWidget::mouseMoveEvent(QMouseEvent* event) {
+void DMainWidget::mouseMoveEvent(QMouseEvent* event)
+{
     const QPoint g = event->globalPos();
     if (!m_leftButtonPressed) {
         updateResizeDirection(g);
@@ -538,7 +620,8 @@ void DMainWidget::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
-void DMainWidget::mouseReleaseEvent(QMouseEvent* event) {
+void DMainWidget::mouseReleaseEvent(QMouseEvent* event)
+{
     if (event->button() != Qt::LeftButton) return;
     m_leftButtonPressed = false;
     m_titleDragging = false;
@@ -549,13 +632,15 @@ void DMainWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-bool DMainWidget::eventFilter(QObject* watched, QEvent* event) {
+bool DMainWidget::eventFilter(QObject* watched, QEvent* event)
+{
     if ((watched == ui->frame_Main || watched == ui->frame_4) && event->type() == QEvent::Enter)
         setCursor(Qt::ArrowCursor);
     return QWidget::eventFilter(watched, event);
 }
 
-void DMainWidget::paintEvent(QPaintEvent* event) {
+void DMainWidget::paintEvent(QPaintEvent* event)
+{
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     const QColor leftColor = opaqueThemeColor(theme.DeviceLeftBgColor);
     const QColor rightColor = opaqueThemeColor(theme.DeviceRightBgColor);
@@ -564,26 +649,31 @@ void DMainWidget::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::Antialiasing);
         const QRect contents = contentsRect();
         const int w = contents.width(), h = contents.height();
-        painter.fillRect(QRect(0, kTitleHeight, kDeviceListStripWidth, h), m_deviceListShown ? leftColor : rightColor);
+        painter.fillRect(QRect(0, kTitleHeight, kDeviceListStripWidth, h),
+                         m_deviceListShown ? leftColor : rightColor);
         painter.fillRect(QRect(kDeviceListStripWidth, kTitleHeight, w, h), rightColor);
     }
     QWidget::paintEvent(event);
 }
 
-void DMainWidget::resizeEvent(QResizeEvent* event) {
+void DMainWidget::resizeEvent(QResizeEvent* event)
+{
     QWidget::resizeEvent(event);
     placeDeviceListCtrlBut();
 }
 
 // ---- title-bar buttons -------------------------------------------------------------------------
 
-void DMainWidget::on_pushButton_Min_clicked() {
+void DMainWidget::on_pushButton_Min_clicked()
+{
     showMinimized();
 }
 
-void DMainWidget::on_pushButton_Max_clicked() {
+void DMainWidget::on_pushButton_Max_clicked()
+{
     if (isMaximized() || isFullScreen()) {
-        ui->pushButton_Max->setStyleSheet(buttonSheet(":/images/mainpage/maxWindowDef.png", ":/images/mainpage/maxWindowSel.png"));
+        ui->pushButton_Max->setStyleSheet(
+            buttonSheet(":/images/mainpage/maxWindowDef.png", ":/images/mainpage/maxWindowSel.png"));
         showNormal();
         setCursor(Qt::ArrowCursor);
     } else {
@@ -593,7 +683,8 @@ void DMainWidget::on_pushButton_Max_clicked() {
     }
 }
 
-void DMainWidget::on_pushButton_Close_clicked() {
+void DMainWidget::on_pushButton_Close_clicked()
+{
     QSettings userFile(m_userConfigPath, QSettings::IniFormat);
     if (userFile.value("CloseToTray/isCloseToTray", false).toBool()) {
         // Without a status area a hidden window could not be brought back: minimise instead.
@@ -611,7 +702,8 @@ void DMainWidget::on_pushButton_Close_clicked() {
 
 // ---- tray ------------------------------------------------------------------------------------
 
-void DMainWidget::initTrayMenu() {
+void DMainWidget::initTrayMenu()
+{
     m_minimizeAction = new QAction(QCoreApplication::translate("QObject", "Minimize(&N)"), this);
     m_maximizeAction = new QAction(QCoreApplication::translate("QObject", "Maximize(&X)"), this);
     m_restoreAction = new QAction(QCoreApplication::translate("QObject", "Revert(&R)"), this);
@@ -630,7 +722,8 @@ void DMainWidget::initTrayMenu() {
     m_trayMenu->addAction(m_quitAction);
 }
 
-void DMainWidget::initTrayIcon() {
+void DMainWidget::initTrayIcon()
+{
     initTrayMenu();
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         createTrayIcon();
@@ -643,7 +736,8 @@ void DMainWidget::initTrayIcon() {
     m_trayRetryTimer->start();
 }
 
-void DMainWidget::onTrayRetry() {
+void DMainWidget::onTrayRetry()
+{
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_trayRetryTimer->stop();
         createTrayIcon();
@@ -655,7 +749,8 @@ void DMainWidget::onTrayRetry() {
     if (!isVisible()) showMinimized();
 }
 
-void DMainWidget::createTrayIcon() {
+void DMainWidget::createTrayIcon()
+{
     m_trayIcon = new QSystemTrayIcon(this);
     m_trayIcon->setIcon(QIcon(":/images/trayLogo.ico"));
     m_trayIcon->setToolTip(m_companyName);
@@ -664,15 +759,18 @@ void DMainWidget::createTrayIcon() {
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &DMainWidget::iconActivated);
 }
 
-void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason) {
+void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
     if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) showNormal();
 }
 
-void DMainWidget::onMinApp() {
+void DMainWidget::onMinApp()
+{
     hide();
 }
 
-void DMainWidget::onQuitApp() {
+void DMainWidget::onQuitApp()
+{
     m_endingNow = true;
     close();
     endProcessNow();
@@ -680,7 +778,8 @@ void DMainWidget::onQuitApp() {
 
 // ---- ending ----------------------------------------------------------------------------------
 
-void DMainWidget::closeEvent(QCloseEvent* event) {
+void DMainWidget::closeEvent(QCloseEvent* event)
+{
     if (m_devicePage && m_devicePage->stopLightOnClose()) m_lightSyncOffQueued = true;
     if (m_trayIcon) m_trayIcon->hide();
     event->accept();
@@ -688,9 +787,11 @@ void DMainWidget::closeEvent(QCloseEvent* event) {
     if (!m_endingNow) endProcessNow();
 }
 
-void DMainWidget::endProcessNow() {
+void DMainWidget::endProcessNow()
+{
     m_userSettings->sync();
-    if (m_lightSyncOffQueued && m_devicePage && m_devicePage->selectedTransport()) QThread::msleep(kExitDrainMs);
+    if (m_lightSyncOffQueued && m_devicePage && m_devicePage->selectedTransport())
+        QThread::msleep(kExitDrainMs);
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -35,7 +35,17 @@ class DMainWidget : public QWidget {
 
 public:
     // The band along the edges in which a press resizes the window.
-    enum ResizeRegion { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, LEFTTOP = 4, LEFTBOTTOM = 5, RIGHTBOTTOM = 6, RIGHTTOP = 7, NONE = 8 };
+    enum ResizeRegion {
+        UP = 0,
+        DOWN = 1,
+        LEFT = 2,
+        RIGHT = 3,
+        LEFTTOP = 4,
+        LEFTBOTTOM = 5,
+        RIGHTBOTTOM = 6,
+        RIGHTTOP = 7,
+        NONE = 8
+    };
 
     // The device library's start-up calls; replaceable so that a failed start can be exercised.
     struct DeviceLibraryStart {

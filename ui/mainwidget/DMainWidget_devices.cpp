@@ -22,19 +22,23 @@ const int kHotPlugArrival = 11;
 const int kHotPlugRemoval = 12;
 
 // Whether the device library offers simulated keyboards in this run.
-bool simulatedKeyboardsInUse() {
+bool simulatedKeyboardsInUse()
+{
     const char* backend = std::getenv("QUORIN_DEVICE_BACKEND");
     return backend && (std::strcmp(backend, "sim") == 0 || std::strcmp(backend, "both") == 0);
 }
 
 template <size_t N>
-QString fieldText(const char (&field)[N]) {
+QString fieldText(const char (&field)[N])
+{
     return QString::fromLatin1(field, static_cast<int>(strnlen(field, N)));
 }
 
 }  // namespace
 
-int DMainWidget::matchSupportedDevice(const QString& interfaceName, const std::vector<hidSupportInfoStu>* list) {
+int DMainWidget::matchSupportedDevice(const QString& interfaceName,
+                                      const std::vector<hidSupportInfoStu>* list)
+{
     if (!list) return -1;
     for (size_t i = 0; i < list->size(); ++i) {
         const hidSupportInfoStu& record = (*list)[i];
@@ -42,18 +46,23 @@ int DMainWidget::matchSupportedDevice(const QString& interfaceName, const std::v
         const QString second = fieldText(record.textB);
         // A record without identifying texts would match every device.
         if (first.isEmpty() && second.isEmpty()) continue;
-        if (interfaceName.contains(first, Qt::CaseInsensitive) && interfaceName.contains(second, Qt::CaseInsensitive))
+        if (interfaceName.contains(first, Qt::CaseInsensitive) &&
+            interfaceName.contains(second, Qt::CaseInsensitive))
             return static_cast<int>(i);
     }
     return -1;
 }
 
-bool DMainWidget::isBootloaderInterface(const QString& interfaceName) {
-    auto has = [&](const char* text) { return interfaceName.contains(QLatin1String(text), Qt::CaseInsensitive); };
+bool DMainWidget::isBootloaderInterface(const QString& interfaceName)
+{
+    auto has = [&](const char* text) {
+        return interfaceName.contains(QLatin1String(text), Qt::CaseInsensitive);
+    };
     return (has("0416") && has("3f00")) || (has("1FC9") && has("F7DF"));
 }
 
-void DMainWidget::registerDeviceNotification() {
+void DMainWidget::registerDeviceNotification()
+{
     m_deviceMonitor = new DeviceChangeMonitor(this);
     connect(m_deviceMonitor, &DeviceChangeMonitor::deviceChanged, this, &DMainWidget::onDeviceChange);
 
@@ -68,13 +77,15 @@ void DMainWidget::registerDeviceNotification() {
     }
 }
 
-void DMainWidget::onDeviceChange(const DeviceChange& change) {
+void DMainWidget::onDeviceChange(const DeviceChange& change)
+{
     const std::string name =
         devicelib::hidrawInterfaceName(change.node.toStdString(), change.vendorId, change.productId);
     handleDeviceInterfaceChange(QString::fromStdString(name), change.arrived);
 }
 
-void DMainWidget::handleDeviceInterfaceChange(const QString& interfaceName, bool arrived) {
+void DMainWidget::handleDeviceInterfaceChange(const QString& interfaceName, bool arrived)
+{
     if (matchSupportedDevice(interfaceName, m_supportInfoList.get()) >= 0) {
         // The wait runs on a timer: the window keeps handling reports and clicks meanwhile.
         QTimer::singleShot(kHotPlugDelayMs, this, [this, interfaceName, arrived] {
@@ -88,10 +99,12 @@ void DMainWidget::handleDeviceInterfaceChange(const QString& interfaceName, bool
         QTimer::singleShot(kFirmwareUpgradeDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
 }
 
-void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath) {
+void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
+{
     if (m_devicePage) m_devicePage->updateDeviceListOnHotPlug(kHotPlugArrival, hidPath);
 }
 
-void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath) {
+void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
+{
     if (m_devicePage) m_devicePage->updateDeviceListOnHotPlug(kHotPlugRemoval, hidPath);
 }

@@ -5,7 +5,8 @@
 
 #include "app/DDataManager.h"
 
-DSeniorKeysPage::DSeniorKeysPage(QWidget* parent) : QDialog(parent) {
+DSeniorKeysPage::DSeniorKeysPage(QWidget* parent) : QDialog(parent)
+{
     setObjectName("DSeniorKeysPage");
     setWindowTitle(tr("Senior Keys"));
     resize(420, 260);
@@ -16,7 +17,8 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent) : QDialog(parent) {
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void DSeniorKeysPage::done(int result) {
+void DSeniorKeysPage::done(int result)
+{
     QDialog::done(result);
     emit sigSeniorKeysPageClose();
     DDataManager::instance()->emitSeniorKeysListChanged();

@@ -3,7 +3,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent) {
+DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent)
+{
     setObjectName("DSettingsDia");
     setWindowTitle(tr("Settings"));
     resize(420, 260);
@@ -14,7 +15,8 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent) {
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void DSettingsDia::done(int result) {
+void DSettingsDia::done(int result)
+{
     QDialog::done(result);
     emit sigSettingsWindowClose();
 }

@@ -4,7 +4,8 @@
 
 BatteryItem::BatteryItem(QWidget* parent) : QLabel(parent) {}
 
-void BatteryItem::setBatteryValue(int percent) {
+void BatteryItem::setBatteryValue(int percent)
+{
     if (!m_levelColorEnabled)
         m_fillColor = QColor(100, 150, 100);
     else if (percent >= 0 && percent <= 25)
@@ -18,15 +19,18 @@ void BatteryItem::setBatteryValue(int percent) {
     update();
 }
 
-void BatteryItem::setLevelColorEnabled(bool enabled) {
+void BatteryItem::setLevelColorEnabled(bool enabled)
+{
     m_levelColorEnabled = enabled;
 }
 
-void BatteryItem::setOutlineColor(QColor color) {
+void BatteryItem::setOutlineColor(QColor color)
+{
     m_outlineColor = color;
 }
 
-void BatteryItem::paintEvent(QPaintEvent* event) {
+void BatteryItem::paintEvent(QPaintEvent* event)
+{
     Q_UNUSED(event);
     QPainter painter(this);
     painter.setPen(QColor(136, 205, 12, 255));
@@ -47,6 +51,7 @@ void BatteryItem::paintEvent(QPaintEvent* event) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
         painter.setFont(font);
         painter.setPen(QColor(235, 245, 245, 255));
-        painter.drawText(QRectF(2.0, 2.0, 25.0, 11.0), Qt::AlignCenter, QString::number(m_batteryValue) + "%");
+        painter.drawText(QRectF(2.0, 2.0, 25.0, 11.0), Qt::AlignCenter,
+                         QString::number(m_batteryValue) + "%");
     }
 }

@@ -16,19 +16,22 @@ const int kCardWidth = 190;
 const int kCardHeight = 140;
 
 // Models whose picture is shown at a size of its own instead of the card's picture area.
-const QMap<QString, QSize>& pictureSizes() {
+const QMap<QString, QSize>& pictureSizes()
+{
     static const QMap<QString, QSize> sizes;
     return sizes;
 }
 
 template <size_t N>
-QByteArray fieldBytes(const char (&field)[N]) {
+QByteArray fieldBytes(const char (&field)[N])
+{
     return QByteArray(field, static_cast<int>(strnlen(field, N)));
 }
 
 }  // namespace
 
-DDeviceListItem::DDeviceListItem(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceListItem) {
+DDeviceListItem::DDeviceListItem(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceListItem)
+{
     ui->setupUi(this);
     setFixedSize(kCardWidth, kCardHeight);
 
@@ -40,20 +43,24 @@ DDeviceListItem::DDeviceListItem(QWidget* parent) : QWidget(parent), ui(new Ui::
     applyThemeStyle();
 }
 
-DDeviceListItem::~DDeviceListItem() {
+DDeviceListItem::~DDeviceListItem()
+{
     delete ui;
 }
 
-QString DDeviceListItem::connectionSuffix(const hidStructInfoAll& hidInfo) {
+QString DDeviceListItem::connectionSuffix(const hidStructInfoAll& hidInfo)
+{
     if (hidInfo.isOnline != 1) return "(OffLine)";
     return hidInfo.hidUsbOrDongle == 0 ? "(USB)" : "(2.4G)";
 }
 
-QString DDeviceListItem::picturePath(const QString& hidName) {
+QString DDeviceListItem::picturePath(const QString& hidName)
+{
     return DDataManager::getAppDirPath() + "/images/hidImages/Keyboard_" + hidName + ".png";
 }
 
-void DDeviceListItem::setHidInfo(hidStructInfoAll hidInfo) {
+void DDeviceListItem::setHidInfo(hidStructInfoAll hidInfo)
+{
     m_hidInfo = hidInfo;
 
     if (QString::fromLocal8Bit(fieldBytes(m_hidInfo.productName)).isEmpty()) {
@@ -71,7 +78,8 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll hidInfo) {
     setOnlineStatus(m_hidInfo.isOnline);
 }
 
-void DDeviceListItem::showPicture() {
+void DDeviceListItem::showPicture()
+{
     const QString model = QString::fromLatin1(fieldBytes(m_hidInfo.hidName));
     const QSize area = pictureSizes().value(model, QSize(width() - 4, height() - 4));
     const QPixmap picture(picturePath(model));
@@ -82,17 +90,18 @@ void DDeviceListItem::showPicture() {
     ui->label_DeviceImage->setPixmap(picture.scaled(area, Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
-void DDeviceListItem::setSelected(bool selected) {
+void DDeviceListItem::setSelected(bool selected)
+{
     m_isSelected = selected;
-    const QString sheet =
-        selected ? "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 255); } "
-                   "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }"
-                 : "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
-                   "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
+    const QString sheet = selected ? "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 255); } "
+                                     "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }"
+                                   : "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
+                                     "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
     ui->frame_DeviceImageBg->setStyleSheet(sheet.arg(m_borderColor));
 }
 
-void DDeviceListItem::setOnlineStatus(int online) {
+void DDeviceListItem::setOnlineStatus(int online)
+{
     m_onlineStatus = online;
     m_hidInfo.isOnline = online;
     const bool onlineOnly = DDataManager::instance()->getDeviceListCtrlFlag();
@@ -112,19 +121,23 @@ void DDeviceListItem::setOnlineStatus(int online) {
     }
 }
 
-void DDeviceListItem::applyThemeStyle() {
+void DDeviceListItem::applyThemeStyle()
+{
     DDataManager* data = DDataManager::instance();
     const themeColorInfo theme = data->getThemeColorInfo();
     m_borderColor = theme.TextCheckedColor;
 
-    ui->frame->setStyleSheet(QString("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceListAreaDefaultBgColor));
+    ui->frame->setStyleSheet(
+        QString("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceListAreaDefaultBgColor));
 
-    ui->label_ProductName->setStyleSheet(QString("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->label_ProductName->setStyleSheet(
+        QString("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
     QFont productFont = data->getFont(0);
     productFont.setPointSize(11);
     ui->label_ProductName->setFont(productFont);
 
-    ui->label_DeviceName->setStyleSheet(QString("QLabel#label_DeviceName{ color: rgb(%1);}").arg(theme.TextDefaultColor));
+    ui->label_DeviceName->setStyleSheet(
+        QString("QLabel#label_DeviceName{ color: rgb(%1);}").arg(theme.TextDefaultColor));
     QFont nameFont = data->getFont(1);
     nameFont.setPointSize(12);
     ui->label_DeviceName->setFont(nameFont);
@@ -132,11 +145,13 @@ void DDeviceListItem::applyThemeStyle() {
     setSelected(m_isSelected);
 }
 
-void DDeviceListItem::setDemoNumber(int number) {
+void DDeviceListItem::setDemoNumber(int number)
+{
     ui->label_DeviceName->setText(QString("Demo keyboard %1").arg(number));
 }
 
-void DDeviceListItem::mousePressEvent(QMouseEvent* event) {
+void DDeviceListItem::mousePressEvent(QMouseEvent* event)
+{
     event->accept();
     emit sigHidItemMouseClicked(m_hidInfo);
 }

@@ -31,7 +31,8 @@ const char kDefaultCompanyLink[] = "https://www.example.com";
 
 // A theme colour text "r,g,b[,a]" as a colour with the given alpha; a missing or broken
 // component reads as 0.
-QColor themeColor(const QString& text, int alpha) {
+QColor themeColor(const QString& text, int alpha)
+{
     const QStringList parts = text.split(',');
     auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
     return QColor(part(0), part(1), part(2), alpha);
@@ -39,13 +40,15 @@ QColor themeColor(const QString& text, int alpha) {
 
 // A theme colour text as a style-sheet colour: rgba() when it carries an alpha, rgb() otherwise
 // (rgba() with three components is rejected by the style-sheet parser).
-QString cssColor(const QString& text) {
+QString cssColor(const QString& text)
+{
     return QString(text.count(',') == 3 ? "rgba(%1)" : "rgb(%1)").arg(text);
 }
 
 }  // namespace
 
-DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDevicePage) {
+DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDevicePage)
+{
     ui->setupUi(this);
 
     ui->pushButton_Test->hide();
@@ -62,7 +65,8 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
     QSettings defaultConfig(kDefaultConfigPath, QSettings::IniFormat);
     defaultConfig.setIniCodec("UTF_8");
     m_companyLink = kDefaultCompanyLink;
-    if (defaultConfig.contains("CompanyLink/ComLink")) m_companyLink = defaultConfig.value("CompanyLink/ComLink").toString();
+    if (defaultConfig.contains("CompanyLink/ComLink"))
+        m_companyLink = defaultConfig.value("CompanyLink/ComLink").toString();
 
     ui->label_Url->setAlignment(Qt::AlignCenter);
     buildCompanyLink("255,143,31");
@@ -83,9 +87,12 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
 
     createPages();
 
-    for (QWidget* button : {static_cast<QWidget*>(ui->toolButton_CustomKey), static_cast<QWidget*>(ui->toolButton_LightConfig),
-                            static_cast<QWidget*>(ui->toolButton_MacroDialog), static_cast<QWidget*>(ui->toolButton_Performance),
-                            static_cast<QWidget*>(ui->toolButton_TriggerSetting), static_cast<QWidget*>(ui->toolButton_SeniorKey)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(ui->toolButton_CustomKey), static_cast<QWidget*>(ui->toolButton_LightConfig),
+          static_cast<QWidget*>(ui->toolButton_MacroDialog),
+          static_cast<QWidget*>(ui->toolButton_Performance),
+          static_cast<QWidget*>(ui->toolButton_TriggerSetting),
+          static_cast<QWidget*>(ui->toolButton_SeniorKey)})
         button->installEventFilter(this);
 
     m_tabButtonGroup = new QButtonGroup(this);
@@ -94,8 +101,7 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
     m_tabButtonGroup->addButton(ui->toolButton_Performance, 2);
     m_tabButtonGroup->addButton(ui->toolButton_TriggerSetting, 4);
     ui->toolButton_CustomKey->setChecked(true);
-    connect(m_tabButtonGroup, &QButtonGroup::idClicked, this,
-            &DDevicePage::onCurIndexChangedMainPage);
+    connect(m_tabButtonGroup, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
 
     ui->label_Charging->hide();
     m_batteryAnimLevel = 0;
@@ -118,7 +124,8 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
     QTimer::singleShot(200, this, &DDevicePage::onLoadDeviceList);
 }
 
-DDevicePage::~DDevicePage() {
+DDevicePage::~DDevicePage()
+{
     // The page lives as long as the process; when it goes earlier, its idle engine and last popup
     // (both without a parent) go with it.
     delete m_tabTip;
@@ -129,16 +136,20 @@ DDevicePage::~DDevicePage() {
     delete ui;
 }
 
-void DDevicePage::createPages() {
+void DDevicePage::createPages()
+{
     m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
     ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
-    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
+    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
+            &DDevicePage::onEveryPageBackTip);
     connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
             &DDevicePage::onTheKeyboardIntoDownloading);
-    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
-    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this,
+            &DDevicePage::onAutoIntoCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this,
+            &DDevicePage::onInteractLightsPointXY);
 
     m_lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
     ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
@@ -173,14 +184,16 @@ void DDevicePage::createPages() {
             &DDevicePage::onKeyAntiShakeCurrentNum);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, this,
             &DDevicePage::onKeyRateOfReturnCurrentNum);
-    connect(m_triggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, this, &DDevicePage::onCalibrationMode);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, this,
+            &DDevicePage::onCalibrationMode);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this,
             &DDevicePage::onKeyCalibrationStartRuning);
 }
 
 // ---- company link --------------------------------------------------------------------------
 
-void DDevicePage::buildCompanyLink(const QString& linkColor) {
+void DDevicePage::buildCompanyLink(const QString& linkColor)
+{
     const QString link = m_companyLink.toHtmlEscaped();
     ui->label_Url->setText(QString("<span style=\"font-family:'%3';font-size:12pt; color:#ff6666;\"></span>"
                                    "<a href=\"Company|%1|\"><span style=\"font-size:10pt; "
@@ -188,14 +201,16 @@ void DDevicePage::buildCompanyLink(const QString& linkColor) {
                                .arg(link, linkColor, QStringLiteral("Microsoft YaHei")));
 }
 
-void DDevicePage::onLickActivited(QString str) {
+void DDevicePage::onLickActivited(QString str)
+{
     Q_UNUSED(str);
     QDesktopServices::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
 }
 
 // ---- theme and language --------------------------------------------------------------------
 
-void DDevicePage::applyThemeStyle() {
+void DDevicePage::applyThemeStyle()
+{
     DDataManager* data = DDataManager::instance();
     const QFont boldFont = data->getFont(0);
     const QFont normalFont = data->getFont(1);
@@ -209,40 +224,45 @@ void DDevicePage::applyThemeStyle() {
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
 
-    ui->frame->setStyleSheet(QString("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceLeftBgColor));
+    ui->frame->setStyleSheet(
+        QString("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceLeftBgColor));
     ui->label->setStyleSheet(QString("QLabel#label{color: rgb(%1);}").arg(theme.TextDefaultColor));
     ui->frame_Url->setStyleSheet(QString("QFrame#frame_Url{border: none; border-top: 3px solid rgb(%1); "
                                          "background-color: rgb(%2);}")
                                      .arg(theme.DeviceBorderColor, theme.DeviceLeftBgColor));
     ui->label_Url->setStyleSheet(QString("QLabel#label_Url{color: rgb(%1);}").arg(theme.TextCheckedColor));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QString("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(theme.DeviceLeftBgColor));
-    m_scrollSheet = QString("QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
-                            "QScrollBar::handle:vertical{background: %2; min-height: 20px; border-radius: 2px;}"
-                            "QScrollBar::handle:vertical:hover{background: %3;}"
-                            "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; "
-                            "subcontrol-origin: margin;}"
-                            "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; "
-                            "subcontrol-origin: margin;}"
-                            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1); "
-                            "border-radius: 3px;}")
+        QString("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}")
+            .arg(theme.DeviceLeftBgColor));
+    m_scrollSheet = QString(
+                        "QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
+                        "QScrollBar::handle:vertical{background: %2; min-height: 20px; border-radius: 2px;}"
+                        "QScrollBar::handle:vertical:hover{background: %3;}"
+                        "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom; "
+                        "subcontrol-origin: margin;}"
+                        "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top; "
+                        "subcontrol-origin: margin;}"
+                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1); "
+                        "border-radius: 3px;}")
                         .arg(theme.AllScrollBgColor, cssColor(theme.AllScrollBarColorDef),
                              cssColor(theme.AllScrollBarColorHover));
 
-    ui->frame_Right->setStyleSheet(QString("QFrame#frame_Right{ background-color: rgb(%1); }").arg(theme.DeviceRightBgColor));
+    ui->frame_Right->setStyleSheet(
+        QString("QFrame#frame_Right{ background-color: rgb(%1); }").arg(theme.DeviceRightBgColor));
     ui->comboBox_profileList->setStyleSheet(
-        QString("QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); "
-                "font: 75 10pt \"%5\"; color: rgb(%3); border-radius: 4px;}"
-                "QComboBox:hover{border: 1px solid rgb(%4);}"
-                "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
-                "QComboBox QAbstractItemView{outline: 0px; selection-background-color: rgb(255, 35, 76);}"
-                "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 20px; "
-                "padding-right: 3px; background: transparent; border: none;}"
-                "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
-                "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
-                "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
-            .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor, theme.TextCheckedColor,
-                 theme.TextFont));
+        QString(
+            "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); "
+            "font: 75 10pt \"%5\"; color: rgb(%3); border-radius: 4px;}"
+            "QComboBox:hover{border: 1px solid rgb(%4);}"
+            "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
+            "QComboBox QAbstractItemView{outline: 0px; selection-background-color: rgb(255, 35, 76);}"
+            "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 20px; "
+            "padding-right: 3px; background: transparent; border: none;}"
+            "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"
+            "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
+            "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
+            .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor,
+                 theme.TextCheckedColor, theme.TextFont));
     ui->lineEdit_profileName->setStyleSheet(
         QString("QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
                 "border: 1px solid rgb(%5); border-radius: 4px;}"
@@ -259,7 +279,8 @@ void DDevicePage::applyThemeStyle() {
     modeFont.setPointSize(13);
     ui->label_Mode->setFont(modeFont);
     ui->widget_RightBottom->setStyleSheet(
-        QString("QWidget#widget_RightBottom{border: none; border-top: 3px solid rgb(%1);}").arg(theme.DeviceBorderColor));
+        QString("QWidget#widget_RightBottom{border: none; border-top: 3px solid rgb(%1);}")
+            .arg(theme.DeviceBorderColor));
     QFont labelFont = normalFont;
     labelFont.setPointSize(12);
     ui->label->setFont(labelFont);
@@ -269,8 +290,8 @@ void DDevicePage::applyThemeStyle() {
                 "QPushButton:hover{background-color: rgb(%4); border: 2px solid rgb(%6); border-radius: 8px;}"
                 "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6); "
                 "border-radius: 8px;}")
-            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceRightBgColor,
-                 theme.DeviceRightBgColor, theme.TextCheckedColor));
+            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor,
+                 theme.DeviceRightBgColor, theme.DeviceRightBgColor, theme.TextCheckedColor));
     QFont resetFont = normalFont;
     resetFont.setPointSize(11);
     ui->pushButton_Reset->setFont(resetFont);
@@ -285,11 +306,13 @@ void DDevicePage::applyThemeStyle() {
     for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->applyThemeStyle();
 }
 
-void DDevicePage::onScrollSheetSet() {
+void DDevicePage::onScrollSheetSet()
+{
     ui->widget_4->setStyleSheet(m_scrollSheet);
 }
 
-void DDevicePage::retranslatePage() {
+void DDevicePage::retranslatePage()
+{
     ui->retranslateUi(this);
     buildCompanyLink(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
     ui->label->setText(tr("Device List"));
@@ -306,15 +329,18 @@ void DDevicePage::retranslatePage() {
 
 // ---- layout helpers --------------------------------------------------------------------------
 
-QPoint DDevicePage::getNoticePoint() const {
+QPoint DDevicePage::getNoticePoint() const
+{
     return QPoint(width() / 2, 40);
 }
 
-void DDevicePage::setDeviceListVisible(bool visible) {
+void DDevicePage::setDeviceListVisible(bool visible)
+{
     ui->frame_left->setVisible(visible);
 }
 
-void DDevicePage::showControlsForDeviceType(int hidDeviceType) {
+void DDevicePage::showControlsForDeviceType(int hidDeviceType)
+{
     const bool magnetic = hidDeviceType == 4;
     ui->toolButton_TriggerSetting->setVisible(magnetic);
     ui->toolButton_SeniorKey->setVisible(magnetic);
@@ -326,7 +352,8 @@ void DDevicePage::showControlsForDeviceType(int hidDeviceType) {
     ui->frame_Battery->setVisible(indicators);
 }
 
-void DDevicePage::clearDeviceList() {
+void DDevicePage::clearDeviceList()
+{
     m_deviceListLayout = ui->verticalLayout_17;
     if (!m_deviceListLayout) return;
     const int count = m_deviceListLayout->count();
@@ -343,30 +370,37 @@ void DDevicePage::clearDeviceList() {
 
 // ---- small relays ----------------------------------------------------------------------------
 
-void DDevicePage::onEveryPageBackTip(QString strTip) {
+void DDevicePage::onEveryPageBackTip(QString strTip)
+{
     m_notice->showNotice(strTip, getNoticePoint());
 }
 
-void DDevicePage::onAutoIntoCustomKeysPage() {
+void DDevicePage::onAutoIntoCustomKeysPage()
+{
     ui->toolButton_CustomKey->setChecked(true);
     ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
 }
 
-void DDevicePage::onInteractLightsPointXY(int indexX, int indexY) {
+void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
+{
     m_lightEngine->setInteractLightPoint(indexX, indexY);
 }
 
-void DDevicePage::onCloseMenuWidow() {
+void DDevicePage::onCloseMenuWidow()
+{
     if (m_tabTip) m_tabTip->hide();
 }
 
-bool DDevicePage::stopLightOnClose() {
-    if (!m_lightEngine->isKeyboardFrameThreadRunning() && !m_lightEngine->isSideFrameThreadRunning()) return false;
+bool DDevicePage::stopLightOnClose()
+{
+    if (!m_lightEngine->isKeyboardFrameThreadRunning() && !m_lightEngine->isSideFrameThreadRunning())
+        return false;
     stopLightEngine();
     return true;
 }
 
-void DDevicePage::stopLightEngine() {
+void DDevicePage::stopLightEngine()
+{
     m_lightEngine->setLightSynchronize(false);
     m_lightEngine->setScreenColorsEnabled(false);
     m_lightEngine->setLightThreadsRunning(false);
@@ -374,14 +408,21 @@ void DDevicePage::stopLightEngine() {
 
 // ---- tab bar -------------------------------------------------------------------------------
 
-bool DDevicePage::eventFilter(QObject* watched, QEvent* event) {
+bool DDevicePage::eventFilter(QObject* watched, QEvent* event)
+{
     int tabTipIndex = -1;
-    if (watched == ui->toolButton_CustomKey) tabTipIndex = 0;
-    else if (watched == ui->toolButton_LightConfig) tabTipIndex = 1;
-    else if (watched == ui->toolButton_MacroDialog) tabTipIndex = 2;
-    else if (watched == ui->toolButton_Performance) tabTipIndex = 3;
-    else if (watched == ui->toolButton_TriggerSetting) tabTipIndex = 4;
-    else if (watched == ui->toolButton_SeniorKey) tabTipIndex = 5;
+    if (watched == ui->toolButton_CustomKey)
+        tabTipIndex = 0;
+    else if (watched == ui->toolButton_LightConfig)
+        tabTipIndex = 1;
+    else if (watched == ui->toolButton_MacroDialog)
+        tabTipIndex = 2;
+    else if (watched == ui->toolButton_Performance)
+        tabTipIndex = 3;
+    else if (watched == ui->toolButton_TriggerSetting)
+        tabTipIndex = 4;
+    else if (watched == ui->toolButton_SeniorKey)
+        tabTipIndex = 5;
     if (tabTipIndex < 0) return QWidget::eventFilter(watched, event);
 
     if (event->type() == QEvent::Enter)
@@ -391,9 +432,11 @@ bool DDevicePage::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void DDevicePage::showTabTip(int tabTipIndex) {
-    QWidget* buttons[] = {ui->toolButton_CustomKey, ui->toolButton_LightConfig,   ui->toolButton_MacroDialog,
-                          ui->toolButton_Performance, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
+void DDevicePage::showTabTip(int tabTipIndex)
+{
+    QWidget* buttons[] = {ui->toolButton_CustomKey,      ui->toolButton_LightConfig,
+                          ui->toolButton_MacroDialog,    ui->toolButton_Performance,
+                          ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
     const QString texts[] = {tr("Key Custom"),  tr("Light Setting"),   tr("Macro"),
                              tr("Performance"), tr("Trigger Setting"), tr("Senior Keys")};
     if (tabTipIndex < 0 || tabTipIndex > 5) return;
@@ -415,24 +458,28 @@ void DDevicePage::showTabTip(int tabTipIndex) {
     m_tabTip->show();
 }
 
-void DDevicePage::on_toolButton_MacroDialog_clicked() {
+void DDevicePage::on_toolButton_MacroDialog_clicked()
+{
     m_customKeysPage->setInteractiveLightHook(false, 0);
     emit sigShowMacroPage();
 }
 
-void DDevicePage::on_toolButton_SeniorKey_clicked() {
+void DDevicePage::on_toolButton_SeniorKey_clicked()
+{
     emit sigShowSeniorKeysPage();
 }
 
 // ---- zoom of the keyboard view ---------------------------------------------------------------
 
-void DDevicePage::on_pushButton_MoreBig_clicked() {
+void DDevicePage::on_pushButton_MoreBig_clicked()
+{
     if (QString::number(m_zoomFactor, 'f', 1) == "2.0") return;
     m_zoomFactor += 0.1f;
     ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
 }
 
-void DDevicePage::on_pushButton_MoreSmall_clicked() {
+void DDevicePage::on_pushButton_MoreSmall_clicked()
+{
     if (QString::number(m_zoomFactor, 'f', 1) == "1.0") return;
     m_zoomFactor -= 0.1f;
     ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
@@ -440,7 +487,8 @@ void DDevicePage::on_pushButton_MoreSmall_clicked() {
 
 // ---- hidden test controls --------------------------------------------------------------------
 
-void DDevicePage::on_pushButton_ChangModeTest_clicked() {
+void DDevicePage::on_pushButton_ChangModeTest_clicked()
+{
     m_testLightMode = !m_testLightMode;
     ui->label_ChangModeTest->setText(m_testLightMode ? "Light" : "Keyboard");
 }
@@ -451,92 +499,107 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 // The selected keyboard's state, enumeration, profiles, lights and key travel fill these in;
 // until a keyboard can be selected they have nothing to act on.
 
-void DDevicePage::onCurIndexChangedMainPage(int selIndex) {
+void DDevicePage::onCurIndexChangedMainPage(int selIndex)
+{
     m_mainTabId = selIndex;
     switch (selIndex) {
-    case 0:
-        ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
-        ui->label_ChangModeTest->setText("Keyboard");
-        break;
-    case 1:
-        ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
-        ui->label_ChangModeTest->setText("Light");
-        break;
-    case 2:
-        ui->stackedWidget->setCurrentWidget(ui->page_Performance);
-        ui->label_ChangModeTest->setText("Keyboard");
-        break;
-    case 4:
-        ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
-        ui->label_ChangModeTest->setText("Trigger");
-        break;
-    default:
-        break;
+        case 0:
+            ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+            ui->label_ChangModeTest->setText("Keyboard");
+            break;
+        case 1:
+            ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
+            ui->label_ChangModeTest->setText("Light");
+            break;
+        case 2:
+            ui->stackedWidget->setCurrentWidget(ui->page_Performance);
+            ui->label_ChangModeTest->setText("Keyboard");
+            break;
+        case 4:
+            ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
+            ui->label_ChangModeTest->setText("Trigger");
+            break;
+        default:
+            break;
     }
 }
 
 void DDevicePage::onTimerChangingBatteryNum() {}
 
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName) {
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
     Q_UNUSED(strMacroIndex);
     Q_UNUSED(strMacroName);
 }
 
-void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY) {
+void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
+{
     Q_UNUSED(indexX);
     Q_UNUSED(indexY);
 }
 
-void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY) {
+void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
+{
     Q_UNUSED(keyPointX);
     Q_UNUSED(keyPointY);
 }
 
-void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus) {
+void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
+{
     Q_UNUSED(keyCalibrationStatus);
 }
 
-void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex) {
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
+{
     Q_UNUSED(pageIndex);
 }
 
 void DDevicePage::onTheKeyboardIntoDownloading() {}
 
-void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfo) {
+void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfo)
+{
     Q_UNUSED(lightIndex);
     Q_UNUSED(colorInfo);
 }
 
-void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfo) {
+void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfo)
+{
     Q_UNUSED(lightIndex);
     Q_UNUSED(colorInfo);
 }
 
-void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfo) {
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfo)
+{
     Q_UNUSED(lightConfigChangedFrom);
     Q_UNUSED(colorInfo);
 }
 
-void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName) {
+void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex,
+                                               QString strCustomLightName)
+{
     Q_UNUSED(flagIndex);
     Q_UNUSED(strCustomLightIndex);
     Q_UNUSED(strCustomLightName);
 }
 
-void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfo) {
+void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfo)
+{
     Q_UNUSED(lightConfigChangedFrom);
     Q_UNUSED(colorInfo);
 }
 
 void DDevicePage::onResetoreCurrentProfile() {}
 
-void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus) {
+void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime,
+                                              int prohibitSleepStatus)
+{
     Q_UNUSED(lightSleepTime);
     Q_UNUSED(keyboardSleepTime);
     Q_UNUSED(prohibitSleepStatus);
 }
 
-void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4) {
+void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
+{
     Q_UNUSED(feature1);
     Q_UNUSED(feature2);
     Q_UNUSED(feature3);
@@ -544,7 +607,8 @@ void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, in
 }
 
 void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
-                                           int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R) {
+                                           int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
+{
     Q_UNUSED(selMode);
     Q_UNUSED(strengthNum_L);
     Q_UNUSED(strengthNum_R);
@@ -554,15 +618,18 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity() {}
 
-void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum) {
+void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
+{
     Q_UNUSED(KeyAntiShakeNum);
 }
 
-void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel) {
+void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
+{
     Q_UNUSED(rateOfReturnNumDel);
 }
 
-void DDevicePage::onCalibrationMode(int selMode) {
+void DDevicePage::onCalibrationMode(int selMode)
+{
     Q_UNUSED(selMode);
 }
 
@@ -571,7 +638,8 @@ void DDevicePage::onKeyCalibrationStartRuning() {}
 // ---- reports of the selected keyboard's link -------------------------------------------------
 // The device list connects every link here and passes on only the selected keyboard's reports.
 
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex) {
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
     Q_UNUSED(changeProfileIndex);
 }
 
@@ -579,16 +647,19 @@ void DDevicePage::onRuningOnboard0x19Cmd() {}
 
 void DDevicePage::onRuningOnboard0x18Cmd() {}
 
-void DDevicePage::onQN9080Recv0x0bCmd(int recvNum) {
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
+{
     Q_UNUSED(recvNum);
 }
 
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNum) {
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
+{
     Q_UNUSED(statusNum);
 }
 
 void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
-                                                     int is24GValid, QString strCurrentSN) {
+                                                     int is24GValid, QString strCurrentSN)
+{
     Q_UNUSED(ChargingStatus);
     Q_UNUSED(Electricity);
     Q_UNUSED(KeyboardMode);
@@ -596,24 +667,28 @@ void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Ele
     Q_UNUSED(strCurrentSN);
 }
 
-void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName) {
+void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
+{
     Q_UNUSED(strCurrentHidPath);
     Q_UNUSED(strHidName);
 }
 
 void DDevicePage::onSleepTimeSetSuccessful() {}
 
-void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType) {
+void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+{
     Q_UNUSED(hidType);
     Q_UNUSED(ledType);
 }
 
-void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex) {
+void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+{
     Q_UNUSED(hidType);
     Q_UNUSED(ledType);
     Q_UNUSED(usingCustomIndex);
 }
 
-void DDevicePage::onTheKeyboardModeChanged(int mode) {
+void DDevicePage::onTheKeyboardModeChanged(int mode)
+{
     Q_UNUSED(mode);
 }

@@ -122,8 +122,8 @@ public slots:
     void onResetoreCurrentProfile();
     void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
-    void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R, int strengthNum_QuickTrigger_L,
-                                  int strengthNum_QuickTrigger_R);
+    void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
+                                  int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R);
     void onMagnetsKeyboardDefaultSensitivity();
     void onKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
     void onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
@@ -139,8 +139,8 @@ public slots:
     void onRuningOnboard0x18Cmd();
     void onQN9080Recv0x0bCmd(int recvNum);
     void onRuningOnboardDownloadStatus(int statusNum);
-    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
-                                            QString strCurrentSN);
+    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                            int is24GValid, QString strCurrentSN);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
     void onSleepTimeSetSuccessful();
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);

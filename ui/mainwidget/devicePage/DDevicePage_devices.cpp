@@ -22,8 +22,8 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "devicelib/sdk_api.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui_DDevicePage.h"
@@ -44,38 +44,45 @@ const int kOpenRetryDelayMs = 250;
 const int kMaxHotPlugRounds = 16;
 
 template <size_t N>
-QByteArray fieldBytes(const char (&field)[N]) {
+QByteArray fieldBytes(const char (&field)[N])
+{
     return QByteArray(field, static_cast<int>(strnlen(field, N)));
 }
 
 // Copies a text field into another, cut to the target's size less one.
 template <size_t To>
-void copyField(char (&to)[To], const char* from, size_t fromSize) {
+void copyField(char (&to)[To], const char* from, size_t fromSize)
+{
     const size_t n = std::min(strnlen(from, fromSize), To - 1);
     std::memcpy(to, from, n);
     std::memset(to + n, 0, To - n);
 }
 
 template <size_t To, size_t From>
-void copyField(char (&to)[To], const char (&from)[From]) {
+void copyField(char (&to)[To], const char (&from)[From])
+{
     copyField(to, from, From);
 }
 
-QString pathOf(const hidStructInfoAll& record) {
+QString pathOf(const hidStructInfoAll& record)
+{
     return QString::fromLatin1(fieldBytes(record.hidPath));
 }
 
-QString modelOf(const hidStructInfoAll& record) {
+QString modelOf(const hidStructInfoAll& record)
+{
     return QString::fromLatin1(fieldBytes(record.hidName));
 }
 
 // The card key of a record: its path, or its model name when it has no path.
-QString cardKeyOf(const hidStructInfoAll& record) {
+QString cardKeyOf(const hidStructInfoAll& record)
+{
     const QString path = pathOf(record);
     return path.isEmpty() ? modelOf(record) : path;
 }
 
-void fillFromSupport(hidStructInfoAll* r, const hidSupportInfoStu& s) {
+void fillFromSupport(hidStructInfoAll* r, const hidSupportInfoStu& s)
+{
     copyField(r->supportName, s.name);
     copyField(r->productName, s.product);
     copyField(r->likeName, s.displayName);
@@ -83,7 +90,8 @@ void fillFromSupport(hidStructInfoAll* r, const hidSupportInfoStu& s) {
     r->supportValue = s.supportValue;
 }
 
-hidStructInfoAll presentRecord(const hidStuInfo& d, const hidFirmwareInfoStu& f, const hidSupportInfoStu& s) {
+hidStructInfoAll presentRecord(const hidStuInfo& d, const hidFirmwareInfoStu& f, const hidSupportInfoStu& s)
+{
     hidStructInfoAll r;
     std::memset(&r, 0, sizeof r);
     fillFromSupport(&r, s);
@@ -98,7 +106,8 @@ hidStructInfoAll presentRecord(const hidStuInfo& d, const hidFirmwareInfoStu& f,
     return r;
 }
 
-hidStructInfoAll placeholderRecord(const hidSupportInfoStu& s) {
+hidStructInfoAll placeholderRecord(const hidSupportInfoStu& s)
+{
     hidStructInfoAll r;
     std::memset(&r, 0, sizeof r);
     fillFromSupport(&r, s);
@@ -106,7 +115,8 @@ hidStructInfoAll placeholderRecord(const hidSupportInfoStu& s) {
     return r;
 }
 
-bool isOpen(DDeviceKeyboardLink* link) {
+bool isOpen(DDeviceKeyboardLink* link)
+{
     return link && link->hidInterface() && link->hidInterface()->isOpen();
 }
 
@@ -114,7 +124,8 @@ bool isOpen(DDeviceKeyboardLink* link) {
 
 // ---- enumeration -----------------------------------------------------------------------------
 
-void DDevicePage::onLoadDeviceList() {
+void DDevicePage::onLoadDeviceList()
+{
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     // Notices that come while the links open are handled by one rescan at the end.
     m_hotPlugBusy = true;
@@ -137,7 +148,7 @@ void DDevicePage::onLoadDeviceList() {
         const std::string model(device.modelName, strnlen(device.modelName, sizeof device.modelName));
         const auto working = workingMap.find(model);
         const auto full = fullMap.find(model);
-        if (full == fullMap.end()) continue;   // not a supported keyboard
+        if (full == fullMap.end()) continue;  // not a supported keyboard
 
         const hidStructInfoAll record = presentRecord(device, firmware, full->second);
         const QString key = pathOf(record);
@@ -190,7 +201,8 @@ void DDevicePage::onLoadDeviceList() {
     runDeferredDeviceWork();
 }
 
-QMap<QString, hidStructInfoAll> DDevicePage::enumeratePresentDevices() const {
+QMap<QString, hidStructInfoAll> DDevicePage::enumeratePresentDevices() const
+{
     std::vector<std::string> paths;
     CQuorinHid_GetHidInfoList(&paths);
     std::map<std::string, hidSupportInfoStu> models;
@@ -203,7 +215,8 @@ QMap<QString, hidStructInfoAll> DDevicePage::enumeratePresentDevices() const {
         std::memset(&device, 0, sizeof device);
         std::memset(&firmware, 0, sizeof firmware);
         if (!CQuorinHid_GetHidAndFirmwareInfoStu(path.c_str(), &device, &firmware)) continue;
-        const auto model = models.find(std::string(device.modelName, strnlen(device.modelName, sizeof device.modelName)));
+        const auto model =
+            models.find(std::string(device.modelName, strnlen(device.modelName, sizeof device.modelName)));
         if (model == models.end()) continue;
         hidStructInfoAll record = presentRecord(device, firmware, model->second);
         record.isOnline = 1;
@@ -214,7 +227,8 @@ QMap<QString, hidStructInfoAll> DDevicePage::enumeratePresentDevices() const {
 
 // ---- cards -----------------------------------------------------------------------------------
 
-DDeviceListItem* DDevicePage::createDeviceCard(const hidStructInfoAll& record) {
+DDeviceListItem* DDevicePage::createDeviceCard(const hidStructInfoAll& record)
+{
     auto* card = new DDeviceListItem(ui->scrollAreaWidgetContents_2);
     connect(card, &DDeviceListItem::sigHidItemMouseClicked, this, &DDevicePage::onHidItemMouseClicked);
     ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, card);
@@ -222,7 +236,8 @@ DDeviceListItem* DDevicePage::createDeviceCard(const hidStructInfoAll& record) {
     return card;
 }
 
-void DDevicePage::placeCard(const QString& key, DDeviceListItem* card) {
+void DDevicePage::placeCard(const QString& key, DDeviceListItem* card)
+{
     // Two absent keyboards of one model share the model's key; the card already there would be
     // left in the list without an entry, so it goes.
     DDeviceListItem* old = m_deviceCards.value(key, nullptr);
@@ -235,14 +250,17 @@ void DDevicePage::placeCard(const QString& key, DDeviceListItem* card) {
     m_deviceCards.insert(key, card);
 }
 
-QList<DDeviceListItem*> DDevicePage::deviceCardsInListOrder() const {
+QList<DDeviceListItem*> DDevicePage::deviceCardsInListOrder() const
+{
     QList<DDeviceListItem*> cards;
     for (int i = 0; i < ui->verticalLayout_17->count(); ++i)
-        if (auto* card = qobject_cast<DDeviceListItem*>(ui->verticalLayout_17->itemAt(i)->widget())) cards << card;
+        if (auto* card = qobject_cast<DDeviceListItem*>(ui->verticalLayout_17->itemAt(i)->widget()))
+            cards << card;
     return cards;
 }
 
-void DDevicePage::relayoutDeviceCards() {
+void DDevicePage::relayoutDeviceCards()
+{
     QList<DDeviceListItem*> first, second, third;
     if (m_currentCard) first << m_currentCard;
     for (auto it = m_deviceCards.cbegin(); it != m_deviceCards.cend(); ++it) {
@@ -264,7 +282,8 @@ void DDevicePage::relayoutDeviceCards() {
     qDebug() << "-------------------- *** [Update hid list] End *** -------------------";
 }
 
-void DDevicePage::onUpdateDeviceListShow() {
+void DDevicePage::onUpdateDeviceListShow()
+{
     // Cards are replaced here; not while an update or a selection may hold one of them.
     if (m_hotPlugBusy || m_selectBusy) {
         m_listRebuildPending = true;
@@ -307,13 +326,15 @@ void DDevicePage::onUpdateDeviceListShow() {
         }
     }
     if (hadCurrent) m_currentCard = m_deviceCards.value(currentPath, nullptr);
-    for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->setSelected(card == m_currentCard && m_currentCard);
+    for (DDeviceListItem* card : qAsConst(m_deviceCards))
+        card->setSelected(card == m_currentCard && m_currentCard);
     qDebug() << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
 }
 
 // ---- links -----------------------------------------------------------------------------------
 
-void DDevicePage::connectLinkToPage(DDeviceKeyboardLink* link) {
+void DDevicePage::connectLinkToPage(DDeviceKeyboardLink* link)
+{
     // What a keyboard reports concerns the page only while it is the selected keyboard; a dongle's
     // reachability concerns every dongle.
     auto selected = [this, link] { return link == m_currentLink; };
@@ -337,7 +358,8 @@ void DDevicePage::connectLinkToPage(DDeviceKeyboardLink* link) {
                 if (selected()) onSendChargingStatusAndElectricity(charging, level, mode, valid24g, serial);
             });
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
-    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
+    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this,
+            &DDevicePage::onWaitForDataReturn_0x0d);
     connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, [this, selected] {
         if (selected()) onSleepTimeSetSuccessful();
     });
@@ -354,7 +376,8 @@ void DDevicePage::connectLinkToPage(DDeviceKeyboardLink* link) {
     });
 }
 
-void DDevicePage::openKeyboardLink(hidStructInfoAll record, int retries) {
+void DDevicePage::openKeyboardLink(hidStructInfoAll record, int retries)
+{
     const QString path = pathOf(record);
     QPointer<DDeviceKeyboardLink> link;
     for (int attempt = 0;; ++attempt) {
@@ -372,7 +395,8 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record, int retries) {
     if (link) link->setDongleStatusEnabled(1);
 }
 
-void DDevicePage::retireLink(DDeviceKeyboardLink* link) {
+void DDevicePage::retireLink(DDeviceKeyboardLink* link)
+{
     if (!link) return;
     MainHidInterFace* transport = link->hidInterface();
     if (!transport || !transport->isRunning()) {
@@ -387,10 +411,11 @@ void DDevicePage::retireLink(DDeviceKeyboardLink* link) {
     if (transport->isFinished()) link->deleteLater();
 }
 
-bool DDevicePage::waitFor(const std::function<bool()>& done, int ms) {
+bool DDevicePage::waitFor(const std::function<bool()>& done, int ms)
+{
     QElapsedTimer clock;
     clock.start();
-    QTimer wake;   // returns the wait for events at least this often
+    QTimer wake;  // returns the wait for events at least this often
     wake.start(5);
     while (!done() && !clock.hasExpired(ms)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return done();
@@ -398,7 +423,8 @@ bool DDevicePage::waitFor(const std::function<bool()>& done, int ms) {
 
 // ---- selection -------------------------------------------------------------------------------
 
-void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo) {
+void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
+{
     if (hidStuInfo.isOnline != 1) {
         m_notice->showNotice(tr("The device is offline"), getNoticePoint());
         return;
@@ -428,7 +454,8 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo) {
     runDeferredDeviceWork();
 }
 
-void DDevicePage::showKeyboardForDevice(hidStructInfoAll record) {
+void DDevicePage::showKeyboardForDevice(hidStructInfoAll record)
+{
     // The keyboard view, the profile files and the light engine are built here for the keyboard;
     // until they exist the selection takes the keyboard's link and names the model.
     m_selectBusy = true;
@@ -446,21 +473,24 @@ void DDevicePage::showKeyboardForDevice(hidStructInfoAll record) {
     m_selectBusy = false;
 }
 
-void DDevicePage::leaveCurrentKeyboard() {
-    if (m_lightEngine->isKeyboardFrameThreadRunning() || m_lightEngine->isSideFrameThreadRunning()) stopLightEngine();
+void DDevicePage::leaveCurrentKeyboard()
+{
+    if (m_lightEngine->isKeyboardFrameThreadRunning() || m_lightEngine->isSideFrameThreadRunning())
+        stopLightEngine();
     m_currentCard = nullptr;
     m_currentLink = nullptr;
     m_currentHid = nullptr;
 }
 
-void DDevicePage::selectSuccessor() {
+void DDevicePage::selectSuccessor()
+{
     const QList<QString> keys = m_connectedDevices.keys();
     for (const QString& key : keys) {
         const auto it = m_connectedDevices.constFind(key);
         if (it == m_connectedDevices.constEnd()) continue;
         if (it->hidUsbOrDongle == 0 || m_dongleStates.value(key, 0) == 0) {
             hidStructInfoAll record = *it;
-            record.isOnline = 1;   // a wired keyboard, or one reachable behind its dongle
+            record.isOnline = 1;  // a wired keyboard, or one reachable behind its dongle
             onHidItemMouseClicked(record);
             break;
         }
@@ -468,14 +498,16 @@ void DDevicePage::selectSuccessor() {
     if (!m_currentCard || !m_currentLink) showNoKeyboardSelected();
 }
 
-void DDevicePage::showNoKeyboardSelected() {
+void DDevicePage::showNoKeyboardSelected()
+{
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     emit sigReturnHidLikeName("HID", "RGB");
 }
 
 // ---- hot plug --------------------------------------------------------------------------------
 
-void DDevicePage::updateDeviceListOnHotPlug(int changeType, QString path) {
+void DDevicePage::updateDeviceListOnHotPlug(int changeType, QString path)
+{
     Q_UNUSED(path);
     // A notice during the first enumeration (its links' waits) or an update or selection leaves
     // one rescan for its end: the enumeration's path list was taken before.
@@ -494,11 +526,15 @@ void DDevicePage::updateDeviceListOnHotPlug(int changeType, QString path) {
         const QMap<QString, hidStructInfoAll> fresh = enumeratePresentDevices();
         int handled = 0;
         if (type == kHotPlugRemoval) {
-            if (handleHotPlugRemoval(fresh)) handled = kHotPlugRemoval;
-            else if (handleHotPlugArrival(fresh)) handled = kHotPlugArrival;
+            if (handleHotPlugRemoval(fresh))
+                handled = kHotPlugRemoval;
+            else if (handleHotPlugArrival(fresh))
+                handled = kHotPlugArrival;
         } else {
-            if (handleHotPlugArrival(fresh)) handled = kHotPlugArrival;
-            else if (handleHotPlugRemoval(fresh)) handled = kHotPlugRemoval;
+            if (handleHotPlugArrival(fresh))
+                handled = kHotPlugArrival;
+            else if (handleHotPlugRemoval(fresh))
+                handled = kHotPlugRemoval;
         }
         if (handled) {
             relayoutDeviceCards();
@@ -512,7 +548,8 @@ void DDevicePage::updateDeviceListOnHotPlug(int changeType, QString path) {
     runDeferredDeviceWork();
 }
 
-bool DDevicePage::handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fresh) {
+bool DDevicePage::handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fresh)
+{
     QString path;
     for (auto it = fresh.cbegin(); it != fresh.cend() && path.isEmpty(); ++it)
         if (!m_connectedDevices.contains(it.key())) path = it.key();
@@ -530,7 +567,8 @@ bool DDevicePage::handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fr
 
     // The card of an absent keyboard of this model (unplugged earlier, or never seen) is taken over.
     const QString model = modelOf(record);
-    DDeviceListItem* card = m_deviceCards.contains(model) ? m_deviceCards.take(model) : createDeviceCard(record);
+    DDeviceListItem* card =
+        m_deviceCards.contains(model) ? m_deviceCards.take(model) : createDeviceCard(record);
     placeCard(path, card);
     card->setHidInfo(record);
     openKeyboardLink(record, kArrivalOpenRetries);
@@ -542,7 +580,8 @@ bool DDevicePage::handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fr
     return true;
 }
 
-bool DDevicePage::handleHotPlugRemoval(const QMap<QString, hidStructInfoAll>& fresh) {
+bool DDevicePage::handleHotPlugRemoval(const QMap<QString, hidStructInfoAll>& fresh)
+{
     QString path;
     for (auto it = m_connectedDevices.cbegin(); it != m_connectedDevices.cend() && path.isEmpty(); ++it)
         if (!fresh.contains(it.key())) path = it.key();
@@ -572,7 +611,8 @@ bool DDevicePage::handleHotPlugRemoval(const QMap<QString, hidStructInfoAll>& fr
     return true;
 }
 
-void DDevicePage::runDeferredDeviceWork() {
+void DDevicePage::runDeferredDeviceWork()
+{
     if (m_hotPlugBusy || m_selectBusy) return;
     if (m_listRebuildPending) {
         m_listRebuildPending = false;
@@ -586,7 +626,8 @@ void DDevicePage::runDeferredDeviceWork() {
 
 // ---- dongle reachability -----------------------------------------------------------------------
 
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName) {
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
     Q_UNUSED(strCurrentHidName);
     const QString path = strCurrentHidPath;
     m_dongleStates[path] = is24GValid;

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 
-DPerformancePage::DPerformancePage(QWidget* parent) : QWidget(parent) {
+DPerformancePage::DPerformancePage(QWidget* parent) : QWidget(parent)
+{
     setObjectName("DPerformancePage");
 }
 

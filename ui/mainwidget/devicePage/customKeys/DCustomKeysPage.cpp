@@ -1,10 +1,12 @@
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 
-DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent) {
+DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent)
+{
     setObjectName("DCustomKeysPage");
 }
 
-void DCustomKeysPage::setInteractiveLightHook(bool on, int mode) {
+void DCustomKeysPage::setInteractiveLightHook(bool on, int mode)
+{
     Q_UNUSED(on);
     Q_UNUSED(mode);
 }

@@ -2,20 +2,24 @@
 
 lightDealMain::lightDealMain(QObject* parent) : QObject(parent) {}
 
-void lightDealMain::setInteractLightPoint(int x, int y) {
+void lightDealMain::setInteractLightPoint(int x, int y)
+{
     Q_UNUSED(x);
     Q_UNUSED(y);
 }
 
-void lightDealMain::setLightSynchronize(bool on) {
+void lightDealMain::setLightSynchronize(bool on)
+{
     Q_UNUSED(on);
 }
 
-void lightDealMain::setScreenColorsEnabled(bool on) {
+void lightDealMain::setScreenColorsEnabled(bool on)
+{
     Q_UNUSED(on);
 }
 
-void lightDealMain::setLightThreadsRunning(bool running) {
+void lightDealMain::setLightThreadsRunning(bool running)
+{
     m_keyboardFrameRunning = running;
     m_sideFrameRunning = running;
 }

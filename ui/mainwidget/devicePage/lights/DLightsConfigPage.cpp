@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 
-DLightsConfigPage::DLightsConfigPage(QWidget* parent) : QWidget(parent) {
+DLightsConfigPage::DLightsConfigPage(QWidget* parent) : QWidget(parent)
+{
     setObjectName("DLightsConfigPage");
 }
 

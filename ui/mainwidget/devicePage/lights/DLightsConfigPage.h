@@ -20,6 +20,7 @@ signals:
     void sigSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfo);
     void sigSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfo);
     void sigLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfo);
-    void sigCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
+    void sigCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex,
+                                       QString strCustomLightName);
     void sigLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfo);
 };

@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/trigger/DTriggerSettingPage.h"
 
-DTriggerSettingPage::DTriggerSettingPage(QWidget* parent) : QWidget(parent) {
+DTriggerSettingPage::DTriggerSettingPage(QWidget* parent) : QWidget(parent)
+{
     setObjectName("DTriggerSettingPage");
 }
 

@@ -13,8 +13,8 @@ public:
     void applyThemeStyle();
 
 signals:
-    void sigMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R, int strengthNum_QuickTrigger_L,
-                                   int strengthNum_QuickTrigger_R);
+    void sigMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
+                                   int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R);
     void sigMagnetsKeyboardDefaultSensitivity();
     void sigKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
     void sigKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
