@@ -20,10 +20,9 @@ constexpr int kBorder = 15;
 constexpr int kTopArrowBorder = 25;
 constexpr int kArrowWidth = 15;
 constexpr int kArrowTip = 7;
-} // namespace
+}  // namespace
 
-ArrowWidget::ArrowWidget(int direction, QWidget* parent)
-    : QDialog(parent)
+ArrowWidget::ArrowWidget(int direction, QWidget* parent) : QDialog(parent)
 {
     m_startX = 50;
     setAttribute(Qt::WA_TranslucentBackground);
@@ -41,21 +40,18 @@ ArrowWidget::ArrowWidget(int direction, QWidget* parent)
 
     const QStringList parts = DDataManager::instance()->getThemeColorInfo().AllBgColor.split(',');
     int rgb[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < parts.size(); ++i)
-        rgb[i] = parts.at(i).trimmed().toInt();
+    for (int i = 0; i < 3 && i < parts.size(); ++i) rgb[i] = parts.at(i).trimmed().toInt();
     m_backgroundColor = QColor(rgb[0], rgb[1], rgb[2], 255);
 
     // A tool-tip window is not always given the input focus on X11 (it bypasses the window
     // manager), so the deactivation that hides the bubble may never come. Leaving the application
     // hides it as well.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this,
-            &ArrowWidget::onApplicationStateChanged);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &ArrowWidget::onApplicationStateChanged);
 }
 
 ArrowWidget::~ArrowWidget()
 {
-    if (m_watchingApp)
-        qApp->removeEventFilter(this);
+    if (m_watchingApp) qApp->removeEventFilter(this);
 }
 
 void ArrowWidget::setSize(int width, int height)
@@ -98,8 +94,7 @@ void ArrowWidget::hideItself()
 {
     // Deactivation, a click outside and leaving the application can all follow one user action, and
     // hiding the active bubble deactivates it on the spot: the owner hears of it once.
-    if (!isVisible() || m_hidingItself)
-        return;
+    if (!isVisible() || m_hidingItself) return;
     m_hidingItself = true;
     hide();
     m_hidingItself = false;
@@ -109,16 +104,14 @@ void ArrowWidget::hideItself()
 bool ArrowWidget::isInsideBubble(QObject* receiver, const QPoint& globalPos) const
 {
     for (QObject* o = receiver; o; o = o->parent()) {
-        if (o == this)
-            return true;
+        if (o == this) return true;
     }
     return frameGeometry().contains(globalPos);
 }
 
 void ArrowWidget::onApplicationStateChanged(Qt::ApplicationState state)
 {
-    if (state != Qt::ApplicationActive)
-        hideItself();
+    if (state != Qt::ApplicationActive) hideItself();
 }
 
 bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
@@ -127,8 +120,7 @@ bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
         hideItself();
     } else if (watched != this && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         auto* press = static_cast<QMouseEvent*>(event);
-        if (!isInsideBubble(watched, press->globalPos()))
-            hideItself();
+        if (!isInsideBubble(watched, press->globalPos())) hideItself();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,4 @@
-#ifndef ARROWWIDGET_H
-#define ARROWWIDGET_H
+#pragma once
 
 #include <QColor>
 #include <QDialog>
@@ -8,8 +7,7 @@
 // shadow, a rounded body and a small arrow on its top (direction 0) or bottom (direction 1) edge;
 // any other direction draws no arrow. It holds one content widget and hides itself when it loses
 // activation, or when the user clicks outside it or leaves the application.
-class ArrowWidget : public QDialog
-{
+class ArrowWidget : public QDialog {
     Q_OBJECT
 
 public:
@@ -50,5 +48,3 @@ private:
     bool m_watchingApp = false;
     bool m_hidingItself = false;
 };
-
-#endif // ARROWWIDGET_H

@@ -10,8 +10,7 @@ namespace {
 constexpr int kTextPadding = 36;
 }
 
-CbGraphicsNotice::CbGraphicsNotice(QGraphicsItem* parent)
-    : QGraphicsWidget(parent)
+CbGraphicsNotice::CbGraphicsNotice(QGraphicsItem* parent) : QGraphicsWidget(parent)
 {
     QFont noticeFont;
     noticeFont.setFamily(QStringLiteral("Microsoft YaHei"));
@@ -20,8 +19,7 @@ CbGraphicsNotice::CbGraphicsNotice(QGraphicsItem* parent)
 
     m_hideAnimation = new QPropertyAnimation(this, "opacity", this);
     m_hideAnimation->setEasingCurve(QEasingCurve::Linear);
-    connect(m_hideAnimation, &QPropertyAnimation::finished, this,
-            &CbGraphicsNotice::onHideAnimotionFinish);
+    connect(m_hideAnimation, &QPropertyAnimation::finished, this, &CbGraphicsNotice::onHideAnimotionFinish);
     hide();
 }
 

@@ -1,5 +1,4 @@
-#ifndef CBGRAPHICSNOTICE_H
-#define CBGRAPHICSNOTICE_H
+#pragma once
 
 #include <QColor>
 #include <QGraphicsWidget>
@@ -12,8 +11,7 @@ class QPropertyAnimation;
 
 // The toast for graphics scenes: same sizes and timing as CbNotice, drawn as a scene item. The
 // fade-out always lasts 1000 ms after the show time.
-class CbGraphicsNotice : public QGraphicsWidget, public CbNoticeInterface
-{
+class CbGraphicsNotice : public QGraphicsWidget, public CbNoticeInterface {
     Q_OBJECT
 
 public:
@@ -44,5 +42,3 @@ private:
     QString m_text;
     QPropertyAnimation* m_hideAnimation = nullptr;
 };
-
-#endif // CBGRAPHICSNOTICE_H

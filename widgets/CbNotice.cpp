@@ -12,10 +12,9 @@
 namespace {
 // Horizontal padding added to the text's width.
 constexpr int kTextPadding = 36;
-} // namespace
+}  // namespace
 
-CbNotice::CbNotice(QWidget* parent)
-    : QWidget(parent)
+CbNotice::CbNotice(QWidget* parent) : QWidget(parent)
 {
     initNotice(parent);
     connect(m_hideAnimation, &QPropertyAnimation::finished, this, &CbNotice::onHideAnimotionFinish);
@@ -166,8 +165,7 @@ void CbNotice::onHideAnimotionFinish()
 
 void CbNotice::mousePressEvent(QMouseEvent* event)
 {
-    if (event->pos().x() > 5)
-        QWidget::mousePressEvent(event);
+    if (event->pos().x() > 5) QWidget::mousePressEvent(event);
     hide();
 }
 

@@ -1,5 +1,4 @@
-#ifndef CBNOTICE_H
-#define CBNOTICE_H
+#pragma once
 
 #include <QColor>
 #include <QPoint>
@@ -13,8 +12,7 @@ class QPropertyAnimation;
 
 // Toast: a rounded, semi-transparent box with one centred line of text. It stays fully visible for
 // m_showTime ms, fades out over m_fadeTime ms and hides itself. A click hides it at once.
-class CbNotice : public QWidget, public CbNoticeInterface
-{
+class CbNotice : public QWidget, public CbNoticeInterface {
     Q_OBJECT
 
 public:
@@ -61,5 +59,3 @@ private:
     QPropertyAnimation* m_hideAnimation = nullptr;
     QGraphicsOpacityEffect* m_opacityEffect = nullptr;
 };
-
-#endif // CBNOTICE_H

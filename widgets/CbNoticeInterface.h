@@ -1,13 +1,11 @@
-#ifndef CBNOTICEINTERFACE_H
-#define CBNOTICEINTERFACE_H
+#pragma once
 
 #include <QPoint>
 #include <QString>
 
 // The three ways a page can put a short message in front of the user. A new text always replaces
 // the one on screen; there is no queue.
-class CbNoticeInterface
-{
+class CbNoticeInterface {
 public:
     virtual ~CbNoticeInterface() = default;
 
@@ -18,5 +16,3 @@ public:
     // Show a new text centred on pos (parent coordinates); a null point means the default centre.
     virtual void showNotice(QString text, QPoint pos) = 0;
 };
-
-#endif // CBNOTICEINTERFACE_H

@@ -3,14 +3,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-DToolTipExplain::DToolTipExplain(QWidget* parent)
-    : QWidget(parent)
+DToolTipExplain::DToolTipExplain(QWidget* parent) : QWidget(parent)
 {
     m_tipLabel = new QLabel(QStringLiteral("ABC66666666666"), this);
     m_tipLabel->setMinimumHeight(40);
-    m_tipLabel->setStyleSheet(QStringLiteral(
-        "QLabel{border:0px solid rgb(46, 47, 80);color:rgb(245, 245, 245);"
-        "font:75 12pt \"Microsoft YaHei\";}"));
+    m_tipLabel->setStyleSheet(
+        QStringLiteral("QLabel{border:0px solid rgb(46, 47, 80);color:rgb(245, 245, 245);"
+                       "font:75 12pt \"Microsoft YaHei\";}"));
     m_tipLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     auto* box = new QVBoxLayout;

@@ -1,5 +1,4 @@
-#ifndef DTOOLTIPEXPLAIN_H
-#define DTOOLTIPEXPLAIN_H
+#pragma once
 
 #include <QString>
 #include <QWidget>
@@ -7,8 +6,7 @@
 class QLabel;
 
 // Usual content of an ArrowWidget: one centred label with white bold text.
-class DToolTipExplain : public QWidget
-{
+class DToolTipExplain : public QWidget {
     Q_OBJECT
 
 public:
@@ -19,5 +17,3 @@ public:
 private:
     QLabel* m_tipLabel = nullptr;
 };
-
-#endif // DTOOLTIPEXPLAIN_H

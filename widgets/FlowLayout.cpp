@@ -4,24 +4,19 @@
 #include <QWidget>
 
 FlowLayout::FlowLayout(QWidget* parent, int margin, int hSpacing, int vSpacing)
-    : QLayout(parent)
-    , m_hSpace(hSpacing)
-    , m_vSpace(vSpacing)
+    : QLayout(parent), m_hSpace(hSpacing), m_vSpace(vSpacing)
 {
     setContentsMargins(margin, margin, margin, margin);
 }
 
-FlowLayout::FlowLayout(int margin, int hSpacing, int vSpacing)
-    : m_hSpace(hSpacing)
-    , m_vSpace(vSpacing)
+FlowLayout::FlowLayout(int margin, int hSpacing, int vSpacing) : m_hSpace(hSpacing), m_vSpace(vSpacing)
 {
     setContentsMargins(margin, margin, margin, margin);
 }
 
 FlowLayout::~FlowLayout()
 {
-    while (QLayoutItem* item = takeAt(0))
-        delete item;
+    while (QLayoutItem* item = takeAt(0)) delete item;
 }
 
 void FlowLayout::addItem(QLayoutItem* item)
@@ -36,8 +31,7 @@ QLayoutItem* FlowLayout::itemAt(int index) const
 
 QLayoutItem* FlowLayout::takeAt(int index)
 {
-    if (index < 0 || index >= m_itemList.size())
-        return nullptr;
+    if (index < 0 || index >= m_itemList.size()) return nullptr;
     return m_itemList.takeAt(index);
 }
 
@@ -54,8 +48,7 @@ QSize FlowLayout::sizeHint() const
 QSize FlowLayout::minimumSize() const
 {
     QSize size;
-    for (const QLayoutItem* item : m_itemList)
-        size = size.expandedTo(item->minimumSize());
+    for (const QLayoutItem* item : m_itemList) size = size.expandedTo(item->minimumSize());
     const QMargins m = contentsMargins();
     return size + QSize(2 * m.left(), 2 * m.top());
 }
@@ -83,23 +76,20 @@ int FlowLayout::heightForWidth(int width) const
 
 int FlowLayout::horizontalGap() const
 {
-    if (m_hSpace >= 0)
-        return m_hSpace;
+    if (m_hSpace >= 0) return m_hSpace;
     return styleSpacing(QStyle::PM_LayoutHorizontalSpacing);
 }
 
 int FlowLayout::verticalGap() const
 {
-    if (m_vSpace >= 0)
-        return m_vSpace;
+    if (m_vSpace >= 0) return m_vSpace;
     return styleSpacing(QStyle::PM_LayoutVerticalSpacing);
 }
 
 int FlowLayout::styleSpacing(QStyle::PixelMetric metric) const
 {
     QObject* owner = parent();
-    if (!owner)
-        return -1;
+    if (!owner) return -1;
     if (owner->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(owner);
         return widget->style()->pixelMetric(metric, nullptr, widget);
@@ -138,8 +128,7 @@ int FlowLayout::arrangeItems(const QRect& rect, bool testOnly) const
             nextX = x + hint.width() + spaceX;
             lineHeight = 0;
         }
-        if (!testOnly)
-            item->setGeometry(QRect(QPoint(x, y), hint));
+        if (!testOnly) item->setGeometry(QRect(QPoint(x, y), hint));
         x = nextX;
         lineHeight = qMax(lineHeight, hint.height());
     }

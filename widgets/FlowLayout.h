@@ -1,5 +1,4 @@
-#ifndef FLOWLAYOUT_H
-#define FLOWLAYOUT_H
+#pragma once
 
 #include <QLayout>
 #include <QList>
@@ -7,8 +6,7 @@
 
 // Places its items left to right at their size hints and wraps them into further rows when the
 // width runs out. A negative spacing takes the style's spacing.
-class FlowLayout : public QLayout
-{
+class FlowLayout : public QLayout {
 public:
     explicit FlowLayout(QWidget* parent, int margin = -1, int hSpacing = -1, int vSpacing = -1);
     explicit FlowLayout(int margin = -1, int hSpacing = -1, int vSpacing = -1);
@@ -37,5 +35,3 @@ private:
     int m_hSpace = -1;
     int m_vSpace = -1;
 };
-
-#endif // FLOWLAYOUT_H

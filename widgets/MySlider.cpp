@@ -5,10 +5,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-MySlider::MySlider(QWidget* parent)
-    : QSlider(parent)
-{
-}
+MySlider::MySlider(QWidget* parent) : QSlider(parent) {}
 
 void MySlider::setGrabMargins(int left, int right)
 {
@@ -21,8 +18,8 @@ void MySlider::mousePressEvent(QMouseEvent* event)
     const int x = event->pos().x();
     const int handleX = maximum() == 0 ? 0 : (width() / maximum()) * value();
 
-    qDebug() << "--------------- currentPosX:" << handleX << " currentX:" << x
-             << " width():" << width() << " maximum():" << maximum();
+    qDebug() << "--------------- currentPosX:" << handleX << " currentX:" << x << " width():" << width()
+             << " maximum():" << maximum();
 
     if (x < handleX - m_leftGrabMargin || x > handleX + m_rightGrabMargin) {
         qDebug() << "--------------- return ---------------";

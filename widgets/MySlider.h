@@ -1,5 +1,4 @@
-#ifndef MYSLIDER_H
-#define MYSLIDER_H
+#pragma once
 
 #include <QEvent>
 #include <QSlider>
@@ -7,8 +6,7 @@
 // A QSlider that can only be grabbed at its handle: a press elsewhere is dropped instead of paging
 // the value, and an accepted press is reported to the parent widget with an event of type
 // kHandlePressedEvent. The mouse wheel changes nothing.
-class MySlider : public QSlider
-{
+class MySlider : public QSlider {
 public:
     static constexpr QEvent::Type kHandlePressedEvent = static_cast<QEvent::Type>(QEvent::User + 1);
 
@@ -24,5 +22,3 @@ private:
     int m_leftGrabMargin = 10;
     int m_rightGrabMargin = 5;
 };
-
-#endif // MYSLIDER_H

@@ -36,8 +36,7 @@ QImage blurredAlpha(const QImage& source, qreal blurRadius)
     QVector<int> a(w * h);
     for (int y = 0; y < h; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            a[y * w + x] = qAlpha(line[x]);
+        for (int x = 0; x < w; ++x) a[y * w + x] = qAlpha(line[x]);
     }
 
     // Three box passes of width b give a variance of (b*b - 1) / 4; aim at sigma = radius / 2.
@@ -45,27 +44,21 @@ QImage blurredAlpha(const QImage& source, qreal blurRadius)
     const int radius = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
     QVector<int> tmp(w * h);
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y)
-            boxBlurLine(a.constData() + y * w, tmp.data() + y * w, w, 1, radius);
-        for (int x = 0; x < w; ++x)
-            boxBlurLine(tmp.constData() + x, a.data() + x, h, w, radius);
+        for (int y = 0; y < h; ++y) boxBlurLine(a.constData() + y * w, tmp.data() + y * w, w, 1, radius);
+        for (int x = 0; x < w; ++x) boxBlurLine(tmp.constData() + x, a.data() + x, h, w, radius);
     }
 
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = qRgba(0, 0, 0, std::clamp(a[y * w + x], 0, 255));
+        for (int x = 0; x < w; ++x) line[x] = qRgba(0, 0, 0, std::clamp(a[y * w + x], 0, 255));
     }
     return out;
 }
 
-} // namespace
+}  // namespace
 
-QtCustomShadowEffect::QtCustomShadowEffect(QObject* parent)
-    : QGraphicsEffect(parent)
-{
-}
+QtCustomShadowEffect::QtCustomShadowEffect(QObject* parent) : QGraphicsEffect(parent) {}
 
 void QtCustomShadowEffect::setDistance(qreal distance)
 {
@@ -114,9 +107,9 @@ void QtCustomShadowEffect::draw(QPainter* painter)
     }
 
     QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
-    if (source.isNull())
-        return;
+    const QPixmap source =
+        sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+    if (source.isNull()) return;
 
     // The pixmap and its offset are in logical coordinates, so they are drawn under the painter's
     // own transform, which is left as it was found.
@@ -125,8 +118,8 @@ void QtCustomShadowEffect::draw(QPainter* painter)
     // The shadow's silhouette is the source grown by the distance on every side (the pixmap is
     // padded to the effect's bounding rectangle, so it fits), then blurred and tinted.
     const int grow = int(2 * m_distance);
-    const QPixmap grown = source.scaled(source.size() + QSize(grow, grow), Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
+    const QPixmap grown =
+        source.scaled(source.size() + QSize(grow, grow), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage shadow(source.size(), QImage::Format_ARGB32_Premultiplied);
     shadow.fill(Qt::transparent);
     {

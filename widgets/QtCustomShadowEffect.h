@@ -1,12 +1,10 @@
-#ifndef QTCUSTOMSHADOWEFFECT_H
-#define QTCUSTOMSHADOWEFFECT_H
+#pragma once
 
 #include <QColor>
 #include <QGraphicsEffect>
 
 // Draws a blurred, tinted copy of its source under the source itself.
-class QtCustomShadowEffect : public QGraphicsEffect
-{
+class QtCustomShadowEffect : public QGraphicsEffect {
     Q_OBJECT
 
 public:
@@ -29,5 +27,3 @@ private:
     qreal m_blurRadius = 10.0;
     QColor m_color{0, 0, 0, 80};
 };
-
-#endif // QTCUSTOMSHADOWEFFECT_H

@@ -8,10 +8,9 @@
 namespace {
 // A text longer than the widget swings until its left edge is this far inside either edge.
 constexpr int kBounceInset = 10;
-} // namespace
+}  // namespace
 
-TextMoveWidget::TextMoveWidget(QWidget* parent)
-    : QWidget(parent)
+TextMoveWidget::TextMoveWidget(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
 
@@ -30,46 +29,42 @@ TextMoveWidget::TextMoveWidget(QWidget* parent)
 
 TextMoveWidget::~TextMoveWidget()
 {
-    if (m_moveTimer->isActive())
-        m_moveTimer->stop();
+    if (m_moveTimer->isActive()) m_moveTimer->stop();
 }
 
 void TextMoveWidget::updatePos()
 {
-    if (m_mouseHoverStop && m_hovering)
-        return;
+    if (m_mouseHoverStop && m_hovering) return;
 
     const int tw = QFontMetrics(font()).horizontalAdvance(m_text);
     const int w = width();
 
     switch (m_moveStyle) {
-    case MoveStyle_LeftAndRight:
-        if (w < tw) {
-            // Turn on reaching or passing a bound, so that any step keeps the text in its swing.
-            if (m_textX >= kBounceInset)
-                m_movingRight = false;
-            else if (m_textX <= w - tw - kBounceInset)
-                m_movingRight = true;
-        } else {
-            if (m_textX + tw > w)
-                m_movingRight = false;
-            else if (m_textX <= 0)
-                m_movingRight = true;
-        }
-        m_textX += m_movingRight ? m_step : -m_step;
-        break;
-    case MoveStyle_LeftToRight:
-        if (m_textX > w)
-            m_textX = -tw;
-        m_textX += m_step;
-        break;
-    case MoveStyle_RightToLeft:
-        if (m_textX < -tw)
-            m_textX = w;
-        m_textX -= m_step;
-        break;
-    default:
-        return;
+        case MoveStyle_LeftAndRight:
+            if (w < tw) {
+                // Turn on reaching or passing a bound, so that any step keeps the text in its swing.
+                if (m_textX >= kBounceInset)
+                    m_movingRight = false;
+                else if (m_textX <= w - tw - kBounceInset)
+                    m_movingRight = true;
+            } else {
+                if (m_textX + tw > w)
+                    m_movingRight = false;
+                else if (m_textX <= 0)
+                    m_movingRight = true;
+            }
+            m_textX += m_movingRight ? m_step : -m_step;
+            break;
+        case MoveStyle_LeftToRight:
+            if (m_textX > w) m_textX = -tw;
+            m_textX += m_step;
+            break;
+        case MoveStyle_RightToLeft:
+            if (m_textX < -tw) m_textX = w;
+            m_textX -= m_step;
+            break;
+        default:
+            return;
     }
     m_moveLabel->move(m_textX, m_textY);
 }
@@ -81,17 +76,17 @@ void TextMoveWidget::setText(QString text)
     // The label is not in a layout: fit it to the new text so that none of it is cut off.
     m_moveLabel->adjustSize();
     switch (m_moveStyle) {
-    case MoveStyle_LeftAndRight:
-        m_textX = 0;
-        break;
-    case MoveStyle_LeftToRight:
-        m_textX = -m_moveLabel->width();
-        break;
-    case MoveStyle_RightToLeft:
-        m_textX = width();
-        break;
-    default:
-        break;
+        case MoveStyle_LeftAndRight:
+            m_textX = 0;
+            break;
+        case MoveStyle_LeftToRight:
+            m_textX = -m_moveLabel->width();
+            break;
+        case MoveStyle_RightToLeft:
+            m_textX = width();
+            break;
+        default:
+            break;
     }
 }
 

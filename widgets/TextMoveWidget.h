@@ -1,5 +1,4 @@
-#ifndef TEXTMOVEWIDGET_H
-#define TEXTMOVEWIDGET_H
+#pragma once
 
 #include <QColor>
 #include <QString>
@@ -10,13 +9,12 @@ class QTimer;
 
 // Marquee label: a timer moves the text across the widget, bouncing between the edges or running
 // through in one direction.
-class TextMoveWidget : public QWidget
-{
+class TextMoveWidget : public QWidget {
     Q_OBJECT
 
 public:
     enum MoveStyle {
-        MoveStyle_LeftAndRight = 0, // bounce between the edges
+        MoveStyle_LeftAndRight = 0,  // bounce between the edges
         MoveStyle_LeftToRight = 1,
         MoveStyle_RightToLeft = 2
     };
@@ -56,5 +54,3 @@ private:
     QLabel* m_moveLabel = nullptr;
     QTimer* m_moveTimer = nullptr;
 };
-
-#endif // TEXTMOVEWIDGET_H

@@ -9,10 +9,9 @@ namespace {
 // A press or move closer than this to a tick puts the handle on it.
 constexpr int kSnapDistance = 5;
 constexpr int kHandleRadius = 6;
-} // namespace
+}  // namespace
 
-sliderCustomWidget::sliderCustomWidget(QWidget* parent)
-    : QWidget(parent)
+sliderCustomWidget::sliderCustomWidget(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(130, 30);
 }
@@ -27,14 +26,12 @@ void sliderCustomWidget::setWidgetSize(int w, int h)
 
 void sliderCustomWidget::setStepCount(int n)
 {
-    if (n == 0)
-        return;
+    if (n == 0) return;
     m_stepCount = n;
     m_tickXList.clear();
     const int span = width() - 2 * m_margin;
     const int step = span / n;
-    for (int i = 0; i <= n; ++i)
-        m_tickXList.append(m_margin + i * step);
+    for (int i = 0; i <= n; ++i) m_tickXList.append(m_margin + i * step);
     // When the span does not divide evenly the groove ends at the last tick.
     if (span % n != 0)
         m_endX = step * n + m_margin;
@@ -131,8 +128,7 @@ void sliderCustomWidget::paintEvent(QPaintEvent* event)
 
     pen.setColor(m_tickColor);
     painter.setPen(pen);
-    for (int tick : qAsConst(m_tickXList))
-        painter.drawLine(tick, m_lineY - 3, tick, m_lineY - 1);
+    for (int tick : qAsConst(m_tickXList)) painter.drawLine(tick, m_lineY - 3, tick, m_lineY - 1);
 
     painter.setPen(Qt::NoPen);
     QRadialGradient gradient(m_handleX, m_handleY, kHandleRadius, m_handleX, m_handleY);

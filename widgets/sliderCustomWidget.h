@@ -1,5 +1,4 @@
-#ifndef SLIDERCUSTOMWIDGET_H
-#define SLIDERCUSTOMWIDGET_H
+#pragma once
 
 #include <QColor>
 #include <QList>
@@ -8,8 +7,7 @@
 // Hand-drawn stepped slider: a groove with m_stepCount + 1 evenly spaced ticks and a round handle
 // that the user puts on a tick. Owners call setWidgetSize, setMargin, setStepCount and then
 // setCurrentPosition, in that order.
-class sliderCustomWidget : public QWidget
-{
+class sliderCustomWidget : public QWidget {
     Q_OBJECT
 
 public:
@@ -46,5 +44,3 @@ private:
     QColor m_tickColor{138, 128, 128, 255};
     QColor m_handleColor{255, 143, 31, 255};
 };
-
-#endif // SLIDERCUSTOMWIDGET_H
