@@ -96,9 +96,9 @@ void TestHidSimulator::replies_data()
                                 << Bytes{{6, 0}, {7, 4}, {11, 5}, {12, 0xA5}, {13, 4}, {14, 4}};
     QTest::newRow("no side light") << "sim:QK61:1" << hostReport(0x01) << 0x02
                                    << Bytes{{6, 0xA5}, {7, 4}, {8, 4}};
-    QTest::newRow("key matrix") << kb << hostReport(0x0D) << 0x0E << Bytes{{6, 0x3F}, {27, 0x3F}, {28, 0}};
+    QTest::newRow("key matrix") << kb << hostReport(0x0D) << 0x0E << Bytes{{6, 0x3F}, {26, 0x06}, {27, 0}};
     QTest::newRow("60 % matrix") << "sim:QK61:1" << hostReport(0x0D) << 0x0E
-                                 << Bytes{{6, 0x1F}, {19, 0x1F}, {20, 0}};
+                                 << Bytes{{6, 0x1F}, {19, 0x03}, {20, 0}};
     QTest::newRow("sleep inquiry") << kb << hostReport(0x13, {{2, 2}, {5, 1}}) << 0x14
                                    << Bytes{{2, 2}, {9, 0x02}, {10, 0x58}, {11, 0x07}, {12, 0x08}, {13, 0}};
     QTest::newRow("sleep set") << kb << hostReport(0x13, {{2, 1}, {5, 1}, {10, 30}}) << 0x14 << Bytes{{2, 0}};
@@ -594,7 +594,7 @@ void TestHidSimulator::keys()
     kb.drain();
     quorinsim::pressKey(p, 0, 0);
     quorinsim::releaseKey(p, 0, 0);
-    quorinsim::pressKey(p, 5, 10);  // Fn
+    quorinsim::pressKey(p, 5, 5);  // Fn
     quorinsim::pressKey(p, 0, 1);
     got = kb.drain();
     QCOMPARE(int(got.size()), 3);

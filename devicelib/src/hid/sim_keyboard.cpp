@@ -1,5 +1,7 @@
 #include "hid/sim_keyboard.h"
 
+#include "hid/key_tables.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -11,16 +13,6 @@ namespace {
 constexpr int kRows = 6;
 constexpr int kColumns = 22;
 constexpr int kKeys = kRows * kColumns;
-
-// Factory key usages of onboard layer 0 (a full-size ANSI matrix); 0xFF marks the Fn key.
-const uint8_t kFactoryUsages[kRows][kColumns] = {
-    {41, 0, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 0, 0, 0, 0, 0},
-    {53, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 45, 46, 42, 73, 74, 75, 83, 84, 85, 86, 0},
-    {43, 20, 26, 8, 21, 23, 28, 24, 12, 18, 19, 47, 48, 49, 76, 77, 78, 95, 96, 97, 87, 0},
-    {57, 4, 22, 7, 9, 10, 11, 13, 14, 15, 51, 52, 40, 0, 0, 0, 0, 92, 93, 94, 0, 0},
-    {225, 29, 27, 6, 25, 5, 17, 16, 54, 55, 56, 229, 0, 0, 0, 82, 0, 89, 90, 91, 88, 0},
-    {224, 227, 226, 44, 0, 0, 0, 0, 0, 230, 0xFF, 101, 228, 0, 80, 81, 79, 98, 0, 99, 0, 0},
-};
 
 const uint8_t kFactoryKeyboardLight[12] = {2, 3, 2, 255, 0, 0, 0, 0, 0, 0, 1, 0};
 const uint8_t kFactorySideLight[12] = {2, 3, 2, 255, 0, 0, 0, 0, 0, 0, 1, 0};
@@ -54,18 +46,15 @@ SimKeyboard::SimKeyboard(const ModelRow* model, const DeviceRow& device, std::st
     st.status.mode = device.kind == 1 ? 1 : 0;
     st.status.link24g = 0;
     restoreFactory();
-    // Onboard memory as it leaves the factory.
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            uint8_t* e = &st.layers[0][(r * kColumns + c) * 4];
-            if (kFactoryUsages[r][c] == 0xFF)
-                e[0] = 1;
-            else
-                e[1] = kFactoryUsages[r][c];
+    // Onboard memory as it leaves the factory, and the key matrix: both from the model's key table,
+    // so every key of the program's layout is a key of this keyboard.
+    if (const KeyboardSpec* spec = findKeyboardSpec(model->info.model)) {
+        for (const KeyCell& key : keyCells(*spec)) {
+            if (key.row >= kRows || key.column >= kColumns) continue;
+            factoryEntry(key.code, &st.layers[0][(key.row * kColumns + key.column) * 4]);
+            st.keyMatrix[key.column] = static_cast<uint8_t>(st.keyMatrix[key.column] | (1 << key.row));
         }
-    const int cols = std::min(model->sim.matrixColumns, kColumns);
-    const int rows = std::min(model->sim.matrixRows, kRows);
-    for (int c = 0; c < cols; ++c) st.keyMatrix[c] = static_cast<uint8_t>((1 << rows) - 1);
+    }
     st.streamSide.assign(static_cast<size_t>(model->info.sideColours) * 3, 0);
 }
 
@@ -77,6 +66,11 @@ SimKeyboard::SimKeyboard(uint16_t vendorId, uint16_t productId, int interfaceNum
       m_foreign(!bootloader)
 {
     st.model = bootloader ? "boot" : "foreign";
+}
+
+bool SimKeyboard::hasKey(int row, int column) const
+{
+    return row >= 0 && row < kRows && column >= 0 && column < kColumns && (st.keyMatrix[column] >> row & 1);
 }
 
 std::string SimKeyboard::modelName() const
@@ -491,7 +485,7 @@ void SimKeyboard::onTravel(const uint8_t* r, int64_t now)
     blank(out, 0x21);
     const int sub = r[6];
     auto keyAt = [&](int row, int col) -> quorinsim::TravelKey* {
-        if (row < 0 || row >= kRows || col < 0 || col >= kColumns) {
+        if (!hasKey(row, col)) {
             violation("command 0x29 sub " + hex2(sub) + ": key (" + std::to_string(row) + ", " +
                       std::to_string(col) + ")");
             return nullptr;
@@ -652,7 +646,7 @@ void SimKeyboard::finishDownload(int64_t now)
 
 bool SimKeyboard::keyEvent(int row, int column, bool pressed, int64_t now)
 {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns || !m_model) return false;
+    if (!hasKey(row, column) || !m_model) return false;
     const int index = row * kColumns + column;
     const uint8_t* e = &st.layers[0][index * 4];
     if (m_fnHeld) {

@@ -44,6 +44,8 @@ public:
     // Identity.
     const ModelRow* model() const { return m_model; }
     std::string modelName() const;
+    // A key of the model's layout is at (row, column): the positions the key matrix lists.
+    bool hasKey(int row, int column) const;
     uint16_t vendorId() const { return m_vendorId; }
     uint16_t productId() const { return m_productId; }
     int interfaceNumber() const { return m_interface; }

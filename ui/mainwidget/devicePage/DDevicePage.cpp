@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/trigger/DTriggerSettingPage.h"
@@ -304,6 +305,7 @@ void DDevicePage::applyThemeStyle()
     m_triggerSettingPage->applyThemeStyle();
 
     for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->applyThemeStyle();
+    applyKeyboardViewTheme();
 }
 
 void DDevicePage::onScrollSheetSet()
@@ -474,15 +476,13 @@ void DDevicePage::on_toolButton_SeniorKey_clicked()
 void DDevicePage::on_pushButton_MoreBig_clicked()
 {
     if (QString::number(m_zoomFactor, 'f', 1) == "2.0") return;
-    m_zoomFactor += 0.1f;
-    ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
+    setZoom(m_zoomFactor + 0.1f);
 }
 
 void DDevicePage::on_pushButton_MoreSmall_clicked()
 {
     if (QString::number(m_zoomFactor, 'f', 1) == "1.0") return;
-    m_zoomFactor -= 0.1f;
-    ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
+    setZoom(m_zoomFactor - 0.1f);
 }
 
 // ---- hidden test controls --------------------------------------------------------------------
@@ -690,5 +690,5 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
-    Q_UNUSED(mode);
+    if (m_keyboardView) m_keyboardView->setPictureVariant(mode);
 }

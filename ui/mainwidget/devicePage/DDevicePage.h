@@ -31,6 +31,9 @@ class DLightsConfigPage;
 class DPerformancePage;
 class DTriggerSettingPage;
 class MainHidInterFace;
+class dragShowArea;
+class hidDeviceJoinFrame;
+class keyboardButCustom;
 class lightDealMain;
 
 class DDevicePage : public QWidget {
@@ -72,6 +75,14 @@ public:
     void openKeyboardLink(hidStructInfoAll record, int retries = 0);
     // Builds the selected keyboard's view, profiles and light for the record.
     void showKeyboardForDevice(hidStructInfoAll record);
+
+    // ---- keyboard view (DDevicePage_keyboardView.cpp) ----
+    // The selected keyboard's view and the drag area over it; null before the first selection.
+    hidDeviceJoinFrame* keyboardView() const { return m_keyboardView; }
+    dragShowArea* dragArea() const { return m_dragArea; }
+    // The view's key caps by (row, column), null where the layout has none.
+    keyboardButCustom* keyCapAt(int row, int column) const;
+    float zoomFactor() const { return m_zoomFactor; }
 
     // The device state, read-only.
     const QMap<QString, hidStructInfoAll>& connectedDevices() const { return m_connectedDevices; }
@@ -147,6 +158,14 @@ public slots:
     void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void onTheKeyboardModeChanged(int mode);
 
+    // Drag selection relays between the drag area and the keyboard view
+    // (DDevicePage_keyboardView.cpp).
+    void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
+    void onDragShowAreaMouseMovePoint(int moveX, int moveY);
+    void onDragAreaMousePressOrRelease(bool isMousePress);
+    void onDragAreaMoveOneKey(bool isSelectedOneKey);
+    void onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY);
+
 private slots:
     void on_toolButton_MacroDialog_clicked();
     void on_toolButton_SeniorKey_clicked();
@@ -184,6 +203,17 @@ private:
     // A selection or hot-plug update has ended: runs what waited for it.
     void runDeferredDeviceWork();
     void placeCard(const QString& key, DDeviceListItem* card);
+
+    // Keyboard view (DDevicePage_keyboardView.cpp).
+    // The drag selection applies on the trigger tab and on the lighting tab in Custom light mode.
+    bool dragSelectionApplies() const;
+    // Replaces the keyboard view, the drag area and their container with new ones for the record.
+    void buildKeyboardView(const hidStructInfoAll& record);
+    void setZoom(float factor);
+    void applyKeyboardViewTheme();
+    // Set-up of the keyboard's profile files and the light engine's start for it.
+    void setUpProfilesForDevice(const hidStructInfoAll& record);
+    void startLightForDevice();
 
     Ui::DDevicePage* ui = nullptr;
     CbNotice* m_notice = nullptr;
@@ -226,4 +256,12 @@ private:
     bool m_hotPlugPending = false;
     int m_pendingChangeType = 0;
     bool m_listRebuildPending = false;
+
+    // Keyboard view of the selected keyboard, the drag area over it and their container.
+    QWidget* m_keyboardViewContainer = nullptr;
+    hidDeviceJoinFrame* m_keyboardView = nullptr;
+    dragShowArea* m_dragArea = nullptr;
+    keyboardButCustom* m_keyCapGrid[6][22] = {};
+    // The keyboard light mode last chosen on the lighting page (10: Custom).
+    int m_keyboardLightMode = -1;
 };

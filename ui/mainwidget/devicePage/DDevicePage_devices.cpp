@@ -456,8 +456,6 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
 
 void DDevicePage::showKeyboardForDevice(hidStructInfoAll record)
 {
-    // The keyboard view, the profile files and the light engine are built here for the keyboard;
-    // until they exist the selection takes the keyboard's link and names the model.
     m_selectBusy = true;
     const QString path = pathOf(record);
     if (m_firstBuild) {
@@ -469,7 +467,18 @@ void DDevicePage::showKeyboardForDevice(hidStructInfoAll record)
     }
     m_currentLink = m_deviceLinks.value(path, nullptr);
     m_currentHid = m_currentLink ? m_currentLink->hidInterface() : nullptr;
-    DDataManager::instance()->setCurrentHidName(modelOf(record));
+    buildKeyboardView(record);
+
+    DDataManager* data = DDataManager::instance();
+    const int type = data->getHidDeviceType();
+    showControlsForDeviceType(type);
+    data->setMagneticKeyboard(type == 4);
+    data->setDefaultLayer(true);
+    data->setHaveSideLight(m_currentLink &&
+                           !m_currentLink->getSideLightSupportInfo().lightTypeList.isEmpty());
+    data->setCurrentHidName(modelOf(record));
+    setUpProfilesForDevice(record);
+    startLightForDevice();
     m_selectBusy = false;
 }
 

@@ -1,0 +1,154 @@
+// The device page's keyboard view: building it for the selected keyboard, zoom, theme and the
+// relays between the drag area and the view.
+#include <QStackedLayout>
+
+#include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
+#include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui_DDevicePage.h"
+
+namespace {
+
+constexpr int kLightingTab = 1;
+constexpr int kTriggerTab = 4;
+constexpr int kCustomLightMode = 10;
+
+}  // namespace
+
+keyboardButCustom* DDevicePage::keyCapAt(int row, int column) const
+{
+    if (row < 0 || row >= 6 || column < 0 || column >= 22) return nullptr;
+    return m_keyCapGrid[row][column];
+}
+
+void DDevicePage::buildKeyboardView(const hidStructInfoAll& record)
+{
+    m_zoomFactor = 1.0f;
+    ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
+
+    delete m_keyboardViewContainer;  // the view and the drag area with it
+    m_keyboardViewContainer = nullptr;
+    m_keyboardView = nullptr;
+    m_dragArea = nullptr;
+    for (auto& row : m_keyCapGrid)
+        for (auto& cap : row) cap = nullptr;
+
+    m_keyboardViewContainer = new QWidget(ui->hidDeviceShowFrame);
+    m_keyboardView = new hidDeviceJoinFrame(m_keyboardViewContainer);
+    connect(m_keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this,
+            &DDevicePage::onDragAreaMoveOneKey);
+    connect(m_keyboardView, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this,
+            &DDevicePage::onTheDragAreaHaveChanged);
+    m_dragArea = new dragShowArea(m_keyboardViewContainer);
+    connect(m_dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
+    connect(m_dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this,
+            &DDevicePage::onDragShowAreaMouseMovePoint);
+    connect(m_dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
+            &DDevicePage::onDragAreaMousePressOrRelease);
+    const QColor band = keySelectFrame::themeAccentColour();
+    m_dragArea->setDragColor(band.red(), band.green(), band.blue());
+
+    m_keyboardView->buildKeyboardView(record);
+    auto* stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(m_keyboardView);
+    stack->addWidget(m_dragArea);
+    m_keyboardViewContainer->setLayout(stack);
+    ui->horizontalLayout_17->addWidget(m_keyboardViewContainer);
+
+    const QList<keyboardButCustom*> caps = DDataManager::instance()->getKeyButtonList();
+    for (int i = 0; i < caps.size() && i < 6 * 22; ++i) m_keyCapGrid[i / 22][i % 22] = caps.at(i);
+
+    // The drag area starts beneath the view, so clicks reach the key caps.
+    m_dragArea->lower();
+    m_keyboardView->raise();
+    m_keyboardView->show();
+}
+
+void DDevicePage::setZoom(float factor)
+{
+    m_zoomFactor = factor;
+    ui->label_Multiple->setText(QString::number(m_zoomFactor, 'f', 1));
+    if (m_keyboardView) m_keyboardView->setZoom(m_zoomFactor, true);
+}
+
+void DDevicePage::applyKeyboardViewTheme()
+{
+    const QColor accent = keySelectFrame::themeAccentColour();
+    for (auto& row : m_keyCapGrid)
+        for (keyboardButCustom* cap : row) {
+            if (!cap) continue;
+            cap->setThemeColors(QColor(220, 40, 45, 255), accent);
+            cap->setLightDisplayOn(true);
+        }
+    if (m_dragArea) m_dragArea->setDragColor(accent.red(), accent.green(), accent.blue());
+}
+
+void DDevicePage::setUpProfilesForDevice(const hidStructInfoAll& record)
+{
+    // The profile files of the keyboard are opened by the profile handling; nothing to do here yet.
+    Q_UNUSED(record);
+}
+
+void DDevicePage::startLightForDevice()
+{
+    // The light engine is handed the keyboard by the lighting hand-over; nothing to do here yet.
+}
+
+// ---- drag selection relays ---------------------------------------------------------------------
+
+bool DDevicePage::dragSelectionApplies() const
+{
+    return m_mainTabId == kTriggerTab ||
+           (m_mainTabId == kLightingTab && m_keyboardLightMode == kCustomLightMode);
+}
+
+void DDevicePage::onDragArea_SelectKeys(int startX, int startY, int endX, int endY)
+{
+    if (!dragSelectionApplies() || !m_keyboardView) return;
+    // A click without a drag.
+    if (startX == endX && startY == endY && startX && startY && endX && endY) return;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (startX == endX || startY == endY) {
+        // A band without width or height clears the selection.
+    } else if (startX < endX && startY < endY) {
+        x1 = startX, y1 = startY, x2 = endX, y2 = endY;
+    } else if (startX > endX && startY > endY) {
+        x1 = endX, y1 = endY, x2 = startX, y2 = startY;
+    } else if (startX < endX) {  // left of and below
+        x1 = startX, y1 = endY, x2 = endX, y2 = startY;
+    } else {  // right of and above
+        x1 = endX, y1 = startY, x2 = startX, y2 = endY;
+    }
+    m_keyboardView->selectKeysInArea(x1, y1, x2, y2);
+}
+
+void DDevicePage::onDragShowAreaMouseMovePoint(int moveX, int moveY)
+{
+    if (!dragSelectionApplies() || !m_keyboardView) return;
+    m_keyboardView->hoverKeyAt(moveX, moveY, m_mainTabId);
+}
+
+void DDevicePage::onDragAreaMousePressOrRelease(bool isMousePress)
+{
+    if (!dragSelectionApplies() || !m_keyboardView) return;
+    m_keyboardView->setMousePressed(isMousePress);
+}
+
+void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
+{
+    if (m_dragArea) m_dragArea->setSingleKeyMode(isSelectedOneKey);
+}
+
+void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
+{
+    // Key travel and custom light act on the drag selection; nothing listens here yet.
+    Q_UNUSED(operateType);
+    Q_UNUSED(selectedStatus);
+    Q_UNUSED(indexX);
+    Q_UNUSED(indexY);
+}

@@ -1,0 +1,300 @@
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QRegion>
+
+namespace {
+
+QColor withAlpha(QColor c, int alpha)
+{
+    c.setAlpha(alpha);
+    return c;
+}
+
+}  // namespace
+
+keyboardButCustom::keyboardButCustom(QWidget* parent) : QToolButton(parent)
+{
+    setFixedSize(m_capWidth, m_capHeight);
+}
+
+void keyboardButCustom::setCapSize(int w, int h)
+{
+    m_capWidth = w;
+    m_capHeight = h;
+    setFixedSize(w, h);
+}
+
+void keyboardButCustom::setOrigin(int x, int y)
+{
+    m_origin = QPoint(x, y);
+}
+
+void keyboardButCustom::setKey(int keyCode, QString label)
+{
+    m_keyCode = keyCode;
+    m_label = label;
+}
+
+void keyboardButCustom::setRowColumn(int row, int column)
+{
+    m_row = row;
+    m_column = column;
+}
+
+void keyboardButCustom::setSpecialEnter(bool on)
+{
+    m_specialEnter = on;
+}
+
+void keyboardButCustom::setShapeKind(int kind)
+{
+    m_shapeKind = kind;
+}
+
+void keyboardButCustom::setEnterShape(int a, int b)
+{
+    m_notchWidth = a;
+    m_upperHeight = b;
+    m_lowerWidth = m_capWidth - a;
+    m_lowerHeight = m_capHeight - b;
+    // Clicks and paint outside the L pass through to the picture.
+    const int W = m_capWidth, H = m_capHeight;
+    const QPolygon shape({QPoint(0, b + 3), QPoint(a - 3, b + 3), QPoint(a - 3, H), QPoint(W, H),
+                          QPoint(W, 0), QPoint(0, 0), QPoint(0, b)});
+    setMask(QRegion(shape, Qt::OddEvenFill));
+}
+
+void keyboardButCustom::setSelected(bool selected, bool repaint, int reason)
+{
+    Q_UNUSED(reason);
+    m_selected = selected;
+    if (repaint) update();
+}
+
+void keyboardButCustom::setHovered(bool hovered)
+{
+    m_hovered = hovered;
+    update();
+}
+
+void keyboardButCustom::setDragMarked(bool marked)
+{
+    m_dragMarked = marked;
+    update();
+}
+
+void keyboardButCustom::setHaveFunction(bool have)
+{
+    m_haveFunction = have;
+    update();
+}
+
+void keyboardButCustom::setRemappable(bool remappable)
+{
+    m_remappable = remappable;
+}
+
+void keyboardButCustom::setHighlightEnabled(bool enabled)
+{
+    m_highlightEnabled = enabled;
+}
+
+void keyboardButCustom::setLightMode(bool on)
+{
+    m_lightMode = on;
+}
+
+void keyboardButCustom::setTravelDisplayMode(bool on)
+{
+    m_travelDisplay = on;
+    update();
+}
+
+void keyboardButCustom::setLightDisplayOn(bool on)
+{
+    m_lightDisplayOn = on;
+}
+
+void keyboardButCustom::setLightColor(QColor color)
+{
+    if (!m_lightDisplayOn) {
+        m_lightColor = QColor(0, 0, 0, 0);
+        return;
+    }
+    m_lightColor = color;
+    update();
+}
+
+void keyboardButCustom::setCustomLightColor(QColor color)
+{
+    m_customLightColor = color;
+}
+
+void keyboardButCustom::setFunctionFillColor(QColor color)
+{
+    m_functionFill = withAlpha(color, 50);
+}
+
+void keyboardButCustom::setFunctionBorderColor(QColor color)
+{
+    m_functionBorder = color;
+}
+
+void keyboardButCustom::setHoverFillColor(QColor color)
+{
+    m_hoverFill = withAlpha(color, 50);
+}
+
+void keyboardButCustom::setSelectedFillColor(QColor color)
+{
+    m_selectedFill = withAlpha(color, 50);
+}
+
+void keyboardButCustom::setHoverBorderColor(QColor color)
+{
+    m_hoverBorder = color;
+}
+
+void keyboardButCustom::setSelectedBorderColor(QColor color)
+{
+    m_selectedBorder = color;
+}
+
+void keyboardButCustom::setThemeColors(QColor selected, QColor accent)
+{
+    setSelectedFillColor(selected);
+    setSelectedBorderColor(selected);
+    setHoverFillColor(accent);
+    setHoverBorderColor(accent);
+    setFunctionFillColor(accent);
+    setFunctionBorderColor(accent);
+    m_lightHighlight = accent;
+    update();
+}
+
+void keyboardButCustom::refresh()
+{
+    update();
+}
+
+void keyboardButCustom::enterEvent(QEvent* event)
+{
+    m_hovered = true;
+    emit sigCustomButMouseEnter();
+    update();
+    QToolButton::enterEvent(event);
+}
+
+void keyboardButCustom::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    emit sigCustomButMouseLeave();
+    update();
+    QToolButton::leaveEvent(event);
+}
+
+bool keyboardButCustom::isWheelOrRoller() const
+{
+    switch (m_keyCode) {
+        case 800:
+        case 801:
+        case 802:
+        case 850:
+        case 851:
+        case 852:
+        case 901:
+        case 902:
+        case 950:
+        case 951:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void keyboardButCustom::paintRounded(QPainter& p, const QColor& fill, const QColor& border)
+{
+    const QRect inner = contentsRect().adjusted(1, 1, -1, -1);
+    p.fillRect(inner, fill);
+    QPen pen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    p.setPen(pen);
+    p.drawRoundedRect(QRect(0, 0, m_capWidth, m_capHeight), 6, 6, Qt::AbsoluteSize);
+}
+
+void keyboardButCustom::paintEnterShape(QPainter& p, const QColor& fill, const QColor& border)
+{
+    if (m_shapeKind != 1) return;
+    const int a = m_notchWidth, b = m_upperHeight, W = m_capWidth, H = m_capHeight;
+    QPen thin(border, 2);
+    QPen thick(border, 3);
+    p.setPen(thin);
+    p.drawLine(5, b, a - 5, b);
+    p.drawLine(a, b + 5, a, H - 5);
+    p.setPen(thick);
+    p.drawLine(a + 5, H, W - 5, H);
+    p.drawLine(W, H - 5, W, 5);
+    p.drawLine(W - 5, 0, 5, 0);
+    p.drawLine(0, b - 5, 0, 5);
+    p.setPen(thin);
+    const struct {
+        int x, y, start, span;
+    } arcs[] = {{0, b - 10, -180, 90}, {a, H - 10, -180, 90}, {a - 10, b, 360, 90},
+                {W - 10, 0, 360, 90},  {0, 0, 90, 90},        {W - 10, H - 10, -90, 90}};
+    for (const auto& arc : arcs) p.drawArc(QRect(arc.x, arc.y, 10, 10), arc.start * 16, arc.span * 16);
+    p.setPen(QPen(fill, 2));
+    p.drawArc(QRect(a - 8, b - 1, 10, 10), 360 * 16, 90 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRect(2, 2, W - 4, b - 3), 6, 6, Qt::RelativeSize);
+    p.drawRoundedRect(QRect(a + 1, b - 1, (W - a) - 3, H - b - 1), 6, 6, Qt::RelativeSize);
+}
+
+void keyboardButCustom::paintOutline(QPainter& p, const QColor& fill, const QColor& border)
+{
+    p.save();
+    if (m_specialEnter)
+        paintEnterShape(p, fill, border);
+    else
+        paintRounded(p, fill, border);
+    p.restore();
+}
+
+void keyboardButCustom::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor clear(0, 0, 0, 0);
+    const bool lit = m_lightColor.red() || m_lightColor.green() || m_lightColor.blue();
+
+    if (m_travelDisplay) {
+        paintOutline(p, m_lightColor, (m_selected || m_hovered) ? m_lightHighlight : clear);
+    } else if (m_lightMode && m_highlightEnabled) {
+        if (lit)
+            paintOutline(p, m_lightColor, (m_hovered || m_dragMarked) ? m_lightHighlight : m_lightColor);
+        else
+            paintOutline(p, clear, (m_dragMarked || m_hovered) ? m_lightHighlight : clear);
+    } else if (m_lightMode) {
+        if (!m_specialEnter && isWheelOrRoller())
+            paintOutline(p, clear, clear);
+        else
+            paintOutline(p, m_lightColor, m_lightColor);
+    } else {
+        // Key customisation: the layers are drawn on one painter, in this order.
+        if (m_haveFunction) {
+            p.setBrush(Qt::transparent);
+            paintOutline(p, m_functionFill, m_functionBorder);
+        }
+        if (m_selected) {
+            if (m_hovered)
+                paintOutline(p, m_hoverFill, m_hoverBorder);
+            else
+                paintOutline(p, m_selectedFill, m_selectedBorder);
+        } else {
+            if (m_hovered && m_highlightEnabled) paintOutline(p, m_hoverFill, m_hoverBorder);
+            if (!m_remappable) paintOutline(p, QColor(200, 0, 0, 50), QColor(200, 0, 0, 255));
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
+
+#include <cstring>
+
+#include "app/DDataManager.h"
+#include "ui_keyboardImageFrameItem.h"
+
+keyboardImageFrameItem::keyboardImageFrameItem(QWidget* parent)
+    : QWidget(parent), ui(new Ui::keyboardImageFrameItem)
+{
+    ui->setupUi(this);
+}
+
+keyboardImageFrameItem::~keyboardImageFrameItem()
+{
+    delete ui;
+}
+
+QString keyboardImageFrameItem::picturePath(const QString& model, int mode)
+{
+    const QString suffix = (mode >= 0 && mode <= 2) ? "_" + QString::number(mode) : QString();
+    return DDataManager::getAppDirPath() + "/images/hidImages/Keyboard_" + model + suffix + ".png";
+}
+
+void keyboardImageFrameItem::loadImage(hidStuInfo info)
+{
+    m_modelName = QString::fromLocal8Bit(info.modelName,
+                                         static_cast<int>(strnlen(info.modelName, sizeof info.modelName)));
+    showPicture(-1);
+}
+
+void keyboardImageFrameItem::setPictureVariant(int mode)
+{
+    showPicture(mode);
+}
+
+void keyboardImageFrameItem::setFrameSize(int width, int height)
+{
+    ui->frame->setFixedSize(width, height);
+}
+
+void keyboardImageFrameItem::showPicture(int mode)
+{
+    m_picture = picturePath(m_modelName, mode);
+    // Quoted: an unquoted url() ends at a space or parenthesis of the program's directory.
+    QString quoted = m_picture;
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    ui->frame->setStyleSheet(QString("QFrame#frame{border-image: url(\"%1\");}").arg(quoted));
+}

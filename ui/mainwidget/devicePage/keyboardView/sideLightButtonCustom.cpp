@@ -1,0 +1,60 @@
+#include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+sideLightButtonCustom::sideLightButtonCustom(QWidget* parent) : QToolButton(parent)
+{
+    setFixedSize(m_width, m_height);
+}
+
+void sideLightButtonCustom::setSegmentSize(int w, int h)
+{
+    m_width = w;
+    m_height = h;
+    setFixedSize(w, h);
+}
+
+void sideLightButtonCustom::setOrigin(int x, int y)
+{
+    m_origin = QPoint(x, y);
+}
+
+void sideLightButtonCustom::setIndex(int index, int validStatus)
+{
+    m_index = index;
+    m_validStatus = validStatus;
+}
+
+void sideLightButtonCustom::setRoundedEnds(bool on)
+{
+    m_roundedEnds = on;
+}
+
+void sideLightButtonCustom::setLightColor(QColor color)
+{
+    m_lightColor = color;
+    update();
+}
+
+void sideLightButtonCustom::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    const int w = width(), h = height();
+    if (w == h) return;  // a square segment has no direction
+    QLinearGradient gradient(0, 0, w > h ? w : 0, w > h ? 0 : h);
+    gradient.setColorAt(0, Qt::transparent);
+    gradient.setColorAt(0.5, m_lightColor);
+    gradient.setColorAt(1, Qt::transparent);
+    gradient.setSpread(QGradient::RepeatSpread);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    if (w > h && m_roundedEnds) {
+        const int r = h / 2 - 1;
+        p.drawRoundedRect(QRect(0, 0, w, h), r, r, Qt::AbsoluteSize);
+    } else {
+        p.drawRect(QRect(0, 0, w, h));
+    }
+}
