@@ -67,6 +67,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll& record)
     m_dragArea->lower();
     m_keyboardView->raise();
     m_keyboardView->show();
+    m_keyboardViewContainer->show();
 }
 
 void DDevicePage::setZoom(float factor)

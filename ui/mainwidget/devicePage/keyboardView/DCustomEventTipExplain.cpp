@@ -48,8 +48,13 @@ void DCustomEventTipExplain::setTipInfo(QString keyName, QString functionName, Q
     setWarningStyle(fn || !remappable);
     m_keyLabel->setText(keyName);
     m_functionLabel->setText(functionName);
-    if (tipTextWidth(detail) >= kDetailWidth)
-        detail = QFontMetrics(tipFont()).elidedText(detail, Qt::ElideRight, kDetailWidth - 1);
+    if (tipTextWidth(detail) >= kDetailWidth) {
+        // Elided until it is narrower than the limit (the metrics' rounding may give one pixel more).
+        const QFontMetrics metrics(tipFont());
+        const QString whole = detail;
+        for (int limit = kDetailWidth - 1; limit > 0 && tipTextWidth(detail) >= kDetailWidth; --limit)
+            detail = metrics.elidedText(whole, Qt::ElideRight, limit);
+    }
     m_detailLabel->setText(detail);
 }
 

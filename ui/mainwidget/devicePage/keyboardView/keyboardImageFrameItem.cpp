@@ -42,8 +42,8 @@ void keyboardImageFrameItem::setFrameSize(int width, int height)
 void keyboardImageFrameItem::showPicture(int mode)
 {
     m_picture = picturePath(m_modelName, mode);
-    // Quoted: an unquoted url() ends at a space or parenthesis of the program's directory.
+    // Quoted: unquoted, an apostrophe or a parenthesis in the program's directory breaks the url().
     QString quoted = m_picture;
-    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    quoted.replace('"', "\\\"");
     ui->frame->setStyleSheet(QString("QFrame#frame{border-image: url(\"%1\");}").arg(quoted));
 }

@@ -1,0 +1,649 @@
+// The keyboard view's widgets: the layout parse, zoom and hit tests, the key layer's selection and
+// tips, the painted key caps and segments, and the tip's texts.
+#include <QtTest>
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <functional>
+
+#include "app/DDataManager.h"
+#include "devicelib/sdk_api.h"
+#include "ui/mainwidget/devicePage/keyboardView/DCustomEventTipExplain.h"
+#include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
+#include "widgets/ArrowWidget.h"
+
+namespace {
+
+// A key cell of a fixture; the text is the JSON of its "Character" value.
+QString cell(int x, int y, int w, int h, const QString& code, const QString& character)
+{
+    return QString(R"({"PosX": %1, "PosY": %2, "Width": %3, "Height": %4, "Dec": %5, "Character": %6})")
+        .arg(x)
+        .arg(y)
+        .arg(w)
+        .arg(h)
+        .arg(code, character);
+}
+
+QString sideCell(int index, int side)
+{
+    return QString(R"({"PosX": 1, "PosY": 20, "Width": 5, "Height": 40, "Index": %1, "validStatus": 1, )"
+                   R"("SidePosition": %2})")
+        .arg(index)
+        .arg(side);
+}
+
+hidStructInfoAll recordOf(const char* model)
+{
+    hidStructInfoAll record;
+    std::memset(&record, 0, sizeof record);
+    std::strncpy(record.hidName, model, sizeof record.hidName - 1);
+    std::strncpy(record.hidPath, "sim:test", sizeof record.hidPath - 1);
+    return record;
+}
+
+// What a widget paints by itself, on a transparent image.
+QImage painted(QWidget* w)
+{
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 &&
+           qAbs(a.blue() - b.blue()) <= 8 && qAbs(a.alpha() - b.alpha()) <= 8;
+}
+
+void hover(keyboardButCustom* cap, bool in)
+{
+    QEvent event(in ? QEvent::Enter : QEvent::Leave);
+    QApplication::sendEvent(cap, &event);
+}
+
+}  // namespace
+
+class TestKeyboardView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void parseRowsAndLabels();
+    void parseSideLightRow_data();
+    void parseSideLightRow();
+    void parseFailuresRegisterNothing_data();
+    void parseFailuresRegisterNothing();
+    void realLayoutFillsTheGrid();
+    void scaleToPixels_data();
+    void scaleToPixels();
+    void zoomPlacesCapsAndSegments();
+    void areaSelectionAndPressToggle();
+    void keySelection();
+    void hoverTips();
+    void showSideLights();
+    void capPainting();
+    void enterShapeMask();
+    void lightColourWhileDisplayOff();
+    void sideLightSegmentsInViewOrder_data();
+    void sideLightSegmentsInViewOrder();
+    void tipWarningAndElision();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestKeyboardView::init()
+{
+    DDataManager* data = DDataManager::instance();
+    data->setCalibrationMode(false);
+    data->setKeySelectFrame(nullptr);
+    data->setKeyButtonMap({});
+    data->setKeyButtonList({});
+}
+
+void TestKeyboardView::parseRowsAndLabels()
+{
+    // Row 01: the quote key (a lone double quote), the backslash key (double quote and bar), two
+    // cells sharing a code (the later wins), numbers with a leading zero, the Enter key with the
+    // L shape switched on, and an empty position.
+    const QString row1 =
+        "[" +
+        QStringList{cell(10, 20, 30, 30, "52", R"("\"")"),     cell(50, 20, 30, 30, "49", R"("\"|")"),
+                    cell(90, 20, 30, 30, "4", R"("A")"),       cell(130, 20, 30, 30, "4", R"("A2")"),
+                    cell(170, 20, 60, 62, "40", R"("Enter")"), cell(-1, -1, 0, 0, "0", R"("-")")}
+            .join(",") +
+        "]";
+    QString zeros =
+        QString(R"({"Keyboard": {"sideLightHave": 0, "specialEnterKey": 1, "specialEnterKeyShape": 1,)"
+                R"( "hidDeviceType": 04}, "EveryKeyInfo_Row01": %1,)"
+                R"( "EveryKeyInfo_Row02": [%2]})")
+            .arg(row1, cell(10, 60, 30, 30, "41", R"("Esc")"));
+    // Numbers with leading zeros, as the compiled-in files may write them.
+    zeros.replace(R"({"PosX": 170, "PosY": 20)", R"({"PosX": 0170, "PosY": 020)");
+    keySelectFrame frame;
+    QSignalSpy loaded(&frame, &keySelectFrame::sigKeyboardAlreadyLoad);
+    frame.parseKeyboardInfo(zeros.toLatin1().constData());
+    QCOMPARE(loaded.count(), 1);
+    DDataManager* data = DDataManager::instance();
+    QCOMPARE(data->getKeySelectFrame(), &frame);
+    QCOMPARE(data->getHidDeviceType(), 4);
+    QVERIFY(data->isSpecialEnterKey());
+
+    const QList<keyboardButCustom*> caps = frame.keyButtonList();
+    QCOMPARE(caps.size(), 7);
+    QCOMPARE(data->getKeyButtonList(), caps);
+    QCOMPARE(caps.at(0)->keyText(), QString("' \""));
+    QCOMPARE(caps.at(1)->keyText(), QString("\\|"));
+    QCOMPARE(frame.getKeyButtonMap().value(4), caps.at(3));
+    QCOMPARE(frame.getKeyButtonMap().value(0), caps.at(5));
+    QCOMPARE(caps.at(4)->geometry(), QRect(180, 30, 60, 62));
+    QCOMPARE(caps.at(6)->geometry(), QRect(20, 70, 30, 30));
+    QCOMPARE(caps.at(6)->row(), 1);
+    QCOMPARE(caps.at(6)->column(), 0);
+    // Only the Enter key gets the L shape.
+    QVERIFY(!caps.at(4)->mask().isEmpty());
+    for (int i : {0, 1, 2, 3, 6}) QVERIFY(caps.at(i)->mask().isEmpty());
+    QCOMPARE(frame.getKeyPosInfoList().at(4).posX, 170);
+}
+
+void TestKeyboardView::parseSideLightRow_data()
+{
+    QTest::addColumn<int>("sideLightHave");
+    QTest::addColumn<int>("segments");
+    QTest::newRow("declared") << 1 << 2;
+    QTest::newRow("row 00 ignored without side light") << 0 << 0;
+}
+
+void TestKeyboardView::parseSideLightRow()
+{
+    QFETCH(int, sideLightHave);
+    QFETCH(int, segments);
+    const QString text = QString(R"({"Keyboard": {"sideLightHave": %1}, "EveryKeyInfo_Row00": [%2, %3],)"
+                                 R"( "EveryKeyInfo_Row01": [%4]})")
+                             .arg(sideLightHave)
+                             .arg(sideCell(3, 1), sideCell(3, 2), cell(10, 10, 30, 30, "41", R"("Esc")"));
+    keySelectFrame frame;
+    frame.parseKeyboardInfo(text.toLatin1().constData());
+    QCOMPARE(frame.sideLightButtons().size(), segments);
+    QCOMPARE(frame.getSideLightPosInfoList().size(), segments);
+    QCOMPARE(frame.hasSideLight(), segments > 0);
+    if (segments) QCOMPARE(frame.getSideLightMap().value(3), frame.sideLightButtons().last());  // last wins
+}
+
+void TestKeyboardView::parseFailuresRegisterNothing_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("not JSON") << QString()
+                              << QByteArray(R"({"Keyboard": {"hidDeviceType": 4}, "EveryKeyInfo_Row01": [)");
+    QTest::newRow("no layout file") << "QX000" << QByteArray();
+}
+
+void TestKeyboardView::parseFailuresRegisterNothing()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, text);
+    DDataManager* data = DDataManager::instance();
+    data->setHidDeviceType(7);
+    keySelectFrame frame;
+    QSignalSpy loaded(&frame, &keySelectFrame::sigKeyboardAlreadyLoad);
+    if (model.isEmpty())
+        frame.parseKeyboardInfo(text.constData());
+    else
+        frame.loadKeyboardInfo(model);
+    QCOMPARE(loaded.count(), 0);
+    QVERIFY(frame.keyButtonList().isEmpty());
+    QVERIFY(data->getKeySelectFrame() == nullptr);
+    QVERIFY(data->getKeyButtonList().isEmpty());
+    QCOMPARE(data->getHidDeviceType(), 7);
+    // The view over such a layer finds no key and does not crash.
+    hidDeviceJoinFrame view;
+    view.buildKeyboardView(recordOf("QX000"));
+    view.hoverKeyAt(100, 100, 1);
+    view.selectKeysInArea(0, 0, 500, 500);
+    QVERIFY(view.getDragSelection().isEmpty());
+    QCOMPARE(view.pictureArea()->size(), QSize(20, 20));
+}
+
+void TestKeyboardView::realLayoutFillsTheGrid()
+{
+    keySelectFrame frame;
+    frame.loadKeyboardInfo("QK61");
+    const QList<keyboardButCustom*> caps = frame.keyButtonList();
+    QCOMPARE(caps.size(), 132);
+    for (int i = 0; i < caps.size(); ++i) {
+        QCOMPARE(caps.at(i)->row(), i / 22);
+        QCOMPARE(caps.at(i)->column(), i % 22);
+        QCOMPARE(frame.keyButtonAt(i / 22, i % 22), caps.at(i));
+    }
+    QCOMPARE(caps.at(0)->keyCode(), 41);
+    // Two loads of one model give the same keys in the same order and places.
+    keySelectFrame again;
+    again.loadKeyboardInfo("QK61");
+    for (int i = 0; i < caps.size(); ++i) {
+        QCOMPARE(again.keyButtonList().at(i)->keyCode(), caps.at(i)->keyCode());
+        QCOMPARE(again.keyButtonList().at(i)->geometry(), caps.at(i)->geometry());
+    }
+}
+
+void TestKeyboardView::scaleToPixels_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("2.3") << 2.3f << 2;
+    QTest::newRow("2.4") << 2.4f << 3;
+    QTest::newRow("2.35") << 2.35f << 2;
+    QTest::newRow("7.0") << 7.0f << 7;
+    QTest::newRow("21 x 1.5") << 21 * 1.5f << 32;
+    QTest::newRow("13 x 1.1") << 13 * 1.1f << 14;
+    QTest::newRow("14 x 1.1") << 14 * 1.1f << 16;
+}
+
+void TestKeyboardView::scaleToPixels()
+{
+    QFETCH(float, value);
+    QFETCH(int, pixels);
+    QCOMPARE(hidDeviceJoinFrame::scaleToPixels(value), pixels);
+}
+
+void TestKeyboardView::zoomPlacesCapsAndSegments()
+{
+    hidDeviceJoinFrame view;
+    view.buildKeyboardView(recordOf("QK108"));
+    keySelectFrame* layer = view.keyLayer();
+    QCOMPARE(view.pictureArea()->size(), QSize(770, 270));
+    QMap<int, QRect> atLoad;
+    for (sideLightButtonCustom* s : layer->sideLightButtons())
+        atLoad.insert(s->segmentIndex(), s->geometry());
+
+    view.setZoom(1.0f);
+    const QMap<int, keyboardButCustom*> caps = layer->getKeyButtonMap();
+    for (const keyPosInfo& k : layer->getKeyPosInfoList()) {
+        if (!k.keyCode) continue;
+        QCOMPARE(caps.value(k.keyCode)->geometry(), QRect(k.posX + 10, k.posY + 10, k.width, k.height));
+    }
+    for (sideLightButtonCustom* s : layer->sideLightButtons())
+        QCOMPARE(s->geometry(), atLoad.value(s->segmentIndex()));
+
+    view.setZoom(2.0f);
+    QCOMPARE(view.pictureArea()->size(), QSize(1520, 520));
+    QCOMPARE(caps.value(41)->geometry().topLeft(), QPoint(layer->getKeyPosInfoList().at(0).posX * 2 + 10,
+                                                          layer->getKeyPosInfoList().at(0).posY * 2 + 10));
+    for (const sideLightPosInfo& info : layer->getSideLightPosInfoList()) {
+        const QRect g = layer->getSideLightMap().value(info.index)->geometry();
+        if (info.sidePosition == 2) {
+            QCOMPARE(g.x(), 1510);
+            QCOMPARE(g.width(), info.width);
+        } else if (info.sidePosition == 4) {
+            QCOMPARE(g.y(), 510);
+            QCOMPARE(g.height(), info.height);
+        } else {
+            QCOMPARE(g.topLeft(), QPoint(info.posX * 2 + 10, info.posY * 2 + 10));
+        }
+    }
+}
+
+void TestKeyboardView::areaSelectionAndPressToggle()
+{
+    hidDeviceJoinFrame view;
+    view.buildKeyboardView(recordOf("QK108"));
+    view.resize(1104, 477);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    keySelectFrame* layer = view.keyLayer();
+    keyboardButCustom* esc = layer->getKeyButtonMap().value(41);
+    const QPoint o = view.pictureArea()->pos();
+    const QRect escRect = esc->geometry().translated(o);  // in view coordinates
+    QSignalSpy changed(&view, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged);
+
+    // A band over the key's lower half leaves its top-left corner out.
+    view.selectKeysInArea(escRect.left() - 2, escRect.center().y(), escRect.right(), escRect.bottom() + 2);
+    QVERIFY(view.getDragSelection().isEmpty());
+    QCOMPARE(changed.takeFirst(), (QVariantList{0, -1, -1, -1}));
+    // Corners in any order select by the top-left corner, bounds included.
+    view.selectKeysInArea(escRect.right(), escRect.bottom(), escRect.left(), escRect.top());
+    QCOMPARE(view.getDragSelection(), QList<keyboardButCustom*>{esc});
+    QVERIFY(esc->isDragMarked());
+    changed.clear();
+
+    // Pointer over the key, then a press: a selected key is removed (status -1).
+    QSignalSpy overKey(&view, &hidDeviceJoinFrame::sigDragAreaMoveOneKey);
+    view.hoverKeyAt(escRect.center().x(), escRect.center().y(), 1);
+    QCOMPARE(overKey.takeFirst().at(0).toBool(), true);
+    QCOMPARE(view.hoverKey(), esc);
+    view.setMousePressed(true);
+    QCOMPARE(changed.takeFirst(), (QVariantList{1, -1, 0, 0}));
+    QVERIFY(!esc->isDragMarked());
+    view.setMousePressed(false);
+    view.setMousePressed(true);
+    QCOMPARE(changed.takeFirst(), (QVariantList{1, 1, 0, 0}));
+    view.setMousePressed(false);
+    // Beside the keys: no key, the hover mark goes.
+    view.hoverKeyAt(o.x() + 3, o.y() + 3, 1);
+    QCOMPARE(overKey.takeFirst().at(0).toBool(), false);
+    QVERIFY(!esc->isHovered());
+    // A tall key is found in its own row.
+    keyboardButCustom* plus = layer->getKeyButtonMap().value(87);
+    const QRect plusRect = plus->geometry().translated(o);
+    view.hoverKeyAt(plusRect.center().x(), plusRect.top() + 5, 1);
+    QCOMPARE(view.hoverKey(), plus);
+
+    view.clearSelection(true);
+    QVERIFY(view.getDragSelection().isEmpty());
+    QVERIFY(!esc->isDragMarked());
+}
+
+void TestKeyboardView::keySelection()
+{
+    keySelectFrame frame;
+    frame.loadKeyboardInfo("QK108");
+    DDataManager* data = DDataManager::instance();
+    QSignalSpy current(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
+    QSignalSpy calibration(data, &DDataManager::sigTheMagneticKeyboardCalibrationPoint);
+    const QMap<int, keyboardButCustom*> caps = frame.getKeyButtonMap();
+
+    caps.value(4)->click();
+    QCOMPARE(current.takeFirst(), (QVariantList{4, "A"}));
+    caps.value(4)->click();  // the current key again
+    QVERIFY(current.isEmpty());
+    caps.value(52)->click();
+    QCOMPARE(current.takeFirst(), (QVariantList{52, "' \""}));
+    QVERIFY(!caps.value(4)->isSelected());
+
+    // Fn and keys that cannot be remapped are refused outside calibration.
+    caps.value(-10)->click();
+    caps.value(22)->setRemappable(false);
+    caps.value(22)->click();
+    QVERIFY(current.isEmpty());
+    QCOMPARE(frame.currentKey(), caps.value(52));
+
+    data->setCalibrationMode(true);
+    caps.value(-10)->click();
+    QCOMPARE(calibration.takeFirst(), (QVariantList{5, 5}));
+    QCOMPARE(frame.currentKey(), caps.value(-10));
+    QVERIFY(current.isEmpty());
+    data->setCalibrationMode(false);
+
+    frame.setLightShowMode(true, false);
+    QVERIFY(frame.currentKey() == nullptr);
+    QVERIFY(!caps.value(-10)->isSelected());
+}
+
+void TestKeyboardView::hoverTips()
+{
+    QVERIFY(m_dir.isValid());
+    const QByteArray profiles = QFile::encodeName(m_dir.filePath("appProfile_Default.xml"));
+    QVERIFY(CQuorinXML_CreateXMLFile(profiles.constData()));
+    QVERIFY(CQuorinXML_CreateProFileXmlParentNode(profiles.constData(), "1", "Profile1", 0));
+    QVERIFY(
+        CQuorinXML_AddProFileMacroWithKeyInfoItem(profiles.constData(), "1", "5", "B", "5", "0", "0", "0"));
+    DDataManager* data = DDataManager::instance();
+    data->setProfileXmlPath(profiles);
+    data->setCurrentProfileIndex(1);
+
+    keySelectFrame frame;
+    frame.loadKeyboardInfo("QK108");
+    const QMap<int, keyboardButCustom*> caps = frame.getKeyButtonMap();
+    caps.value(22)->setRemappable(false);
+    struct Case {
+        int code;
+        QString key, function, detail;
+        bool warning;
+    } cases[] = {
+        {4, "A", "Default", "A", false},                  // no stored function
+        {22, "S", "Default", "Cannot remapped", true},    // cannot be remapped
+        {-10, "Fn", "Default", "Cannot remapped", true},  // Fn
+        {5, "B", "Disable", "Disable", false},            // a stored function
+    };
+    for (const Case& c : cases) {
+        hover(caps.value(c.code), true);
+        QVERIFY(frame.hoverPopup());
+        DCustomEventTipExplain* tip = frame.hoverTip();
+        QCOMPARE(tip->keyLabel()->text(), c.key);
+        QCOMPARE(tip->functionLabel()->text(), c.function);
+        QCOMPARE(tip->detailLabel()->text(), c.detail);
+        QCOMPARE(tip->keyLabel()->styleSheet().contains("255,143,31"), c.warning);
+        // The bubble stands centred above the key.
+        const QPoint top = caps.value(c.code)->mapToGlobal(QPoint(caps.value(c.code)->width() / 2, 0));
+        QCOMPARE(frame.hoverPopup()->pos(), top - QPoint(130, 120));
+    }
+    // A second enter without a leave closed the older bubble; the leave closes the last one.
+    QPointer<ArrowWidget> last = frame.hoverPopup();
+    hover(caps.value(5), false);
+    QVERIFY(frame.hoverPopup() == nullptr);
+    QVERIFY(last.isNull());
+}
+
+void TestKeyboardView::showSideLights()
+{
+    const QString invalid = QString(sideCell(2, 3)).replace(R"("validStatus": 1)", R"("validStatus": 0)");
+    const QString text = QString(R"({"Keyboard": {"sideLightHave": 1}, "EveryKeyInfo_Row00": [%1, %2]})")
+                             .arg(sideCell(1, 1), invalid);
+    keySelectFrame frame;
+    frame.parseKeyboardInfo(text.toLatin1().constData());
+    frame.resize(200, 200);
+    frame.show();
+    const QList<sideLightButtonCustom*> segments = frame.sideLightButtons();
+    QVERIFY(!segments.at(0)->isVisible() && !segments.at(1)->isVisible());
+    frame.showSideLights(true);
+    QVERIFY(segments.at(0)->isVisible());
+    QVERIFY(!segments.at(1)->isVisible());
+    frame.showSideLights(false);
+    QVERIFY(!segments.at(0)->isVisible());
+}
+
+void TestKeyboardView::capPainting()
+{
+    const QColor clear(0, 0, 0, 0);
+    const QColor red(255, 0, 0), blue(0, 0, 255), accent(255, 143, 31);
+    const QColor selected(220, 40, 45);
+    auto a50 = [](QColor c) {
+        c.setAlpha(50);
+        return c;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(keyboardButCustom*)> set;
+        QColor fill, border;
+    } cases[] = {
+        {"idle key: the picture shows through", [](keyboardButCustom*) {}, clear, clear},
+        {"hovered", [](keyboardButCustom* c) { c->setHovered(true); }, a50(accent), accent},
+        {"selected", [](keyboardButCustom* c) { c->setSelected(true, true); }, a50(selected), selected},
+        {"selected and hovered shows hover colours",
+         [](keyboardButCustom* c) {
+             c->setSelected(true, true);
+             c->setHovered(true);
+         },
+         a50(accent), accent},
+        {"not remappable is red even while hovered",
+         [](keyboardButCustom* c) {
+             c->setRemappable(false);
+             c->setHovered(true);
+         },
+         QColor(224, 65, 14, 90), QColor(200, 0, 0)},
+        {"function colours",
+         [=](keyboardButCustom* c) {
+             c->setFunctionFillColor(blue);
+             c->setFunctionBorderColor(blue);
+             c->setHaveFunction(true);
+         },
+         a50(blue), blue},
+        {"lit key in light mode",
+         [=](keyboardButCustom* c) {
+             c->setLightMode(true);
+             c->setLightColor(red);
+         },
+         red, red},
+        {"lit key hovered: highlight border",
+         [=](keyboardButCustom* c) {
+             c->setLightMode(true);
+             c->setLightColor(red);
+             c->setHovered(true);
+         },
+         red, accent},
+        {"black light: no fill, no border",
+         [](keyboardButCustom* c) {
+             c->setLightMode(true);
+             c->setLightColor(Qt::black);
+         },
+         clear, clear},
+        {"black light marked: border only",
+         [](keyboardButCustom* c) {
+             c->setLightMode(true);
+             c->setLightColor(Qt::black);
+             c->setDragMarked(true);
+         },
+         clear, accent},
+        {"wheel key transparent without highlight",
+         [=](keyboardButCustom* c) {
+             c->setKey(801, "wheel");
+             c->setLightMode(true);
+             c->setHighlightEnabled(false);
+             c->setLightColor(red);
+         },
+         clear, clear},
+        {"other key lit without highlight",
+         [=](keyboardButCustom* c) {
+             c->setLightMode(true);
+             c->setHighlightEnabled(false);
+             c->setLightColor(red);
+         },
+         red, red},
+        {"travel display, selected",
+         [=](keyboardButCustom* c) {
+             c->setLightColor(blue);
+             c->setSelected(true, false);
+             c->setTravelDisplayMode(true);
+         },
+         blue, accent},
+        {"special Enter of another shape kind is invisible",
+         [](keyboardButCustom* c) {
+             c->setSpecialEnter(true);
+             c->setShapeKind(0);
+             c->setHovered(true);
+         },
+         clear, clear},
+    };
+    for (const Case& c : cases) {
+        keyboardButCustom cap;
+        cap.setCapSize(30, 30);
+        cap.setKey(4, "A");
+        cap.setThemeColors(selected, accent);
+        cap.setLightDisplayOn(true);
+        c.set(&cap);
+        const QImage image = painted(&cap);
+        const QColor fill = image.pixelColor(15, 15), border = image.pixelColor(0, 15);
+        QVERIFY2(near(fill, c.fill),
+                 qPrintable(QString("%1: fill %2").arg(c.name, fill.name(QColor::HexArgb))));
+        QVERIFY2(near(border, c.border),
+                 qPrintable(QString("%1: border %2").arg(c.name, border.name(QColor::HexArgb))));
+    }
+    // An empty position's cap has no area to paint or hover.
+    keyboardButCustom empty;
+    empty.setCapSize(0, 0);
+    QCOMPARE(empty.size(), QSize(0, 0));
+}
+
+void TestKeyboardView::enterShapeMask()
+{
+    QWidget parent;
+    parent.resize(100, 100);
+    auto* cap = new keyboardButCustom(&parent);
+    cap->setCapSize(60, 62);
+    cap->setGeometry(0, 0, 60, 62);
+    cap->setSpecialEnter(true);
+    cap->setShapeKind(1);
+    cap->setEnterShape(10, 30);
+    cap->setHovered(true);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCOMPARE(parent.childAt(3, 50), nullptr);  // the notch passes clicks to what lies below
+    QCOMPARE(parent.childAt(30, 10), cap);
+    QCOMPARE(parent.childAt(30, 50), cap);
+    const QImage image = painted(cap);
+    QCOMPARE(image.pixelColor(3, 50).alpha(), 0);
+    QVERIFY(image.pixelColor(30, 15).alpha() > 0);
+}
+
+void TestKeyboardView::lightColourWhileDisplayOff()
+{
+    keyboardButCustom cap;
+    cap.setLightDisplayOn(true);
+    cap.setLightColor(Qt::green);
+    QCOMPARE(cap.lightColor(), QColor(Qt::green));
+    cap.setLightDisplayOn(false);
+    cap.setLightColor(Qt::red);
+    QCOMPARE(cap.lightColor(), QColor(0, 0, 0, 0));
+    cap.setLightDisplayOn(true);
+    QCOMPARE(cap.lightColor(), QColor(0, 0, 0, 0));
+    cap.setCustomLightColor(Qt::blue);
+    QCOMPARE(cap.getCustomLightColor(), QColor(Qt::blue));
+}
+
+void TestKeyboardView::sideLightSegmentsInViewOrder_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("count");
+    QTest::newRow("QK108") << "QK108" << 33;
+    QTest::newRow("QM84") << "QM84" << 33;
+    QTest::newRow("QW98") << "QW98" << 45;
+    QTest::newRow("QK61") << "QK61" << 0;
+}
+
+void TestKeyboardView::sideLightSegmentsInViewOrder()
+{
+    QFETCH(QString, model);
+    QFETCH(int, count);
+    keySelectFrame frame;
+    frame.loadKeyboardInfo(model);
+    const QList<sideLightButtonCustom*> segments = frame.sideLightButtons();
+    QCOMPARE(segments.size(), count);
+    const QList<sideLightPosInfo> records = frame.getSideLightPosInfoList();
+    for (int i = 0; i < segments.size(); ++i) {
+        QCOMPARE(segments.at(i)->segmentIndex(), records.at(i).index);
+        QCOMPARE(segments.at(i)->lightColor(), QColor(255, 0, 0, 255));
+        // A segment paints its colour in the middle, fading to both ends.
+        segments.at(i)->setLightColor(Qt::green);
+        const QImage image = painted(segments.at(i));
+        QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).green() > 200);
+    }
+}
+
+void TestKeyboardView::tipWarningAndElision()
+{
+    DCustomEventTipExplain tip;
+    struct {
+        const char* name;
+        bool remappable;
+        bool warning;
+    } names[] = {
+        {"Fn", true, true}, {"FN", true, true}, {"fn", true, true}, {"Fnx", true, false}, {"A", false, true}};
+    for (const auto& n : names) {
+        tip.setTipInfo(n.name, "Default", "x", n.remappable);
+        QCOMPARE(tip.keyLabel()->styleSheet().contains("255,143,31"), n.warning);
+        QCOMPARE(tip.detailLabel()->styleSheet().contains("255,143,31"), n.warning);
+        QVERIFY(tip.functionLabel()->styleSheet().contains("245, 245, 245"));
+    }
+    // The widest text under 215 px stays whole; one character more is elided.
+    QString text;
+    while (DCustomEventTipExplain::tipTextWidth(text + "i") < 215) text += "i";
+    QVERIFY(DCustomEventTipExplain::tipTextWidth(text) < 215);
+    tip.setTipInfo("A", "Default", text, true);
+    QCOMPARE(tip.detailLabel()->text(), text);
+    const QString wider = text + "i";
+    tip.setTipInfo("A", "Default", wider, true);
+    QVERIFY(tip.detailLabel()->text() != wider);
+    QVERIFY(tip.detailLabel()->text().endsWith(QChar(0x2026)));
+    QVERIFY2(DCustomEventTipExplain::tipTextWidth(tip.detailLabel()->text()) < 215,
+             qPrintable(QString::number(DCustomEventTipExplain::tipTextWidth(tip.detailLabel()->text()))));
+}
+
+QTEST_MAIN(TestKeyboardView)
+#include "test_keyboard_view.moc"
