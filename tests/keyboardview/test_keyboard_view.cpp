@@ -11,6 +11,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomEventTipExplain.h"
+#include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -94,6 +95,7 @@ private slots:
     void sideLightSegmentsInViewOrder_data();
     void sideLightSegmentsInViewOrder();
     void tipWarningAndElision();
+    void dragAreaReports();
 
 private:
     QTemporaryDir m_dir;
@@ -643,6 +645,47 @@ void TestKeyboardView::tipWarningAndElision()
     QVERIFY(tip.detailLabel()->text().endsWith(QChar(0x2026)));
     QVERIFY2(DCustomEventTipExplain::tipTextWidth(tip.detailLabel()->text()) < 215,
              qPrintable(QString::number(DCustomEventTipExplain::tipTextWidth(tip.detailLabel()->text()))));
+}
+
+void TestKeyboardView::dragAreaReports()
+{
+    dragShowArea area;
+    area.resize(300, 200);
+    QSignalSpy band(&area, &dragShowArea::sigDragArea);
+    QSignalSpy moved(&area, &dragShowArea::sigDragShowAreaMouseMovePoint);
+    QSignalSpy pressed(&area, &dragShowArea::sigDragAreaMousePressOrRelease);
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent event(type, at, button, type == QEvent::MouseMove ? Qt::NoButton : button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&area, &event);
+    };
+
+    // Selection disabled: nothing is reported.
+    mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {50, 50}, Qt::NoButton);
+    mouse(QEvent::MouseButtonRelease, {50, 50}, Qt::LeftButton);
+    QVERIFY(band.isEmpty() && moved.isEmpty() && pressed.isEmpty());
+
+    area.setSelectEnabled(true);
+    mouse(QEvent::MouseMove, {20, 30}, Qt::NoButton);
+    QCOMPARE(moved.takeFirst(), (QVariantList{20, 30}));
+    // A band: moves while dragging are not reported; the release point is kept inside the area.
+    mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {400, 50}, Qt::NoButton);
+    mouse(QEvent::MouseButtonRelease, {400, -5}, Qt::LeftButton);
+    QVERIFY(moved.isEmpty());
+    QCOMPARE(band.takeFirst(), (QVariantList{10, 10, 300, 0}));
+    mouse(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton);
+    QCOMPARE(band.takeFirst(), (QVariantList{0, 0, 0, 0}));
+    // Over a key: press and release are reported instead of a band.
+    area.setSingleKeyMode(true);
+    mouse(QEvent::MouseButtonPress, {40, 40}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {41, 42}, Qt::LeftButton);
+    QCOMPARE(pressed.count(), 2);
+    QCOMPARE(pressed.at(0).at(0).toBool(), true);
+    QCOMPARE(pressed.at(1).at(0).toBool(), false);
+    QCOMPARE(moved.takeFirst(), (QVariantList{41, 42}));
+    QVERIFY(band.isEmpty());
 }
 
 QTEST_MAIN(TestKeyboardView)
