@@ -76,6 +76,9 @@ bool changeCustomLightOnKeyboard(const std::string& path, int slot);
 bool injectReport(const std::string& path, const uint8_t report64[64], int delayMs = 0);
 // The keyboard behind a dongle switched on (true: [12] = 0) or off; sends a status report.
 bool setDongleKeyboardPresent(const std::string& path, bool present);
+// Writes one entry of onboard memory directly, as a download would: layer as on the wire ([2]: 0
+// default, 1 magnetic, 2 FN), a position of the 6 x 22 matrix, the entry's four bytes.
+bool setOnboardEntry(const std::string& path, int layer, int row, int column, const uint8_t entry[4]);
 
 // ---- fault injection ------------------------------------------------------------------------
 struct Faults {

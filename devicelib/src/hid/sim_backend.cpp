@@ -569,6 +569,15 @@ bool injectReport(const std::string& path, const uint8_t report64[64], int delay
     });
 }
 
+bool setOnboardEntry(const std::string& path, int layer, int row, int column, const uint8_t entry[4])
+{
+    if (layer < 0 || layer > 2 || row < 0 || row >= 6 || column < 0 || column >= 22) return false;
+    return withDevice(path, [&](SimKeyboard& k, Notices&) {
+        std::memcpy(&k.st.layers[layer][(row * 22 + column) * 4], entry, 4);
+        return true;
+    });
+}
+
 bool setDongleKeyboardPresent(const std::string& path, bool present)
 {
     return withDevice(path, [&](SimKeyboard& k, Notices&) {

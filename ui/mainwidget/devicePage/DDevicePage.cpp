@@ -444,13 +444,8 @@ void DDevicePage::showTabTip(int tabTipIndex)
     if (tabTipIndex < 0 || tabTipIndex > 5) return;
     QWidget* button = buttons[tabTipIndex];
 
-    // Only the popup created last is kept; an earlier one goes away with its window.
-    if (m_tabTip) {
-        m_tabTip->hide();
-        m_tabTip->deleteLater();
-    }
     auto* tip = new DToolTipExplain(nullptr);
-    m_tabTip = new ArrowWidget(1, nullptr);
+    replaceTabTip(new ArrowWidget(1, nullptr));
     m_tabTip->setSize(230, 70);
     m_tabTip->setStartPos(30);
     m_tabTip->setCenterWidget(tip);
@@ -458,6 +453,16 @@ void DDevicePage::showTabTip(int tabTipIndex)
     m_tabTip->move(anchor - QPoint(38, button->height() + 74));
     tip->setText(texts[tabTipIndex]);
     m_tabTip->show();
+}
+
+void DDevicePage::replaceTabTip(ArrowWidget* tip)
+{
+    // Only the popup created last is kept; an earlier one goes away.
+    if (m_tabTip) {
+        m_tabTip->hide();
+        m_tabTip->deleteLater();
+    }
+    m_tabTip = tip;
 }
 
 void DDevicePage::on_toolButton_MacroDialog_clicked()
@@ -549,11 +554,6 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
     Q_UNUSED(keyCalibrationStatus);
 }
 
-void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
-{
-    Q_UNUSED(pageIndex);
-}
-
 void DDevicePage::onTheKeyboardIntoDownloading() {}
 
 void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfo)
@@ -587,8 +587,6 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
     Q_UNUSED(lightConfigChangedFrom);
     Q_UNUSED(colorInfo);
 }
-
-void DDevicePage::onResetoreCurrentProfile() {}
 
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime,
                                               int prohibitSleepStatus)
@@ -637,11 +635,6 @@ void DDevicePage::onKeyCalibrationStartRuning() {}
 
 // ---- reports of the selected keyboard's link -------------------------------------------------
 // The device list connects every link here and passes on only the selected keyboard's reports.
-
-void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
-{
-    Q_UNUSED(changeProfileIndex);
-}
 
 void DDevicePage::onRuningOnboard0x19Cmd() {}
 

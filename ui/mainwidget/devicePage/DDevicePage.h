@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -97,6 +98,33 @@ public:
     bool isHotPlugBusy() const { return m_hotPlugBusy; }
 
     void showTabTip(int tabTipIndex);
+    // The popup shown last (tab tip or profile menu); null before the first.
+    ArrowWidget* tabTip() const { return m_tabTip; }
+
+    // ---- profiles (DDevicePage_profiles.cpp) ----
+    // Opens or creates the selected keyboard's layer files and loads the default layer's current
+    // profile into the link, the data manager and the pages.
+    void openKeyboardProfiles(hidStructInfoAll record);
+    // Reads the layer file's current profile and hands it to everything that works on it.
+    void loadCurrentProfile();
+    // Refills the profile list and the key caps' function marks.
+    void refreshProfileList();
+    QByteArray profileXmlPath() const { return m_profileXmlPath; }
+    int currentProfileIndex() const { return m_currentProfileIndex; }
+    int currentLayer() const { return m_currentLayer; }
+    QString keyboardProfileDir() const { return m_keyboardProfileDir; }
+    // The questions the profile operations ask: export directory, import file, reset. Tests give
+    // their own answers; by default they are the desktop's dialogs.
+    struct ProfileDialogs {
+        std::function<QString(QWidget*, const QString&)> chooseDirectory;
+        std::function<QString(QWidget*, const QString&)> chooseFile;
+        std::function<bool(QWidget*)> confirmReset;
+    };
+    static ProfileDialogs defaultProfileDialogs();
+    void setProfileDialogs(ProfileDialogs dialogs);
+    // What the default light and custom-light set-up was asked for: (layer file, profile index).
+    QList<QPair<QByteArray, int>> defaultLightRequests() const { return m_defaultLightRequests; }
+    QList<QPair<QByteArray, int>> defaultCustomLightRequests() const { return m_defaultCustomLightRequests; }
 
 signals:
     void sigShowMacroPage();
@@ -112,6 +140,11 @@ public slots:
     void onAutoIntoCustomKeysPage();
     void onInteractLightsPointXY(int indexX, int indexY);
     void onCloseMenuWidow();
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
     void onScrollSheetSet();
     void onLickActivited(QString str);
 
@@ -173,12 +206,27 @@ private slots:
     void on_pushButton_MoreSmall_clicked();
     void on_pushButton_ChangModeTest_clicked();
     void on_pushButton_Test_clicked();
+    void on_comboBox_profileList_currentIndexChanged(QString text);
+    void on_pushButton_ProfileOperate_clicked();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_pushButton_Reset_clicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPages();
+    // Hides and disposes of the popup shown last and keeps the new one.
+    void replaceTabTip(ArrowWidget* tip);
+
+    // Profiles (DDevicePage_profiles.cpp).
+    void addDefaultLightInfo(int profileIndex);
+    void addDefaultCustomLights(int profileIndex);
+    void switchToProfile(int profileIndex);
+    void showProfileNotice(const QString& text);
+    QString currentProfileName(bool* exists) const;
+    QString dialogStartDirectory() const;
     void buildCompanyLink(const QString& linkColor);
 
     // Device work (DDevicePage_devices.cpp).
@@ -256,6 +304,18 @@ private:
     bool m_hotPlugPending = false;
     int m_pendingChangeType = 0;
     bool m_listRebuildPending = false;
+
+    // Profiles of the selected keyboard: the folder of its layer files, the file of the layer
+    // shown and its current profile; layer -1 while no keyboard has been selected.
+    QByteArray m_profileXmlPath;
+    int m_currentProfileIndex = 1;
+    int m_currentLayer = -1;
+    QString m_keyboardProfileDir;
+    QString m_currentSN;
+    hidStructInfoAll m_currentDevice{};
+    ProfileDialogs m_profileDialogs = defaultProfileDialogs();
+    QList<QPair<QByteArray, int>> m_defaultLightRequests;
+    QList<QPair<QByteArray, int>> m_defaultCustomLightRequests;
 
     // Keyboard view of the selected keyboard, the drag area over it and their container.
     QWidget* m_keyboardViewContainer = nullptr;

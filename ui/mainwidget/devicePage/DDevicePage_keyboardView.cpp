@@ -91,8 +91,7 @@ void DDevicePage::applyKeyboardViewTheme()
 
 void DDevicePage::setUpProfilesForDevice(const hidStructInfoAll& record)
 {
-    // The profile files of the keyboard are opened by the profile handling; nothing to do here yet.
-    Q_UNUSED(record);
+    openKeyboardProfiles(record);
 }
 
 void DDevicePage::startLightForDevice()

@@ -3,6 +3,7 @@
 // pages themselves come later.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,15 @@ public:
     void setInteractiveLightHook(bool on, int mode);
 
     void retranslatePage();
+    // The current profile and its layer file, kept for the page's store calls.
+    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+    void setProfileXmlPath(const char* path) { m_profileXmlPath = path ? QByteArray(path) : QByteArray(); }
+    // Light/heavy press-depth selectors: shown for device kind 0 (the default layer of a magnetic
+    // keyboard) only.
+    void setPressDepthSelectorsVisible(int deviceKind) { m_pressDepthKind = deviceKind; }
+    int pressDepthKind() const { return m_pressDepthKind; }
+    int currentProfileIndex() const { return m_currentProfileIndex; }
+    QByteArray profileXmlPath() const { return m_profileXmlPath; }
     void applyThemeStyle();
 
 signals:
@@ -24,4 +34,9 @@ signals:
     void sigTheKeyboardIntoDownloading();
     void sigAutoIntoCustomKeysPage();
     void sigInteractLightsPointXY(int indexX, int indexY);
+
+private:
+    int m_currentProfileIndex = 1;
+    QByteArray m_profileXmlPath;
+    int m_pressDepthKind = 999;
 };

@@ -4,12 +4,27 @@
 
 #include <QObject>
 
+#include "device/hidStructInfoAll.h"
+#include "device/lightSupportInfo.h"
+
+class MainHidInterFace;
+
 class lightDealMain : public QObject {
     Q_OBJECT
 public:
     explicit lightDealMain(QObject* parent = nullptr);
 
     void setInteractLightPoint(int x, int y);
+    // The selected keyboard: its record, transport and light support.
+    void setDeviceInfo(hidStructInfoAll record) { m_device = record; }
+    void setHidInterface(MainHidInterFace* hid) { m_hid = hid; }
+    void setLightSupportInfo(lightSupportInfo keyboard, lightSupportInfo side)
+    {
+        m_keyboardSupport = keyboard;
+        m_sideSupport = side;
+    }
+    MainHidInterFace* hidInterface() const { return m_hid; }
+    const hidStructInfoAll& deviceInfo() const { return m_device; }
     void setLightSynchronize(bool on);
     void setScreenColorsEnabled(bool on);
     void setLightThreadsRunning(bool running);
@@ -18,6 +33,10 @@ public:
     bool isSideFrameThreadRunning() const { return m_sideFrameRunning; }
 
 private:
+    hidStructInfoAll m_device{};
+    MainHidInterFace* m_hid = nullptr;
+    lightSupportInfo m_keyboardSupport;
+    lightSupportInfo m_sideSupport;
     bool m_keyboardFrameRunning = false;
     bool m_sideFrameRunning = false;
 };

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QWidget>
 
+#include "device/lightSupportInfo.h"
 #include "devicelib/sdk_types.h"
+
+class MainHidInterFace;
 
 class DLightsConfigPage : public QWidget {
     Q_OBJECT
@@ -13,6 +16,18 @@ public:
     explicit DLightsConfigPage(QWidget* parent = nullptr);
 
     void retranslatePage();
+    // The selected keyboard's transport, current profile and light support.
+    void setHidInterface(MainHidInterFace* hid) { m_hid = hid; }
+    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
+    void setProfileXmlPath(const char* path) { m_profileXmlPath = path ? QByteArray(path) : QByteArray(); }
+    void setLightSupportInfo(lightSupportInfo keyboard, lightSupportInfo side)
+    {
+        m_keyboardSupport = keyboard;
+        m_sideSupport = side;
+    }
+    MainHidInterFace* hidInterface() const { return m_hid; }
+    int currentProfileIndex() const { return m_currentProfileIndex; }
+    QByteArray profileXmlPath() const { return m_profileXmlPath; }
     void applyThemeStyle();
 
 signals:
@@ -23,4 +38,11 @@ signals:
     void sigCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex,
                                        QString strCustomLightName);
     void sigLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfo);
+
+private:
+    MainHidInterFace* m_hid = nullptr;
+    int m_currentProfileIndex = 1;
+    QByteArray m_profileXmlPath;
+    lightSupportInfo m_keyboardSupport;
+    lightSupportInfo m_sideSupport;
 };

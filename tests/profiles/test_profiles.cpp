@@ -1,0 +1,454 @@
+// A keyboard's profiles against simulated keyboards: the layer files a fresh keyboard gets, the
+// profile list and key marks, switching profiles and layers, the keyboard's profile-switch key,
+// the profile operations of the profile bar and menu, and where files go whatever the keyboard's
+// serial number or the profile's name holds.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <memory>
+#include <vector>
+
+#include "app/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "devicelib/sdk_api.h"
+#include "devicelib/sim_control.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
+
+namespace {
+
+const int kTimeoutMs = 10000;
+
+QString userConfig()
+{
+    return DDataManager::instance()->getUserConfigDir();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray fileBytes(const QByteArray& path)
+{
+    return fileBytes(QFile::decodeName(path));
+}
+
+// (index, name) of every profile of a layer file, in file order.
+QList<QPair<int, QString>> profiles(const QByteArray& path)
+{
+    std::vector<macroNodeInfo> nodes;
+    CQuorinXML_SelectProFileAllNodes(path.constData(), &nodes);
+    QList<QPair<int, QString>> out;
+    for (const auto& n : nodes) out << qMakePair(std::atoi(n.index.c_str()), QString::fromStdString(n.name));
+    return out;
+}
+
+int fileCurrent(const QByteArray& path)
+{
+    return CQuorinXML_GetCreateXMLFileProfileIndex(path.constData());
+}
+
+QStringList listed(DDevicePage* page)
+{
+    auto* combo = page->findChild<QComboBox*>("comboBox_profileList");
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i) names << combo->itemText(i);
+    return names;
+}
+
+QString shownName(DDevicePage* page)
+{
+    return page->findChild<QComboBox*>("comboBox_profileList")->currentText();
+}
+
+QString lastNotice(DDevicePage* page)
+{
+    return page->findChild<CbNotice*>()->text();
+}
+
+void bindKey(const QByteArray& path, int profile, int code, const char* type, const char* value3)
+{
+    const QByteArray prof = QByteArray::number(profile), key = QByteArray::number(code);
+    CQuorinXML_DeleteProFileMacroWithKeyInfoItem(path.constData(), prof.constData(), key.constData(), "K");
+    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(path.constData(), prof.constData(), key.constData(),
+                                                      "K", type, "0", "0", value3));
+}
+
+// Answers for the profile operations' questions: nothing chosen, reset confirmed.
+DDevicePage::ProfileDialogs testDialogs()
+{
+    DDevicePage::ProfileDialogs none;
+    none.chooseDirectory = [](QWidget*, const QString&) { return QString(); };
+    none.chooseFile = [](QWidget*, const QString&) { return QString(); };
+    none.confirmReset = [](QWidget*) { return true; };
+    return none;
+}
+
+// A page that has enumerated, selected the one plugged keyboard and loaded its profiles.
+std::unique_ptr<DDevicePage> selectedPage(const char* model, QString* path = nullptr,
+                                          const QString& serial = QString())
+{
+    quorinsim::reset(false);
+    const QString p = QString::fromStdString(quorinsim::plug(model, 0));
+    if (!serial.isNull()) quorinsim::setSerial(p.toStdString(), serial.toStdString());
+    if (path) *path = p;
+    auto page = std::make_unique<DDevicePage>();
+    page->setProfileDialogs(testDialogs());
+    page->resize(1400, 900);
+    page->show();
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            // The keyboard's answer to the sleep-time inquiry of the selection is the last write
+            // into the default file.
+            sleepTimeInfo sleep{};
+            return page->currentLayer() == 0 && !page->profileXmlPath().isEmpty() &&
+                   !page->isSelectionBusy() &&
+                   CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep);
+        },
+        kTimeoutMs);
+    Q_UNUSED(ready);  // the tests check what they need
+    return page;
+}
+
+}  // namespace
+
+class TestProfiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // Every case starts from keyboards that have never been seen.
+        for (const char* model : {"QK108", "QM84", "QK61"})
+            QDir(userConfig() + "/" + model).removeRecursively();
+    }
+
+    void freshKeyboardGetsItsLayerFiles_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("magnetic");
+        QTest::newRow("QK108") << "QK108" << false;
+        QTest::newRow("QM84") << "QM84" << true;
+    }
+    void freshKeyboardGetsItsLayerFiles()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, magnetic);
+        QString path;
+        auto page = selectedPage(model.toLatin1().constData(), &path);
+        const QString serial = page->currentLink()->getSerialNumber();
+        QCOMPARE(serial.size(), 32);
+        const QString dir = userConfig() + "/" + model + "/" + serial;
+        QCOMPARE(page->keyboardProfileDir(), dir);
+        QCOMPARE(page->profileXmlPath(), QFile::encodeName(dir + "/appProfile_Default.xml"));
+
+        QStringList files{"appProfile_Default.xml", "appProfile_FN.xml"};
+        if (magnetic) files << "appProfile_Magnetic.xml";
+        QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name),
+                 QStringList(files).replaceInStrings("", "") + QStringList());
+        for (const QString& f : files) {
+            const QByteArray layer = QFile::encodeName(dir + "/" + f);
+            QCOMPARE(profiles(layer), (QList<QPair<int, QString>>{{1, "Profile1"}}));
+            QCOMPARE(fileCurrent(layer), 1);
+        }
+        // Light defaults for the default and FN files only.
+        const QList<QPair<QByteArray, int>> expected{{QFile::encodeName(dir + "/appProfile_Default.xml"), 1},
+                                                     {QFile::encodeName(dir + "/appProfile_FN.xml"), 1}};
+        QCOMPARE(page->defaultLightRequests(), expected);
+        QCOMPARE(page->defaultCustomLightRequests(), expected);
+        QCOMPARE(listed(page.get()), QStringList{"Profile1"});
+        QVERIFY(page->currentLink()->isLightInfoSaved());
+        if (magnetic)
+            QCOMPARE(DDataManager::instance()->getMagneticProfileXmlPath(),
+                     QFile::encodeName(dir + "/appProfile_Magnetic.xml"));
+
+        // Selecting the keyboard again changes no file.
+        QMap<QString, QByteArray> before;
+        for (const QString& f : files) before[f] = fileBytes(dir + "/" + f);
+        page->openKeyboardProfiles(page->connectedDevices().value(path));
+        for (const QString& f : files) QCOMPARE(fileBytes(dir + "/" + f), before[f]);
+        QCOMPARE(page->defaultLightRequests().size(), 2);
+    }
+
+    // The folder is named after the serial number, but never outside the model's folder.
+    void keyboardFolderStaysInsideItsModel_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("hex") << "00112233445566778899aabbccddeeff"
+                             << "00112233445566778899aabbccddeeff";
+        QTest::newRow("climbing") << "../../../../x" + QString(19, 'y') << ".._.._.._.._x" + QString(19, 'y');
+        QTest::newRow("slash") << "abcdefgh/ijklmnopqrstuvwxyz01234"
+                               << "abcdefgh_ijklmnopqrstuvwxyz01234";
+    }
+    void keyboardFolderStaysInsideItsModel()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, folder);
+        auto page = selectedPage("QK108", nullptr, serial);
+        QCOMPARE(page->currentLink()->getSerialNumber(), serial);
+        QCOMPARE(page->keyboardProfileDir(), userConfig() + "/QK108/" + folder);
+        QVERIFY(QFileInfo(page->keyboardProfileDir() + "/appProfile_Default.xml").isFile());
+    }
+
+    void createDeleteAndIndexes()
+    {
+        auto page = selectedPage("QK108");
+        const QByteArray file = page->profileXmlPath();
+        page->onProfileCreate();
+        page->onProfileCreate();
+        QCOMPARE(profiles(file),
+                 (QList<QPair<int, QString>>{{1, "Profile1"}, {2, "Profile2"}, {3, "Profile3"}}));
+        QCOMPARE(lastNotice(page.get()), QString("Create profile successful"));
+        // Created profiles are listed, not selected.
+        QCOMPARE(listed(page.get()), (QStringList{"Profile1", "Profile2", "Profile3"}));
+        QCOMPARE(shownName(page.get()), QString("Profile1"));
+        QCOMPARE(fileCurrent(file), 1);
+
+        // Deleting 2 and creating gives 4; the first profile becomes current.
+        page->findChild<QComboBox*>("comboBox_profileList")->setCurrentIndex(1);
+        QCOMPARE(fileCurrent(file), 2);
+        page->onProfileDelete();
+        QCOMPARE(lastNotice(page.get()), QString("Delete profile successful"));
+        QCOMPARE(fileCurrent(file), 1);
+        QCOMPARE(page->currentProfileIndex(), 1);
+        page->onProfileCreate();
+        QCOMPARE(profiles(file).last(), qMakePair(4, QString("Profile4")));
+
+        // Deleting the last and creating reuses its index.
+        page->findChild<QComboBox*>("comboBox_profileList")->setCurrentIndex(2);
+        QCOMPARE(page->currentProfileIndex(), 4);
+        page->onProfileDelete();
+        page->onProfileCreate();
+        QCOMPARE(profiles(file).last(), qMakePair(4, QString("Profile4")));
+
+        // Ten at most: create and import refuse; after a delete create works again.
+        while (profiles(file).size() < 10) page->onProfileCreate();
+        page->onProfileCreate();
+        QCOMPARE(profiles(file).size(), 10);
+        QCOMPARE(lastNotice(page.get()), QString("The number of profile has reached the maximum"));
+        DDevicePage::ProfileDialogs dialogs = testDialogs();
+        dialogs.chooseFile = [file](QWidget*, const QString&) { return QFile::decodeName(file); };
+        page->setProfileDialogs(dialogs);
+        page->onProfileImport();
+        QCOMPARE(profiles(file).size(), 10);
+        QCOMPARE(lastNotice(page.get()), QString("The number of profile has reached the maximum"));
+        page->onProfileDelete();
+        QCOMPARE(profiles(file).size(), 9);
+        page->onProfileCreate();
+        QCOMPARE(profiles(file).size(), 10);
+
+        // One profile is always kept.
+        while (profiles(file).size() > 1) page->onProfileDelete();
+        page->onProfileDelete();
+        QCOMPARE(profiles(file).size(), 1);
+        QCOMPARE(lastNotice(page.get()), QString("Need keep at least one profile"));
+
+        // A file without profiles: create takes index 2.
+        CQuorinXML_DeleteProFileSelectedNode(file.constData(),
+                                             QByteArray::number(profiles(file).first().first));
+        QVERIFY(profiles(file).isEmpty());
+        page->onProfileCreate();
+        QCOMPARE(profiles(file), (QList<QPair<int, QString>>{{2, "Profile2"}}));
+    }
+
+    void renameExportImportReset()
+    {
+        QString path;
+        auto page = selectedPage("QK108", &path);
+        const QByteArray file = page->profileXmlPath();
+        auto* editor = page->findChild<QLineEdit*>("lineEdit_profileName");
+        auto* bar = page->findChild<QStackedWidget*>("stackedWidget_2");
+
+        // Rename: an empty name keeps the editor; Cancel empties it; Save renames.
+        page->onProfileModifyName();
+        QCOMPARE(bar->currentWidget()->objectName(), QString("page_ModifyName"));
+        QCOMPARE(editor->text(), QString("Profile1"));
+        editor->clear();
+        QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Save"), Qt::LeftButton);
+        QCOMPARE(bar->currentWidget()->objectName(), QString("page_ModifyName"));
+        QCOMPARE(lastNotice(page.get()), QString("Profile name can't empty"));
+        editor->setText("draft");
+        QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Cancel"), Qt::LeftButton);
+        QCOMPARE(editor->text(), QString());
+        QCOMPARE(bar->currentWidget()->objectName(), QString("page_ProfileList"));
+        page->onProfileModifyName();
+        editor->setText(QString::fromUtf8("a/../游戏"));
+        QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Save"), Qt::LeftButton);
+        QCOMPARE(profiles(file).first().second, QString::fromUtf8("a/../游戏"));
+        QCOMPARE(shownName(page.get()), QString::fromUtf8("a/../游戏"));
+
+        // Export writes D/<safe name>.xml, twice into the same file; the stored name is unchanged.
+        QTemporaryDir target;
+        DDevicePage::ProfileDialogs dialogs = testDialogs();
+        dialogs.chooseDirectory = [&](QWidget*, const QString&) { return target.path(); };
+        page->setProfileDialogs(dialogs);
+        bindKey(file, 1, 4, "1", "0");
+        page->onProfileExport();
+        QCOMPARE(lastNotice(page.get()), QString("Export profile successful"));
+        const QString exported = target.path() + QString::fromUtf8("/a_.._游戏.xml");
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{QFileInfo(exported).fileName()});
+        page->onProfileExport();
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 1);
+        QVERIFY(!profiles(QFile::encodeName(exported)).isEmpty());
+
+        // Import takes the exported profile in as a new one, listed and not selected.
+        dialogs.chooseFile = [&](QWidget*, const QString&) { return exported; };
+        page->setProfileDialogs(dialogs);
+        page->onProfileImport();
+        QCOMPARE(lastNotice(page.get()), QString("Import profile successful"));
+        QCOMPARE(profiles(file).size(), 2);
+        QCOMPARE(listed(page.get()).size(), 2);
+        QCOMPARE(page->currentProfileIndex(), 1);
+        dialogs.chooseFile = [](QWidget*, const QString&) { return QString(); };
+        page->setProfileDialogs(dialogs);
+        page->onProfileImport();
+        QCOMPARE(lastNotice(page.get()), QString("Please select import file first"));
+
+        // Reset keeps index and name, empties the profile and resets the keyboard.
+        quorinsim::clearReceived(path.toStdString());
+        QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Reset"), Qt::LeftButton);
+        QCOMPARE(lastNotice(page.get()), QString("Operate successful"));
+        QCOMPARE(profiles(file).first(), qMakePair(1, QString::fromUtf8("a/../游戏")));
+        std::vector<keyBindingInfo> bindings;
+        CQuorinXML_ProFileKeyInfoSelectAll(file.constData(), "1", &bindings);
+        QVERIFY(bindings.empty());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const auto& r : quorinsim::received(path.toStdString()))
+                    if (r.data[1] == 0x13 && r.data[6] == 1) return true;
+                return false;
+            }(),
+            kTimeoutMs);
+        // A reset the user declines does nothing.
+        dialogs.confirmReset = [](QWidget*) { return false; };
+        page->setProfileDialogs(dialogs);
+        bindKey(file, 1, 4, "1", "0");
+        QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Reset"), Qt::LeftButton);
+        CQuorinXML_ProFileKeyInfoSelectAll(file.constData(), "1", &bindings);
+        QCOMPARE(bindings.size(), std::size_t(1));
+    }
+
+    // The FN layer keeps its own list and current profile; the default file is not touched.
+    void layersKeepTheirOwnProfiles()
+    {
+        auto page = selectedPage("QK108");
+        const QByteArray defaultFile = page->profileXmlPath();
+        const QByteArray fnFile = QFile::encodeName(page->keyboardProfileDir() + "/appProfile_FN.xml");
+        const QByteArray defaultBytes = fileBytes(defaultFile);
+
+        // The key-matrix keys are not remappable on FN, and are again on the default layer.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->currentLink()->getKeyMatrixList().isEmpty(), kTimeoutMs);
+        const auto matrix = page->currentLink()->getKeyMatrixList();
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        QCOMPARE(page->profileXmlPath(), fnFile);
+        for (const auto& p : matrix) QVERIFY(!page->keyCapAt(p.first, p.second)->isRemappable());
+
+        page->onProfileCreate();
+        page->findChild<QComboBox*>("comboBox_profileList")->setCurrentIndex(1);
+        page->onProfileModifyName();
+        page->findChild<QLineEdit*>("lineEdit_profileName")->setText("fn two");
+        QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Save"), Qt::LeftButton);
+        page->onResetoreCurrentProfile();
+        QCOMPARE(fileCurrent(fnFile), 2);
+        QCOMPARE(profiles(fnFile).last().second, QString("fn two"));
+        QCOMPARE(fileBytes(defaultFile), defaultBytes);
+
+        page->onDefaultLayerAndFnLayerSwitch(0);
+        for (const auto& p : matrix) QVERIFY(page->keyCapAt(p.first, p.second)->isRemappable());
+        QCOMPARE(listed(page.get()), QStringList{"Profile1"});
+        QCOMPARE(page->currentProfileIndex(), 1);
+        page->onDefaultLayerAndFnLayerSwitch(1);
+        QCOMPARE(page->currentProfileIndex(), 2);
+    }
+
+    // After every switch the marked caps are exactly the keys bound in the profile shown.
+    void keyMarksFollowTheProfile()
+    {
+        auto page = selectedPage("QK108");
+        const QByteArray file = page->profileXmlPath();
+        page->onProfileCreate();
+        page->onProfileCreate();
+        const QMap<int, QList<int>> bound{{1, {4, 5}}, {2, {5, 41}}, {3, {}}};
+        for (auto it = bound.begin(); it != bound.end(); ++it)
+            for (int code : it.value()) bindKey(file, it.key(), code, "1", "0");
+        const QMap<int, keyboardButCustom*> caps = DDataManager::instance()->getKeyButtonMap();
+        auto* combo = page->findChild<QComboBox*>("comboBox_profileList");
+        for (int index : {2, 3, 1, 2, 1}) {
+            combo->setCurrentIndex(index - 1);
+            QCOMPARE(page->currentProfileIndex(), index);
+            for (auto it = caps.begin(); it != caps.end(); ++it)
+                QVERIFY2(it.value()->haveFunction() == bound[index].contains(it.key()),
+                         qPrintable(QString("profile %1 key %2").arg(index).arg(it.key())));
+        }
+    }
+
+    // The keyboard's own profile-switch key, from the key press on the keyboard to the list.
+    void profileSwitchKeyEndToEnd()
+    {
+        QString path;
+        auto page = selectedPage("QK108", &path);
+        const QByteArray file = page->profileXmlPath();
+        page->onProfileCreate();
+        keyboardButCustom* toTwo = DDataManager::instance()->getKeyButtonMap().value(41);   // Esc
+        keyboardButCustom* toNine = DDataManager::instance()->getKeyButtonMap().value(58);  // F1
+        QVERIFY(toTwo && toNine);
+        bindKey(file, 1, 41, "7", "2");
+        bindKey(file, 2, 58, "7", "9");
+        for (keyboardButCustom* cap : {toTwo, toNine}) {
+            const uint8_t entry[4] = {22, 0, 0, static_cast<uint8_t>(cap->keyCode())};
+            QVERIFY(quorinsim::setOnboardEntry(path.toStdString(), 0, cap->row(), cap->column(), entry));
+        }
+        QSignalSpy presses(page->currentLink(), &DDeviceKeyboardLink::sigCustomEventChangProfile);
+
+        QVERIFY(quorinsim::pressKey(path.toStdString(), toTwo->row(), toTwo->column()));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentProfileIndex(), 2, kTimeoutMs);
+        QCOMPARE(fileCurrent(file), 2);
+        QCOMPARE(shownName(page.get()), QString("Profile2"));
+        quorinsim::releaseKey(path.toStdString(), toTwo->row(), toTwo->column());
+
+        // A profile the file does not hold changes nothing (the page saw the press first).
+        QVERIFY(quorinsim::pressKey(path.toStdString(), toNine->row(), toNine->column()));
+        QTRY_COMPARE_WITH_TIMEOUT(presses.count(), 2, kTimeoutMs);
+        QCOMPARE(presses.last().at(0).toInt(), 9);
+        QCOMPARE(page->currentProfileIndex(), 2);
+        QCOMPARE(fileCurrent(file), 2);
+        QCOMPARE(shownName(page.get()), QString("Profile2"));
+    }
+
+    // One press on an entry closes the bubble and runs that operation once; the frame between the
+    // entries does nothing.
+    void menu()
+    {
+        auto page = selectedPage("QK108");
+        const QByteArray file = page->profileXmlPath();
+        QTest::mouseClick(page->findChild<QPushButton*>("pushButton_ProfileOperate"), Qt::LeftButton);
+        ArrowWidget* bubble = page->tabTip();
+        QVERIFY(bubble && bubble->isVisible());
+        auto* menu = bubble->findChild<DProfileMenuToolWidget*>();
+        QVERIFY(menu);
+        QSignalSpy creates(menu, &DProfileMenuToolWidget::sigProfileCreate);
+        QSignalSpy closes(menu, &DProfileMenuToolWidget::sigCloseMenuWidow);
+        QTest::mousePress(menu->findChild<QWidget*>("frame_Normal"), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(closes.count(), 0);
+        QVERIFY(bubble->isVisible());
+        QTest::mousePress(menu->findChild<QLabel*>("label_CreateNew"), Qt::LeftButton);
+        QCOMPARE(closes.count(), 1);
+        QCOMPARE(creates.count(), 1);
+        QVERIFY(!bubble->isVisible());
+        QCOMPARE(profiles(file).size(), 2);
+    }
+};
+
+QTEST_MAIN(TestProfiles)
+#include "test_profiles.moc"

@@ -1,0 +1,507 @@
+// The selected keyboard's profiles: one file per key layer in the keyboard's own folder, the
+// current profile of the layer shown, the profile list and the key marks, switching profiles and
+// layers, and the profile operations of the profile bar and its menu.
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstring>
+#include <vector>
+
+#include "app/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "devicelib/sdk_api.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
+#include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
+#include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/profileFileNames.h"
+#include "ui_DDevicePage.h"
+#include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
+
+namespace {
+
+constexpr int kMaxProfiles = 10;
+constexpr int kLightSupportWaitMs = 1500;
+constexpr int kResetSensitivityWaitMs = 250;
+constexpr int kMagneticDeviceType = 4;
+
+template <std::size_t N>
+QByteArray fieldText(const char (&field)[N])
+{
+    return QByteArray(field, static_cast<int>(strnlen(field, N)));
+}
+
+QByteArray decimal(int value)
+{
+    return QByteArray::number(value);
+}
+
+const char* layerFileName(int layer)
+{
+    switch (layer) {
+        case 0:
+            return "/appProfile_Default.xml";
+        case 1:
+            return "/appProfile_FN.xml";
+        default:
+            return "/appProfile_Magnetic.xml";
+    }
+}
+
+std::vector<macroNodeInfo> profileNodes(const QByteArray& path)
+{
+    std::vector<macroNodeInfo> nodes;
+    if (!path.isEmpty()) CQuorinXML_SelectProFileAllNodes(path.constData(), &nodes);
+    return nodes;
+}
+
+// The key codes that carry a function in a profile.
+QList<int> boundKeyCodes(const QByteArray& path, int profileIndex)
+{
+    QList<int> codes;
+    if (path.isEmpty()) return codes;
+    std::vector<keyBindingInfo> bindings;
+    CQuorinXML_ProFileKeyInfoSelectAll(path.constData(), decimal(profileIndex).constData(), &bindings);
+    for (const keyBindingInfo& b : bindings) codes << fieldText(b.keyCode).toInt();
+    return codes;
+}
+
+QColor tripleColor(const QString& text)
+{
+    const QStringList parts = text.split(',');
+    auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    return QColor(part(0), part(1), part(2));
+}
+
+}  // namespace
+
+// ---- dialogs -----------------------------------------------------------------------------------
+
+DDevicePage::ProfileDialogs DDevicePage::defaultProfileDialogs()
+{
+    ProfileDialogs dialogs;
+    dialogs.chooseDirectory = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getExistingDirectory(
+            parent, tr("Save directory"), start,
+            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    };
+    dialogs.chooseFile = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getOpenFileName(parent, tr("Open profile file"), start,
+                                            tr("Profile files(*.xml)"));
+    };
+    dialogs.confirmReset = [](QWidget* parent) {
+        QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"),
+                        QMessageBox::NoButton, parent);
+        QPushButton* yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+        box.addButton(tr("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == yes;
+    };
+    return dialogs;
+}
+
+void DDevicePage::setProfileDialogs(ProfileDialogs dialogs)
+{
+    m_profileDialogs = std::move(dialogs);
+}
+
+QString DDevicePage::dialogStartDirectory() const
+{
+    return QFileInfo(m_defaultFileDir).isDir() ? m_defaultFileDir : QDir::homePath();
+}
+
+// ---- opening a keyboard's profiles ---------------------------------------------------------------
+
+void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
+{
+    DDeviceKeyboardLink* link = m_currentLink;
+    if (link && !link->isLightSupportReady())
+        waitFor([link, this] { return link != m_currentLink || link->isLightSupportReady(); },
+                kLightSupportWaitMs);
+    if (link != m_currentLink) return;  // the keyboard went away during the wait
+
+    m_currentSN = link ? link->getSerialNumber() : QString();
+    m_currentDevice = record;
+    m_currentLayer = 0;
+
+    m_lightEngine->setDeviceInfo(record);
+    if (link)
+        m_lightEngine->setLightSupportInfo(link->getKeyboardLightSupportInfo(),
+                                           link->getSideLightSupportInfo());
+
+    // A record that is no keyboard keeps no profiles; nothing may go on acting on the files of the
+    // keyboard selected before.
+    if (fieldText(record.supportName) != "keyboard") {
+        m_profileXmlPath.clear();
+        m_keyboardProfileDir.clear();
+        QSignalBlocker block(ui->comboBox_profileList);
+        ui->comboBox_profileList->clear();
+        return;
+    }
+
+    DDataManager* data = DDataManager::instance();
+    const QString modelDir = data->getUserConfigDir() + "/" + QString::fromLatin1(fieldText(record.hidName));
+    QDir().mkdir(modelDir);
+    m_keyboardProfileDir = modelDir + "/" + profileFileNames::keyboardFolderName(m_currentSN);
+    QDir().mkdir(m_keyboardProfileDir);
+
+    const int layers = data->isMagneticKeyboard() ? 3 : 2;
+    for (int layer = 0; layer < layers; ++layer) {
+        const QByteArray path = QFile::encodeName(m_keyboardProfileDir + layerFileName(layer));
+        if (layer == 2) data->setMagneticProfileXmlPath(path);
+        if (QFileInfo::exists(QFile::decodeName(path))) continue;
+        CQuorinXML_CreateXMLFile(path.constData());
+        m_currentProfileIndex = 1;
+        CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1",
+                                              QString("Profile%1").arg(1).toUtf8().constData(), 0);
+        CQuorinXML_ModifyXMLFileProfileIndex(path.constData(), 1);
+        m_profileXmlPath = path;
+        if (layer < 2) {
+            addDefaultLightInfo(1);
+            addDefaultCustomLights(1);
+        }
+    }
+
+    m_profileXmlPath = QFile::encodeName(m_keyboardProfileDir + layerFileName(0));
+    loadCurrentProfile();
+
+    if (link && !link->isLightInfoSaved()) {
+        link->saveLightInfo(0);
+        if (!link->getSideLightSupportInfo().lightTypeList.isEmpty()) link->saveLightInfo(1);
+        link->setLightInfoSaved(true);
+    }
+    if (link) link->sendCheckSleepTimeCmd();
+}
+
+void DDevicePage::addDefaultLightInfo(int profileIndex)
+{
+    // The default light records come with the lighting hand-over; the request is kept for now.
+    m_defaultLightRequests << qMakePair(m_profileXmlPath, profileIndex);
+}
+
+void DDevicePage::addDefaultCustomLights(int profileIndex)
+{
+    m_defaultCustomLightRequests << qMakePair(m_profileXmlPath, profileIndex);
+}
+
+// ---- the current profile -------------------------------------------------------------------------
+
+void DDevicePage::loadCurrentProfile()
+{
+    DDataManager* data = DDataManager::instance();
+    data->clearCurrentKey();
+    ui->toolButton_CustomKey->setChecked(true);
+    onCurIndexChangedMainPage(0);
+    if (m_keyboardView) m_keyboardView->leaveLightMode();
+
+    m_currentProfileIndex = CQuorinXML_GetCreateXMLFileProfileIndex(m_profileXmlPath.constData());
+
+    const char* path = m_profileXmlPath.constData();
+    if (m_currentLink) {
+        m_currentLink->setCurrentProfileIndex(m_currentProfileIndex);
+        m_currentLink->setProfileXmlPath(m_profileXmlPath);
+    }
+    data->setCurrentProfileIndex(m_currentProfileIndex);
+    data->setProfileXmlPath(m_profileXmlPath);
+    m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_customKeysPage->setProfileXmlPath(path);
+    m_lightsConfigPage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_lightsConfigPage->setProfileXmlPath(path);
+    m_lightsConfigPage->setHidInterface(m_currentHid);
+    if (m_currentLink)
+        m_lightsConfigPage->setLightSupportInfo(m_currentLink->getKeyboardLightSupportInfo(),
+                                                m_currentLink->getSideLightSupportInfo());
+    m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_performancePage->setProfileXmlPath(path);
+    m_lightEngine->setHidInterface(m_currentHid);
+
+    refreshProfileList();
+
+    // The magnetic layer's first profile marks its keys on the default layer too.
+    if (data->isMagneticKeyboard() && m_currentLayer == 0) {
+        const QMap<int, keyboardButCustom*> caps = data->getKeyButtonMap();
+        const QColor colour = DDataManager::getKeyFunctionColor();
+        for (int code : boundKeyCodes(data->getMagneticProfileXmlPath(), 1)) {
+            keyboardButCustom* cap = caps.value(code, nullptr);
+            if (!cap) continue;
+            cap->setFunctionFillColor(colour);
+            cap->setFunctionBorderColor(colour);
+            cap->setHaveFunction(true);
+        }
+    }
+}
+
+void DDevicePage::refreshProfileList()
+{
+    const std::vector<macroNodeInfo> nodes = profileNodes(m_profileXmlPath);
+    {
+        QSignalBlocker block(ui->comboBox_profileList);
+        ui->comboBox_profileList->clear();
+        QString currentName;
+        for (const macroNodeInfo& node : nodes) {
+            const QString name = QString::fromStdString(node.name);
+            const int index = std::atoi(node.index.c_str());
+            ui->comboBox_profileList->addItem(name, index);
+            if (index == m_currentProfileIndex && currentName.isEmpty()) currentName = name;
+        }
+        if (!currentName.isEmpty()) ui->comboBox_profileList->setCurrentText(currentName);
+    }
+
+    const QColor mark = tripleColor(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+    const QList<int> bound = boundKeyCodes(m_profileXmlPath, m_currentProfileIndex);
+    const QMap<int, keyboardButCustom*> caps = DDataManager::instance()->getKeyButtonMap();
+    for (keyboardButCustom* cap : caps) {
+        if (!cap) continue;
+        cap->setFunctionFillColor(mark);
+        cap->setFunctionBorderColor(mark);
+        cap->setHaveFunction(false);
+    }
+    for (int code : bound)
+        if (keyboardButCustom* cap = caps.value(code, nullptr)) cap->setHaveFunction(true);
+}
+
+void DDevicePage::switchToProfile(int profileIndex)
+{
+    m_currentProfileIndex = profileIndex;
+    CQuorinXML_ModifyXMLFileProfileIndex(m_profileXmlPath.constData(), m_currentProfileIndex);
+    loadCurrentProfile();
+}
+
+void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
+{
+    Q_UNUSED(text);
+    if (m_profileXmlPath.isEmpty() || ui->comboBox_profileList->currentIndex() < 0) return;
+    switchToProfile(ui->comboBox_profileList->currentData().toInt());
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (!m_currentLink || m_profileXmlPath.isEmpty()) return;
+    // A key set to a profile the layer file does not hold would leave the page showing one profile
+    // while key saves, resets and the next download act on none: such a press is ignored.
+    if (!CQuorinXML_IsExistenceSelectProfileNode(m_profileXmlPath.constData(),
+                                                 decimal(changeProfileIndex).constData())) {
+        qDebug() << "profile switch key: no profile" << changeProfileIndex << "in" << m_profileXmlPath;
+        return;
+    }
+    switchToProfile(changeProfileIndex);
+}
+
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
+{
+    if (pageIndex == m_currentLayer) return;
+    m_currentLayer = pageIndex;
+    if (!m_profileXmlPath.isEmpty()) {
+        const int slash = m_profileXmlPath.lastIndexOf('/');
+        m_profileXmlPath = m_profileXmlPath.left(slash) +
+                           (pageIndex == 0 ? "/appProfile_Default.xml" : "/appProfile_FN.xml");
+        loadCurrentProfile();
+    }
+
+    if (m_currentLink) {
+        for (const QPair<int, int>& position : m_currentLink->getKeyMatrixList())
+            if (keyboardButCustom* cap = keyCapAt(position.first, position.second))
+                cap->setRemappable(pageIndex == 0);
+    }
+    DDataManager* data = DDataManager::instance();
+    if (data->isMagneticKeyboard()) {
+        m_customKeysPage->setPressDepthSelectorsVisible(pageIndex);
+        data->setDefaultLayer(pageIndex == 0);
+    }
+}
+
+// ---- profile menu --------------------------------------------------------------------------------
+
+void DDevicePage::on_pushButton_ProfileOperate_clicked()
+{
+    auto* menu = new DProfileMenuToolWidget(this);
+    menu->setWindowOpacity(1.0);
+    connect(menu, &DProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
+    connect(menu, &DProfileMenuToolWidget::sigProfileCreate, this, &DDevicePage::onProfileCreate);
+    connect(menu, &DProfileMenuToolWidget::sigProfileDelete, this, &DDevicePage::onProfileDelete);
+    connect(menu, &DProfileMenuToolWidget::sigProfileExport, this, &DDevicePage::onProfileExport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileImport, this, &DDevicePage::onProfileImport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
+
+    replaceTabTip(new ArrowWidget(1, this));
+    m_tabTip->setSize(160, 180);
+    m_tabTip->setStartPos(120);
+    m_tabTip->setCenterWidget(menu);
+    QPushButton* button = ui->pushButton_ProfileOperate;
+    m_tabTip->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
+    m_tabTip->show();
+    m_tabTip->activateWindow();
+}
+
+// ---- profile operations --------------------------------------------------------------------------
+
+void DDevicePage::showProfileNotice(const QString& text)
+{
+    m_notice->showNotice(text, getNoticePoint());
+}
+
+QString DDevicePage::currentProfileName(bool* exists) const
+{
+    profileNodeInfo node{};
+    const bool found = CQuorinXML_SelectProfileNodeInfo(m_profileXmlPath.constData(),
+                                                        decimal(m_currentProfileIndex).constData(), &node);
+    if (exists) *exists = found;
+    return found ? QString::fromUtf8(fieldText(node.name)) : QString();
+}
+
+void DDevicePage::onProfileCreate()
+{
+    if (m_profileXmlPath.isEmpty()) return;
+    const std::vector<macroNodeInfo> nodes = profileNodes(m_profileXmlPath);
+    if (static_cast<int>(nodes.size()) >= kMaxProfiles) {
+        showProfileNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    const int index = (nodes.empty() ? 1 : std::atoi(nodes.back().index.c_str())) + 1;
+    const QByteArray indexText = decimal(index);
+    if (CQuorinXML_IsExistenceSelectProfileNode(m_profileXmlPath.constData(), indexText.constData())) {
+        showProfileNotice(tr("Create failed, the index node is already existence, please checked"));
+        return;
+    }
+    CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), indexText.constData(),
+                                          QString("Profile%1").arg(index).toUtf8().constData(), 0);
+    addDefaultLightInfo(index);
+    addDefaultCustomLights(index);
+    refreshProfileList();
+    showProfileNotice(tr("Create profile successful"));
+}
+
+void DDevicePage::onProfileDelete()
+{
+    if (m_profileXmlPath.isEmpty()) return;
+    if (profileNodes(m_profileXmlPath).size() <= 1) {
+        showProfileNotice(tr("Need keep at least one profile"));
+        return;
+    }
+    CQuorinXML_DeleteProFileSelectedNode(m_profileXmlPath.constData(),
+                                         decimal(m_currentProfileIndex).constData());
+    const std::vector<macroNodeInfo> nodes = profileNodes(m_profileXmlPath);
+    if (!nodes.empty()) {
+        m_currentProfileIndex = std::atoi(nodes.front().index.c_str());
+        CQuorinXML_ModifyXMLFileProfileIndex(m_profileXmlPath.constData(), m_currentProfileIndex);
+    }
+    loadCurrentProfile();
+    showProfileNotice(tr("Delete profile successful"));
+}
+
+void DDevicePage::onProfileModifyName()
+{
+    bool exists = false;
+    const QString name = currentProfileName(&exists);
+    if (!exists) return;
+    ui->lineEdit_profileName->setText(name);
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+}
+
+void DDevicePage::on_pushButton_Save_clicked()
+{
+    const QString name = ui->lineEdit_profileName->text();
+    if (name.isEmpty()) {
+        showProfileNotice(tr("Profile name can't empty"));
+        return;
+    }
+    CQuorinXML_ModifyProfileNodeInfo(m_profileXmlPath.constData(), decimal(m_currentProfileIndex).constData(),
+                                     name.toUtf8().constData());
+    refreshProfileList();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+    showProfileNotice(tr("Modify profile info successful"));
+}
+
+void DDevicePage::on_pushButton_Cancel_clicked()
+{
+    ui->lineEdit_profileName->clear();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+}
+
+void DDevicePage::onProfileExport()
+{
+    const QString directory = m_profileDialogs.chooseDirectory(this, dialogStartDirectory());
+    if (directory.isEmpty()) {
+        showProfileNotice(tr("Please select save directory first"));
+        return;
+    }
+    bool exists = false;
+    const QString name = currentProfileName(&exists);
+    if (!exists) {
+        showProfileNotice(tr("This index node non-existent"));
+        return;
+    }
+    // The profile's name is the user's text: it names the file, never another directory.
+    const QString target = profileFileNames::exportTarget(directory, name, m_currentProfileIndex);
+    const QByteArray targetPath = QFile::encodeName(target);
+    if (target.isEmpty()) {
+        showProfileNotice(tr("Export profile failed"));
+        return;
+    }
+    if (!QFileInfo::exists(target)) CQuorinXML_CreateXMLFile(targetPath.constData());
+    const bool ok = CQuorinXML_ProFileExport(m_profileXmlPath.constData(), targetPath.constData(),
+                                             decimal(m_currentProfileIndex).constData(), 0);
+    showProfileNotice(ok ? tr("Export profile successful") : tr("Export profile failed"));
+}
+
+void DDevicePage::onProfileImport()
+{
+    const QString file = m_profileDialogs.chooseFile(this, dialogStartDirectory());
+    if (file.isEmpty()) {
+        m_notice->showNotice(tr("Please select import file first"), rect().center());
+        return;
+    }
+    if (static_cast<int>(profileNodes(m_profileXmlPath).size()) >= kMaxProfiles) {
+        showProfileNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    const QByteArray source = QFile::encodeName(file);
+    const std::vector<macroNodeInfo> sourceNodes = profileNodes(source);
+    const std::string index = sourceNodes.empty() ? std::string("1") : sourceNodes.back().index;
+    if (CQuorinXML_ProFileImport(m_profileXmlPath.constData(), source.constData(), index.c_str())) {
+        refreshProfileList();
+        showProfileNotice(tr("Import profile successful"));
+    } else {
+        showProfileNotice(tr("Import profile failed"));
+    }
+}
+
+void DDevicePage::on_pushButton_Reset_clicked()
+{
+    if (!m_profileDialogs.confirmReset(this)) return;
+    if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType) {
+        onMagnetsKeyboardDefaultSensitivity();
+        waitFor([] { return false; }, kResetSensitivityWaitMs);
+    }
+    onResetoreCurrentProfile();
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    if (m_profileXmlPath.isEmpty()) return;
+    bool exists = false;
+    QString name = currentProfileName(&exists);
+    if (!exists || name.isEmpty()) name = QString("Profile%1").arg(m_currentProfileIndex);
+    const QByteArray index = decimal(m_currentProfileIndex);
+    CQuorinXML_DeleteProFileSelectedNode(m_profileXmlPath.constData(), index.constData());
+    CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), index.constData(),
+                                          name.toUtf8().constData(), 0);
+    addDefaultLightInfo(m_currentProfileIndex);
+    addDefaultCustomLights(m_currentProfileIndex);
+    loadCurrentProfile();
+    if (m_currentLink) m_currentLink->sendResetCmd();
+    showProfileNotice(tr("Operate successful"));
+    if (m_currentLink) m_currentLink->sendCheckSleepTimeCmd();
+}
