@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QMetaType>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <cstring>
 
+#include "app/damagedFiles.h"
 #include "app/themeConfig.h"
+#include "devicelib/store_check.h"
+#include "platform/dataDirectory.h"
 
 namespace {
 const char* const kUserSettingsFile = "/QuorinConfig.ini";
@@ -41,7 +45,16 @@ void DDataManager::initSettings()
     m_userConfigDir = QStringLiteral("%1/UserConfig").arg(m_dataLocation);
     QDir().mkpath(m_userConfigDir);
 
-    QSettings user(m_userConfigDir + QLatin1String(kUserSettingsFile), QSettings::IniFormat);
+    // Leftovers of saves that were cut short are of no use to anybody.
+    damagedFiles::removeInterruptedSaves(m_userConfigDir);
+    // A settings file that cannot be read would be replaced by the defaults: keep it aside first.
+    const QString settingsPath = m_userConfigDir + QLatin1String(kUserSettingsFile);
+    if (damagedFiles::settingsUnreadable(settingsPath)) {
+        const QString kept = damagedFiles::keepAside(settingsPath);
+        if (!kept.isEmpty()) m_damagedFileNotices << kept;
+    }
+
+    QSettings user(settingsPath, QSettings::IniFormat);
 
     int themeIndex = 0;
     if (user.contains(QStringLiteral("Theme/selectThemeIndex"))) {
@@ -99,11 +112,29 @@ void DDataManager::printStartBanner()
     qDebug().noquote() << "------------------------- *** App Runing *** ------------------------------";
 }
 
+bool DDataManager::keepAsideIfDamaged(const QByteArray& path, bool seniorFile)
+{
+    if (devicelib::storeFileState(path.constData(), seniorFile) != devicelib::StoreFileState::Damaged)
+        return false;
+    const QString kept = damagedFiles::keepAside(QFile::decodeName(path));
+    if (kept.isEmpty()) return false;
+    m_damagedFileNotices << kept;
+    emit sigDamagedFileKeptAside(kept);
+    return true;
+}
+
+QStringList DDataManager::takeDamagedFileNotices()
+{
+    QStringList notices;
+    notices.swap(m_damagedFileNotices);
+    return notices;
+}
+
 // ---- Settings ---------------------------------------------------------------------------------
 
 QString DDataManager::getAppDirPath()
 {
-    return QCoreApplication::applicationDirPath();
+    return dataDirectory::current();
 }
 
 QString DDataManager::getUserConfigDir() const

@@ -33,7 +33,7 @@ public:
     void printStartBanner();
 
     // ---- Settings and configuration files ------------------------------------------------------
-    static QString getAppDirPath();    // directory of the program file
+    static QString getAppDirPath();    // the program's data folder (translation/, images/, configDir/)
     QString getUserConfigDir() const;  // <data location>/UserConfig, no trailing separator
     bool isUserConfig() const;         // a user file may replace the "Other" theme
     bool isBgImageUsing() const;
@@ -159,6 +159,13 @@ public:
     void emitCalibrationStatus(int keyCalibrationStatus);
     void emitSeniorKeysListChanged();
 
+    // Damaged user files. A store file (macros, advanced keys, a profile layer file) that the
+    // store cannot read is moved aside the first time the program needs it, so the store creates
+    // a fresh one instead of refusing every later edit. Returns true when the file was moved.
+    bool keepAsideIfDamaged(const QByteArray& path, bool seniorFile);
+    // The copies kept so far that the user has not been told about (then forgotten).
+    QStringList takeDamagedFileNotices();
+
 signals:
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
     void sigDeviceListHaveChanged();
@@ -174,6 +181,8 @@ signals:
     void sigTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
     void sigTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void sigSeniorKeysListItemHaveChanged();
+    // A damaged user file was kept aside under `keptCopy`.
+    void sigDamagedFileKeptAside(QString keptCopy);
 
 private:
     DDataManager();
@@ -184,6 +193,7 @@ private:
     // Settings
     QString m_dataLocation;
     QString m_userConfigDir;
+    QStringList m_damagedFileNotices;  // kept copies not yet told to the user
     // Fonts and theme
     bool m_useLocalFont = true;
     QFont m_fontBold;

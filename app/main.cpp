@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDebug>
+#include <QGuiApplication>
 
 #include "app/DAppllication.h"
 #include "platform/crashHandler.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
 
     DAppllication app(kSingleInstanceKey, argc, argv, alreadyRunning, &segment);
     if (app.isRunning()) return 1;
+    // Lets docks and task bars match the window to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORIN_APP_ID));
 
     const int result = app.exec();
     if (result == kRestartExitCode) restartApplication(QCoreApplication::applicationFilePath(), "reopen");

@@ -3,6 +3,7 @@
 function(quorin_compile_own target)
   target_compile_options(${target} PRIVATE ${QUORIN_WARNINGS})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE QUORIN_APP_ID="${QUORIN_APP_ID}")
 endfunction()
 
 # quorin_library(<name> DIRS <dir>... [EXCLUDE <file>...] LIBS <lib>...)

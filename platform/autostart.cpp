@@ -65,7 +65,9 @@ bool writeEntry(const QString& programPath)
     QByteArray text;
     text += "[Desktop Entry]\n";
     text += "Type=Application\n";
-    text += "Name=" + escapeValue(QFileInfo(program).completeBaseName()).toUtf8() + "\n";
+    text += "Name=Quorin\n";
+    text += "Comment=Starts the keyboard configuration in the tray\n";
+    text += "Icon=" QUORIN_APP_ID "\n";
     text += "Exec=" + execLine(program).toUtf8() + "\n";
     text += "Terminal=false\n";
     text += "X-GNOME-Autostart-enabled=true\n";

@@ -184,6 +184,8 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     }
 
     onChangAppTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
+
+    watchDamagedFiles();
 }
 
 DMainWidget::~DMainWidget()
@@ -215,10 +217,13 @@ void DMainWidget::initDeviceLibrary()
 
     const QString configDir = DDataManager::instance()->getUserConfigDir();
     m_macroXmlPath = QFile::encodeName(configDir + "/appMacro.xml");
+    m_seniorKeyXmlPath = QFile::encodeName(configDir + "/SeniorKeyConfig.xml");
+    // A file the store cannot read is kept aside, so a fresh one takes the user's edits.
+    DDataManager::instance()->keepAsideIfDamaged(m_macroXmlPath, false);
+    DDataManager::instance()->keepAsideIfDamaged(m_seniorKeyXmlPath, true);
     if (!QFileInfo(QFile::decodeName(m_macroXmlPath)).isFile())
         CQuorinXML_CreateXMLFile(m_macroXmlPath.constData());
 
-    m_seniorKeyXmlPath = QFile::encodeName(configDir + "/SeniorKeyConfig.xml");
     if (!QFileInfo(QFile::decodeName(m_seniorKeyXmlPath)).isFile()) {
         CQuorinXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath.constData());
         CQuorinXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath.constData());

@@ -146,6 +146,9 @@ private:
     void registerDeviceNotification();
     void onDeviceChange(const DeviceChange& change);
     void initDeviceLibrary();
+    // Tells the user, once per batch, which damaged files were kept aside (now and later).
+    void watchDamagedFiles();
+    void showDamagedFileNotice();
     void loadFirmwareUpdater();
     void initDevicePage();
     void placeDeviceListCtrlBut();

@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 
+#include <QDebug>
+
 #include <QMap>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -84,6 +86,7 @@ void DDeviceListItem::showPicture()
     const QSize area = pictureSizes().value(model, QSize(width() - 4, height() - 4));
     const QPixmap picture(picturePath(model));
     if (picture.isNull()) {
+        qWarning().noquote() << "missing picture:" << picturePath(model);
         ui->label_DeviceImage->setPixmap(QPixmap());
         return;
     }

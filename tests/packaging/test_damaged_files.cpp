@@ -1,0 +1,272 @@
+// Damaged user files: what cannot be read is moved aside with its bytes intact, the program starts
+// afresh and tells the user once, and later edits are kept. Leftovers of interrupted saves are
+// removed, other files beside them are not. Each start runs in a child process (the data manager
+// is process-wide) with a private data location.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <unistd.h>
+#include <cstring>
+
+#include "app/DDataManager.h"
+#include "app/damagedFiles.h"
+#include "devicelib/sdk_api.h"
+#include "ui/mainwidget/DMainWidget.h"
+
+namespace {
+
+const char* const kChildFlag = "--damaged-files-child";
+
+QString dataLocation(const QString& home)
+{
+    return home + "/data/" + QCoreApplication::applicationName() + "/UserConfig";
+}
+
+QString layerPath(const QString& userConfig)
+{
+    return userConfig + "/QK108/0123456789abcdef0123456789abcdef/appProfile_Default.xml";
+}
+
+int countNotices()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "damagedFileNotice" && w->isVisible()) ++n;
+    return n;
+}
+
+// Child: starts the main window (which checks the settings, macro and advanced-key files), then
+// opens a layer file as opening a keyboard does, edits the file of `which` and reads it back.
+int runChild(int argc, char** argv, const QString& which)
+{
+    QApplication app(argc, argv);
+    DMainWidget window;
+    window.show();
+    DDataManager* data = DDataManager::instance();
+    const QByteArray layer = QFile::encodeName(layerPath(data->getUserConfigDir()));
+    if (which == "layer") {
+        data->keepAsideIfDamaged(layer, false);
+        if (!QFileInfo(QFile::decodeName(layer)).isFile()) CQuorinXML_CreateXMLFile(layer.constData());
+    }
+    QTest::qWait(50);
+    QTest::qWait(50);
+    bool saved = false;
+    if (which == "settings") {
+        QSettings s(data->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);
+        s.setValue("Probe/value", 42);
+        s.sync();
+        saved = QSettings(s.fileName(), QSettings::IniFormat).value("Probe/value").toInt() == 42;
+    } else if (which == "macros") {
+        const QByteArray path = data->getMacroXmlPath();
+        std::vector<macroNodeInfo> nodes;
+        saved = CQuorinXML_CreateMacroXmlParentNode(path.constData(), "1", "probe") &&
+                CQuorinXML_SelectMacroAllNodes(path.constData(), &nodes) && nodes.size() == 1;
+    } else if (which == "senior") {
+        const QByteArray path = data->getSeniorKeyXmlPath();
+        seniorKeyInfoStu record{};
+        record.index = 1;
+        std::strcpy(record.name, "probe");
+        std::vector<seniorKeyInfoStu> all;
+        saved = CQuorinXML_SeniorKey_AddInfoItem(path.constData(), 1, record) &&
+                CQuorinXML_SeniorKey_SelectAllInfoItem(path.constData(), &all) && all.size() == 1;
+    } else if (which == "layer") {
+        std::vector<macroNodeInfo> nodes;
+        saved = CQuorinXML_CreateProFileXmlParentNode(layer.constData(), "1", "Profile1", 0) &&
+                CQuorinXML_SelectProFileAllNodes(layer.constData(), &nodes) && nodes.size() == 1;
+    }
+    QTextStream(stdout) << "notices=" << countNotices() << "\nsaved=" << (saved ? 1 : 0) << "\n";
+    return 0;
+}
+
+QByteArray validBytes(const QString& which, const QString& scratch)
+{
+    const QByteArray path = QFile::encodeName(scratch + "/valid-" + which);
+    if (which == "settings") return "[Theme]\nselectThemeIndex=1\n[AutoStart]\nisAutoStart=false\n";
+    if (which == "senior") {
+        CQuorinXML_SeniorKey_CreateXMLFile(path.constData());
+        CQuorinXML_SeniorKey_CreateProFileXmlParentNode(path.constData());
+    } else {
+        CQuorinXML_CreateXMLFile(path.constData());
+        if (which == "macros")
+            CQuorinXML_CreateMacroXmlParentNode(path.constData(), "1", "m");
+        else
+            CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0);
+    }
+    QFile f(QFile::decodeName(path));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QString targetPath(const QString& which, const QString& userConfig)
+{
+    if (which == "settings") return userConfig + "/QuorinConfig.ini";
+    if (which == "macros") return userConfig + "/appMacro.xml";
+    if (which == "senior") return userConfig + "/SeniorKeyConfig.xml";
+    return layerPath(userConfig);
+}
+
+}  // namespace
+
+class TestDamagedFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void damagedFileIsKeptAndReplaced_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("damage");
+        for (const char* which : {"settings", "macros", "senior", "layer"})
+            for (const char* damage : {"empty", "half", "random", "unreadable", "directory"})
+                QTest::newRow(qPrintable(QString("%1/%2").arg(which, damage))) << which << damage;
+    }
+    void damagedFileIsKeptAndReplaced()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, damage);
+        if (damage == "unreadable" && geteuid() == 0) QSKIP("file permissions do not bind root");
+
+        QTemporaryDir home;
+        const QString userConfig = dataLocation(home.path());
+        const QString target = targetPath(which, userConfig);
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+
+        QByteArray bytes;
+        if (damage == "half") {
+            const QByteArray valid = validBytes(which, home.path());
+            QVERIFY(valid.size() > 20);
+            bytes = valid.left(valid.size() / 2 + 3);
+        } else if (damage == "random" || damage == "unreadable") {
+            QRandomGenerator gen(7);
+            for (int i = 0; i < 512; ++i) bytes += char(gen.bounded(256));
+            if (damage == "unreadable") bytes = validBytes(which, home.path());
+        }
+        if (damage == "directory") {
+            QVERIFY(QDir().mkpath(target + "/inside"));
+        } else {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            if (damage == "unreadable") f.setPermissions(QFileDevice::WriteOwner);
+        }
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {kChildFlag, which});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QVERIFY2(out.contains("notices=1\n"), out.constData());
+        QVERIFY2(out.contains("saved=1\n"), out.constData());
+
+        // The damaged bytes are kept, under the expected name, beside a fresh file.
+        const QStringList kept = QDir(QFileInfo(target).path())
+                                     .entryList({QFileInfo(target).fileName() + ".damaged-*"},
+                                                QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(QRegularExpression("\\.damaged-\\d{8}-\\d{6}$").match(kept[0]).hasMatch());
+        const QString keptPath = QFileInfo(target).path() + "/" + kept[0];
+        if (damage == "directory") {
+            QVERIFY(QFileInfo(keptPath + "/inside").isDir());
+        } else {
+            QFile f(keptPath);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), bytes);
+        }
+        QVERIFY(QFileInfo(target).isFile());
+    }
+
+    // A readable file is left where it is and nothing is told.
+    void readableFilesAreLeftAlone()
+    {
+        QTemporaryDir home;
+        const QString userConfig = dataLocation(home.path());
+        QVERIFY(QDir().mkpath(userConfig));
+        const QByteArray macros = validBytes("macros", home.path());
+        QFile f(userConfig + "/appMacro.xml");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(macros);
+        f.close();
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {kChildFlag, "macros"});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.readAllStandardOutput().contains("notices=0\n"), "a notice for a readable file");
+        QCOMPARE(QDir(userConfig).entryList({"*.damaged-*"}).size(), 0);
+    }
+
+    // The temporary names our atomic saves use, beside our own files only, are removed at start.
+    void interruptedSavesAreRemoved()
+    {
+        // An atomic save writes an unnamed file, links it as "<name>.XXXXXX" (six letters or
+        // digits) and renames that over <name>: a save killed between the two leaves the link.
+        QTemporaryDir dir;
+        const QString keyboard = dir.path() + "/QK108/SERIAL";
+        QVERIFY(QDir().mkpath(keyboard));
+        const QStringList leftovers = {dir.path() + "/appMacro.xml.Ab12Cd",
+                                       dir.path() + "/QuorinConfig.ini.zzzzzz",
+                                       keyboard + "/appProfile_FN.xml.q1W2e3"};
+        const QStringList foreign = {dir.path() + "/notes.txt.Ab12Cd", dir.path() + "/appMacro.xml.damaged-1",
+                                     dir.path() + "/appMacro.xml.Ab12C", keyboard + "/appProfile_FN.xml",
+                                     dir.path() + "/appMacro.xml"};
+        for (const QString& p : leftovers + foreign) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(damagedFiles::removeInterruptedSaves(dir.path()), leftovers.size());
+        for (const QString& p : leftovers) QVERIFY2(!QFileInfo::exists(p), qPrintable(p));
+        for (const QString& p : foreign) QVERIFY2(QFileInfo::exists(p), qPrintable(p));
+    }
+
+    // Only settings that cannot be read count as damaged.
+    void settingsCheck_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("written by the program")
+            << QByteArray("[Theme]\r\nselectThemeIndex=1\r\n\r\n") << false;
+        QTest::newRow("comment and general key") << QByteArray("; note\nkey=value\n") << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("cut in a line") << QByteArray("[Theme]\nselectThemeIn") << true;
+        QTest::newRow("cut in a group") << QByteArray("[The\n") << true;
+        QTest::newRow("binary") << QByteArray("\x7f\x45\x4c\x46\x00\x01\n", 7) << true;
+        QTest::newRow("not UTF-8") << QByteArray("[T]\nname=\xff\xfe\n") << true;
+    }
+    void settingsCheck()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, unreadable);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/QuorinConfig.ini";
+        QVERIFY(!damagedFiles::settingsUnreadable(path));  // missing: a first start
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QCOMPARE(damagedFiles::settingsUnreadable(path), unreadable);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], kChildFlag) == 0) return runChild(argc, argv, QString(argv[2]));
+    QCoreApplication app(argc, argv);
+    TestDamagedFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_damaged_files.moc"
