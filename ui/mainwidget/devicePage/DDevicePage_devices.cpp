@@ -26,6 +26,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 
@@ -470,6 +471,10 @@ void DDevicePage::showKeyboardForDevice(hidStructInfoAll record)
     m_currentLink = m_deviceLinks.value(path, nullptr);
     m_currentHid = m_currentLink ? m_currentLink->hidInterface() : nullptr;
     DDataManager::instance()->setCurrentHidName(modelOf(record));
+    m_lightsConfigPage->setHidInterface(m_currentHid);
+    if (m_currentLink)
+        m_lightsConfigPage->setLightSupportInfo(m_currentLink->getKeyboardLightSupportInfo(),
+                                                m_currentLink->getSideLightSupportInfo());
     m_selectBusy = false;
 }
 
@@ -480,6 +485,7 @@ void DDevicePage::leaveCurrentKeyboard()
     m_currentCard = nullptr;
     m_currentLink = nullptr;
     m_currentHid = nullptr;
+    m_lightsConfigPage->setHidInterface(nullptr);
 }
 
 void DDevicePage::selectSuccessor()
