@@ -300,8 +300,6 @@ void DLightsConfigPage::loadLightSettings(int target)
     paintColorButton(ui->pushButton_BottomColor, bottom);
     ui->pushButton_TopColor->setChecked(true);
     checkOnly(m_directionGroup, m_lightInfo.direction);
-    const lightSupportInfo& support = target == kKeyboardTarget ? m_kbSupport : m_sideSupport;
-    Q_UNUSED(support);
     moveStepper(m_speedSlider, m_speedSteps, m_lightInfo.speed - 1);
     moveStepper(m_brightnessSlider, m_brightnessSteps, m_lightInfo.brightness - 1);
     CQuorinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profile.constData(), target,
