@@ -24,6 +24,7 @@
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lights/SVColorArea.h"
+#include "widgets/ArrowWidget.h"
 #include "widgets/sliderCustomWidget.h"
 
 Q_DECLARE_METATYPE(colorInfoData)
@@ -224,6 +225,7 @@ private slots:
     void renaming();
     void restartShowsTheSameSettings();
     void keyboardEchoesReachThePage();
+    void hoverTipsAndPresets();
 };
 
 void TestLightsPage::initTestCase()
@@ -689,6 +691,40 @@ void TestLightsPage::keyboardEchoesReachThePage()
     QCOMPARE(rig.page->customLightSlot(), 0);
     QCOMPARE(rig.page->currentCustomLightIndex(), 4);
     QVERIFY2(violations(rig.path).isEmpty(), qPrintable(violations(rig.path).join("; ")));
+}
+
+void TestLightsPage::hoverTipsAndPresets()
+{
+    Rig rig;
+    rig.page->enterLightsPage();
+    rig.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+    rig.page->onInstallEventFilterOpen();
+    auto send = [](QWidget* w, QEvent::Type type) {
+        QEvent e(type);
+        QApplication::sendEvent(w, &e);
+    };
+    auto tipText = [&] { return rig.page->tipPopup()->findChild<QLabel*>()->text(); };
+    send(rig.child<QWidget>("toolButton_Ripple"), QEvent::Enter);
+    ArrowWidget* popup = rig.page->tipPopup();
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(tipText(), QString("Ripple"));
+    send(rig.child<QWidget>("toolButton_Ripple"), QEvent::Leave);
+    QVERIFY(!popup->isVisible());
+    send(rig.child<QWidget>("toolButton_LightSelectTypeChanged"), QEvent::Enter);
+    QCOMPARE(rig.page->tipPopup(), popup);  // one popup serves every button
+    QCOMPARE(tipText(), QString("Keyboard/Ambient"));
+    send(rig.child<QWidget>("toolButton_LightSelectTypeChanged"), QEvent::Leave);
+
+    // A preset dot applies its colour at once, to the colour button that is checked.
+    rig.clickButton("pushButton_BottomColor");
+    QTest::mouseClick(rig.child<QLabel>("label_Color13"), Qt::LeftButton);
+    const colorInfoData c = stored(rig.store, 0, 2);
+    QCOMPARE(QColor(c.bottomR, c.bottomG, c.bottomB), QColor(0, 0, 255));
+    QCOMPARE(top(c), QColor(255, 0, 0));
+    QCOMPARE(editsColor(rig), QColor(0, 0, 255));
+    const QByteArray last = rig.sent(HID_CMD_KEYBOARD_LIGHT).last();
+    QCOMPARE(QColor(at(last, 12), at(last, 13), at(last, 14)), QColor(0, 0, 255));
 }
 
 QTEST_MAIN(TestLightsPage)
