@@ -526,7 +526,7 @@ void TestLightsPage::bindingACustomLight()
     rig.settle();
     QList<int> codes, packets;
     for (const quorinsim::ReceivedReport& r : quorinsim::received(rig.path)) {
-        if (r.data[1] == HID_CMD_KEYBOARD_SETTINGS) continue;
+        if (r.data[1] == HID_CMD_KEYBOARD_SETTINGS || r.data[1] == HID_CMD_SHAKE_HANDS) continue;
         codes << r.data[1];
         if (r.data[1] == HID_CMD_CUSTOM_LIGHT_PACKET) packets << r.data[4];
     }
