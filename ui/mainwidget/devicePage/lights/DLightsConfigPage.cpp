@@ -83,6 +83,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget* parent)
       m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     ui->setupUi(this);
+    m_formPageStyle = ui->frame_Bg02->styleSheet();
     for (const char* c : kPresetColors) m_presetColors << QString::fromLatin1(c);
     for (int n = 1; n <= 20; ++n)
         m_presetLabels << findChild<QLabel*>(QString("label_Color%1").arg(n, 2, 10, QLatin1Char('0')));
@@ -871,9 +872,11 @@ void DLightsConfigPage::applyThemeStyle()
                     "QLineEdit:hover{border: 1px solid rgb(%5);}")
                 .arg(t.TextDefaultColor, t.TextFont, t.DeviceRightBgColor, t.DeviceBorderColor,
                      t.TextCheckedColor));
-    // The form's check-box font names a family of another system; the theme's takes its place.
-    ui->frame_Bg02->setStyleSheet(ui->frame_Bg02->styleSheet().replace(
-        QLatin1String("font: 75 8pt;"), QString("font: 75 8pt \"%1\";").arg(t.TextFont)));
+    // The form's fonts name no family: the theme's takes its place.
+    QString pageSheet = m_formPageStyle;
+    pageSheet.replace(QLatin1String("font: 75 12pt;"), QString("font: 75 12pt \"%1\";").arg(t.TextFont));
+    pageSheet.replace(QLatin1String("font: 75 8pt;"), QString("font: 75 8pt \"%1\";").arg(t.TextFont));
+    ui->frame_Bg02->setStyleSheet(pageSheet);
     for (DCustomLightListItem* row : qAsConst(m_customItems)) row->applyThemeStyle();
     ui->scrollAreaWidgetContents_3->setStyleSheet(
         QString("QWidget#scrollAreaWidgetContents_3{background-color: rgb(%1);}").arg(t.DeviceRightBgColor));

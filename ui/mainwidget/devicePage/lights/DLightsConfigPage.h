@@ -166,6 +166,7 @@ private:
     ArrowWidget* m_tipPopup = nullptr;
     DToolTipExplain* m_tipText = nullptr;
     QString m_scrollStyleSheet;
+    QString m_formPageStyle;  // the form's page-wide style, before the theme's font family
 
     SVColorArea* m_colorArea = nullptr;
     sliderCustomWidget* m_brightnessSlider = nullptr;
