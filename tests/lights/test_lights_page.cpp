@@ -168,6 +168,13 @@ struct Rig {
         return page->findChild<T*>(name);
     }
     void clickButton(const char* name) { child<QAbstractButton>(name)->click(); }
+    // The tab entered with the page on screen (the wheel paints, edits take focus).
+    bool enterShown()
+    {
+        page->enterLightsPage();
+        page->show();
+        return QTest::qWaitForWindowExposed(page.get());
+    }
 
     QTemporaryDir dir;
     QByteArray store;
@@ -324,9 +331,7 @@ void TestLightsPage::choosingEffectsAndSettings()
 void TestLightsPage::wheelHeldCommitsOnRelease()
 {
     Rig rig;
-    rig.page->enterLightsPage();
-    rig.page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+    QVERIFY(rig.enterShown());
     rig.sent(HID_CMD_KEYBOARD_LIGHT);
     quorinsim::clearReceived(rig.path);
     QSignalSpy changed(rig.page.get(), &DLightsConfigPage::sigLightConfigHaveChanged);
@@ -353,9 +358,7 @@ void TestLightsPage::wheelHeldCommitsOnRelease()
 void TestLightsPage::ringDarkensAndTypedValueResetsIt()
 {
     Rig rig;
-    rig.page->enterLightsPage();
-    rig.page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+    QVERIFY(rig.enterShown());
     SVColorArea* wheel = rig.page->colorArea();
     const QColor before = editsColor(rig);
     rig.page->onMoveingStatus(0, 0);  // ring 0 changes nothing
@@ -383,9 +386,7 @@ void TestLightsPage::ringDarkensAndTypedValueResetsIt()
 void TestLightsPage::typedValueAboveRange()
 {
     Rig rig;
-    rig.page->enterLightsPage();
-    rig.page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+    QVERIFY(rig.enterShown());
     typeInto(rig.child<QLineEdit>("lineEdit_R"), "120");
     typeInto(rig.child<QLineEdit>("lineEdit_G"), "300");
     QCOMPARE(rig.child<QLineEdit>("lineEdit_G")->text(), QString("120"));
@@ -696,9 +697,7 @@ void TestLightsPage::keyboardEchoesReachThePage()
 void TestLightsPage::hoverTipsAndPresets()
 {
     Rig rig;
-    rig.page->enterLightsPage();
-    rig.page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+    QVERIFY(rig.enterShown());
     rig.page->onInstallEventFilterOpen();
     auto send = [](QWidget* w, QEvent::Type type) {
         QEvent e(type);
