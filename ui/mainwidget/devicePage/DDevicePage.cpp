@@ -514,6 +514,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             break;
         case 1:
             ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
+            m_lightsConfigPage->enterLightsPage();
             ui->label_ChangModeTest->setText("Light");
             break;
         case 2:
@@ -670,15 +671,12 @@ void DDevicePage::onSleepTimeSetSuccessful() {}
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
-    Q_UNUSED(hidType);
-    Q_UNUSED(ledType);
+    m_lightsConfigPage->switchLightTarget(hidType, ledType);
 }
 
 void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
 {
-    Q_UNUSED(hidType);
-    Q_UNUSED(ledType);
-    Q_UNUSED(usingCustomIndex);
+    m_lightsConfigPage->selectCustomLightFromDevice(hidType, ledType, usingCustomIndex);
 }
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)

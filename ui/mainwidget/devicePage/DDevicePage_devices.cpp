@@ -26,6 +26,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui_DDevicePage.h"
 #include "widgets/CbNotice.h"
 
@@ -489,6 +490,7 @@ void DDevicePage::leaveCurrentKeyboard()
     m_currentCard = nullptr;
     m_currentLink = nullptr;
     m_currentHid = nullptr;
+    m_lightsConfigPage->setHidInterface(nullptr);
 }
 
 void DDevicePage::selectSuccessor()

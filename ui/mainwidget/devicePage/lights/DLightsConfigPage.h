@@ -1,34 +1,88 @@
-// The lighting page (second main tab of the device page). This is the shell the device page wires
-// up: its signals and the theme and language hooks; effects and colours come later.
+// The lighting tab of the device page: the effect of the key light or of the side light, its
+// brightness, speed, direction, full-colour switch and colours, and, in the keyboard's Custom
+// effect, which custom light is used. Every change is stored at once in the current profile,
+// announced to the device page and sent to the keyboard.
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 #include "device/lightSupportInfo.h"
 #include "devicelib/sdk_types.h"
 
+class ArrowWidget;
+class DCustomLightListItem;
+class DToolTipExplain;
 class MainHidInterFace;
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class SVColorArea;
+class sliderCustomWidget;
+struct hidReportBuff;
+
+namespace Ui {
+class DLightsConfigPage;
+}
+
+// What the page needs of the keyboard view's key caps. The device page fills it in from the
+// caps it registers with the data manager.
+struct keyCapLightAccess {
+    // Every cap shows its light colour (true) or none.
+    std::function<void(bool)> setLightDisplayOn;
+    // The colour each cap shows, in view order: 6 rows of 22, row 0 first; a missing cap is black.
+    std::function<QList<QColor>()> shownColors;
+};
 
 class DLightsConfigPage : public QWidget {
     Q_OBJECT
 public:
     explicit DLightsConfigPage(QWidget* parent = nullptr);
+    ~DLightsConfigPage() override;
 
+    // ---- set by the device page when a keyboard is selected or a profile reloaded -------------
+    void setCurrentProfileIndex(int index);
+    void setProfileXmlPath(const char* path);
+    void setProfileXmlPath(const QByteArray& path);
+    void setHidInterface(MainHidInterFace* hid);
+    void setLightSupportInfo(lightSupportInfo keyboard, lightSupportInfo side);
+    void setKeyCapLightAccess(keyCapLightAccess access);
+    // Milliseconds since the epoch, for the reports' time stamps.
+    void setClock(std::function<qint64()> clock);
+
+    // ---- the device page's calls ---------------------------------------------------------------
+    void enterLightsPage();
+    void switchLightTarget(int lightType, int ledType);
+    void selectCustomLightFromDevice(int hidType, int ledType, int usingCustomIndex);
+    void sendUsingCustomLight();
+    int currentCustomLightIndex() const;
     void retranslatePage();
-    // The selected keyboard's transport, current profile and light support.
-    void setHidInterface(MainHidInterFace* hid) { m_hid = hid; }
-    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
-    void setProfileXmlPath(const char* path) { m_profileXmlPath = path ? QByteArray(path) : QByteArray(); }
-    void setLightSupportInfo(lightSupportInfo keyboard, lightSupportInfo side)
-    {
-        m_keyboardSupport = keyboard;
-        m_sideSupport = side;
-    }
-    MainHidInterFace* hidInterface() const { return m_hid; }
-    int currentProfileIndex() const { return m_currentProfileIndex; }
-    QByteArray profileXmlPath() const { return m_profileXmlPath; }
     void applyThemeStyle();
+
+    // ---- reports to the keyboard ---------------------------------------------------------------
+    void sendKeyboardLightReport(colorInfoData record);
+    void sendSideLightReport(colorInfoData record);
+    void sendCustomLight(int slot);
+    void sendCustomLightPacket(int slot, int unused, int packet, const QList<int>& colorValues);
+    void sendCustomLightForItem(QString strIndex, int slot);
+
+    // ---- state, for the device page and for tests -------------------------------------------------
+    colorInfoData currentLightInfo() const { return m_lightInfo; }
+    int keyboardLightMode() const { return m_kbLightMode; }
+    int sideLightMode() const { return m_sideLightMode; }
+    bool isKeyboardTargetShown() const { return m_isKeyboardTarget; }
+    int customLightSlot() const { return m_customLightSlot; }
+    QList<DCustomLightListItem*> customLightItems() const { return m_customItems; }
+    SVColorArea* colorArea() const { return m_colorArea; }
+    sliderCustomWidget* brightnessSlider() const { return m_brightnessSlider; }
+    sliderCustomWidget* speedSlider() const { return m_speedSlider; }
+    ArrowWidget* tipPopup() const { return m_tipPopup; }
 
 signals:
     void sigSomeMessageTip_LightsConfigPage(QString strTip);
@@ -39,10 +93,91 @@ signals:
                                        QString strCustomLightName);
     void sigLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfo);
 
+public slots:
+    void onInstallEventFilterOpen();
+    void onBackCurrentPositionNum_Brightness(int pos);
+    void onBackCurrentPositionNum_Speed(int pos);
+    void onScrollSheetSet();
+    void onGetRGB(int r, int g, int b);
+    void onMoveingStatus(int valueRotate, int degRotate);
+    void onSVColorAreaMouseIsPress(bool isPress);
+    void onColorItemSelcSignal(QColor color);
+    void onCurIndexChanged_KB_LightMode(int indexSel);
+    void onCurIndexChanged_Side_LightMode(int indexSel);
+    void onCurIndexChanged_LightTopOrBottomColor(int sel);
+    void onCurIndexChanged_LedDirection(int id);
+    void onCustomLightItemMouseClicked(QString index, QString name);
+    void onCustomLightUsingStatus(bool isUsing);
+    void onModifyCustomLightItemNameIsEmpty();
+    void onModifyCustomLightItemNameSuccess();
+
+private slots:
+    void on_lineEdit_R_textChanged(const QString& text);
+    void on_lineEdit_G_textChanged(const QString& text);
+    void on_lineEdit_B_textChanged(const QString& text);
+    void on_toolButton_LightSelectTypeChanged_clicked();
+    void on_checkBox_FullColorMode_clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    MainHidInterFace* m_hid = nullptr;
-    int m_currentProfileIndex = 1;
+    QByteArray profileText() const;
+    void loadLightSettings(int target);
+    void commitLightSettings(int lightConfigChangedFrom);
+    void showControls(int target, int mode);
+    void checkOnly(QButtonGroup* group, int id);
+    void setSteps(const lightSupportInfo& support);
+    void moveStepper(sliderCustomWidget* slider, int steps, int position);
+    void writeEdits(const QColor& color, bool blockSignals);
+    void paintSwatch(const QColor& color);
+    void paintColorButton(QAbstractButton* button, const QColor& color);
+    void paintCheckedColorButton(const QColor& color);
+    void putPending(const QColor& color);
+    void onTypedValue(int channel, const QString& text);
+    void stylePresetLabels();
+    QString modeNameShown() const;
+    void refreshCustomLightList();
+    void showTip(QWidget* button, const QString& text);
+    bool enqueue(const hidReportBuff& report, const char* failure);
+    QList<QWidget*> effectButtons() const;
+
+    Ui::DLightsConfigPage* ui;
     QByteArray m_profileXmlPath;
-    lightSupportInfo m_keyboardSupport;
+    int m_profileIndex = 1;
+    MainHidInterFace* m_hidInterface = nullptr;
+    lightSupportInfo m_kbSupport;
     lightSupportInfo m_sideSupport;
+    colorInfoData m_lightInfo{};
+    int m_kbLightMode = -1;
+    int m_sideLightMode = -1;
+    bool m_isKeyboardTarget = true;
+    int m_pendingColors[6] = {0, 0, 0, 0, 0, 0};
+    QColor m_currentColor{0, 0, 0};
+    bool m_colorAreaPressed = false;
+    int m_lastAcceptedEditValue = 0;
+    QStringList m_presetColors;
+    QString m_buttonBorderColor = QStringLiteral("52, 52, 86");
+    QString m_buttonCheckedColor = QStringLiteral("255, 143, 31");
+    QList<DCustomLightListItem*> m_customItems;
+    DCustomLightListItem* m_selectedCustomItem = nullptr;
+    int m_customLightSlot = -1;
+    bool m_resetSlotOnCustom = true;
+    ArrowWidget* m_tipPopup = nullptr;
+    DToolTipExplain* m_tipText = nullptr;
+    QString m_scrollStyleSheet;
+    QString m_formPageStyle;  // the form's page-wide style, before the theme's font family
+
+    SVColorArea* m_colorArea = nullptr;
+    sliderCustomWidget* m_brightnessSlider = nullptr;
+    sliderCustomWidget* m_speedSlider = nullptr;
+    int m_brightnessSteps = 5;  // what the steppers were last given
+    int m_speedSteps = 5;
+    QButtonGroup* m_kbGroup = nullptr;
+    QButtonGroup* m_sideGroup = nullptr;
+    QButtonGroup* m_colorTargetGroup = nullptr;
+    QButtonGroup* m_directionGroup = nullptr;
+    QList<QLabel*> m_presetLabels;
+    keyCapLightAccess m_keyCaps;
+    std::function<qint64()> m_clock;
 };
