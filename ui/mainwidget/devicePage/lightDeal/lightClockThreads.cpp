@@ -1,7 +1,5 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightClockThreads.h"
 
-#include <QDateTime>
-
 #include <chrono>
 
 namespace {
@@ -89,7 +87,7 @@ void lightClockThread::stopClock()
 
 void lightClockThread::run()
 {
-    using clock = std::chrono::steady_clock;
+    using clock = std::chrono::steady_clock;  // fixed clocks; the frame clocks follow the wall clock
     std::unique_lock<std::mutex> lock(m_lock);
     if (m_digits == 0) {
         // Fixed clock: wait one interval, emit, again.
@@ -107,7 +105,11 @@ void lightClockThread::run()
     }
     while (m_isRunning) {
         const int interval = m_interval;
-        const int now = truncatedTime(QDateTime::currentMSecsSinceEpoch(), m_digits);
+        const qint64 epochUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+        const qint64 epochMs = epochUs / 1000;
+        const int now = truncatedTime(epochMs, m_digits);
         if (tickDue(now, &m_lastTick, interval)) {
             if (!m_pending.exchange(true, std::memory_order_acq_rel)) {
                 lock.unlock();
@@ -116,9 +118,11 @@ void lightClockThread::run()
             }
             continue;
         }
-        // Sleep until the next emission is due; a stop or a new interval wakes us earlier.
-        const int waitMs = interval - (now - m_lastTick);
-        const auto due = clock::now() + std::chrono::milliseconds(waitMs);
-        m_wake.wait_until(lock, due, [this, interval] { return !m_isRunning || m_interval != interval; });
+        // Sleep until just past the wall-clock millisecond at which the next emission is due (the
+        // time rule reads that clock), measured on the steady clock so that a clock change cannot
+        // stretch the wait; a stop or a new interval wakes us earlier.
+        const qint64 dueUs = (epochMs + (interval - (now - m_lastTick))) * 1000 + 20;
+        m_wake.wait_for(lock, std::chrono::microseconds(dueUs - epochUs),
+                        [this, interval] { return !m_isRunning || m_interval != interval; });
     }
 }
