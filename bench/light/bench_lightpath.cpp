@@ -4,11 +4,13 @@
 //  (b) real-time streaming: engine, clocks, keyboard link, transport and a simulated QK108 on Wave
 //      at top speed, for write times of 0, 0.25 and 1 ms: frames at the keyboard, CPU of the process;
 //  (c) as (b) with a keyboard view of 132 caps shown offscreen.
-// Options: --seconds N (each real-time run, default 20), --check (exit 1 when no frame arrived).
+// Options: --seconds N (each real-time run, default 20), --check (exit 1 when no frame arrived),
+// --mosaic FILE (only save a picture of every keyboard effect).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "app/DDataManager.h"
@@ -261,6 +264,44 @@ void runEventLoop(int ms)
     loop.exec();
 }
 
+// One picture of every keyboard effect after `frames` frames (left full colour off, right on),
+// each key drawn over a dark cap with the alpha the view would use; for looking at the effects.
+void saveMosaic(const QString& file, int frames)
+{
+    lightDealMain engine;
+    engine.setDeviceInfo(deviceRecord("", "QK108", 0, 108));
+    engine.setLightSupportInfo(support({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16}), support({0}));
+    engine.setLightThreadsRunning(true);
+    const int modes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16};
+    constexpr int kKey = 14, kGap = 2, kBlockW = 22 * kKey + 20, kBlockH = 6 * kKey + 18;
+    QImage image(2 * kBlockW, int(std::size(modes)) * kBlockH, QImage::Format_RGB32);
+    image.fill(QColor(30, 30, 34));
+    QPainter p(&image);
+    p.setPen(Qt::white);
+    for (int m = 0; m < int(std::size(modes)); ++m)
+        for (int full = 0; full < 2; ++full) {
+            colorInfoData r = record(0, modes[m], full);
+            r.brightness = 5;
+            r.bottomB = 0;
+            engine.setKeyboardColorInfo(r);
+            for (int i = 0; i < frames; ++i) {
+                if (i % 9 == 0) CQuorinHid_keyClickedSendXY(1 + i % 4, 3 + (i * 5) % 16);
+                engine.onDviceUpdateAllKeyColor();
+            }
+            const int x0 = full * kBlockW + 10, y0 = m * kBlockH + 14;
+            p.drawText(x0, y0 - 3, QString("effect %1 full %2").arg(modes[m]).arg(full));
+            for (int row = 0; row < 6; ++row)
+                for (int column = 0; column < 22; ++column) {
+                    const QRect key(x0 + column * kKey, y0 + row * kKey, kKey - kGap, kKey - kGap);
+                    p.fillRect(key, QColor(60, 60, 66));
+                    p.fillRect(key, engine.keyColor(row, column));
+                }
+        }
+    p.end();
+    image.save(file);
+    engine.setLightThreadsRunning(false);
+}
+
 struct RunFigures {
     double framesPerSecond = 0;
     long offered = 0, complete = 0;
@@ -358,6 +399,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atoi(argv[++i]);
         if (!std::strcmp(argv[i], "--check")) check = true;
+        if (!std::strcmp(argv[i], "--mosaic") && i + 1 < argc) {
+            saveMosaic(QString::fromLocal8Bit(argv[++i]), 30);
+            return 0;
+        }
     }
     quorinsim::reset(false);
     DDataManager::instance();
