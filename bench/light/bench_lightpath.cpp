@@ -176,6 +176,16 @@ private:
     QColor m_light, m_custom;
 };
 
+class BenchSegment : public QObject, public lightSideSegmentItem {
+public:
+    explicit BenchSegment(int index) : m_index(index) {}
+    void setLightColor(QColor) override {}
+    int segmentIndex() const override { return m_index; }
+
+private:
+    int m_index;
+};
+
 void partA()
 {
     std::printf("(a) per frame, 10000 frames each (us; allocations per frame)\n");
@@ -184,7 +194,11 @@ void partA()
     engine.setDeviceInfo(deviceRecord("", "QK108", 0, 108));
     engine.setLightSupportInfo(support({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 100}),
                                support({0, 1, 2, 3, 4, 5}));
-    QList<QObject*> none;
+    // 33 side segments, so that the side renderers have cells to render.
+    QList<QObject*> segments;
+    for (int i = 0; i < 33; ++i) segments.append(new BenchSegment(i));
+    engine.setSideButtons(segments);
+    engine.loadProfileLight();            // takes the segment list (no profile is open)
     engine.setLightThreadsRunning(true);  // the frame slots run only while the clocks run
     const int modes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 100};
     constexpr int kFrames = 10000;
@@ -213,6 +227,7 @@ void partA()
                         double(keyAllocs) / kFrames, sideUs, double(sideAllocs) / kFrames);
         }
     engine.setLightThreadsRunning(false);
+    qDeleteAll(segments);
 
     // Building a USB frame (no transport) and building and offering it to a running transport.
     engine.setLightSynchronize(true);
