@@ -80,6 +80,7 @@ private slots:
     void stepIntensity();
     void musicColumnFades();
     void lateTicksAfterStopTouchNothing();
+    void lateTicksAfterTransportDeleted();
     void synchronousModeReports();
     void usbFramePackets_data();
     void usbFramePackets();
@@ -432,6 +433,26 @@ void TestLightEngine::lateTicksAfterStopTouchNothing()
     engine.setKeyboardColorInfo(lightRecord(0, 100, 5, Qt::red));
     QCoreApplication::processEvents();
     engine.setLightThreadsRunning(false);
+}
+
+// The keyboard left and its transport was deleted while the sender still runs: late ticks and
+// renewals find no transport and send nothing.
+void TestLightEngine::lateTicksAfterTransportDeleted()
+{
+    for (int kind : {0, 1}) {
+        lightDealMain engine;
+        engine.setDeviceInfo(lightfx::deviceRecord("QW98", kind, 98));
+        engine.setLightSupportInfo(support(kKeyModes, 4, 4), support(kSideModes, 4, 4));
+        auto* hid = new MainHidInterFace(0, "QW98");
+        engine.setHidInterface(hid);
+        engine.setLightSynchronize(true);
+        engine.sendClock()->stopClock();
+        delete hid;
+        engine.onDviceUpdateAllKeyColorSendKeyboardHid();
+        engine.onSendLightSynchronize0x17Cmd();
+        engine.sendCustomLightFromKeys(0, 1);
+        QVERIFY(engine.isLightSynchronize());
+    }
 }
 
 void TestLightEngine::synchronousModeReports()
