@@ -38,6 +38,27 @@ colorInfoData record(int type, int mode, int full, int top, int bottom, int dire
     return r;
 }
 
+// The first broken rule of a keyboard frame: words out of range, a counter past 9, the activity
+// flag off cell (0, 0), or a mixed colour that is not (w0..w2 x w6 + (255 - w6) x bottom) / 256.
+QString frameFault(const sdkLightCellGrid& g, const colorInfoData& r)
+{
+    const int bottom[3] = {r.bottomR, r.bottomG, r.bottomB};
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 22; ++column) {
+            const int32_t* w = g.cell[row][column].w;
+            const QString at = QString("(%1, %2) ").arg(row).arg(column);
+            for (int i = 0; i <= 6; ++i)
+                if (w[i] < 0 || w[i] > 255) return at + QString("w%1 = %2").arg(i).arg(w[i]);
+            if (w[8] < 0 || w[8] > 9) return at + QString("w8 = %1").arg(w[8]);
+            if ((row || column) && w[10] != 0) return at + "w10 set";
+            const lightMixRgb m = CQuorinHid_lightColorMix(row, column);
+            const int got[3] = {m.red, m.green, m.blue};
+            for (int i = 0; i < 3; ++i)
+                if (got[i] != (w[i] * w[6] + (255 - w[6]) * bottom[i]) / 256) return at + "mixed colour";
+        }
+    return QString();
+}
+
 bool gridBlank(const sdkLightCellGrid& g)
 {
     static const sdkLightCellGrid zero{};
@@ -90,18 +111,8 @@ void TestLightLibrary::keyboardContract()
         CQuorinHid_keyboardLightColorRuning(&keyCallback);
         QCOMPARE(g_keyCalls, before + 1);
         if (blank) QVERIFY(gridBlank(g_grid));
-        for (int row = 0; row < 6; ++row)
-            for (int column = 0; column < 22; ++column) {
-                const int32_t* w = g_grid.cell[row][column].w;
-                for (int i = 0; i <= 6; ++i)
-                    QVERIFY2(w[i] >= 0 && w[i] <= 255, qPrintable(QString::number(w[i])));
-                QVERIFY(w[8] >= 0 && w[8] <= 9);
-                if (row || column) QCOMPARE(w[10], 0);
-                const lightMixRgb m = CQuorinHid_lightColorMix(row, column);
-                QCOMPARE(m.red, (w[0] * w[6] + (255 - w[6]) * r.bottomR) / 256);
-                QCOMPARE(m.green, (w[1] * w[6] + (255 - w[6]) * r.bottomG) / 256);
-                QCOMPARE(m.blue, (w[2] * w[6] + (255 - w[6]) * r.bottomB) / 256);
-            }
+        const QString fault = frameFault(g_grid, r);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString("step %1: %2").arg(step).arg(fault)));
     }
     const lightMixRgb outside = CQuorinHid_lightColorMix(6, 0);
     QCOMPARE(outside.red + outside.green + outside.blue, 0);

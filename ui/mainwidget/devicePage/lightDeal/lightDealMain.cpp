@@ -410,28 +410,21 @@ void lightDealMain::setInteractLightPoint(int x, int y)
 
 void lightDealMain::sendCustomLightFromKeys(int fromColourPick, int customIndex)
 {
-    const bool send = m_deviceInfo.hidUsbOrDongle == 1 && (fromColourPick == 0 || customIndex == -1);
-    unsigned char rgb[18 * 3];
-    int bytes = 0, packet = 0;
-    for (int n = 1; n <= kKeys; ++n) {
-        const int row = (n - 1) / kColumns, column = (n - 1) % kColumns;
-        QColor c(0, 0, 0);
-        if (lightKeyCapItem* cap = m_keyButtons[row][column].get()) c = cap->getCustomLightColor();
-        sdkLightCell& cell = m_keyCells.cell[row][column];
-        std::memset(&cell, 0, sizeof cell);
-        cell.w[0] = c.red();
-        cell.w[1] = c.green();
-        cell.w[2] = c.blue();
-        cell.w[6] = 255;
-        rgb[bytes++] = static_cast<unsigned char>(c.red());
-        rgb[bytes++] = static_cast<unsigned char>(c.green());
-        rgb[bytes++] = static_cast<unsigned char>(c.blue());
-        if (n % 18 == 0 || n == kKeys) {
-            if (send) sendCustomLightPacket(2, packet, rgb, bytes);
-            ++packet;
-            bytes = 0;
+    QColor colours[kKeys];
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            QColor& c = colours[row * kColumns + column];
+            c = QColor(0, 0, 0);
+            if (lightKeyCapItem* cap = m_keyButtons[row][column].get()) c = cap->getCustomLightColor();
+            sdkLightCell& cell = m_keyCells.cell[row][column];
+            std::memset(&cell, 0, sizeof cell);
+            cell.w[0] = c.red();
+            cell.w[1] = c.green();
+            cell.w[2] = c.blue();
+            cell.w[6] = 255;
         }
-    }
+    if (m_deviceInfo.hidUsbOrDongle == 1 && (fromColourPick == 0 || customIndex == -1))
+        sendCustomLightPackets(colours);
 }
 
 // ---- music stand-ins ------------------------------------------------------------------------

@@ -165,6 +165,7 @@ private:
     void sendKeyColorsUsb();
     void sendColorPacket(int target, int packetNumber, const unsigned char* rgb, int bytes);
     void sendEffectStateWireless();
+    void sendCustomLightPackets(const QColor* colours);  // the 132 key colours to slot 2
     void sendCustomLightPacket(int slot, int packetNumber, const unsigned char* rgb, int bytes);
 
     // Everything below is touched on the GUI thread only.

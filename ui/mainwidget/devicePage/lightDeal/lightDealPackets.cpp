@@ -14,6 +14,25 @@
 namespace {
 constexpr int kColoursPerPacket = 18;
 
+void putRgb(unsigned char* at, const QColor& c)
+{
+    at[0] = static_cast<unsigned char>(c.red());
+    at[1] = static_cast<unsigned char>(c.green());
+    at[2] = static_cast<unsigned char>(c.blue());
+}
+
+// A colour or custom-light packet: [2] target or slot, [4] packet number, [5] byte count, colours from [6].
+hidReportBuff colourPacket(unsigned char code, int target, int packetNumber, const unsigned char* rgb,
+                           int bytes)
+{
+    hidReportBuff report(code);
+    report[2] = static_cast<unsigned char>(target);
+    report[4] = static_cast<unsigned char>(packetNumber);
+    report[5] = static_cast<unsigned char>(bytes);
+    std::memcpy(report.data() + 6, rgb, static_cast<size_t>(bytes));
+    return report;
+}
+
 // Sends `count` colours as packets of 18, the remainder last.
 template <typename SendFn>
 void sendInPackets(const QColor* colours, int count, SendFn send)
@@ -21,12 +40,7 @@ void sendInPackets(const QColor* colours, int count, SendFn send)
     unsigned char rgb[kColoursPerPacket * 3];
     for (int first = 0, packet = 0; first < count; first += kColoursPerPacket, ++packet) {
         const int n = std::min(kColoursPerPacket, count - first);
-        for (int i = 0; i < n; ++i) {
-            const QColor& c = colours[first + i];
-            rgb[i * 3] = static_cast<unsigned char>(c.red());
-            rgb[i * 3 + 1] = static_cast<unsigned char>(c.green());
-            rgb[i * 3 + 2] = static_cast<unsigned char>(c.blue());
-        }
+        for (int i = 0; i < n; ++i) putRgb(rgb + i * 3, colours[first + i]);
         send(packet, rgb, n * 3);
     }
 }
@@ -49,11 +63,7 @@ void lightDealMain::sendColorPacket(int target, int packetNumber, const unsigned
 {
     if (m_packetBusy || !m_isLightSynchronize) return;
     m_packetBusy = true;
-    hidReportBuff report(HID_CMD_LIGHT_STREAM);
-    report[2] = static_cast<unsigned char>(target);
-    report[4] = static_cast<unsigned char>(packetNumber);
-    report[5] = static_cast<unsigned char>(bytes);
-    std::memcpy(report.data() + 6, rgb, static_cast<size_t>(bytes));
+    const hidReportBuff report = colourPacket(HID_CMD_LIGHT_STREAM, target, packetNumber, rgb, bytes);
     if (m_hidInterface && m_hidInterface->enqueueLightReport(report.data()) < 0)
         qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
     m_packetBusy = false;
@@ -82,9 +92,7 @@ void lightDealMain::buildEffectStateReport(hidReportBuff* out, qint64 epochMs)
         case 0:
         case 1:
         case 3:
-            report[5] = static_cast<unsigned char>(m_keyColors[0].red());
-            report[6] = static_cast<unsigned char>(m_keyColors[0].green());
-            report[7] = static_cast<unsigned char>(m_keyColors[0].blue());
+            putRgb(report.data() + 5, m_keyColors[0]);
             break;
         case 6:
         case 7:
@@ -125,9 +133,7 @@ void lightDealMain::buildEffectStateReport(hidReportBuff* out, qint64 epochMs)
         case 1:
         case 4:
         case 5:
-            report[35] = static_cast<unsigned char>(m_sideColors[0].red());
-            report[36] = static_cast<unsigned char>(m_sideColors[0].green());
-            report[37] = static_cast<unsigned char>(m_sideColors[0].blue());
+            putRgb(report.data() + 35, m_sideColors[0]);
             break;
         case 3: {
             const sideCollisionConfig config = CQuorinHid_GetSideCollisionLightRuningConfig();
@@ -147,14 +153,17 @@ void lightDealMain::sendEffectStateWireless()
         qDebug() << "USB serial port [Write keyboard Color] Failed ... 2.4G";
 }
 
+void lightDealMain::sendCustomLightPackets(const QColor* colours)
+{
+    sendInPackets(colours, kKeys, [this](int packet, const unsigned char* rgb, int bytes) {
+        sendCustomLightPacket(2, packet, rgb, bytes);
+    });
+}
+
 void lightDealMain::sendCustomLightPacket(int slot, int packetNumber, const unsigned char* rgb, int bytes)
 {
     if (!m_hidInterface) return;
-    hidReportBuff report(HID_CMD_CUSTOM_LIGHT_PACKET);
-    report[2] = static_cast<unsigned char>(slot);
-    report[4] = static_cast<unsigned char>(packetNumber);
-    report[5] = static_cast<unsigned char>(bytes);
-    std::memcpy(report.data() + 6, rgb, static_cast<size_t>(bytes));
+    const hidReportBuff report = colourPacket(HID_CMD_CUSTOM_LIGHT_PACKET, slot, packetNumber, rgb, bytes);
     if (m_hidInterface->enqueueCmdReport(report.data()) < 0)
         qDebug() << "USB serial port [Write custom-Led] Failed ...";
 }
