@@ -79,6 +79,7 @@ private slots:
     void stepIntensity_data();
     void stepIntensity();
     void musicColumnFades();
+    void viewClassesThroughAdapters();
     void lateTicksAfterStopTouchNothing();
     void lateTicksAfterTransportDeleted();
     void synchronousModeReports();
@@ -396,6 +397,56 @@ void TestLightEngine::musicColumnFades()
     QCOMPARE(engine.keyColor(3, 4).alpha(), 0);  // faded out
     engine.setKeyboardColorInfo(lightRecord(0, 2, 5, Qt::red));
     QVERIFY(!engine.isMusicRhythmRunning());
+}
+
+// View classes that do not implement the engine's interfaces are handed over through adapters
+// that live and die with them.
+void TestLightEngine::viewClassesThroughAdapters()
+{
+    struct PlainCap : QObject {
+        void setLightColor(const QColor& c) { light = c; }
+        void setCustomLightColor(const QColor& c) { custom = c; }
+        QColor getCustomLightColor() const { return custom; }
+        QColor light, custom;
+    };
+    struct PlainSegment : QObject {
+        void setLightColor(QColor c) { light = c; }
+        int segmentIndex() const { return 7; }
+        QColor light;
+    };
+    lightDealMain engine;
+    engine.setLightSupportInfo(support(kKeyModes, 4, 4), support(kSideModes, 4, 4));
+    auto* cap = new PlainCap;
+    auto* segment = new PlainSegment;
+    cap->custom = QColor(1, 2, 3);
+    QObject* capObject = lightKeyCapObject(cap);
+    QCOMPARE(lightKeyCapObject(cap), capObject);  // one adapter per cap
+    QVector<QObject*> caps(132, nullptr);
+    caps[0] = capObject;
+    engine.setKeyButtons(caps);
+    engine.setSideButtons({lightSideSegmentObject(segment)});
+    engine.loadProfileLight();
+    QCOMPARE(engine.sideSegmentList(), QList<int>{7});
+    engine.setKeyboardColorInfo(lightRecord(0, 10, 5, Qt::red));
+    engine.setSideColorInfo(lightRecord(1, 0, 5, Qt::blue));
+    engine.sendCustomLightFromKeys(0, 1);
+    engine.setActive(true);
+    engine.setLightThreadsRunning(true);
+    engine.onDviceUpdateAllKeyColor();
+    engine.onDviceUpdateAllSideLightColor();
+    engine.onDviceUpdateAllKeyColorUI();
+    engine.onDviceUpdateAllSideLightColorUI();
+    QCOMPARE(cap->light, QColor(1, 2, 3, 180));
+    QCOMPARE(segment->light, QColor(0, 0, 255, 250));
+    delete cap;
+    delete segment;
+    engine.onDviceUpdateAllKeyColor();
+    engine.onDviceUpdateAllKeyColorUI();
+    engine.onDviceUpdateAllSideLightColorUI();
+    engine.setLightThreadsRunning(false);
+
+    FakeCap direct;  // implements the interface itself: handed over as it is
+    QCOMPARE(lightKeyCapObject(&direct), static_cast<QObject*>(&direct));
 }
 
 // A tick that was queued before the stop, with the view already gone: nothing is painted or read.
