@@ -50,9 +50,7 @@ MainHidInterFace::~MainHidInterFace()
     if (m_started)
         while (!m_loopLeft.load(std::memory_order_acquire)) QThread::yieldCurrentThread();
     for (unsigned char* report : qAsConst(m_cmdReportList)) delete[] report;
-    for (unsigned char* report : qAsConst(m_lightReportList)) delete[] report;
     m_cmdReportList.clear();
-    m_lightReportList.clear();
 }
 
 int MainHidInterFace::openHid(QString path)
@@ -114,12 +112,12 @@ int MainHidInterFace::enqueueLightReport(const unsigned char* report)
 {
     if (!m_isOpen) return -1;
     std::lock_guard<std::mutex> lock(m_lightLock);
-    if (m_lightReportList.isEmpty()) m_lightAccepting = true;
+    if (m_lightReports.isEmpty()) m_lightAccepting = true;
     if (!m_lightStreamEnabled) return 0;
     if (!m_lightAccepting) return 0;
-    if (m_lightReportList.size() == m_lightBatchLimit)
+    if (m_lightReports.size() == m_lightBatchLimit)
         m_lightAccepting = false;  // this report completes the batch
-    if (unsigned char* copy = copyReport(report)) m_lightReportList.append(copy);
+    m_lightReports.push(report);
     return 0;
 }
 
@@ -155,6 +153,7 @@ void MainHidInterFace::run()
 void MainHidInterFace::writeTurn()
 {
     unsigned char* report = nullptr;
+    unsigned char lightReport[kHidReportSize];
     bool isCommand = false;
     {
         std::lock_guard<std::mutex> lock(m_cmdLock);
@@ -166,8 +165,9 @@ void MainHidInterFace::writeTurn()
     if (!report) {
         std::lock_guard<std::mutex> lock(m_lightLock);
         // Light reports go out only from a closed batch.
-        if (!m_lightReportList.isEmpty() && m_lightStreamEnabled && !m_lightAccepting)
-            report = m_lightReportList.takeFirst();
+        if (!m_lightReports.isEmpty() && m_lightStreamEnabled && !m_lightAccepting &&
+            m_lightReports.pop(lightReport))
+            report = lightReport;
     }
     if (report) {
         int result = 0;
@@ -182,7 +182,7 @@ void MainHidInterFace::writeTurn()
         if (written && isCommand && result == -1)
             qDebug() << "-----------------------------------------****************** Send error, Cmd:"
                      << report[1];
-        delete[] report;
+        if (isCommand) delete[] report;
     }
     m_readTurn = true;
 }

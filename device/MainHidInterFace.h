@@ -11,6 +11,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "device/lightReportPool.h"
 #include "devicelib/sdk_types.h"
 
 class QTimer;
@@ -73,7 +74,7 @@ private:
     int m_lightBatchLimit = 9;
     std::mutex m_lightLock;
     std::mutex m_cmdLock;
-    std::mutex m_deviceLock;                  // held around every library call on the handle
-    QList<unsigned char*> m_cmdReportList;    // guarded by m_cmdLock
-    QList<unsigned char*> m_lightReportList;  // guarded by m_lightLock
+    std::mutex m_deviceLock;                // held around every library call on the handle
+    QList<unsigned char*> m_cmdReportList;  // guarded by m_cmdLock
+    lightReportPool m_lightReports;         // guarded by m_lightLock
 };

@@ -66,6 +66,7 @@ private slots:
     void wellFormedTrafficIsClean();
     void packetSequences();
     void streamFrames();
+    void receivedLogIsBounded();
     void replyTiming();
     void macroAcknowledgements();
     void downloadStatus();
@@ -255,7 +256,8 @@ void TestHidSimulator::wellFormedTrafficIsClean()
     Report sn = hostReport(0x15, {{5, 0x20}});
     std::memcpy(sn.b + 6, "0123456789abcdef0123456789abcdef", 32);
     traffic.push_back(sn);
-    for (int slot = 0; slot < 3; ++slot)
+    // Slot 2 (the host engine's) has no closing report; slots 0 and 1 are closed by a 0x06.
+    for (int slot : {2, 0, 1})
         for (int packet = 0; packet < 8; ++packet)
             traffic.push_back(hostReport(0x08, {{2, slot}, {4, packet}, {5, packet < 7 ? 54 : 18}}));
     // The closing 0x06 after a custom set keeps the stored full-colour flag, also for mode 0.
@@ -338,6 +340,44 @@ void TestHidSimulator::streamFrames()
     // A 33-colour side frame is the wrong size for this keyboard.
     kb.write(streamFrame(1, 33)[1]);
     QVERIFY(hasViolation(p, "expected 54"));
+
+    // The last complete frame stays apart from the one being received.
+    uint8_t rgb[3];
+    QVERIFY(quorinsim::frameKeyColour(p, 5, 21, rgb));
+    QCOMPARE(int(rgb[2]), 8);
+    auto unfinished = streamFrame(0, 132);
+    unfinished[0].b[6] = 99;  // key 0 of a frame whose last packet has not come yet
+    for (int i = 0; i < 7; ++i) kb.write(unfinished[i]);
+    quorinsim::state(p, &st);
+    QCOMPARE(st.streamKeys[0], uint8_t(99));
+    QVERIFY(quorinsim::frameKeyColour(p, 0, 0, rgb));
+    QCOMPARE(int(rgb[0]), 1);
+    QVERIFY(quorinsim::frameKeyColour(p, 5, 21, rgb));
+    QCOMPARE(int(rgb[2]), 8);
+    QVERIFY(quorinsim::frameSideColour(p, 44, rgb));
+    QVERIFY(!quorinsim::frameSideColour(p, 45, rgb));
+    QVERIFY(!quorinsim::frameKeyColour(p, 6, 0, rgb));
+}
+
+void TestHidSimulator::receivedLogIsBounded()
+{
+    const std::string p = "sim:QK108:1";
+    SimHandle kb(p);
+    quorinsim::clearReceived(p);
+    const int n = static_cast<int>(quorinsim::kReceivedLogCapacity) + 10;
+    for (int i = 0; i < n; ++i) kb.write(hostReport(0x28, {{2, i >> 8}, {3, i & 0xFF}}));
+    kb.write(hostReport(0x1F));
+    const auto log = quorinsim::received(p);
+    QCOMPARE(log.size(), quorinsim::kReceivedLogCapacity);
+    QCOMPARE(int(log.back().data[1]), 0x1F);  // oldest first, newest last
+    const int first = (log.front().data[2] << 8) | log.front().data[3];
+    QCOMPARE(first, n - int(quorinsim::kReceivedLogCapacity) + 1);
+    quorinsim::ReceivedCounts counts;
+    QVERIFY(quorinsim::receivedCounts(p, &counts));
+    QCOMPARE(counts.total, uint64_t(n + 1));
+    QCOMPARE(counts.byCode[0x28], uint64_t(n));
+    quorinsim::clearReceived(p);
+    QVERIFY(quorinsim::received(p).empty());
 }
 
 void TestHidSimulator::replyTiming()
@@ -517,18 +557,18 @@ void TestHidSimulator::lightFeedback()
     QCOMPARE(got.at(0)[1], (unsigned char)0x08);
     QCOMPARE(got.at(0)[6], (unsigned char)4);
     for (int packet = 0; packet < 8; ++packet)
-        kb.write(hostReport(0x08, {{2, 2}, {4, packet}, {5, packet < 7 ? 54 : 18}, {6, 0x40 + packet}}));
+        kb.write(hostReport(0x08, {{2, 1}, {4, packet}, {5, packet < 7 ? 54 : 18}, {6, 0x40 + packet}}));
     kb.write(hostReport(0x06, {{5, 0x0E}, {6, 10}}));
     got = kb.drain();
     QCOMPARE(int(got.size()), 2);
     QCOMPARE(got[0][1], (unsigned char)0x09);
-    QCOMPARE(got[0][2], (unsigned char)2);
+    QCOMPARE(got[0][2], (unsigned char)1);
     QCOMPARE(got[1][1], (unsigned char)0x07);
     quorinsim::State st;
     quorinsim::state(p, &st);
-    QCOMPARE(st.customLightInUse, 2);
-    QCOMPARE(st.customLight[2][0], uint8_t(0x40));
-    QCOMPARE(st.customLight[2][7 * 54], uint8_t(0x47));
+    QCOMPARE(st.customLightInUse, 1);
+    QCOMPARE(st.customLight[1][0], uint8_t(0x40));
+    QCOMPARE(st.customLight[1][7 * 54], uint8_t(0x47));
 
     // Changes made on the keyboard itself, and any report at all.
     const uint8_t record[12] = {9, 1, 2, 3, 4, 5, 6, 7, 8, 0, 1, 0};

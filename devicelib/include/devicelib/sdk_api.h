@@ -31,6 +31,29 @@ int CQuorinHid_highPrecisionTimerStart(sdkTimerInfo* t);
 int CQuorinHid_highPrecisionTimerRuning(int units, sdkTimerInfo t);
 int CQuorinHid_highPrecisionTimerStop(sdkTimerInfo t);
 
+// ---- light engine --------------------------------------------------------------------------
+// Settings hand-over: the full form resets the running effect (step 0, new random seed, key
+// presses forgotten), the ...HaveChanged form keeps its phase. Brightness is not applied here.
+// The side light writes the first `count` of its 60 cells (clamped to 0..60).
+using keyboardLightFrameFn = void (*)(const sdkLightCellGrid* grid);
+using sideLightFrameFn = void (*)(const sdkLightCell* cells60);
+int CQuorinHid_SetKeyboardColorInfoDataStu(colorInfoData record, int layoutCode, const char* model,
+                                           bool haveSideLight);
+int CQuorinHid_SetKeyboardColorInfoDataStuHaveChanged(colorInfoData record);
+int CQuorinHid_SetSideColorInfoDataStu(colorInfoData record, int count, std::vector<int> segments);
+int CQuorinHid_SetSideColorInfoDataStuHaveChanged(colorInfoData record);
+// Compute the next frame (one step of the effect) and hand it to the callback before returning.
+int CQuorinHid_keyboardLightColorRuning(keyboardLightFrameFn callback);
+int CQuorinHid_sideLightColorRuning(sideLightFrameFn callback);
+// The cell colour at (row, column) weighed against the bottom colour by its intensity; black
+// outside the 6 x 22 grid.
+lightMixRgb CQuorinHid_lightColorMix(int row, int column);
+lightMixRgb CQuorinHid_GetCurrentRippleLightColor();                 // colour of the last key press
+autoRippleConfig CQuorinHid_GetCurrentAutoRippleLightConfig();       // row, column, red, green, blue
+sideCollisionConfig CQuorinHid_GetSideCollisionLightRuningConfig();  // meeting point, phase
+// A key press at (row, column): starts the interactive effects there.
+void CQuorinHid_keyClickedSendXY(int row, int column);
+
 // ---- firmware ------------------------------------------------------------------------------
 using hidUpgradeProgressFn = void (*)(int total, int done);
 int CQuorinHid_FirmwareUpgrade(int handle, const char* imagePath, int imageBytes, int reserved, int isDongle,

@@ -112,6 +112,8 @@ struct Faults {
     int calibrationDelayMs = 300;
     // firmware
     bool reappearAsBootloader = false;  // 0x0A: come back as "sim:boot:0416:3f00"
+    // transport
+    int writeMicros = 0;  // time one write takes (an interrupt-OUT transfer), outside the device lock
 };
 bool setFaults(const std::string& path, const Faults& faults);  // also restarts the report counts
 Faults faults(const std::string& path);
@@ -121,7 +123,14 @@ struct ReceivedReport {
     int64_t micros = 0;  // steady-clock time of the write
     uint8_t data[64] = {};
 };
+// The log keeps the last kReceivedLogCapacity reports, oldest first; the counters count them all.
+constexpr size_t kReceivedLogCapacity = 4096;
 std::vector<ReceivedReport> received(const std::string& path);
+struct ReceivedCounts {
+    uint64_t total = 0;
+    uint64_t byCode[256] = {};  // by [1]
+};
+bool receivedCounts(const std::string& path, ReceivedCounts* out);
 std::vector<std::string> violations(const std::string& path);  // protocol checker findings
 void clearReceived(const std::string& path);                   // log and findings
 
@@ -143,8 +152,10 @@ struct State {
     int customLightInUse = 0;
     uint8_t customLight[3][132 * 3] = {};  // custom-light slots 0..2, RGB per key
     int lightSync = 0;                     // 0x16
-    uint8_t streamKeys[132 * 3] = {};      // last stream frame
+    uint8_t streamKeys[132 * 3] = {};      // stream frame being received
     std::vector<uint8_t> streamSide;
+    uint8_t frameKeys[132 * 3] = {};  // last complete stream frame, row * 22 + column
+    std::vector<uint8_t> frameSide;   // last complete side frame, by segment
     int completeKeyFrames = 0, partialKeyFrames = 0;
     int completeSideFrames = 0, partialSideFrames = 0;
     uint8_t last0x28[64] = {};
@@ -165,5 +176,8 @@ struct State {
     int shakeHands = 0;
 };
 bool state(const std::string& path, State* out);
+// Colour of a key or side segment in the last complete stream frame; false when out of range.
+bool frameKeyColour(const std::string& path, int row, int column, uint8_t rgb[3]);
+bool frameSideColour(const std::string& path, int segment, uint8_t rgb[3]);
 
 }  // namespace quorinsim

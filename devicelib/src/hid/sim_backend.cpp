@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "devicelib/sim_control.h"
 #include "hid/model_table.h"
@@ -186,9 +187,11 @@ public:
         if (m_closed || !data || len == 0) return -1;
         SimHub& hub = SimHub::instance();
         Notices notices;
+        int writeMicros = 0;
         {
             std::lock_guard<std::mutex> lock(hub.mutex);
             if (!alive()) return -1;
+            writeMicros = m_k->faults.writeMicros;
             const int code = len > 1 ? data[1] : -1;
             if (m_k->faults.writeFailCodes.count(code)) return -1;
             if (m_k->faults.swallowCodes.count(code)) return static_cast<int>(len);
@@ -203,6 +206,7 @@ public:
             hub.changed.notify_all();
         }
         hub.raise(notices);
+        if (writeMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(writeMicros));
         return static_cast<int>(len);
     }
 
@@ -611,10 +615,36 @@ std::vector<ReceivedReport> received(const std::string& path)
 {
     std::vector<ReceivedReport> out;
     withDevice(path, [&](SimKeyboard& k, Notices&) {
-        out = k.log;
+        out = k.orderedLog();
         return true;
     });
     return out;
+}
+
+bool receivedCounts(const std::string& path, ReceivedCounts* out)
+{
+    return withDevice(path, [&](SimKeyboard& k, Notices&) {
+        if (out) *out = k.logCounts;
+        return true;
+    });
+}
+
+bool frameKeyColour(const std::string& path, int row, int column, uint8_t rgb[3])
+{
+    if (row < 0 || row >= 6 || column < 0 || column >= 22) return false;
+    return withDevice(path, [&](SimKeyboard& k, Notices&) {
+        std::memcpy(rgb, k.st.frameKeys + (row * 22 + column) * 3, 3);
+        return true;
+    });
+}
+
+bool frameSideColour(const std::string& path, int segment, uint8_t rgb[3])
+{
+    return withDevice(path, [&](SimKeyboard& k, Notices&) {
+        if (segment < 0 || static_cast<size_t>(segment) * 3 + 3 > k.st.frameSide.size()) return false;
+        std::memcpy(rgb, k.st.frameSide.data() + segment * 3, 3);
+        return true;
+    });
 }
 
 std::vector<std::string> violations(const std::string& path)

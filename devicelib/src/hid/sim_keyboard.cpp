@@ -56,6 +56,7 @@ SimKeyboard::SimKeyboard(const ModelRow* model, const DeviceRow& device, std::st
         }
     }
     st.streamSide.assign(static_cast<size_t>(model->info.sideColours) * 3, 0);
+    st.frameSide.assign(static_cast<size_t>(model->info.sideColours) * 3, 0);
 }
 
 SimKeyboard::SimKeyboard(uint16_t vendorId, uint16_t productId, int interfaceNumber, bool bootloader)
@@ -98,9 +99,20 @@ void SimKeyboard::setFaults(const quorinsim::Faults& f)
     m_macroReports = 0;
 }
 
+std::vector<quorinsim::ReceivedReport> SimKeyboard::orderedLog() const
+{
+    std::vector<quorinsim::ReceivedReport> out;
+    out.reserve(log.size());
+    out.insert(out.end(), log.begin() + static_cast<std::ptrdiff_t>(logNext), log.end());
+    out.insert(out.end(), log.begin(), log.begin() + static_cast<std::ptrdiff_t>(logNext));
+    return out;
+}
+
 void SimKeyboard::clearLog()
 {
     log.clear();
+    logNext = 0;
+    logCounts = quorinsim::ReceivedCounts{};
     violations.clear();
 }
 
@@ -197,7 +209,15 @@ SimKeyboard::WriteEffect SimKeyboard::receive(const uint8_t* d, size_t len, int6
     quorinsim::ReceivedReport rec;
     rec.micros = now;
     std::memcpy(rec.data, d, std::min<size_t>(len, 64));
-    log.push_back(rec);
+    if (log.capacity() < quorinsim::kReceivedLogCapacity) log.reserve(quorinsim::kReceivedLogCapacity);
+    if (log.size() < quorinsim::kReceivedLogCapacity) {
+        log.push_back(rec);
+    } else {
+        log[logNext] = rec;
+        logNext = (logNext + 1) % quorinsim::kReceivedLogCapacity;
+    }
+    ++logCounts.total;
+    ++logCounts.byCode[rec.data[1]];
 
     if (len != 64) {
         violation("report of " + std::to_string(len) + " bytes");
@@ -391,7 +411,9 @@ void SimKeyboard::onCustomLight(const uint8_t* r)
     const int offset = packet * 54;
     std::memcpy(st.customLight[slot] + offset, r + 6, std::min(bytes, kKeys * 3 - offset));
     if (packet == 7) {
-        m_customSlotDone = slot;
+        // Slots 0 and 1 are closed by a 0x06 that repeats the record; the host engine's slot 2
+        // has no closing report.
+        m_customSlotDone = slot < 2 ? slot : -1;
         m_customPacket[slot] = -1;
     } else {
         m_customSlotDone = -1;
@@ -437,6 +459,12 @@ void SimKeyboard::onStream(const uint8_t* r)
     ++seen;
     next = packet + 1;
     if (packet == last) {
+        if (st.lightSync) {
+            if (target == 0)
+                std::memcpy(st.frameKeys, st.streamKeys, sizeof st.frameKeys);
+            else
+                st.frameSide = st.streamSide;
+        }
         ++complete;
         seen = 0;
         next = 0;

@@ -60,7 +60,11 @@ public:
 
     quorinsim::State st;
     quorinsim::Faults faults;
-    std::vector<quorinsim::ReceivedReport> log;
+    // Received log: a ring of the last kReceivedLogCapacity reports and counters of all of them.
+    std::vector<quorinsim::ReceivedReport> log;  // the ring, filled up to its capacity
+    size_t logNext = 0;                          // slot of the next report once the ring is full
+    quorinsim::ReceivedCounts logCounts;
+    std::vector<quorinsim::ReceivedReport> orderedLog() const;
     std::vector<std::string> violations;
 
 private:

@@ -1,42 +1,224 @@
-// The host light engine. This is the shell the device page holds from its construction on: idle,
-// no threads; rendering and the light-synchronous mode come later.
+// The host light engine: while a keyboard is selected it keeps that keyboard's light settings,
+// asks the device library for a frame on every tick of its frame clocks, renders the key and side
+// colours, shows them on the keyboard view and streams them to the keyboard (colour packets over
+// USB, one effect-state report per tick over 2.4 GHz). Everything runs on the GUI thread; the four
+// clocks only emit signals that arrive queued here.
 #pragma once
 
+#include <QColor>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QVector>
+
+#include <utility>
 
 #include "device/hidStructInfoAll.h"
 #include "device/lightSupportInfo.h"
+#include "devicelib/sdk_types.h"
 
 class MainHidInterFace;
+class QTimer;
+class lightKeyCapItem;
+class lightSideSegmentItem;
+class updateLightMainThread;
+class updateLightMainThreadSide;
+class updateLightMainThreadUI;
+class sendLightUpdataThread;
+struct hidReportBuff;
+
+// The running values of one light target, derived from its settings record.
+struct lightRunInfo {
+    int mode = 0;
+    int brightness = 0;  // 1-based as received
+    int speedIndex = 0;  // speed - 1
+    int topR = 0, topG = 0, topB = 0;
+    int bottomR = 0, bottomG = 0, bottomB = 0;
+    int direction = 0;
+    int fullColor = 1;
+    int extra1 = 0, extra2 = 0;
+    bool fullColorOn = false;
+};
 
 class lightDealMain : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kRows = 6;
+    static constexpr int kColumns = 22;
+    static constexpr int kKeys = kRows * kColumns;
+    static constexpr int kSideCells = 60;
+    static constexpr int kRhythmBarsMax = 11;
+
     explicit lightDealMain(QObject* parent = nullptr);
+    ~lightDealMain() override;
 
-    void setInteractLightPoint(int x, int y);
-    // The selected keyboard: its record, transport and light support.
-    void setDeviceInfo(hidStructInfoAll record) { m_device = record; }
-    void setHidInterface(MainHidInterFace* hid) { m_hid = hid; }
-    void setLightSupportInfo(lightSupportInfo keyboard, lightSupportInfo side)
-    {
-        m_keyboardSupport = keyboard;
-        m_sideSupport = side;
-    }
-    MainHidInterFace* hidInterface() const { return m_hid; }
-    const hidStructInfoAll& deviceInfo() const { return m_device; }
+    // ---- set-up by the device page ----------------------------------------------------------
+    void setDeviceInfo(hidStructInfoAll info);
+    void setLightSupportInfo(lightSupportInfo keyboard, lightSupportInfo side);
+    void setHidInterface(MainHidInterFace* hid);
+    // The view's 132 caps, row-major (null where no key); each must implement lightKeyCapItem.
+    void setKeyButtons(const QVector<QObject*>& caps);
+    // The view's side-light segments in view order; each must implement lightSideSegmentItem.
+    void setSideButtons(const QList<QObject*>& segments);
+
+    void initMusicalRhythm(int layoutCode, int barCount, double lowHz, double highHz);
+    void loadProfileLight();
+    void setActive(bool on);
+    void setScreenColorsEnabled(bool on) { setActive(on); }
+    void setLightThreadsRunning(bool on);
     void setLightSynchronize(bool on);
-    void setScreenColorsEnabled(bool on);
-    void setLightThreadsRunning(bool running);
 
-    bool isKeyboardFrameThreadRunning() const { return m_keyboardFrameRunning; }
+    void setKeyboardColorInfo(colorInfoData record);
+    void keyboardColorInfoChanged(colorInfoData record);
+    void setSideColorInfo(colorInfoData record);
+    void sideColorInfoChanged(colorInfoData record);
+    void setInteractLightPoint(int x, int y);
+    void sendCustomLightFromKeys(int fromColourPick, int customIndex);
+
+    bool isKeyboardFrameThreadRunning() const { return m_keyFrameRunning; }
     bool isSideFrameThreadRunning() const { return m_sideFrameRunning; }
 
+    // ---- state, for the device page and tests -----------------------------------------------
+    bool isActive() const { return m_isActive; }
+    bool isLightSynchronize() const { return m_isLightSynchronize; }
+    bool isMusicRhythmRunning() const { return m_musicRunning; }
+    QColor keyColor(int row, int column) const { return m_keyColors[row * kColumns + column]; }
+    QColor sideColor(int n) const { return m_sideColors[n]; }
+    const sdkLightCellGrid& keyCells() const { return m_keyCells; }
+    sdkLightCellGrid& keyCellsForTest() { return m_keyCells; }
+    const lightRunInfo& keyRun() const { return m_keyRun; }
+    const lightRunInfo& sideRun() const { return m_sideRun; }
+    int keyFrameInterval() const;
+    int sideFrameInterval() const;
+    bool haveSideLight() const { return m_haveSideLight; }
+    // Darkening factor (QColor::darker) of each target at its current brightness.
+    int keyDarkFactor() const
+    {
+        return darkFactor(m_keyRun.brightness, m_keyBrightnessLevels, m_keyDarkStep);
+    }
+    int sideDarkFactor() const
+    {
+        return darkFactor(m_sideRun.brightness, m_sideBrightnessLevels, m_sideDarkStep);
+    }
+    const QList<int>& sideSegmentList() const { return m_sideSegmentList; }
+    const QVector<int>& columnsPerBar() const { return m_columnsPerBar; }
+    QList<int>& rhythmLevelList() { return m_rhythmLevelList; }
+    QList<int>& rhythmIntensityList() { return m_rhythmIntensityList; }
+    updateLightMainThread* keyFrameClock() const { return m_keyFrameThread; }
+    updateLightMainThreadSide* sideFrameClock() const { return m_sideFrameThread; }
+    updateLightMainThreadUI* uiClock() const { return m_uiThread; }
+    sendLightUpdataThread* sendClock() const { return m_sendThread; }
+
+    // The effect-state report of a 2.4 GHz keyboard, stamped with epochMs (consumes a pending press).
+    void buildEffectStateReport(hidReportBuff* report, qint64 epochMs);
+
+    // One step of a music cell's intensity: 0, or 1 when a rise reached 255, 2 when a fall reached 0.
+    static int stepIntensity(int* value, unsigned char step, char direction);
+
+    // Called from the library's frame callbacks.
+    void renderKeyboardFrame(const sdkLightCellGrid* grid);
+    void renderSideFrame(const sdkLightCell* cells);
+    void renderMusicRhythmFrame();
+
+public slots:
+    void onSendLightSynchronize0x17Cmd();
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
+
 private:
-    hidStructInfoAll m_device{};
-    MainHidInterFace* m_hid = nullptr;
-    lightSupportInfo m_keyboardSupport;
-    lightSupportInfo m_sideSupport;
-    bool m_keyboardFrameRunning = false;
+    struct keyCapRef {
+        QPointer<QObject> object;
+        lightKeyCapItem* item = nullptr;
+        lightKeyCapItem* get() const { return object ? item : nullptr; }
+    };
+    struct segmentRef {
+        QPointer<QObject> object;
+        lightSideSegmentItem* item = nullptr;
+        lightSideSegmentItem* get() const { return object ? item : nullptr; }
+    };
+
+    void clearAllColors();
+    void clearKeyColors();
+    void clearSideColors();
+    void applyColorInfo(int target);
+    void pushKeyboardSettings();
+    void pushSideSettings();
+    void applyRhythmBaseColors();
+    void setMusicRhythmRunning(bool on);
+    void startFrameThreads();
+    void startUiThread();
+    void stopLightThreads();
+    void rebuildLevels(int brightnessMax, QMap<int, int>* levels, int* darkStep);
+    static int darkFactor(int brightness, const QMap<int, int>& levels, int darkStep);
+
+    // renderers (lightDealRender.cpp)
+    void storeKeyColor(int row, int column, int r, int g, int b, int alpha, int factor);
+    void storeSideColor(int n, int r, int g, int b, int alpha, int factor);
+    void renderCustomFrame();
+    void renderSpeedRespondMap();
+
+    // packets (lightDealPackets.cpp)
+    void sendKeyColorsUsb();
+    void sendColorPacket(int target, int packetNumber, const unsigned char* rgb, int bytes);
+    void sendEffectStateWireless();
+    void sendCustomLightPackets(const QColor* colours);  // the 132 key colours to slot 2
+    void sendCustomLightPacket(int slot, int packetNumber, const unsigned char* rgb, int bytes);
+
+    // Everything below is touched on the GUI thread only.
+    keyCapRef m_keyButtons[kRows][kColumns];
+    QVector<segmentRef> m_sideButtons;
+    int m_profileIndex = 1;
+    char m_profileXmlPath[256] = {};
+    QPointer<MainHidInterFace> m_hidInterface;
+    hidStructInfoAll m_deviceInfo{};
+    QString m_modelName;
+    int m_sideColourCount = 33;  // side colours per USB frame, from the model
+    QTimer* m_lightSyncTimer = nullptr;
+    bool m_isLightSynchronize = false;
+    bool m_haveSideLight = false;
+    bool m_keyFrameRunning = false;
     bool m_sideFrameRunning = false;
+    int m_layoutCode = 104;
+    updateLightMainThread* m_keyFrameThread = nullptr;
+    updateLightMainThreadSide* m_sideFrameThread = nullptr;
+    updateLightMainThreadUI* m_uiThread = nullptr;
+    sendLightUpdataThread* m_sendThread = nullptr;
+    lightSupportInfo m_keySupportInfo;
+    lightSupportInfo m_sideSupportInfo;
+    QColor m_keyColors[kKeys];
+    QColor m_sideColors[kSideCells];
+    sdkLightCellGrid m_keyCells{};
+    sdkLightCell m_sideCells[kSideCells]{};
+    QList<int> m_sideSegmentList;
+    bool m_sendBusy = false;
+    bool m_packetBusy = false;
+    bool m_isActive = false;
+    int m_keySpeedMax = 0, m_keyBrightnessMax = 0;
+    int m_sideSpeedMax = 0, m_sideBrightnessMax = 0;
+    QMap<int, int> m_keyBrightnessLevels, m_sideBrightnessLevels;
+    int m_keyDarkStep = 22, m_sideDarkStep = 22;
+    colorInfoData m_keySettings{};
+    lightRunInfo m_keyRun;
+    colorInfoData m_sideSettings{};
+    lightRunInfo m_sideRun;
+
+    // music (the chain itself comes with the music-reactive effect)
+    QVector<int> m_columnsPerBar;  // key columns of each bar
+    int m_columnToBar[kColumns] = {};
+    QList<int> m_rhythmLevelList;
+    QList<int> m_rhythmIntensityList;
+    bool m_musicRunning = false;
+
+    int m_interactX = -1, m_interactY = -1;
+    int m_rippleColor[3] = {-1, -1, -1};
+    // Speed Respond: key value (w9) -> intensity of column 0, at most one entry per row.
+    std::pair<int, int> m_speedRespondMap[kRows];
+    int m_speedRespondCount = 0;
 };
+
+// The engine the library's frame callbacks reach; set by the constructor.
+extern lightDealMain* g_lightDealMain;
