@@ -16,9 +16,11 @@
 #include "seniorFixture.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
+#include "ui/seniorKeys/DDksShowWidget.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/seniorKeys/DStrokeConfigView.h"
+#include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
 
 namespace {
@@ -87,6 +89,72 @@ class TestSeniorDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    void formAtStartAndCreateBeforeTheList()
+    {
+        SeniorStore store;
+        QVERIFY(store.add(1, seniorKey::kDks));
+        const QByteArray before = store.bytes();
+        QPointer<DSeniorKeysPage> dialog = new DSeniorKeysPage;
+        QCOMPARE(current(dialog, "stackedWidget_2"), QString("page_DKS"));
+        QCOMPARE(current(dialog, "stackedWidget_3"), QString("page_EventList"));
+        for (const char* checked : {"radioButton_DKS", "radioButton_SingleKey"})
+            QVERIFY(child<QRadioButton>(dialog, checked)->isChecked());
+        for (const char* checked : {"toolButton_SeniorKey01", "toolButton_HoldKey"})
+            QVERIFY(child<QToolButton>(dialog, checked)->isChecked());
+        QVERIFY(!child<QToolButton>(dialog, "toolButton_SeniorKey02")->isChecked());
+        // Create before the list is known would pick index 1 again: it waits for the list
+        child<QPushButton>(dialog, "pushButton_NewCreate")->click();
+        QCOMPARE(store.bytes(), before);
+        dialog->show();
+        QTRY_VERIFY(dialog->findChild<DAllKeysShowPage*>());
+        auto* slot = child<QToolButton>(dialog, "toolButton_SeniorKey01");
+        child<QRadioButton>(dialog, "radioButton_CombinationKeys")->click();
+        for (int code : {224, 225, 5}) pick(dialog, code);  // a long text keeps the slot's width
+        QCOMPARE(slot->text(), QString("L_CTRL+L_SHIFT+B"));
+        QCOMPARE(slot->width(), 60);
+        QCOMPARE(child<QToolButton>(dialog, "toolButton_HoldKey")->size(), QSize(90, 40));
+        delete dialog;
+    }
+
+    void failedFirstReloadLeavesNothingToEdit()
+    {
+        SeniorStore store;
+        const QByteArray missing = QFile::encodeName(store.dir.filePath("absent/SeniorKeyConfig.xml"));
+        DDataManager::instance()->setSeniorKeyXmlPath(missing);
+        auto dialog = openDialog();
+        QVERIFY(dialog);
+        QCOMPARE(child<QLabel>(dialog, "label_EventTotalNum")->text(), QString("0/40"));
+        auto* canvas = dialog->findChild<DDksShowWidget*>();
+        QVERIFY(canvas);
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+        emit canvas->sigTheSeniorKeyInfoStuNeedUpdate_DKS();
+        pick(dialog, 4);
+        QCOMPARE(canvas->getSeniorKeyInfo().value[0], 0);
+        QVERIFY(!QFile::exists(QFile::decodeName(missing)));
+        delete dialog;
+    }
+
+    void explanationBubbleIsMadeOnce()
+    {
+        SeniorStore store;
+        auto dialog = openDialog();
+        QVERIFY(dialog);
+        auto* help = child<QToolButton>(dialog, "toolButton_ExplainInfo");
+        for (int i = 0; i < 2; ++i) {
+            enter(help);
+            QCOMPARE(dialog->findChildren<ArrowWidget*>().size(), 1);
+            QVERIFY(dialog->findChild<ArrowWidget*>()->isVisible());
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(help, &leave);
+            QVERIFY(!dialog->findChild<ArrowWidget*>()->isVisible());
+        }
+        const QStringList lines = dialog->findChild<QLabel*>("label_KeyRecordExplain")->text().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith("When \"Single Key\"") && lines[0].endsWith("configuration;"));
+        QVERIFY(lines[1].startsWith("When \"Key Combination\"") && lines[1].endsWith("L_Shift+L_Ctrl+A;"));
+        delete dialog;
+    }
+
     void emptyStoreThenCreateDks()
     {
         SeniorStore store;
