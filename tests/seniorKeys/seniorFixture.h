@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -59,3 +60,15 @@ struct SeniorStore {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+// Arguments of the picture tools: <output dir> <theme index: 0 Black, 1 Light>. Makes the directory
+// and returns the theme index, or -1 when the arguments are missing.
+inline int pictureToolArgs(int argc, char** argv, QString* dir, QString* themeName)
+{
+    if (argc < 3) return -1;
+    *dir = QString::fromLocal8Bit(argv[1]);
+    const int theme = QString(argv[2]).toInt();
+    *themeName = theme == 1 ? QStringLiteral("Light") : QStringLiteral("Black");
+    QDir().mkpath(*dir);
+    return theme;
+}

@@ -50,11 +50,8 @@ DSeniorKeysPage* open()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc < 3) return 2;
-    g_dir = argv[1];
-    const int theme = QString(argv[2]).toInt();
-    g_theme = theme == 1 ? "Light" : "Black";
-    QDir().mkpath(g_dir);
+    const int theme = pictureToolArgs(argc, argv, &g_dir, &g_theme);
+    if (theme < 0) return 2;
     DDataManager::instance()->loadThemeConfig(theme);
     SeniorStore store;
 

@@ -19,6 +19,7 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
+#include "seniorFixture.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -88,11 +89,8 @@ DSeniorKeyEventListItem* row(QWidget* dialog, const QString& name)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc < 3) return 2;
-    g_dir = argv[1];
-    const int theme = QString(argv[2]).toInt();
-    g_theme = theme == 1 ? "Light" : "Black";
-    QDir().mkpath(g_dir);
+    const int theme = pictureToolArgs(argc, argv, &g_dir, &g_theme);
+    if (theme < 0) return 2;
 
     DMainWidget window;
     DDataManager::instance()->loadThemeConfig(theme);
