@@ -22,8 +22,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget* parent)
     m_fontFamily = theme.TextFont;
     applyStyle(m_backgroundColor, m_textColor);
     ui->frame_2->setStyleSheet(
-        QStringLiteral(
-            "QFrame#frame_2{border:none; border-right:1px solid rgb(%1); background-color:rgba(0,0,0,1);}")
+        QStringLiteral("QFrame#frame_2{border:none; border-right:1px solid rgb(%1); background:transparent;}")
             .arg(m_borderColor));
 }
 

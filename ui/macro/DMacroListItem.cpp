@@ -106,11 +106,13 @@ void DMacroListItem::setSelected(bool selected)
     if (selected)
         ui->frame_5->setStyleSheet(
             QStringLiteral(
+                "QFrame{border:none;}"
                 "QFrame#frame_5{border:none; border-bottom:1px solid rgb(%1); background-color:rgb(%2);}")
                 .arg(m_borderColor, m_selectedColor));
     else
         ui->frame_5->setStyleSheet(
-            QStringLiteral("QFrame#frame_5{border:none; border-bottom:1px solid rgb(%1);}"
+            QStringLiteral("QFrame{border:none;}"
+                           "QFrame#frame_5{border:none; border-bottom:1px solid rgb(%1);}"
                            "QFrame#frame_5:hover{background-color:rgb(%2);}")
                 .arg(m_borderColor, m_hoverColor));
 }

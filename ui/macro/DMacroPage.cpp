@@ -92,12 +92,19 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     m_startDirectory = !desktop.isEmpty() && QDir(desktop).exists() ? desktop : QDir::homePath();
 
+    // The lists show the panel behind them.
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui->scrollArea_3->viewport()->setAutoFillBackground(false);
     ui->frame_Record->installEventFilter(this);
     ui->lineEdit_EnterKey->installEventFilter(this);
     ui->lineEdit_PressKey->installEventFilter(this);
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
-    connect(ui->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &DMacroPage::onScrollAreaValueChanged);
+    QScrollBar* eventBar = ui->scrollArea_3->verticalScrollBar();
+    connect(eventBar, &QScrollBar::valueChanged, this, &DMacroPage::onScrollAreaValueChanged);
+    // A recording keeps its newest row in view.
+    connect(eventBar, &QScrollBar::rangeChanged, this, [this, eventBar](int, int maximum) {
+        if (m_isRecording) eventBar->setValue(maximum);
+    });
 
     DDataManager* data = DDataManager::instance();
     connect(data, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this,
@@ -381,11 +388,14 @@ void DMacroPage::applyThemeStyle()
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
 
-    const QString clear = QStringLiteral("0,0,0,1");
+    // Frames without a sheet of their own are plain containers inside the themed panels (a
+    // panel's own sheet takes precedence over this rule of its column).
+    const QString plain = QStringLiteral("QFrame{border:none; background:transparent;}");
     const auto panel = [&](const QString& name, const QString& bg) {
-        return QStringLiteral(
+        return plain +
+               QStringLiteral(
                    "QFrame#%1{background-color:rgb(%2); border:2px solid rgb(%3); border-radius:12px;}")
-            .arg(name, bg, t.MacroBorderColor);
+                   .arg(name, bg, t.MacroBorderColor);
     };
     const auto textColour = [](const QString& name, const QString& colour) {
         return QStringLiteral("QLabel#%1{color:rgb(%2);}").arg(name, colour);
@@ -423,11 +433,10 @@ void DMacroPage::applyThemeStyle()
             "QLabel#label_Title{color:rgb(%3);}")
             .arg(t.SettingsTitleColorStart, t.MacroBorderColor, t.TextCheckedColor));
     ui->frame_29->setStyleSheet(
-        QStringLiteral("QFrame#frame_29{background-color:rgb(%1);}").arg(t.MacroLeftBgColor));
-    ui->scrollArea_2->setStyleSheet(
-        QStringLiteral("QScrollArea#scrollArea_2{background-color:rgb(%1);}").arg(clear));
+        plain + QStringLiteral("QFrame#frame_29{background-color:rgb(%1);}").arg(t.MacroLeftBgColor));
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background:transparent;}"));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color:rgb(%1);}").arg(clear));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background:transparent;}"));
     ui->frame_3->setStyleSheet(
         QStringLiteral(
             "QFrame#frame_3{border:2px solid rgb(%1); border-radius:12px; background:transparent;}")
@@ -445,7 +454,7 @@ void DMacroPage::applyThemeStyle()
             .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
     ui->frame_34->setStyleSheet(panel("frame_34", t.MacroLeftBgColor));
     ui->frame_24->setStyleSheet(
-        QStringLiteral("QFrame#frame_24{background-color:rgb(%1);}").arg(t.MacroLeftBgColor) +
+        plain + QStringLiteral("QFrame#frame_24{background-color:rgb(%1);}").arg(t.MacroLeftBgColor) +
         textColour("label_10", t.TextCheckedColor) +
         QStringLiteral("QLabel#label_11{color:rgb(%1); font-weight:75; font-size:11pt; font-family:\"%2\";}")
             .arg(t.TextDefaultColor, t.TextFont) +
@@ -453,11 +462,10 @@ void DMacroPage::applyThemeStyle()
     ui->label->setStyleSheet(textColour("label", t.TextDefaultColor));
     setRecordLook(false);
     ui->frame_Center->setStyleSheet(
-        QStringLiteral("QFrame#frame_Center{background-color:rgb(%1);}").arg(t.MacroCenterBgColor));
-    ui->scrollArea_3->setStyleSheet(
-        QStringLiteral("QScrollArea#scrollArea_3{background-color:rgb(%1);}").arg(clear));
+        plain + QStringLiteral("QFrame#frame_Center{background-color:rgb(%1);}").arg(t.MacroCenterBgColor));
+    ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{background:transparent;}"));
     ui->scrollAreaWidgetContents_3->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color:rgb(%1);}").arg(clear));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_3{background:transparent;}"));
     ui->widget_5->setStyleSheet(m_scrollSheet);
     ui->label_12->setStyleSheet(textColour("label_12", t.TextCheckedColor));
     ui->label_14->setStyleSheet(textColour("label_14", t.TextCheckedColor));
@@ -467,11 +475,12 @@ void DMacroPage::applyThemeStyle()
             .arg(t.TextDefaultColor, t.TextFont));
     ui->frame_5->setStyleSheet(panel("frame_5", t.MacroLeftBgColor));
     ui->frame_Right->setStyleSheet(
-        QStringLiteral("QFrame#frame_Right{background-color:rgb(%1);}").arg(t.MacroCenterBgColor));
+        plain + QStringLiteral("QFrame#frame_Right{background-color:rgb(%1);}").arg(t.MacroCenterBgColor));
     ui->label_InsertMacro->setStyleSheet(textColour("label_InsertMacro", t.TextCheckedColor));
     ui->frame_8->setStyleSheet(panel("frame_8", t.MacroLeftBgColor));
     const auto sidePanel = [&](const QString& name) {
-        return QStringLiteral("QFrame#%1{background-color:rgb(%2);} QLabel{color:rgb(%3);}")
+        return plain +
+               QStringLiteral("QFrame#%1{background-color:rgb(%2);} QLabel{color:rgb(%3);}")
                    .arg(name, t.MacroRightBgColor, t.TextDefaultColor) +
                controls(t.MacroRightBgColor);
     };
@@ -491,6 +500,9 @@ void DMacroPage::applyThemeStyle()
     ui->lineEdit_PressKey->setStyleSheet(lineEdit);
     ui->frame_13->setStyleSheet(panel("frame_13", t.MacroLeftBgColor));
     ui->frame_9->setStyleSheet(sidePanel("frame_9"));
+    // The property operands sit on stacked pages, which do not pick up the panel's container rule.
+    ui->frame_23->setStyleSheet(plain);
+    ui->frame_31->setStyleSheet(plain);
 
     const auto setFont = [&](QWidget* widget, int kind, int points) {
         QFont font = data->getFont(kind);

@@ -197,6 +197,8 @@ void DMacroPage::appendRecordedEvent(int mark, int delay, const QString& type, i
     m_totalDelay += delay;
     showTotal();
     insertEventRow(-1, QString::number(mark), delay, type, keyCode, codeName, operateExplain);
+    // The range grows only once the layout has placed the row; the constructor's range watch
+    // scrolls there too while recording.
     QScrollBar* bar = ui->scrollArea_3->verticalScrollBar();
     bar->setValue(bar->maximum() + 40);
 }

@@ -1,0 +1,185 @@
+// The macro editor on a real X server (its own Xvfb) with the real input hook: a recording made
+// with XTEST keys and clicks, Escape held back while recording, key capture in a key field, and
+// screenshots for a person to look at.
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "macroFixture.h"
+#include "platform/x11/X11TestInput.h"
+
+using namespace macroFixture;
+namespace x11 = quorin::x11;
+
+namespace {
+
+constexpr unsigned kKeyA = 38;
+constexpr unsigned kKeyB = 56;
+constexpr unsigned kKeypadEnter = 104;
+constexpr unsigned kEscape = 9;
+const QPoint kOutside(1800, 1000);  // bare desktop, away from the editor
+
+void tap(unsigned keycode)
+{
+    QVERIFY(x11::sendKeycode(keycode, true));
+    QVERIFY(x11::sendKeycode(keycode, false));
+}
+void clickAt(const QPoint& global, unsigned button = 1)
+{
+    QVERIFY(x11::movePointer(global.x(), global.y()));
+    QTest::qWait(50);  // let the pointer's enter and leave reach the widgets
+    QVERIFY(x11::sendButton(button, true));
+    QVERIFY(x11::sendButton(button, false));
+}
+QPoint centreOf(QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+}  // namespace
+
+class TestMacroPageX11 : public QObject {
+    Q_OBJECT
+
+private:
+    WindowsHookInterface* m_hook = nullptr;
+    HookOwner* m_owner = nullptr;
+
+    std::unique_ptr<Page> open(const Store& store)
+    {
+        auto page = std::make_unique<Page>();
+        page->setMacroXmlPath(store.path.constData());
+        page->move(40, 40);
+        page->show();
+        page->activateWindow();
+        if (!QTest::qWaitForWindowActive(page.get()) || !waitForList(page.get()))
+            qWarning("editor not ready");
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<WPARAM>("WPARAM");
+        qRegisterMetaType<LPARAM>("LPARAM");
+        QVERIFY(x11::testInputAvailable());
+        setUsKeyMaps();
+        m_hook = new WindowsHookInterface(this);
+        m_owner = new HookOwner(m_hook);
+    }
+    void cleanup()
+    {
+        m_hook->stopHook();
+        QVERIFY(x11::movePointer(kOutside.x(), kOutside.y()));
+    }
+
+    void recordsKeysAndClicksThroughTheHook()
+    {
+        Store store;
+        auto page = open(store);
+        QTest::mouseClick(child<QWidget>(page.get(), "pushButton_Add"), Qt::LeftButton);
+        QTRY_COMPARE(macroRows(page.get()).size(), 1);
+        auto* record = child<QWidget>(page.get(), "frame_Record");
+        clickAt(centreOf(record));
+        QTRY_VERIFY(page->isRecording());
+        QVERIFY(x11::movePointer(kOutside.x(), kOutside.y()));
+        QTest::qWait(50);
+        tap(kKeyA);
+        tap(kKeyB);
+        tap(kKeypadEnter);
+        clickAt(kOutside, 3);
+        QTRY_COMPARE(eventRows(page.get()).size(), 8);
+        clickAt(centreOf(record));
+        QTRY_VERIFY(!page->isRecording());
+        const QStringList events = store.events(1);
+        QCOMPARE(storedShort(events),
+                 (QStringList{"1d4", "1u4", "2d5", "2u5", "3d88", "3u88", "4d516", "4u517"}));
+        QCOMPARE(events.first().section(',', 1, 1), QString("0"));
+        QCOMPARE(events.at(4).section(',', 4, 4), QString("Ent"));
+        QVERIFY(!m_owner->running);
+    }
+
+    void escapeWhileRecordingIsRecordedNotObeyed()
+    {
+        Store store;
+        store.create(1, "M");
+        auto page = open(store);
+        auto* field = child<QLineEdit>(page.get(), "lineEdit_EnterKey");
+        clickAt(centreOf(child<QWidget>(page.get(), "frame_Record")));
+        QTRY_VERIFY(page->isRecording());
+        tap(kEscape);
+        tap(kKeyA);
+        QTRY_COMPARE(eventRows(page.get()).size(), 4);
+        QVERIFY(page->isVisible());
+        clickAt(centreOf(child<QWidget>(page.get(), "frame_Record")));
+        QTRY_VERIFY(!page->isRecording());
+        QCOMPARE(storedShort(store.events(1)), (QStringList{"1d41", "1u41", "2d4", "2u4"}));
+
+        // A key field holds the hook while it has the focus and shows the captured key.
+        clickAt(centreOf(field));
+        QTRY_VERIFY(field->hasFocus());
+        QTRY_VERIFY(m_owner->running);
+        tap(kKeypadEnter);
+        QTRY_COMPARE(field->text(), QString("Ent"));
+        tap(kKeyA);
+        QTRY_COMPARE(field->text(), QString("A"));
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_PressKey")->text(), QString());
+        QCOMPARE(storedShort(store.events(1)).size(), 4);
+    }
+
+    // Screenshots for a person to look at: QUORIN_SCREENSHOT_DIR=<dir> writes them per theme.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("QUORIN_SCREENSHOT_DIR");
+        if (dir.isEmpty()) QSKIP("QUORIN_SCREENSHOT_DIR not set");
+        QDir().mkpath(dir);
+        const char* names[] = {"Black", "Light"};
+        for (int theme : {0, 1}) {
+            DDataManager::instance()->loadThemeConfig(theme);
+            Store store;
+            store.create(1, "Macro1");
+            store.create(2, QString::fromUtf8("Copy & paste"));
+            store.create(3, "Login");
+            std::vector<macroEventInfo> events{
+                macroEvents::makeEvent(1, 0, "key", 224, "Ctrl", "down"),
+                macroEvents::makeEvent(2, 35, "key", 6, "C", "down"),
+                macroEvents::makeEvent(2, 60, "key", 6, "C", "up"),
+                macroEvents::makeEvent(1, 20, "key", 224, "Ctrl", "up"),
+                macroEvents::makeEvent(3, 400, "mouse", 513, "Left Click", "down"),
+                macroEvents::makeEvent(3, 80, "mouse", 514, "Left Click", "up"),
+                macroEvents::makeEvent(4, 150, "key", 224, "Ctrl", "down"),
+                macroEvents::makeEvent(5, 30, "key", 25, "V", "down"),
+                macroEvents::makeEvent(5, 55, "key", 25, "V", "up"),
+                macroEvents::makeEvent(4, 25, "key", 224, "Ctrl", "up"),
+                macroEvents::makeEvent(6, 200, "key", 40, "Enter", "down"),
+                macroEvents::makeEvent(6, 70, "key", 40, "Enter", "up")};
+            store.append(1, events);
+            auto page = open(store);
+            const auto shoot = [&](const QString& what) {
+                QTest::qWait(400);
+                const QRect area = page->frameGeometry().adjusted(-10, -10, 10, 10);
+                QGuiApplication::primaryScreen()
+                    ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                    .save(QString("%1/macro_%2_%3.png").arg(dir, what, names[theme]));
+            };
+            QTest::mousePress(eventRows(page.get()).at(1), Qt::LeftButton, {}, QPoint(300, 20));
+            shoot("selected");
+            clickAt(centreOf(child<QWidget>(page.get(), "frame_Record")));
+            QTRY_VERIFY(page->isRecording());
+            QVERIFY(x11::movePointer(kOutside.x(), kOutside.y()));
+            tap(kKeyA);
+            QTRY_COMPARE(eventRows(page.get()).size(), 14);
+            shoot("recording");
+            clickAt(centreOf(child<QWidget>(page.get(), "frame_Record")));
+            QTRY_VERIFY(!page->isRecording());
+            DMacroListItem* row = macroRows(page.get()).at(1);
+            clickAt(centreOf(child<QWidget>(row, "pushButton_MacroOperate")));
+            QTRY_VERIFY(row->popup() && row->popup()->isVisible());
+            shoot("menu");
+            row->popup()->hide();
+        }
+    }
+};
+
+QTEST_MAIN(TestMacroPageX11)
+#include "test_macro_page_x11.moc"
