@@ -1,12 +1,17 @@
 // The macro editor on a real X server (its own Xvfb) with the real input hook: a recording made
 // with XTEST keys and clicks, Escape held back while recording, key capture in a key field, and
 // screenshots for a person to look at.
+#include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTimer>
 
 #include "macroFixture.h"
 #include "platform/x11/X11TestInput.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 
 using namespace macroFixture;
 namespace x11 = quorin::x11;
@@ -34,6 +39,30 @@ void clickAt(const QPoint& global, unsigned button = 1)
 QPoint centreOf(QWidget* widget)
 {
     return widget->mapToGlobal(widget->rect().center());
+}
+// Clicks a widget once it is shown and placed (rows appear one turn of the event loop after they
+// are added), and lets the click arrive.
+void clickOn(QWidget* widget, unsigned button = 1)
+{
+    QVERIFY(QTest::qWaitFor([&] { return widget->isVisible(); }));
+    QTest::qWait(30);
+    clickAt(centreOf(widget), button);
+    QTest::qWait(30);
+}
+// Answers the next file dialog with `path` as a user would: type it into the name field and accept.
+void answerFileDialog(const QString& path)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (!name || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        name->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    timer->start(100);
 }
 
 }  // namespace
@@ -125,6 +154,111 @@ private slots:
         QTRY_COMPARE(field->text(), QString("A"));
         QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_PressKey")->text(), QString());
         QCOMPARE(storedShort(store.events(1)).size(), 4);
+    }
+
+    // What a new user does: open the editor from the device page, add and rename a macro, record,
+    // insert a click, move an event, change a delay, export, delete, import, and close it twice;
+    // the main window's dimming goes each time.
+    void walkThroughFromTheMainWindow()
+    {
+        QTemporaryDir files;
+        const QString dir = files.path();
+        QFile::remove(DDataManager::instance()->getUserConfigDir() + "/appMacro.xml");  // a new user's store
+        DMainWidget window;
+        const QByteArray storePath = DDataManager::instance()->getMacroXmlPath();
+        window.resize(1300, 800);
+        window.move(0, 0);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto overlayShown = [&] {
+            for (QWidget* w : window.findChildren<QWidget*>("widget", Qt::FindDirectChildrenOnly))
+                if (w->isVisible()) return true;
+            return false;
+        };
+        const auto openEditor = [&]() -> DMacroPage* {
+            // The device page's macro button (shown only with a keyboard selected): its own handler.
+            QMetaObject::invokeMethod(window.devicePage(), "on_toolButton_MacroDialog_clicked");
+            if (!QTest::qWaitFor([&] { return window.findChild<DMacroPage*>() != nullptr; })) return nullptr;
+            DMacroPage* page = window.findChild<DMacroPage*>();
+            if (!QTest::qWaitForWindowExposed(page) || !waitForList(page)) return nullptr;
+            return page;
+        };
+        QPointer<DMacroPage> page = openEditor();
+        QVERIFY(page);
+        QVERIFY(overlayShown());
+        const int before = macroRows(page).size();
+        clickOn(child<QWidget>(page, "pushButton_Add"));
+        QTRY_COMPARE(macroRows(page).size(), before + 1);
+        DMacroListItem* row = macroRows(page).first();
+        QTRY_VERIFY(row->isVisible());
+        QTest::mouseDClick(row, Qt::LeftButton);
+        child<QLineEdit>(row, "lineEdit_MacroName")->setText("Greeting");
+        clickOn(child<QWidget>(row, "pushButton_Save"));
+        QTRY_COMPARE(row->macroName(), QString("Greeting"));
+        const QString index = row->macroIndex();
+
+        clickOn(child<QWidget>(page, "frame_Record"));
+        QTRY_VERIFY(page->isRecording());
+        QVERIFY(x11::movePointer(kOutside.x(), kOutside.y()));
+        QTest::qWait(50);
+        tap(kKeyA);
+        tap(kKeyB);
+        QTRY_COMPARE(eventRows(page).size(), 4);
+        clickOn(child<QWidget>(page, "frame_Record"));
+        QTRY_VERIFY(!page->isRecording());
+        QVERIFY(!m_owner->running);
+
+        clickOn(eventRows(page).at(2));  // B↓
+        clickOn(child<QWidget>(page, "radioButton_InsertBefore"));
+        clickOn(child<QWidget>(page, "radioButton_Mouse"));
+        clickOn(child<QWidget>(page, "radioButton_MouseRight"));
+        clickOn(child<QWidget>(page, "pushButton_InsertMacro"));
+        QTRY_COMPARE(eventRows(page).size(), 6);
+        clickOn(child<QWidget>(page, "pushButton_MoveUp"));  // B↓ above the click's release
+        auto* delay = child<QLineEdit>(page, "lineEdit_DelayNum");
+        clickOn(delay);
+        QTRY_VERIFY(delay->hasFocus());
+        QTest::qWait(100);  // the click's release lands before the field is emptied
+        delay->clear();
+        tap(12);  // 3
+        tap(19);  // 0
+        QTRY_COMPARE(delay->text(), QString("30"));
+        clickOn(child<QWidget>(page, "pushButton_ModifyMacro"));
+        Store view;
+        view.path = storePath;
+        QTRY_COMPARE(storedShort(view.events(index.toInt())),
+                     (QStringList{"1d4", "1u4", "3d516", "2d5", "3u517", "2u5"}));
+        QCOMPARE(view.events(index.toInt()).at(3).section(',', 1, 1), QString("30"));
+
+        answerFileDialog(dir);
+        emit row->sigExportMacroChildList(index, "Greeting");  // the menu's Export, as tested offscreen
+        QVERIFY(QFile::exists(dir + "/Greeting.xml"));
+        clickOn(child<QWidget>(row, "pushButton_MacroOperate"));
+        QTRY_VERIFY(row->popup() && row->popup()->isVisible());
+        clickOn(child<QWidget>(row->popup(), "label_Delete"));
+        QTRY_VERIFY(!view.macros().join(' ').contains("Greeting"));
+        answerFileDialog(dir + "/Greeting.xml");
+        clickOn(child<QWidget>(page, "pushButton_Import"));
+        QTRY_VERIFY(view.macros().join(' ').contains("Greeting"));
+        const QString imported = view.macros().filter("Greeting").first().section(':', 0, 0);
+        QCOMPARE(storedShort(view.events(imported.toInt())),
+                 (QStringList{"1d4", "1u4", "3d516", "2d5", "3u517", "2u5"}));
+
+        // Escape closes it (no hook runs now, so the key reaches the editor).
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        tap(kEscape);
+        QTRY_VERIFY(page.isNull());
+        QVERIFY(!overlayShown());
+        // The window manager's close (no window manager here: the same request, made directly).
+        page = openEditor();
+        QVERIFY(page);
+        QVERIFY(overlayShown());
+        page->close();
+        QTRY_VERIFY(page.isNull());
+        QVERIFY(!overlayShown());
+        QVERIFY(!m_owner->running);
     }
 
     // Screenshots for a person to look at: QUORIN_SCREENSHOT_DIR=<dir> writes them per theme.

@@ -65,11 +65,11 @@ void DCatchKeyAndMouseItem::setEventInfo(int delay, QString type, int keyCode, Q
     QString explain = codeName;
     if (type.contains(QLatin1String("mouse"))) {
         if (codeName.contains(QLatin1String("Left")))
-            explain = tr("Left Click");
+            explain = QObject::tr("Left Click");
         else if (codeName.contains(QLatin1String("Center")))
-            explain = tr("Center Click");
+            explain = QObject::tr("Center Click");
         else if (codeName.contains(QLatin1String("Right")))
-            explain = tr("Right Click");
+            explain = QObject::tr("Right Click");
         else
             explain.clear();
     }

@@ -16,9 +16,9 @@
 macroMenuToolWidget::macroMenuToolWidget(QWidget* parent) : QWidget(parent), ui(new Ui::macroMenuToolWidget)
 {
     ui->setupUi(this);
-    ui->label_Delete->setText(tr("Delete"));
-    ui->label_Export->setText(tr("Export"));
-    ui->label_ModifyNanme->setText(tr("Modify Name"));
+    ui->label_Delete->setText(QObject::tr("Delete"));
+    ui->label_Export->setText(QObject::tr("Export"));
+    ui->label_ModifyNanme->setText(QObject::tr("Modify Name"));
     for (QLabel* label : {ui->label_Export, ui->label_Delete, ui->label_ModifyNanme})
         label->installEventFilter(this);
 

@@ -445,8 +445,8 @@ void DMacroPage::applyThemeStyle()
     m_scrollSheet =
         QStringLiteral(
             "QScrollBar:vertical{background:transparent; width:4px; margin:3px 0px 3px 0px;}"
-            "QScrollBar::handle:vertical{background-color:rgba(%1); min-height:20px; border-radius:2px;}"
-            "QScrollBar::handle:vertical:hover{background-color:rgba(%2);}"
+            "QScrollBar::handle:vertical{background-color:rgb(%1); min-height:20px; border-radius:2px;}"
+            "QScrollBar::handle:vertical:hover{background-color:rgb(%2);}"
             "QScrollBar::add-line:vertical{height:0px; subcontrol-position:bottom;}"
             "QScrollBar::sub-line:vertical{height:0px; subcontrol-position:top;}"
             "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background-color:rgb(%3); "
