@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QValidator>
 
 #include "macroFixture.h"
 
@@ -153,19 +154,14 @@ private slots:
         QCOMPARE(storedShort(store.events(1)).mid(4), (QStringList{"8d5", "8u5", "9d6", "9u6"}));
 
         // An empty macro numbers its pairs from 1.
-        store.create(2, "N");
-        auto second = macroRows(page.get()).size();
-        Q_UNUSED(second);
-        page->close();
-        page.release();
-        auto again = openPage(store);
-        QTest::mousePress(macroRows(again.get()).at(1), Qt::LeftButton);
-        toggleRecord(again.get());
+        click(page.get(), "pushButton_Add");
+        QTest::mousePress(macroRows(page.get()).at(1), Qt::LeftButton);
+        toggleRecord(page.get());
         for (int vk : {'A', 'B', 'C'}) {
             key(vk, true);
             key(vk, false);
         }
-        toggleRecord(again.get());
+        toggleRecord(page.get());
         QCOMPARE(storedShort(store.events(2)), (QStringList{"1d4", "1u4", "2d5", "2u5", "3d6", "3u6"}));
     }
 
@@ -225,6 +221,7 @@ private slots:
         QCOMPARE(eventRows(page.get()).size(), 2);
 
         toggleRecord(page.get(), false);  // the pointer stays on the record control
+        QVERIFY(hook.running);            // the field's focus went with the recording, the hook stays
         mouse(516);
         mouse(517);
         QCOMPARE(eventRows(page.get()).size(), 2);
@@ -569,6 +566,31 @@ private slots:
         QCOMPARE(child<QWidget>(page.get(), "frame_Center")->maximumWidth(), 420);
         QCOMPARE(child<QWidget>(page.get(), "frame_Right")->maximumWidth(), 315);
         QVERIFY(!child<QWidget>(page.get(), "radioButton_Delay")->isVisible());
+    }
+
+    void delayFieldsTakeOnlyMilliseconds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("number") << "65535" << int(QValidator::Acceptable);
+        QTest::newRow("empty while editing") << "" << int(QValidator::Intermediate);
+        QTest::newRow("above the range") << "65536" << int(QValidator::Invalid);
+        QTest::newRow("letters") << "12a" << int(QValidator::Invalid);
+        QTest::newRow("minus") << "-1" << int(QValidator::Invalid);
+    }
+    void delayFieldsTakeOnlyMilliseconds()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        Store store;
+        auto page = openPage(store);
+        for (const char* name : {"lineEdit_DefaultDelayNum", "lineEdit_EnterDelayNum", "lineEdit_DelayNum"}) {
+            const QValidator* validator = child<QLineEdit>(page.get(), name)->validator();
+            QVERIFY(validator);
+            int pos = 0;
+            QCOMPARE(int(validator->validate(text, pos)), state);
+        }
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_EnterKey")->maxLength(), 128);
     }
 
     void everyClosePathReportsOnceAndStopsTheHook_data()

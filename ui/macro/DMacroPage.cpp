@@ -19,6 +19,23 @@
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
 
+namespace {
+
+// Milliseconds 0 to 65535. The plain integer validator calls a number above its top "intermediate",
+// which a line edit lets the user type (and the editor would store).
+class DelayValidator : public QIntValidator {
+public:
+    explicit DelayValidator(QObject* parent) : QIntValidator(0, 65535, parent) {}
+    State validate(QString& input, int& pos) const override
+    {
+        const State state = QIntValidator::validate(input, pos);
+        if (state == Intermediate && !input.isEmpty()) return Invalid;
+        return state;
+    }
+};
+
+}  // namespace
+
 DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage)
 {
     ui->setupUi(this);
@@ -79,7 +96,7 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage
     ui->radioButton_InsertAfter->setChecked(true);
     ui->radioButton_Key->setChecked(true);
     ui->radioButton_MouseLeft->setChecked(true);
-    m_delayValidator = new QIntValidator(0, 65535, this);
+    m_delayValidator = new DelayValidator(this);
     ui->lineEdit_DefaultDelayNum->setValidator(m_delayValidator);
     ui->lineEdit_EnterDelayNum->setValidator(m_delayValidator);
     ui->lineEdit_DelayNum->setValidator(m_delayValidator);
