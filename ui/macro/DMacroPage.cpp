@@ -143,7 +143,7 @@ DMacroPage::~DMacroPage()
 
 void DMacroPage::setMacroXmlPath(const char* path)
 {
-    macroEvents::copyField(m_macroXmlPath, QByteArray(path ? path : ""));
+    macroEvents::copyPath(m_macroXmlPath, path);
 }
 
 void DMacroPage::notice(const QString& text)
