@@ -149,7 +149,7 @@ void DMacroPage::setMacroXmlPath(const char* path)
 void DMacroPage::notice(const QString& text)
 {
     m_lastNotice = text;
-    m_notice->showNotice(text);
+    m_notice->showNotice(text, rect().center());
 }
 
 void DMacroPage::emitMacroListChanged()
