@@ -1,25 +1,173 @@
-// The macro dialog. This is the shell the main window opens over its overlay: it keeps the macro
-// store path it is given, can be closed and reports that it closed; the editor comes later.
+// The macro editor: the macros of the macro store in a list, the events of the selected macro, and
+// the controls that add, rename, delete and clear macros, record key presses and clicks with their
+// pauses through the input hook, edit single events and exchange a macro as a file. Every change is
+// stored at once. The main window creates a new editor each time it is opened; it deletes itself
+// when closed.
 #pragma once
 
 #include <QByteArray>
 #include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QPointer>
 #include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/winTypes.h"
+#include "devicelib/sdk_types.h"
+
+class CbNotice;
+class DCatchKeyAndMouseItem;
+class DMacroListItem;
+class QButtonGroup;
+class QIntValidator;
+class QVBoxLayout;
+
+namespace Ui {
+class DMacroPage;
+}
 
 class DMacroPage : public QDialog {
     Q_OBJECT
+
 public:
     explicit DMacroPage(QWidget* parent = nullptr);
+    ~DMacroPage() override;
 
     void setMacroXmlPath(const char* path);
-    QByteArray macroXmlPath() const { return m_macroXmlPath; }
+    QByteArray macroXmlPath() const { return QByteArray(m_macroXmlPath); }
 
-    void done(int result) override;
+    // The text of the latest toast (the toast itself fades away).
+    QString lastNotice() const { return m_lastNotice; }
+    bool isRecording() const { return m_isRecording; }
+
+    void reject() override;
 
 signals:
     void sigMacroPageClose();
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
 
+public slots:
+    void onLoadMacroList();
+    void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+    void onModifyMacroItemNameIsEmpty();
+    void onModifyMacroItemNameSuccess();
+    void onDeleteMacro(QString strMacroIndex, QString strMacroName);
+    void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void onScrollAreaValueChanged(int value);
+    void onScrollSheetSet();
+    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
+    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
+                                QString operateExplain);
+    void onMouseEnter(QString selectMark, QString selectOperateExplain);
+    void onMouseLeave(QString selectMark, QString selectOperateExplain);
+    void onDeleteKeyAndMouseEvent();
+
+private slots:
+    void on_pushButton_Add_clicked();
+    void on_pushButton_ClearMacroLst_clicked();
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_MoveUp_clicked();
+    void on_pushButton_MoveDown_clicked();
+    void on_pushButton_InsertMacro_clicked();
+    void on_pushButton_ModifyMacro_clicked();
+    void on_radioButton_Key_clicked();
+    void on_radioButton_Mouse_clicked();
+    void on_radioButton_KeyboardEvent_clicked();
+    void on_radioButton_MouseEvent_clicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // The places the editor asks the desktop; tests put their own answers in.
+    virtual std::uint32_t tickNow() const;
+    virtual QString chooseExportDirectory();
+    virtual QString chooseImportFile();
+
 private:
-    QByteArray m_macroXmlPath;
+    // List and selection
+    void loadMacroList();
+    void clearMacroRows();
+    void clearEventRows();
+    void selectMacro(DMacroListItem* row, const QString& index, const QString& name);
+    void showEmptyMacro();
+    void showTotal();
+    void emitMacroListChanged();
+    void notice(const QString& text);
+    void reportClosing();
+    // Store helpers (the selected macro)
+    QByteArray indexArg() const { return m_currentMacroIndex.toLatin1(); }
+    std::vector<macroEventInfo> readCurrentEvents(bool* ok = nullptr) const;
+    int nextEventMark() const;
+    // Event rows
+    int eventRowCount() const;
+    DCatchKeyAndMouseItem* eventRowAt(int position) const;
+    DCatchKeyAndMouseItem* insertEventRow(int position, const QString& mark, int delay, const QString& type,
+                                          int keyCode, const QString& codeName,
+                                          const QString& operateExplain);
+    void removeEventRow(DCatchKeyAndMouseItem* row);
+    DCatchKeyAndMouseItem* partnerOf(const QString& mark, const QString& operateExplain) const;
+    void restoreRowLook(DCatchKeyAndMouseItem* row);
+    // Recording
+    bool requestHook(bool on);
+    void toggleRecording();
+    void setRecordLook(bool recording);
+    void setEditingEnabled(bool enabled);
+    void storeRecordedEvents();
+    void recordKeyDown(int keyCode, const QString& codeName);
+    void recordKeyUp();
+    void recordMouseDown(int message);
+    void recordMouseUp(int message);
+    void appendRecordedEvent(int mark, int delay, const QString& type, int keyCode, const QString& codeName,
+                             const QString& operateExplain);
+    int measuredDelay();
+    // Editing
+    void moveSelectedEvent(bool up);
+    // Theme
+    void applyThemeStyle();
+
+    Ui::DMacroPage* ui = nullptr;
+    CbNotice* m_notice = nullptr;
+    QButtonGroup* m_delayGroup = nullptr;
+    QIntValidator* m_delayValidator = nullptr;
+    QString m_lastNotice;
+    QString m_scrollSheet;
+    bool m_closeReported = false;
+
+    char m_macroXmlPath[256] = {};
+    QString m_startDirectory;
+    QPointer<DMacroListItem> m_currentMacroRow;
+    QList<DMacroListItem*> m_macroRows;
+    QString m_currentMacroIndex;
+    QString m_currentMacroName;
+    QList<DCatchKeyAndMouseItem*> m_eventRows;
+    int m_totalDelay = 0;
+    int m_downEventCount = 0;
+    bool m_isRecording = false;
+    bool m_ignoreMouse = false;
+    std::uint32_t m_lastDelay = 0;
+    std::uint32_t m_lastTick = 0;
+    int m_markCounter = 0;
+    QMap<int, int> m_pressedMarks;
+    QString m_keyUpName;
+    int m_keyUpCode = -1;
+    int m_releaseMark = -1;
+    std::vector<macroEventInfo> m_recordedEvents;
+    QString m_capturedKeyName;
+    int m_capturedKeyCode = -1;
+    bool m_eventSelected = false;
+    QPointer<DCatchKeyAndMouseItem> m_selectedRow;
+    int m_selectedIndex = 0;
+    QString m_selectedMark;
+    QString m_selectedOperate;
+    int m_selectedOperateCode = -1;
+    bool m_selectFirstRow = false;
+    QMap<int, int> m_qtKeyMap;
+    QMap<int, QString> m_keyCharMap;
 };

@@ -1,0 +1,72 @@
+// The macro event record as the editor builds and reads it: fixed-width text fields filled without
+// overrun, the numbering of new macros and pairs, the remapping of the hook's key codes and the
+// millisecond tick the recorded delays are measured on.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "devicelib/sdk_types.h"
+
+namespace macroEvents {
+
+// Copies text into a field of `width` bytes, terminator included. Text that does not fit is cut
+// before the first byte of the character that would cross the end, so the field stays valid UTF-8.
+void copyField(char* field, std::size_t width, const QByteArray& utf8);
+template <std::size_t N>
+void copyField(char (&field)[N], const QByteArray& utf8)
+{
+    copyField(field, N, utf8);
+}
+
+// Copies a store path whole into a 256-byte buffer; a path that does not fit leaves the buffer
+// empty, since a cut path would name another file.
+void copyPath(char (&buffer)[256], const char* path);
+
+// A zeroed record with every field filled; codeName is encoded as UTF-8.
+macroEventInfo makeEvent(const QString& mark, const QString& delay, const QString& type,
+                         const QString& keyCode, const QString& codeName, const QString& operateExplain);
+macroEventInfo makeEvent(int mark, int delay, const QString& type, int keyCode, const QString& codeName,
+                         const QString& operateExplain);
+
+// A field's text up to its terminator (or its width), decoded from UTF-8.
+QString fieldText(const char* field, std::size_t width);
+template <std::size_t N>
+QString fieldText(const char (&field)[N])
+{
+    return fieldText(field, N);
+}
+// A field read as a leading decimal number; empty or non-numeric text reads as 0.
+int fieldNumber(const char* field, std::size_t width);
+template <std::size_t N>
+int fieldNumber(const char (&field)[N])
+{
+    return fieldNumber(field, N);
+}
+
+// The smallest unused index from 1 upward, for a store that lists its macros in ascending order.
+int newMacroIndex(const std::vector<macroNodeInfo>& macros);
+// The largest mark of the events, -1 when there are none.
+int largestMark(const std::vector<macroEventInfo>& events);
+
+// The hook's virtual-key code and press flag after the editor's remapping (Enter and keypad Enter,
+// the international keys, the keypad's navigation keys without Num Lock).
+struct HookKey {
+    int code;
+    int flag;  // 1 press, 0 release
+};
+HookKey remapHookKey(int keyCode, int scCode, int flag, int hookFlag);
+
+// Mouse buttons by their press message (513 left, 516 right, 519 middle); the release is one more.
+enum MouseDown { LeftDown = 513, RightDown = 516, CenterDown = 519 };
+// "Left Click", "Right Click", "Center Click" for a press or release message, else empty.
+QString mouseButtonName(int message);
+
+// Milliseconds of a monotonic clock cut to 32 bits; never 0 (0 means "no event yet").
+std::uint32_t tickNow();
+
+}  // namespace macroEvents

@@ -1,0 +1,31 @@
+// The macro exchange file: one macro with its events as XML, written and read by the editor.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+#include "devicelib/sdk_types.h"
+
+namespace macroExchange {
+
+// Files above this size are refused before they are read (a full macro is a few kilobytes).
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+// The whole file for one macro: declaration, Parameters, macro with its items.
+QByteArray write(const QString& index, const QString& name, const std::vector<macroEventInfo>& events);
+
+// Reads every element carrying mark and type as an event, in document order. False, with the
+// reader's message in *error, when the text is not well-formed XML (an empty text included); the
+// events are then to be discarded.
+bool read(const QByteArray& bytes, std::vector<macroEventInfo>* events, QString* error = nullptr);
+
+// The file name an export writes for a macro name: "/" and control characters become "_".
+QString fileBaseName(const QString& macroName);
+// The name an imported file gives its macro: the file name up to its first ".".
+QString importedName(const QString& fileName);
+// The index an import creates: one above the last listed macro's (the store lists them ascending).
+QString importedIndex(const std::vector<macroNodeInfo>& macros);
+
+}  // namespace macroExchange
