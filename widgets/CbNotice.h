@@ -32,6 +32,7 @@ public:
     int fadeTime() const;
     int textWidth() const;
     void setNoticeHeight(int px);
+    QString text() const { return m_text; }  // the text last shown
 
 signals:
     void sigFinished();
