@@ -70,9 +70,11 @@ void DUpdateFirmwareDia::applyThemeStyle()
                 "3px;}"
                 "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}")
             .arg(css(t.AllScrollBarColorDef)));
-    ui->scrollArea_2->setStyleSheet("QScrollArea#scrollArea_2{background-color: rgba(0,0,0,1);}");
+    // The list shows the window's background through it.
+    ui->scrollArea_2->setStyleSheet("QScrollArea#scrollArea_2{background: transparent;}");
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        "QWidget#scrollAreaWidgetContents_2{background-color: rgba(0,0,0,1);}");
+        "QWidget#scrollAreaWidgetContents_2{background: transparent;}");
     setStyleSheet(
         QString("QFrame#frame_Bg110{border: none; border-bottom: 2px solid %1;}"
                 "QFrame#frame_Bg110 QLabel{color: %2; %3}"

@@ -113,7 +113,7 @@ struct Faults {
     bool updateModeNeverAppears = false;  // only leave: no update-mode device comes
     int failNextUpdates = 0;              // the next N writes fail; the device stays in update mode
     int unplugAtPercent = -1;             // the update-mode device leaves at this percent of a write
-    int updateChunkDelayMs = 0;           // pause after each written chunk
+    int updateChunkDelayMs = 0;           // pause after each written chunk (0: QUORIN_SIM_UPDATE_CHUNK_MS)
 };
 bool setFaults(const std::string& path, const Faults& faults);  // also restarts the report counts
 Faults faults(const std::string& path);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -243,6 +244,11 @@ int writeUpdate(const std::shared_ptr<SimKeyboard>& keyboard, int totalBytes, co
             fail = true;
         }
     }
+    // Trying the program by hand: QUORIN_SIM_UPDATE_CHUNK_MS slows every write down so that its
+    // progress can be watched.
+    if (f.updateChunkDelayMs == 0)
+        if (const char* env = std::getenv("QUORIN_SIM_UPDATE_CHUNK_MS"))
+            f.updateChunkDelayMs = std::atoi(env);
     const int total = totalBytes > 0 ? totalBytes : kMaxImageBytes;
     for (int done = 0; done < total;) {
         done = std::min(done + kChunkBytes, total);
