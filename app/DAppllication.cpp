@@ -24,6 +24,7 @@
 #include "app/QtLinguist.h"
 #include "platform/systemServices.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/settings/DSettingsDia.h"
 
 namespace {
 
@@ -282,6 +283,8 @@ void DAppllication::onLoginFinished(bool ok)
     if (!ok) return;
     m_loginWidget->fadeOut();
 
+    // The settings dialog switches the translation through the application object.
+    DSettingsDia::setLanguageSwitcher([this](int index) { return switchLanguage(index); });
     m_mainWidget = new DMainWidget();
     m_mainWidget->activateWindow();
     m_mainWidget->show();

@@ -22,6 +22,6 @@ struct hidStructInfoAll {
     int32_t hidUsbOrDongle;   // 0 wired USB keyboard, 1 2.4G dongle
     int32_t supportWords[4];  // carried unchanged from the supported-model record
     int32_t supportValue;     // layout code
-    char reservedText[64];
+    char newVersionText[64];  // the newer firmware image's version; filled by the firmware update
 };
 Q_DECLARE_METATYPE(hidStructInfoAll)

@@ -33,6 +33,7 @@ public:
     int textWidth() const;
     QString text() const { return m_text; }
     void setNoticeHeight(int px);
+    QString text() const { return m_text; }  // the text last shown
 
 signals:
     void sigFinished();

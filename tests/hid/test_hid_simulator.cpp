@@ -704,18 +704,40 @@ void TestHidSimulator::bootloaderTrip()
     QCOMPARE(int(list.size()), 3);  // the bootloader is no keyboard
 
     QTemporaryDir dir;
-    const QString image = dir.filePath("QK108.bin");
-    QFile file(image);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QByteArray bytes(524288, '\0');
-    const QByteArray info("QK108,boot,x,y,z,V1.09");
-    bytes.replace(0x10840, info.size(), info);
-    file.write(bytes);
-    file.close();
+    auto writeImage = [&](const QByteArray& info, int size = 524288) {
+        const QString image = dir.filePath(QString("image%1.bin").arg(info.size() + size));
+        QFile file(image);
+        file.open(QIODevice::WriteOnly);
+        QByteArray bytes(size, '\0');
+        bytes.replace(0x10840, info.size(), info);
+        file.write(bytes);
+        return image;
+    };
+    const QString image = writeImage("QK108-,QK108,anything,,QK108,V1.09");
 
     const int boot = CQuorinHid_OpenPath("sim:boot:0416:3f00");
     QVERIFY(boot > 0);
+    // Images for another keyboard are refused before anything is written; the bootloader stays.
     g_progressCalls = 0;
+    struct Refused {
+        QByteArray info;
+        int size;
+        int isDongle;
+    };
+    const Refused refused[] = {
+        {"QK108-,QK108,x,,QM84,V1.09", 524288, 0},    // model
+        {"QK61-,QK108,x,,QK108,V1.09", 524288, 0},    // identity 0
+        {"QK108-,QK61,x,,QK108,V1.09", 524288, 0},    // identity 1
+        {"QK108-,QK108,x,y,QK108,V1.09", 524288, 0},  // identity 3
+        {"QK108-,QK108,x,,QK108,V1.09", 524288, 1},   // target kind
+        {"QK108-,QK108,x,,QK108,V1.09", 524289, 0},   // over 512 KiB
+    };
+    for (const Refused& r : refused)
+        QCOMPARE(CQuorinHid_FirmwareUpgrade(boot, writeImage(r.info, r.size).toLocal8Bit().constData(),
+                                            524288, 0, r.isDongle, progress),
+                 -1);
+    QCOMPARE(g_progressCalls, 0);
+    QCOMPARE(int(notices.size()), 2);
     QCOMPARE(CQuorinHid_FirmwareUpgrade(boot, image.toLocal8Bit().constData(), 524288, 0, 0, progress), 0);
     CQuorinHid_Close(boot);
     QCOMPARE(g_progressCalls, 128);
@@ -732,15 +754,30 @@ void TestHidSimulator::bootloaderTrip()
     QCOMPARE(quorinsim::serial("sim:QK108:2"), sn);
     CQuorinHid_SetHotplugListener(nullptr);
 
-    // Without the bootloader option the keyboard just leaves.
+    // A model of the drive route comes back as an update-mode drive, not as a HID device.
     quorinsim::reset(true);
-    SimHandle kb("sim:QK61:1");
-    kb.write(enter);
+    {
+        SimHandle kb("sim:QK61:1");
+        kb.write(enter);
+    }
     quorinsim::State st;
     quorinsim::state("sim:QK61:1", &st);
     QVERIFY(st.firmwareMode);
     QVERIFY(!st.present);
     QCOMPARE(int(quorinsim::presentPaths().size()), 3);
+    QCOMPARE(quorinsim::updateDrives(), std::vector<char>{'D'});
+    QCOMPARE(quorinsim::updateDriveKeyboard('D'), std::string("sim:QK61:1"));
+
+    // With the leave-only option nothing comes back.
+    quorinsim::Faults leave;
+    leave.updateModeNeverAppears = true;
+    quorinsim::setFaults("sim:QW98:1", leave);
+    {
+        SimHandle kb("sim:QW98:1");
+        kb.write(enter);
+    }
+    QCOMPARE(int(quorinsim::presentPaths().size()), 2);
+    QCOMPARE(int(quorinsim::updateDrives().size()), 1);
 }
 
 QTEST_GUILESS_MAIN(TestHidSimulator)

@@ -25,6 +25,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "platform/autostart.h"
+#include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
@@ -104,6 +105,7 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     g_mainWidget = this;
+    m_firmwareDriver = new DFirmwareUpdateDriver(this);
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setMinimumSize(minimumSizeFor(screen->availableGeometry().size()));
@@ -256,6 +258,13 @@ void DMainWidget::loadFirmwareUpdater()
     if (!library.isLoaded() || !m_JL_loadUfwData || !m_JL_getUfwCrc || !m_JL_getUfwPidVid ||
         !m_JL_upgradeDevice || !m_JL_queryDevicePidVid)
         qDebug() << "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+    DFirmwareUpdateDriver::Updater updater;
+    updater.loadUfwData = m_JL_loadUfwData;
+    updater.getUfwCrc = m_JL_getUfwCrc;
+    updater.getUfwPidVid = m_JL_getUfwPidVid;
+    updater.upgradeDevice = m_JL_upgradeDevice;
+    updater.queryDevicePidVid = m_JL_queryDevicePidVid;
+    m_firmwareDriver->setUpdater(updater);
 }
 
 void DMainWidget::initDevicePage()
@@ -268,6 +277,9 @@ void DMainWidget::initDevicePage()
             &DMainWidget::onHaveCheckUpgradeFirmwareNUC);
     connect(m_devicePage, &DDevicePage::sigIntoOrRemoveHidOver, this, &DMainWidget::onIntoOrRemoveHidOver);
     connect(m_devicePage, &DDevicePage::sigShowSeniorKeysPage, this, &DMainWidget::onShowSeniorKeysPage);
+    DDevicePage* page = m_devicePage;
+    m_firmwareDriver->setDeviceSources([page] { return page->deviceList(); },
+                                       [page] { return page->deviceLinkMap(); });
 }
 
 // Device arrival and removal: DMainWidget_devices.cpp.
@@ -450,23 +462,38 @@ void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
         QTimer::singleShot(2000, this, &DMainWidget::ontheHidIntoFirmwareUpgradeWait);
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgradeWait() {}
+void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
+{
+    m_firmwareDriver->collectUpgradeableDevices(0);
+}
 
-void DMainWidget::onFirmwareUpgradeCheck() {}
+void DMainWidget::onFirmwareUpgradeCheck()
+{
+    if (m_firmwareDriver->collectUpgradeableDevices(1)) return;
+    if (auto* settings = qobject_cast<DSettingsDia*>(sender())) settings->showNoUpgradeableDevicesTip();
+}
 
-void DMainWidget::onUpdateFirmwareWindowOpen() {}
+void DMainWidget::onUpdateFirmwareWindowOpen()
+{
+    m_firmwareDriver->openWindow();
+}
 
-void DMainWidget::onUpdateFirmwareWindowClose() {}
+void DMainWidget::onUpdateFirmwareWindowClose()
+{
+    m_firmwareDriver->windowClosed();
+}
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
     Q_UNUSED(strHidPath);
     Q_UNUSED(strSN);
-    Q_UNUSED(strHidName);
-    Q_UNUSED(hidUsbOrDongle);
+    m_firmwareDriver->startUpgrade(strHidName, hidUsbOrDongle);
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgrade() {}
+void DMainWidget::ontheHidIntoFirmwareUpgrade()
+{
+    m_firmwareDriver->bootloaderArrived();
+}
 
 // ---- frame: edges, dragging, painting ----------------------------------------------------------
 

@@ -26,6 +26,7 @@ class QPushButton;
 class QSettings;
 class QTimer;
 class DDevicePage;
+class DFirmwareUpdateDriver;
 class DMacroPage;
 class DeviceChangeMonitor;
 struct DeviceChange;
@@ -76,6 +77,8 @@ public:
     // The supported-device records the library listed at start-up; null when its start failed.
     const std::vector<hidSupportInfoStu>* supportInfoList() const { return m_supportInfoList.get(); }
     DDevicePage* devicePage() const { return m_devicePage; }
+    // The firmware update (gathering, window, the two update routes); the firmware slots forward to it.
+    DFirmwareUpdateDriver* firmwareDriver() const { return m_firmwareDriver; }
 
     // Which edge band a screen position falls in, for a window spanning tl..br (inclusive, 4 px).
     static ResizeRegion hitTest(const QPoint& tl, const QPoint& br, const QPoint& pos);
@@ -178,6 +181,7 @@ private:
     DDevicePage* m_devicePage = nullptr;
     DeviceChangeMonitor* m_deviceMonitor = nullptr;
     DMacroPage* m_macroPage = nullptr;
+    DFirmwareUpdateDriver* m_firmwareDriver = nullptr;
     QWidget* m_overlay = nullptr;
     QString m_companyName = "CompanyName";
     QByteArray m_macroXmlPath;

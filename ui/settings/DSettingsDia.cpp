@@ -1,22 +1,431 @@
 #include "ui/settings/DSettingsDia.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QUrl>
 
-DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent)
+#include "app/DDataManager.h"
+#include "platform/autostart.h"
+#include "ui/settings/DFirwareInfoShow.h"
+#include "ui_DSettingsDia.h"
+#include "widgets/CbNotice.h"
+#include "widgets/themeStyle.h"
+
+namespace {
+
+const char kDefaultConfigPath[] = ":/images/configDir/QuorinDefaultConfig.ini";
+const char kDefaultCompanyLink[] = "https://www.example.com";
+
+DSettingsDia::LanguageSwitcher& languageSwitcher()
 {
-    setObjectName("DSettingsDia");
-    setWindowTitle(tr("Settings"));
-    resize(420, 260);
-    auto* layout = new QVBoxLayout(this);
-    auto* close = new QPushButton(tr("Close"), this);
-    layout->addStretch();
-    layout->addWidget(close, 0, Qt::AlignCenter);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    static DSettingsDia::LanguageSwitcher switcher;
+    return switcher;
 }
 
-void DSettingsDia::done(int result)
+}  // namespace
+
+void DSettingsDia::setLanguageSwitcher(LanguageSwitcher switcher)
 {
-    QDialog::done(result);
+    languageSwitcher() = std::move(switcher);
+}
+
+QStringList DSettingsDia::languageNames()
+{
+    return {QString::fromUtf8("简体中文"),
+            QString::fromUtf8("繁體中文"),
+            "English",
+            QString::fromUtf8("日本語"),
+            QString::fromUtf8("한국어"),
+            QString::fromUtf8("Русский"),
+            QString::fromUtf8("\u00a0عربي ،"),
+            QString::fromUtf8("Español"),
+            QString::fromUtf8("Português"),
+            "Deutsch",
+            "Italiano",
+            "Polski",
+            QString::fromUtf8("Français"),
+            QString::fromUtf8("Україна"),
+            QString::fromUtf8("Čeština")};
+}
+
+int DSettingsDia::languageIndexOf(const QString& text)
+{
+    const QStringList names = languageNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (text.contains(names.at(i))) return i + 1;
+    return 1;
+}
+
+DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSettingsDia)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(700, 500);
+    setControlTexts();
+    ui->frame_15->hide();
+    ui->frame_18->hide();
+    ui->frame_19->hide();
+    ui->checkBox_UsingBgImage->hide();
+    ui->frame_6->hide();
+
+    m_navigation = new QButtonGroup(this);
+    m_navigation->addButton(ui->pushButton_General, 0);
+    m_navigation->addButton(ui->pushButton_About, 1);
+    connect(m_navigation, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
+
+    m_notice = new CbNotice(this);
+    m_notice->setPixelSize(16);
+
+    DDataManager* data = DDataManager::instance();
+    m_settingsFilePath = data->getUserConfigDir() + "/QuorinConfig.ini";
+    m_settings = new QSettings(m_settingsFilePath, QSettings::IniFormat, this);
+    ui->checkBox_AutoStart->setChecked(m_settings->value("AutoStart/isAutoStart", false).toBool());
+    ui->checkBox_Close->setChecked(m_settings->value("CloseToTray/isCloseToTray", false).toBool());
+
+    ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+    ui->pushButton_General->setChecked(true);
+
+    ui->comboBox_Language->blockSignals(true);
+    ui->comboBox_Theme->blockSignals(true);
+    const QStringList names = languageNames();
+    m_languageNames = names.mid(4);
+    ui->comboBox_Language->addItems(names.mid(0, 3));
+    fillThemeList();
+    const int language = m_settings->value("Language/selectLanguageIndex", -1).toInt();
+    const int found = ui->comboBox_Language->findText(language >= 1 && language <= 15 ? names.at(language - 1)
+                                                                                      : names.at(0));
+    ui->comboBox_Language->setCurrentIndex(found >= 0 ? found : 0);
+    m_themeIndex = m_settings->value("Theme/selectThemeIndex", 0).toInt();
+    selectTheme(m_themeIndex);
+    ui->comboBox_Language->blockSignals(false);
+    ui->comboBox_Theme->blockSignals(false);
+
+    ui->checkBox_UsingBgImage->setChecked(data->isBgImageUsing());
+    loadAboutInfo();
+    connect(ui->label_Link, &QLabel::linkActivated, this, &DSettingsDia::onLickActivited);
+    ui->frame_LogoSet->installEventFilter(this);
+    applyThemeStyle();
+}
+
+DSettingsDia::~DSettingsDia()
+{
+    delete ui;
+}
+
+void DSettingsDia::setControlTexts()
+{
+    auto tr0 = [](const char* text) { return QCoreApplication::translate("QObject", text); };
+    ui->label_Title->setText(tr0("Settings"));
+    ui->pushButton_General->setText(tr0("General"));
+    ui->pushButton_About->setText(tr0("About"));
+    ui->label->setText(tr0("Language"));
+    ui->label_2->setText(tr0("Theme"));
+    ui->checkBox_UsingBgImage->setText(tr0("Background image"));
+    ui->label_3->setText(tr0("Auto start"));
+    ui->checkBox_AutoStart->setText(tr0("Launch applications when the system starts (Minimized)"));
+    ui->checkBox_Close->setText(tr0("Close startup to tray"));
+    ui->label_4->setText(tr0("Upgrade"));
+    ui->pushButton_UpgradeCheck->setText(tr0("Firmware upgrade check"));
+}
+
+void DSettingsDia::fillThemeList()
+{
+    ui->comboBox_Theme->addItems({tr("Dark"), tr("Light"), tr("Blue"), tr("Pink")});
+    if (DDataManager::instance()->isUserConfig()) ui->comboBox_Theme->addItem(tr("Other"));
+}
+
+void DSettingsDia::selectTheme(int index)
+{
+    const QStringList names = {tr("Dark"), tr("Light"), tr("Blue"), tr("Pink"), tr("Other")};
+    const int found = ui->comboBox_Theme->findText(index >= 0 && index <= 4 ? names.at(index) : names.at(0));
+    ui->comboBox_Theme->setCurrentIndex(found >= 0 ? found : 0);
+}
+
+// ---- pages ---------------------------------------------------------------------------------
+
+void DSettingsDia::onCurIndexChanged(int selIndex)
+{
+    if (selIndex == 0) {
+        ui->stackedWidget->setCurrentWidget(ui->page_Settings);
+        return;
+    }
+    loadAboutInfo();
+    ui->stackedWidget->setCurrentWidget(ui->page_TipInfo);
+}
+
+void DSettingsDia::loadAboutInfo()
+{
+    QSettings config(kDefaultConfigPath, QSettings::IniFormat);
+    config.setIniCodec("UTF_8");
+    ui->label_AppVersion->setText(config.value("AppVersion/Version", "V_1.00.00").toString());
+    m_companyName = config.value("CompanyName/ComName", "CompanyName").toString();
+    ui->label_AppName->setText(m_companyName);
+    ui->label_Copyright->setText(
+        config.value("Copyright/CopyrightStr", "Copyright").toString().replace("*", ","));
+    m_companyLink = config.value("CompanyLink/ComLink", kDefaultCompanyLink).toString();
+    ui->label_Link->setVisible(config.value("CompanyLinkFrame/showStatus", false).toBool());
+    ui->label_Link->setAlignment(Qt::AlignCenter);
+    ui->label_Link->setText(companyLinkText());
+}
+
+QString DSettingsDia::companyLinkText() const
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    return tr("<html><head/><body><p><span style=\" font-family:'%3'; font-size:12pt; "
+              "color:#ff6666;\"></span>"
+              "<a href=\"Company|%1|\"><span style=\" font-size:12pt; text-decoration: underline; "
+              "color:rgb(%2);\">%1</span></a></p></body></html>")
+        .arg(m_companyName, theme.TextCheckedColor, theme.TextFont);
+}
+
+void DSettingsDia::onLickActivited(QString str)
+{
+    Q_UNUSED(str);
+    QDesktopServices::openUrl(QUrl(m_companyLink, QUrl::TolerantMode));
+}
+
+// ---- settings ------------------------------------------------------------------------------
+
+bool DSettingsDia::writeSetting(const QString& group, const QString& key, const QVariant& value)
+{
+    m_settings->beginGroup(group);
+    m_settings->setValue(key, value);
+    m_settings->endGroup();
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
+}
+
+void DSettingsDia::showMessage(const QString& text)
+{
+    m_notice->showNotice(text, rect().center());
+}
+
+void DSettingsDia::on_checkBox_AutoStart_clicked()
+{
+    const bool wanted = ui->checkBox_AutoStart->isChecked();
+    bool ok = writeSetting("AutoStart", "isAutoStart", wanted);
+    ok = (wanted ? autostart::writeEntry(QCoreApplication::applicationFilePath())
+                 : autostart::removeEntry()) &&
+         ok;
+    if (ok) {
+        showMessage(QCoreApplication::translate("QObject", "Set config success"));
+        return;
+    }
+    // Leave the box and the key as the system really is.
+    const bool actual = autostart::hasEntry();
+    ui->checkBox_AutoStart->setChecked(actual);
+    writeSetting("AutoStart", "isAutoStart", actual);
+    qDebug() << "settings: auto start could not be set to" << wanted;
+    showMessage(QCoreApplication::translate("QObject", "Set config failed"));
+}
+
+void DSettingsDia::on_checkBox_Close_clicked()
+{
+    writeSetting("CloseToTray", "isCloseToTray", ui->checkBox_Close->isChecked());
+    showMessage(QCoreApplication::translate("QObject", "Set config success"));
+}
+
+void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
+{
+    const int index = languageIndexOf(text);
+    writeSetting("Language", "selectLanguageIndex", index);
+    const LanguageSwitcher& switcher = languageSwitcher();
+    if (!switcher || !switcher(index)) return;
+
+    ui->comboBox_Theme->blockSignals(true);
+    ui->retranslateUi(this);
+    ui->comboBox_Theme->clear();
+    fillThemeList();
+    selectTheme(m_themeIndex);
+    setControlTexts();
+    emit sigUpdataAllUI();
+    ui->comboBox_Theme->blockSignals(false);
+}
+
+void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
+{
+    int index = 0;
+    if (text.contains(tr("Dark")))
+        index = 0;
+    else if (text.contains(tr("Light")))
+        index = 1;
+    else if (text.contains(tr("Blue")))
+        index = 2;
+    else if (text.contains(tr("Pink")))
+        index = 3;
+    else if (text.contains(tr("Other")))
+        index = 4;
+    writeSetting("Theme", "selectThemeIndex", index);
+    m_themeIndex = index;
+    DDataManager::instance()->loadThemeConfig(index);
+    applyThemeStyle();
+    emit sigChangAppTheme(index);
+}
+
+void DSettingsDia::on_checkBox_UsingBgImage_clicked()
+{
+    const bool on = ui->checkBox_UsingBgImage->isChecked();
+    writeSetting("ThemeBgImage", "BgImageIsUsing", on);
+    DDataManager* data = DDataManager::instance();
+    data->setBgImageUsing(on);
+    data->loadThemeConfig(m_themeIndex);
+    applyThemeStyle();
+    emit sigChangAppTheme(m_themeIndex);
+}
+
+void DSettingsDia::on_pushButton_UpgradeCheck_clicked()
+{
+    emit sigFirmwareUpgradeCheck();
+}
+
+void DSettingsDia::showNoUpgradeableDevicesTip()
+{
+    showMessage(QCoreApplication::translate("QObject", "No upgradeable devices found"));
+}
+
+void DSettingsDia::on_pushButton_CheckAppUpdate_clicked()
+{
+    emit sigUpdateApp();
+}
+
+// ---- firmware information and closing -------------------------------------------------------
+
+void DSettingsDia::openFirmwareInfo()
+{
+    DFirwareInfoShow info(this);
+    info.exec();
+}
+
+bool DSettingsDia::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->frame_LogoSet && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        openFirmwareInfo();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DSettingsDia::emitClosedOnce()
+{
+    if (m_closeSignalled) return;
+    m_closeSignalled = true;
     emit sigSettingsWindowClose();
+}
+
+void DSettingsDia::on_pushButton_Close_clicked()
+{
+    emitClosedOnce();
+    close();
+}
+
+void DSettingsDia::reject()
+{
+    // Esc: the same as the close button.
+    emitClosedOnce();
+    QDialog::reject();
+}
+
+void DSettingsDia::closeEvent(QCloseEvent* event)
+{
+    qDebug() << "------------------------- *** [DSettingsDia] closeEvent *** -------------------------";
+    // A close by the window system also takes the main window's overlay away.
+    emitClosedOnce();
+    QDialog::closeEvent(event);
+}
+
+// ---- theme ---------------------------------------------------------------------------------
+
+void DSettingsDia::applyThemeStyle()
+{
+    using themeStyle::css;
+    DDataManager* data = DDataManager::instance();
+    const themeColorInfo t = data->getThemeColorInfo();
+    const QString font = QString("font: 75 %2pt \"%1\";").arg(t.TextFont);
+
+    themeStyle::styleNotice(m_notice, t);
+    ui->frame_16->setStyleSheet(
+        QString("QFrame#frame_16{border: 1px solid %1; background-color: %2; border-radius: 12px;}")
+            .arg(css(t.TextCheckedColor), css(t.SettingsBgColor)));
+    ui->frame_Title->setStyleSheet(
+        QString("QFrame#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2; "
+                "border-top-left-radius: 12px; border-top-right-radius: 12px;}"
+                "QLabel#label_Title{color: %3;}")
+            .arg(css(t.SettingsTitleColorStart), css(t.SettingsBorderColor), css(t.TextCheckedColor)));
+    ui->frame_LogoSet->setStyleSheet(
+        QString("QFrame{border-image: url(%1);}").arg(":/images/quorinLogo.png"));
+    ui->frame_Bg->setStyleSheet(
+        QString("QFrame#frame_Bg{background-color: %1; border-bottom-left-radius: 12px; "
+                "border-bottom-right-radius: 12px;}")
+            .arg(css(t.SettingsBgColor)));
+    ui->frame_3->setStyleSheet(
+        QString("QFrame#frame_3{border: none; border-right: 3px solid %1;}").arg(css(t.SettingsBorderColor)));
+    ui->frame_4->setStyleSheet(QString("QPushButton{border: none; background-color: %1; color: %2; %3}"
+                                       "QPushButton:hover{background-color: %4;}"
+                                       "QPushButton:pressed{color: %5; background-color: %6;}"
+                                       "QPushButton:!checked{color: %2; %3}"
+                                       "QPushButton:checked{color: %5; background-color: %6;}")
+                                   .arg(css(t.SettingsControlDefaultColor), css(t.TextDefaultColor),
+                                        font.arg(11), css(t.SettingsControlHoverBgColor),
+                                        css(t.TextCheckedColor), css(t.SettingsControlSelectedBgColor)));
+    ui->page_Settings->setStyleSheet(
+        QString(
+            "QLabel{color: %1; %2}"
+            "QComboBox{background-color: %3; padding-left: 5px; border: 1px solid %4; %2 color: %5; "
+            "border-radius: 4px;}"
+            "QComboBox:hover{border: 1px solid %1;}"
+            "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
+            "QComboBox QAbstractItemView{outline: 0px;}"
+            "QComboBox::down-arrow{width: 10px; height: 10px; image: url(:/images/publicIco/comboxDef.png);}"
+            "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
+            "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
+            "QComboBox QAbstractItemView::item:selected{background-color: rgb(255, 35, 76);}"
+            "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; "
+            "subcontrol-origin: padding; subcontrol-position: top right; position: relative; top: 0px; "
+            "right: 0px;}")
+            .arg(css(t.TextCheckedColor), font.arg(10), css(t.SettingsControlDefaultColor),
+                 css(t.SettingsBorderColor), css(t.TextDefaultColor)));
+    const QString checkBoxes =
+        QString(
+            "QCheckBox{color: %1; %3}QCheckBox:unchecked{color: %1; %3}QCheckBox:checked{color: %2; %3}"
+            "QCheckBox::indicator{width: 13px; height: 13px;}"
+            "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
+            "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
+            .arg(css(t.TextDefaultColor), css(t.TextCheckedColor), font.arg(10));
+    ui->frame_7->setStyleSheet(checkBoxes);
+    ui->checkBox_UsingBgImage->setStyleSheet(checkBoxes);
+    const QString aboutLabel = QString("color: %1; %2").arg(css(t.TextCheckedColor));
+    ui->label_AppName->setStyleSheet(aboutLabel.arg(font.arg(16)));
+    ui->label_APP->setStyleSheet(aboutLabel.arg(font.arg(12)));
+    ui->label_Copyright->setStyleSheet(aboutLabel.arg(font.arg(10)));
+    ui->label_AppVersion->setStyleSheet(QString("color: %1;").arg(css(t.TextCheckedColor)));
+    QFont bold = data->getFont(0);
+    bold.setPointSize(12);
+    ui->label_AppVersion->setFont(bold);
+    // The hover colour with alpha 0: a transparent background on hover and press.
+    const QColor hover = themeStyle::color(t.SettingsControlHoverBgColor, 0);
+    const QString transparentHover =
+        QString("rgba(%1, %2, %3, 0)").arg(hover.red()).arg(hover.green()).arg(hover.blue());
+    const QString buttons =
+        QString(
+            "QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; "
+            "color: %3; %4}"
+            "QPushButton:hover{background-color: %5; border: 2px solid %6;}"
+            "QPushButton:pressed{color: %6; background-color: %5; border: 2px solid %6;}")
+            .arg(css(t.SettingsControlBorderColor), css(t.SettingsControlDefaultColor),
+                 css(t.TextDefaultColor), font.arg(10), transparentHover, css(t.TextCheckedColor));
+    for (QPushButton* b :
+         {ui->pushButton_CheckAppUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_feedbock,
+          ui->pushButton_support, ui->pushButton_feedbock02, ui->pushButton_support02})
+        b->setStyleSheet(buttons);
+    ui->label_Link->setAlignment(Qt::AlignCenter);
+    ui->label_Link->setText(companyLinkText());
+    ui->label_Title->setFont(bold);
 }

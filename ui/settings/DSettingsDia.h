@@ -1,20 +1,90 @@
-// The settings dialog. This is the shell the main window opens over its overlay, with the signals
-// the main window connects; it can be closed and reports that it closed. The settings come later.
+// The settings dialog: language, auto start, close to tray, the firmware-upgrade check and the
+// About page (the theme section and the background-image switch are built but kept hidden). It
+// writes the user settings file and the autostart entry, and tells the main window through its
+// signals. A new dialog is built from the stored settings at every opening; it deletes itself when
+// closed. A left double click on the title-bar logo opens the firmware information dialog.
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Ui {
+class DSettingsDia;
+}
+
+class QButtonGroup;
+class QSettings;
+class CbNotice;
 
 class DSettingsDia : public QDialog {
     Q_OBJECT
 public:
-    explicit DSettingsDia(QWidget* parent = nullptr);
+    // Loads the translation of a language index (1..15); false when it cannot be loaded. Set once
+    // by the application object; without one every switch fails.
+    using LanguageSwitcher = std::function<bool(int index)>;
+    static void setLanguageSwitcher(LanguageSwitcher switcher);
 
-    void done(int result) override;
+    explicit DSettingsDia(QWidget* parent = nullptr);
+    ~DSettingsDia() override;
+
+    void showNoUpgradeableDevicesTip();
+    void loadAboutInfo();
+    void applyThemeStyle();
+    void openFirmwareInfo();
+
+    // The native names of the fifteen languages, index 1 first.
+    static QStringList languageNames();
+    // The language index of a chosen list text: the first native name it contains; 1 when none.
+    static int languageIndexOf(const QString& text);
+
+    int themeIndex() const { return m_themeIndex; }
+    CbNotice* notice() const { return m_notice; }
 
 signals:
     void sigSettingsWindowClose();
     void sigUpdataAllUI();
-    void sigUpdateApp();
     void sigChangAppTheme(int themeIndex);
     void sigFirmwareUpgradeCheck();
+    void sigUpdateApp();
+
+public slots:
+    void onCurIndexChanged(int selIndex);
+    void onLickActivited(QString str);
+    void on_pushButton_Close_clicked();
+    void on_checkBox_AutoStart_clicked();
+    void on_checkBox_Close_clicked();
+    void on_comboBox_Language_currentIndexChanged(QString text);
+    void on_comboBox_Theme_currentIndexChanged(QString text);
+    void on_pushButton_UpgradeCheck_clicked();
+    void on_checkBox_UsingBgImage_clicked();
+    void on_pushButton_CheckAppUpdate_clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void setControlTexts();
+    void fillThemeList();
+    void selectTheme(int index);
+    QString companyLinkText() const;
+    void showMessage(const QString& text);
+    // Writes one key; false when the settings file could not be written.
+    bool writeSetting(const QString& group, const QString& key, const QVariant& value);
+    void emitClosedOnce();
+
+    Ui::DSettingsDia* ui = nullptr;
+    CbNotice* m_notice = nullptr;
+    QButtonGroup* m_navigation = nullptr;
+    QStringList m_languageNames;
+    QString m_companyLink;
+    QString m_companyName;
+    QString m_settingsFilePath;
+    QSettings* m_settings = nullptr;
+    int m_themeIndex = 0;
+    bool m_closeSignalled = false;
 };

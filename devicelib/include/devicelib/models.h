@@ -25,6 +25,9 @@ struct ModelInfo {
     bool lightBatch11 = false;   // on the list of keyboards whose light batches hold 11 reports
     bool wireless = false;       // has a 2.4 GHz dongle
     bool simulated = false;      // offered by the simulated keyboard
+    // How the keyboard takes a firmware update: "bootloader" (it restarts as a HID bootloader) or
+    // "drive" (it restarts as an update-mode drive of the chip vendor's updater).
+    std::string updateMode = "bootloader";
 };
 
 // Every model of the table, in table order.

@@ -55,6 +55,11 @@ sideCollisionConfig CQuorinHid_GetSideCollisionLightRuningConfig();  // meeting 
 void CQuorinHid_keyClickedSendXY(int row, int column);
 
 // ---- firmware ------------------------------------------------------------------------------
+// Paths of the present HID bootloaders (ids 0416:3F00 or 1FC9:F7DF), in enumeration order.
+bool CQuorinHid_GetBootloaderPathList(std::vector<std::string>* outPaths);
+// Whether the keyboard on the path can be led through a firmware update and back here: true for
+// simulated keyboards; false for real ones, whose update protocol is not known to this library.
+bool CQuorinHid_IsFirmwareUpdateAvailable(const char* pathLatin1);
 using hidUpgradeProgressFn = void (*)(int total, int done);
 int CQuorinHid_FirmwareUpgrade(int handle, const char* imagePath, int imageBytes, int reserved, int isDongle,
                                hidUpgradeProgressFn progress);  // 0 = success

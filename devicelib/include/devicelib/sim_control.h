@@ -110,8 +110,13 @@ struct Faults {
     bool answerTravelWrites = false;  // 0x29 sub 9 / 10 writes are answered too
     bool calibrationFails = false;
     int calibrationDelayMs = 300;
-    // firmware
-    bool reappearAsBootloader = false;  // 0x0A: come back as "sim:boot:0416:3f00"
+    // firmware: 0x0A makes the keyboard leave and come back in the update mode of its model
+    // ("updateMode" of the model table: a bootloader "sim:boot:0416:3f00" or an update-mode drive).
+    bool reappearAsBootloader = false;    // come back as the bootloader whatever the model
+    bool updateModeNeverAppears = false;  // only leave: no update-mode device comes
+    int failNextUpdates = 0;              // the next N writes fail; the device stays in update mode
+    int unplugAtPercent = -1;             // the update-mode device leaves at this percent of a write
+    int updateChunkDelayMs = 0;           // pause after each written chunk (0: QUORIN_SIM_UPDATE_CHUNK_MS)
     // transport
     int writeMicros = 0;  // time one write takes (an interrupt-OUT transfer), outside the device lock
 };
@@ -179,5 +184,11 @@ bool state(const std::string& path, State* out);
 // Colour of a key or side segment in the last complete stream frame; false when out of range.
 bool frameKeyColour(const std::string& path, int row, int column, uint8_t rgb[3]);
 bool frameSideColour(const std::string& path, int segment, uint8_t rgb[3]);
+
+// ---- update-mode drives -------------------------------------------------------------------
+// Letters ('D', 'E', ...) of the update-mode drives present now, in letter order.
+std::vector<char> updateDrives();
+// The path of the keyboard a drive belongs to (its path before it left), empty when none.
+std::string updateDriveKeyboard(char letter);
 
 }  // namespace quorinsim

@@ -16,7 +16,8 @@ struct HidDeviceIdentity {
     std::string path;
     uint16_t vendorId = 0;
     uint16_t productId = 0;
-    uint16_t release = 0;  // BCD firmware release
+    uint16_t release = 0;     // BCD firmware release
+    std::string versionText;  // the device's own firmware text when it has one ("V1.1")
     int interfaceNumber = -1;
     uint16_t usagePage = 0;
     uint16_t usage = 0;

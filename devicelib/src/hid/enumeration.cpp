@@ -55,7 +55,7 @@ void fillSupportRecord(const ModelRow& model, hidSupportInfoStu* out)
 void fillDeviceRecords(const MatchedDevice& m, hidStuInfo* dev, hidFirmwareInfoStu* fw)
 {
     const HidDeviceIdentity& id = m.identity;
-    const std::string version = versionText(id.release);
+    const std::string version = id.versionText.empty() ? versionText(id.release) : id.versionText;
     const std::string product = id.product.empty() ? m.model->info.product : id.product;
     if (dev) {
         std::memset(dev, 0, sizeof *dev);

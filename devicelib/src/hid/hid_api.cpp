@@ -18,6 +18,7 @@
 
 #include "devicelib/hotplug.h"
 #include "devicelib/sdk_api.h"
+#include "devicelib/update_drive.h"
 #include "hid/enumeration.h"
 #include "hid/hidapi_backend.h"
 #include "hid/sim_backend.h"
@@ -34,6 +35,7 @@ public:
     }
 
     bool hidapiEnabled() const { return m_hidapi != nullptr; }
+    bool simEnabled() const { return m_sim != nullptr; }
 
     std::vector<HidBackend*> backends() const
     {
@@ -320,6 +322,25 @@ int CQuorinHid_highPrecisionTimerStop(sdkTimerInfo /*t*/)
 
 // ---- firmware ------------------------------------------------------------------------------
 
+bool CQuorinHid_GetBootloaderPathList(std::vector<std::string>* outPaths)
+{
+    if (!outPaths) return false;
+    for (devicelib::HidBackend* b : HidRuntime::instance().backends())
+        for (const devicelib::HidDeviceIdentity& id : b->enumerate())
+            if ((id.vendorId == 0x0416 && id.productId == 0x3F00) ||
+                (id.vendorId == 0x1FC9 && id.productId == 0xF7DF))
+                outPaths->push_back(id.path);
+    return true;
+}
+
+bool CQuorinHid_IsFirmwareUpdateAvailable(const char* pathLatin1)
+{
+    if (!pathLatin1) return false;
+    HidRuntime& rt = HidRuntime::instance();
+    devicelib::HidBackend* backend = rt.backendFor(pathLatin1);
+    return backend && dynamic_cast<devicelib::SimulatedBackend*>(backend) != nullptr;
+}
+
 int CQuorinHid_FirmwareUpgrade(int handle, const char* imagePath, int imageBytes, int /*reserved*/,
                                int isDongle, hidUpgradeProgressFn progress)
 {
@@ -331,4 +352,30 @@ int CQuorinHid_FirmwareUpgrade(int handle, const char* imagePath, int imageBytes
     return c->firmwareUpgrade(imagePath, imageBytes, isDongle, [progress](int total, int done) {
         if (progress) progress(total, done);
     });
+}
+
+// ---- update-mode drives --------------------------------------------------------------------
+
+extern "C" int quorinUpdateDriveQuery(int letter, char* model, int modelSize, int* isDongle)
+{
+    if (!HidRuntime::instance().simEnabled()) {
+        static std::once_flag told;
+        std::call_once(told, [] {
+            qWarning() << "device library: keyboards that update through an update-mode drive cannot be"
+                          " updated here (no such drive is reachable on this system)";
+        });
+        return -5;
+    }
+    return devicelib::simUpdateDriveQuery(letter, model, modelSize, isDongle);
+}
+
+extern "C" int quorinUpdateDriveWrite(int letter, const char* model, const char* version, int isDongle,
+                                      const unsigned char* payload, int length,
+                                      quorinDriveProgressFn progress, void* context)
+{
+    if (!HidRuntime::instance().simEnabled()) return -5;
+    return devicelib::simUpdateDriveWrite(letter, model, version, isDongle, payload, length,
+                                          [progress, context](int, int percent) {
+                                              if (progress) progress(percent, context);
+                                          });
 }

@@ -104,6 +104,7 @@ bool ModelTable::parse(const std::string& json, ModelTable* out, std::string* er
         row.readMode = text(m, "readMode", "asIs") == "shift" ? ReadMode::Shift : ReadMode::AsIs;
         row.reportId = static_cast<uint8_t>(numberOr(m, "reportId", 1));
         row.firmware = text(m, "firmware", "V1.00");
+        row.info.updateMode = text(m, "updateMode", "bootloader");
         const QJsonObject s = m.value(QLatin1String("sim")).toObject();
         row.sim.keyboardModes = intList(s.value(QLatin1String("keyboardModes")));
         row.sim.sideModes = intList(s.value(QLatin1String("sideModes")));

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -126,8 +127,40 @@ public:
         changed.notify_all();
     }
 
+    // ---- update-mode drives (under the mutex) -------------------------------------------------
+
+    char addDrive(const std::shared_ptr<SimKeyboard>& k)
+    {
+        char letter = 'D';
+        while (letter <= 'Z' && m_drives.count(letter)) ++letter;
+        if (letter > 'Z') return 0;
+        m_drives[letter] = k;
+        return letter;
+    }
+    std::shared_ptr<SimKeyboard> drive(char letter) const
+    {
+        auto it = m_drives.find(letter);
+        return it == m_drives.end() ? nullptr : it->second;
+    }
+    void removeDrive(char letter) { m_drives.erase(letter); }
+    const std::map<char, std::shared_ptr<SimKeyboard>>& drives() const { return m_drives; }
+
+    // 0x0A took the keyboard away: it comes back in the update mode of its model.
+    void enterUpdateMode(const std::shared_ptr<SimKeyboard>& k, Notices* notices)
+    {
+        if (k->faults.updateModeNeverAppears || !k->model()) return;
+        if (k->faults.reappearAsBootloader || k->model()->info.updateMode != "drive") {
+            auto boot = createOther(0x0416, 0x3f00, 0, true);
+            boot->bootTarget = k;
+            plug(boot, notices);
+        } else {
+            addDrive(k);
+        }
+    }
+
     void reset(bool plugDefaults)
     {
+        m_drives.clear();
         for (auto& k : m_devices) {
             k->present = false;
             k->generation = ++m_generation;
@@ -159,20 +192,96 @@ private:
     std::map<std::string, std::shared_ptr<SimKeyboard>> m_byPath;  // every path ever given
     std::map<std::string, int> m_pathCounter;
     std::map<std::string, int> m_ordinal;
+    std::map<char, std::shared_ptr<SimKeyboard>> m_drives;
     uint64_t m_generation = 0;
 
     std::mutex m_listenerMutex;
     HotplugNotify m_listener;
 };
 
-// The bootloader's image: the info text at 0x10840 holds the version as its field 5.
-std::string imageVersion(const QByteArray& image)
+// The bootloader's image: the info text at 0x10840 (at most 50 bytes) holds six fields: three
+// identity texts (0, 1, 3), anything (2), the model (4) and the version (5).
+QList<QByteArray> imageInfoFields(const QByteArray& image)
 {
     const int at = 0x10840;
     if (image.size() <= at) return {};
-    const QByteArray info = image.mid(at, 256).split('\0').value(0);
-    const QList<QByteArray> fields = info.split(',');
-    return fields.size() > 5 ? fields.at(5).trimmed().toStdString() : std::string();
+    return image.mid(at, 50).split('\0').value(0).split(',');
+}
+
+// The identity texts the keyboard reports as firmware texts 0, 1 and 3.
+std::string identityText(const SimKeyboard& k, int field)
+{
+    if (!k.model()) return {};
+    if (field == 0) return k.model()->info.model + "-";
+    if (field == 1) return k.model()->info.product;
+    return {};
+}
+
+bool sameText(const QByteArray& a, const std::string& b)
+{
+    return a.compare(QByteArray::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+constexpr int kMaxImageBytes = 512 * 1024;
+constexpr int kChunkBytes = 4096;
+
+// One write of an update-mode device (bootloader or drive) to its keyboard, with the keyboard's
+// faults. stillThere() and leave() are called under the hub's mutex; progress without it. On
+// success the keyboard comes back with its serial and the version.
+int writeUpdate(const std::shared_ptr<SimKeyboard>& keyboard, int totalBytes, const std::string& version,
+                const std::function<bool()>& stillThere, const std::function<void(Notices*)>& leave,
+                const ProgressFn& progress)
+{
+    SimHub& hub = SimHub::instance();
+    quorinsim::Faults f;
+    bool fail = false;
+    {
+        std::lock_guard<std::mutex> lock(hub.mutex);
+        if (!stillThere()) return -1;
+        f = keyboard->faults;
+        if (keyboard->faults.failNextUpdates > 0) {
+            --keyboard->faults.failNextUpdates;
+            fail = true;
+        }
+    }
+    // Trying the program by hand: QUORIN_SIM_UPDATE_CHUNK_MS slows every write down so that its
+    // progress can be watched.
+    if (f.updateChunkDelayMs == 0)
+        if (const char* env = std::getenv("QUORIN_SIM_UPDATE_CHUNK_MS"))
+            f.updateChunkDelayMs = std::atoi(env);
+    const int total = totalBytes > 0 ? totalBytes : kMaxImageBytes;
+    for (int done = 0; done < total;) {
+        done = std::min(done + kChunkBytes, total);
+        const int percent = static_cast<int>(int64_t(done) * 100 / total);
+        if (f.updateChunkDelayMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(f.updateChunkDelayMs));
+        if (f.unplugAtPercent >= 0 && percent >= f.unplugAtPercent) {
+            Notices notices;
+            {
+                std::lock_guard<std::mutex> lock(hub.mutex);
+                if (stillThere()) leave(&notices);
+            }
+            hub.raise(notices);
+            return -1;
+        }
+        if (fail && percent >= 50) return -1;  // the write broke off; the device stays
+        {
+            std::lock_guard<std::mutex> lock(hub.mutex);
+            if (!stillThere()) return -1;
+        }
+        if (progress) progress(total, done);
+    }
+    Notices notices;
+    {
+        std::lock_guard<std::mutex> lock(hub.mutex);
+        if (!stillThere()) return -1;
+        leave(&notices);
+        keyboard->st.firmwareMode = false;
+        keyboard->st.firmwareVersion = version;
+        if (!keyboard->present) hub.plug(keyboard, &notices);
+    }
+    hub.raise(notices);
+    return 0;
 }
 
 class SimConnection : public HidConnection {
@@ -197,11 +306,7 @@ public:
             if (m_k->faults.swallowCodes.count(code)) return static_cast<int>(len);
             if (m_k->receive(data, len, nowMicros()) == SimKeyboard::WriteEffect::EnterFirmwareMode) {
                 hub.unplug(*m_k, &notices);
-                if (m_k->faults.reappearAsBootloader) {
-                    auto boot = hub.createOther(0x0416, 0x3f00, 0, true);
-                    boot->bootTarget = m_k;
-                    hub.plug(boot, &notices);
-                }
+                hub.enterUpdateMode(m_k, &notices);
             }
             hub.changed.notify_all();
         }
@@ -244,8 +349,8 @@ public:
     int firmwareUpgrade(const std::string& image, int bytes, int isDongle,
                         const ProgressFn& progress) override
     {
-        Q_UNUSED(isDongle);
         SimHub& hub = SimHub::instance();
+        std::shared_ptr<SimKeyboard> keyboard;
         {
             std::lock_guard<std::mutex> lock(hub.mutex);
             if (m_closed || !alive() || !m_k->isBootloader() || !m_k->bootTarget) {
@@ -253,30 +358,33 @@ public:
                     << "simulated keyboard: firmware upgrade asked of a device that is not a bootloader";
                 return -1;
             }
+            keyboard = m_k->bootTarget;
         }
         QFile file(QString::fromLocal8Bit(image.c_str()));
         if (!file.open(QIODevice::ReadOnly)) {
             qWarning() << "simulated keyboard: the firmware image cannot be read:" << file.fileName();
             return -1;
         }
-        const std::string version = imageVersion(file.read(524288));
-        const int total = bytes > 0 ? bytes : 524288;
-        for (int done = 0; done < total;) {
-            done = std::min(done + 4096, total);
-            if (progress) progress(total, done);
+        if (file.size() > kMaxImageBytes || bytes > kMaxImageBytes) {
+            qWarning() << "simulated keyboard: the bootloader refuses an image over 512 KiB";
+            return -1;
         }
-        Notices notices;
-        {
-            std::lock_guard<std::mutex> lock(hub.mutex);
-            if (m_closed || !alive()) return -1;
-            std::shared_ptr<SimKeyboard> keyboard = m_k->bootTarget;
-            hub.unplug(*m_k, &notices);
-            keyboard->st.firmwareMode = false;
-            if (!version.empty()) keyboard->st.firmwareVersion = version;
-            if (!keyboard->present) hub.plug(keyboard, &notices);
+        const QList<QByteArray> fields = imageInfoFields(file.read(kMaxImageBytes));
+        const bool dongle = keyboard->st.kind != 0;
+        if (fields.size() < 6 || !sameText(fields.at(0), identityText(*keyboard, 0)) ||
+            !sameText(fields.at(1), identityText(*keyboard, 1)) ||
+            !sameText(fields.at(3), identityText(*keyboard, 3)) ||
+            !sameText(fields.at(4), keyboard->modelName()) || (isDongle != 0) != dongle) {
+            qWarning() << "simulated keyboard: the bootloader refuses an image that is not for its keyboard";
+            return -1;
         }
-        hub.raise(notices);
-        return 0;
+        const std::string version = fields.at(5).trimmed().toStdString();
+        std::shared_ptr<SimKeyboard> boot = m_k;
+        const uint64_t generation = m_generation;
+        return writeUpdate(
+            keyboard, bytes, version,
+            [this, boot, generation] { return !m_closed && boot->present && boot->generation == generation; },
+            [&hub, boot](Notices* n) { hub.unplug(*boot, n); }, progress);
     }
 
     void shutdown() override
@@ -312,6 +420,7 @@ std::vector<HidDeviceIdentity> SimulatedBackend::enumerate()
         id.vendorId = k->vendorId();
         id.productId = k->productId();
         id.release = releaseFromText(k->st.firmwareVersion);
+        if (k->model()) id.versionText = k->st.firmwareVersion;
         id.interfaceNumber = k->interfaceNumber();
         id.usagePage = k->usagePage();
         id.manufacturer = "Quorin";
@@ -339,6 +448,46 @@ void SimulatedBackend::setHotplugListener(HotplugNotify listener)
 bool SimulatedBackend::ownsPath(const std::string& path) const
 {
     return path.compare(0, 4, "sim:") == 0;
+}
+
+int simUpdateDriveQuery(int letter, char* model, int modelSize, int* isDongle)
+{
+    SimHub& hub = SimHub::instance();
+    std::lock_guard<std::mutex> lock(hub.mutex);
+    std::shared_ptr<SimKeyboard> k = hub.drive(static_cast<char>(letter));
+    if (!k) return -5;
+    if (model && modelSize > 0) {
+        const std::string name = k->modelName().substr(0, static_cast<size_t>(modelSize - 1));
+        std::memcpy(model, name.c_str(), name.size() + 1);
+    }
+    if (isDongle) *isDongle = k->st.kind != 0 ? 1 : 0;
+    return 0;
+}
+
+int simUpdateDriveWrite(int letter, const char* model, const char* version, int isDongle,
+                        const unsigned char* payload, int length, const ProgressFn& progress)
+{
+    SimHub& hub = SimHub::instance();
+    const char drive = static_cast<char>(letter);
+    std::shared_ptr<SimKeyboard> keyboard;
+    {
+        std::lock_guard<std::mutex> lock(hub.mutex);
+        keyboard = hub.drive(drive);
+        if (!keyboard) return -5;
+        if (!model || !version || !payload || length <= 0 || length > kMaxImageBytes ||
+            keyboard->modelName() != model || (isDongle != 0) != (keyboard->st.kind != 0)) {
+            qWarning()
+                << "simulated keyboard: the update-mode drive refuses an image that is not for its keyboard";
+            return -9;
+        }
+    }
+    const int result = writeUpdate(
+        keyboard, length, version, [&hub, drive, keyboard] { return hub.drive(drive) == keyboard; },
+        [&hub, drive](Notices*) { hub.removeDrive(drive); },
+        [&progress](int total, int done) {
+            if (progress) progress(100, static_cast<int>(int64_t(done) * 100 / total));
+        });
+    return result == 0 ? 0 : -3;
 }
 
 }  // namespace devicelib
@@ -671,6 +820,23 @@ bool state(const std::string& path, State* out)
         if (out) *out = k.st;
         return true;
     });
+}
+
+std::vector<char> updateDrives()
+{
+    SimHub& hub = SimHub::instance();
+    std::lock_guard<std::mutex> lock(hub.mutex);
+    std::vector<char> out;
+    for (const auto& d : hub.drives()) out.push_back(d.first);
+    return out;
+}
+
+std::string updateDriveKeyboard(char letter)
+{
+    SimHub& hub = SimHub::instance();
+    std::lock_guard<std::mutex> lock(hub.mutex);
+    std::shared_ptr<SimKeyboard> k = hub.drive(letter);
+    return k ? k->path : std::string();
 }
 
 }  // namespace quorinsim

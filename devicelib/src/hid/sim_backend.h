@@ -3,6 +3,8 @@
 // due time, and reads take them from there. There is no simulator thread.
 #pragma once
 
+#include <string>
+
 #include "hid/backend.h"
 
 namespace devicelib {
@@ -15,5 +17,10 @@ public:
     void setHotplugListener(HotplugNotify listener) override;
     bool ownsPath(const std::string& path) const override;
 };
+
+// The simulated update-mode drives (see devicelib/update_drive.h for the contract).
+int simUpdateDriveQuery(int letter, char* model, int modelSize, int* isDongle);
+int simUpdateDriveWrite(int letter, const char* model, const char* version, int isDongle,
+                        const unsigned char* payload, int length, const ProgressFn& progress);
 
 }  // namespace devicelib

@@ -94,6 +94,10 @@ public:
     DDeviceKeyboardLink* currentLink() const { return m_currentLink; }
     // The cards in the order the device list shows them.
     QList<DDeviceListItem*> deviceCardsInListOrder() const;
+    // The present keyboards and dongles in enumeration order (no placeholder cards), and the open
+    // links by HID path (DDevicePage_firmware.cpp).
+    QList<hidStructInfoAll> deviceList() const;
+    QMap<QString, DDeviceKeyboardLink*> deviceLinkMap() const { return m_deviceLinks; }
     bool isSelectionBusy() const { return m_selectBusy; }
     bool isHotPlugBusy() const { return m_hotPlugBusy; }
 

@@ -1,0 +1,503 @@
+// Firmware updates of simulated keyboards through the main window: the gathering, the update window
+// and its rows, both update routes with the simulated bootloader and update-mode drives (faults
+// included), and our updater library.
+#include <QtTest>
+
+#include <QLabel>
+#include <QLibrary>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+
+#include <cstring>
+#include <memory>
+
+#include "app/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "devicelib/sdk_api.h"
+#include "devicelib/sim_control.h"
+#include "devicelib/update_drive.h"
+#include "ui/firmware/DFirmwareUpdateDriver.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/settings/DSettingsDia.h"
+#include "widgets/CbNotice.h"
+
+namespace {
+
+const int kEnumerationTimeoutMs = 10000;
+const int kUpdateTimeoutMs = 20000;
+
+QString fieldText(const char* field, size_t size)
+{
+    return QString::fromLatin1(field, static_cast<int>(strnlen(field, size)));
+}
+
+// The main window over the given simulated keyboards, enumerated and with open links.
+struct Run {
+    std::unique_ptr<DMainWidget> window;
+    DDevicePage* page = nullptr;
+    DFirmwareUpdateDriver* driver = nullptr;
+    std::unique_ptr<QSignalSpy> loads, ended;
+
+    Run()
+    {
+        window = std::make_unique<DMainWidget>();
+        window->resize(1200, 800);
+        window->show();
+        page = window->devicePage();
+        driver = window->firmwareDriver();
+        driver->setBootloaderWaitMs(3000);
+        loads = std::make_unique<QSignalSpy>(page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        ended = std::make_unique<QSignalSpy>(driver, &DFirmwareUpdateDriver::sigUpdateEnded);
+    }
+    bool ready(int keyboards)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (loads->isEmpty() || page->deviceList().size() != keyboards) return false;
+                for (DDeviceKeyboardLink* link : page->deviceLinkMap())
+                    if (!link->hidInterface() || !link->hidInterface()->isOpen()) return false;
+                return page->deviceLinkMap().size() == keyboards;
+            },
+            kEnumerationTimeoutMs);
+    }
+    ~Run()
+    {
+        loads.reset();
+        ended.reset();
+        window.reset();
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    UpdateFirmwareInfoItem* row(const QString& model) const
+    {
+        if (!driver->window()) return nullptr;
+        for (UpdateFirmwareInfoItem* r : driver->window()->rows())
+            if (r->model() == model) return r;
+        return nullptr;
+    }
+    void clickUpdate(const QString& model) const
+    {
+        UpdateFirmwareInfoItem* r = row(model);
+        QVERIFY(r);
+        r->findChild<QPushButton*>("pushButton_Update")->click();
+    }
+    bool waitEnded(int count = 1) const
+    {
+        return QTest::qWaitFor([&] { return ended->size() >= count; }, kUpdateTimeoutMs);
+    }
+    bool lastEndedWell() const { return !ended->isEmpty() && ended->last().first().toBool(); }
+    // The present keyboard of a model with its firmware version, or empty.
+    QString versionOf(const QString& model) const
+    {
+        for (const hidStructInfoAll& r : page->deviceList())
+            if (fieldText(r.hidName, sizeof r.hidName) == model && r.hidUsbOrDongle == 0)
+                return fieldText(r.firmwareVidPid, sizeof r.firmwareVidPid);
+        return {};
+    }
+};
+
+int enterUpdateReports(const std::string& path)
+{
+    int n = 0;
+    for (const quorinsim::ReceivedReport& r : quorinsim::received(path)) {
+        if (r.data[1] != 0x0A) continue;
+        bool rest = r.data[0] == 0x01;
+        for (int i = 2; i < 64; ++i) rest = rest && r.data[i] == 0;
+        n += rest ? 1 : 100;  // a malformed one counts loudly
+    }
+    return n;
+}
+
+void setFaults(const std::string& path, const std::function<void(quorinsim::Faults&)>& change)
+{
+    quorinsim::Faults f = quorinsim::faults(path);
+    change(f);
+    quorinsim::setFaults(path, f);
+}
+
+bool bootloaderPresent()
+{
+    for (const std::string& p : quorinsim::presentPaths())
+        if (p.rfind("sim:boot:", 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+class TestFirmwareUpdate : public QObject {
+    Q_OBJECT
+
+public:
+    TestFirmwareUpdate()
+    {
+        // Not the first start of this version: the automatic check stays quiet unless a test runs it.
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
+        QDir().mkpath(dir);
+        QSettings defaults(":/images/configDir/QuorinDefaultConfig.ini", QSettings::IniFormat);
+        QSettings user(dir + "/QuorinConfig.ini", QSettings::IniFormat);
+        user.setValue("oldVersion/VersionInfo", defaults.value("AppVersion/Version"));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(!DDataManager::instance()->isVersionChanged()); }
+    void init() { quorinsim::reset(false); }
+
+    // ---- gathering and the window ---------------------------------------------------------
+
+    void checkFromSettingsWithNothingToUpdate()
+    {
+        const std::string qk = quorinsim::plug("QK108", 0);
+        quorinsim::setFirmwareVersion(qk, "V1.1");  // already at the image's version
+        Run run;
+        QVERIFY(run.ready(1));
+        auto* settings = new DSettingsDia(run.window.get());
+        QObject::connect(settings, &DSettingsDia::sigFirmwareUpgradeCheck, run.window.get(),
+                         &DMainWidget::onFirmwareUpgradeCheck);
+        settings->findChild<QPushButton*>("pushButton_UpgradeCheck")->click();
+        QCOMPARE(settings->notice()->text(), QString("No upgradeable devices found"));
+        QVERIFY(!run.driver->window());
+        settings->close();
+    }
+
+    void checkFromSettingsOpensTheWindowAtOnce()
+    {
+        quorinsim::plug("QK108", 0);
+        quorinsim::plug("QW98", 0);
+        quorinsim::plug("QW98", 1);
+        quorinsim::plug("QM84", 0);
+        Run run;
+        QVERIFY(run.ready(4));
+        // Bring the magnetic keyboard to the image's version: it is not offered.
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia* window = run.driver->window();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(run.driver->overlay() && !run.driver->overlay()->isVisible());
+        QStringList models, news;
+        for (UpdateFirmwareInfoItem* r : window->rows()) {
+            models << r->model() + (r->usbOrDongle() ? "_Dongle" : "");
+            news << r->findChild<QLabel*>("label_NewVer")->text();
+            QCOMPARE(r->findChild<QLabel*>("label_ProgressNum")->text(), QString("0%"));
+        }
+        // Device-list order; the magnetic keyboard (V1.05) and the others have newer images.
+        QCOMPARE(models.size(), 4);
+        QVERIFY(models.contains("QW98") && models.contains("QW98_Dongle") && models.contains("QK108"));
+        QCOMPARE(news.at(models.indexOf("QW98")), QString("V2.10"));
+        QCOMPARE(news.at(models.indexOf("QK108")), QString("V1.1"));
+
+        // A second gathering while the window is open changes nothing on screen.
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        QCOMPARE(run.driver->window(), window);
+        QCOMPARE(window->rows().size(), 4);
+        window->findChild<QPushButton*>("pushButton_Close")->click();
+        QVERIFY(!run.driver->window());
+    }
+
+    void automaticCheck()
+    {
+        quorinsim::plug("QK108", 0);
+        Run run;
+        QVERIFY(run.ready(1));
+        // Not the first start of this version: the load's signal leads nowhere.
+        QTest::qWait(3500);
+        QVERIFY(!run.driver->window());
+        // The automatic gathering itself opens the window a second later, over the main overlay.
+        run.window->ontheHidIntoFirmwareUpgradeWait();
+        QVERIFY(!run.driver->window());
+        QTRY_VERIFY_WITH_TIMEOUT(run.driver->window() != nullptr, 3000);
+        QVERIFY(run.driver->overlay()->isVisible());
+    }
+
+    void driveModelsNeedTheUpdaterLibrary()
+    {
+        quorinsim::plug("QK108", 0);
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.driver->setUpdater(DFirmwareUpdateDriver::Updater());
+        run.driver->window()->close();
+        run.driver->windowClosed();
+        QVERIFY(!run.driver->collectUpgradeableDevices(1));
+    }
+
+    void onlySimulatedKeyboardsCanBeUpdated()
+    {
+        QVERIFY(!CQuorinHid_IsFirmwareUpdateAvailable("/dev/hidraw0"));
+        QVERIFY(!CQuorinHid_IsFirmwareUpdateAvailable(""));
+        QVERIFY(CQuorinHid_IsFirmwareUpdateAvailable(quorinsim::plug("QK61", 0).c_str()));
+    }
+
+    // ---- bootloader route ----------------------------------------------------------------
+
+    void bootloaderUpdateSucceeds()
+    {
+        const std::string kb = quorinsim::plug("QW98", 0);
+        const std::string serial = quorinsim::serial(kb);
+        quorinsim::plug("QK108", 0);
+        Run run;
+        QVERIFY(run.ready(2));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate("QW98");
+        run.clickUpdate("QW98");  // a second click while pending sends nothing
+        QVERIFY(!run.row("QK108")->findChild<QPushButton*>("pushButton_Update")->isEnabled());
+        QVERIFY(run.waitEnded());
+        QVERIFY(run.lastEndedWell());
+        QCOMPARE(enterUpdateReports(kb), 1);
+
+        UpdateFirmwareInfoItem* row = run.row("QW98");
+        QCOMPARE(row->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1);
+        QCOMPARE(row->findChild<QLabel*>("label_ProgressNum")->text(), QString("100%"));
+        for (UpdateFirmwareInfoItem* r : run.driver->window()->rows())
+            QVERIFY(r->findChild<QPushButton*>("pushButton_Update")->isEnabled());
+        QCOMPARE(run.driver->window()->findChild<CbNotice*>()->text(), QString("Update successful"));
+
+        // The keyboard is back with its serial and the image's version, and is offered no more.
+        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98"), QString("V2.10"), 8000);
+        QCOMPARE(quorinsim::serial(quorinsim::currentPath(kb)), serial);
+        QVERIFY(!bootloaderPresent());
+        run.driver->window()->close();
+        run.driver->windowClosed();
+        QVERIFY(run.ready(2));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        QCOMPARE(run.driver->upgradeableDevices().size(), 1);
+        QCOMPARE(fieldText(run.driver->upgradeableDevices().first().hidName, 128), QString("QK108"));
+    }
+
+    void bootloaderRetries_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::newRow("F, F, S") << 2;
+        QTest::newRow("F, F, F, S") << 3;
+    }
+    void bootloaderRetries()
+    {
+        QFETCH(int, failures);
+        const std::string kb = quorinsim::plug("QW98", 0);
+        setFaults(kb, [&](quorinsim::Faults& f) { f.failNextUpdates = failures; });
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate("QW98");
+        QVERIFY(run.waitEnded());
+        QVERIFY(run.lastEndedWell());
+        QTest::qWait(300);
+        QCOMPARE(run.ended->size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98"), QString("V2.10"), 8000);
+    }
+
+    void fourFailuresThenTheRowAgain()
+    {
+        const std::string kb = quorinsim::plug("QW98", 0);
+        quorinsim::plug("QK108", 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.failNextUpdates = 4; });
+        Run run;
+        QVERIFY(run.ready(2));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate("QW98");
+        QVERIFY(run.waitEnded());
+        QVERIFY(!run.lastEndedWell());
+        QTest::qWait(500);
+        QCOMPARE(run.ended->size(), 1);
+        DUpdateFirmwareDia* window = run.driver->window();
+        QCOMPARE(window->findChild<CbNotice*>()->text(), QString("Update failed"));
+        UpdateFirmwareInfoItem* row = run.row("QW98");
+        QCOMPARE(row->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 0);
+        QVERIFY(row->findChild<QPushButton*>("pushButton_Update")->isEnabled());
+        QVERIFY(!run.row("QK108")->findChild<QPushButton*>("pushButton_Update")->isEnabled());
+        // The keyboard stayed in its bootloader with its old version; its link is gone.
+        QVERIFY(bootloaderPresent());
+
+        // Starting the row again finds the bootloader already there.
+        QTest::ignoreMessage(QtDebugMsg, "USB serial port [Into firmware] Failed ...");
+        run.clickUpdate("QW98");
+        QVERIFY(run.waitEnded(2));
+        QVERIFY(run.lastEndedWell());
+        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98"), QString("V2.10"), 8000);
+    }
+
+    void unplugMidUpdate()
+    {
+        const std::string kb = quorinsim::plug("QW98", 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.unplugAtPercent = 40; });
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate("QW98");
+        QVERIFY(run.waitEnded());
+        QVERIFY(!run.lastEndedWell());
+        QTest::qWait(800);
+        QCOMPARE(run.ended->size(), 1);
+        QVERIFY(!run.driver->isUpdatePending());
+        quorinsim::State st;
+        quorinsim::state(kb, &st);
+        QCOMPARE(QString::fromStdString(st.firmwareVersion), QString("V2.01"));
+    }
+
+    void bootloaderNeverArrives()
+    {
+        const std::string kb = quorinsim::plug("QW98", 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.updateModeNeverAppears = true; });
+        Run run;
+        QVERIFY(run.ready(1));
+        run.driver->setBootloaderWaitMs(600);
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate("QW98");
+        QVERIFY(run.waitEnded());
+        QVERIFY(!run.lastEndedWell());
+        QVERIFY(!run.driver->isUpdatePending());
+    }
+
+    void bootloaderWithNothingPendingIsLeftAlone()
+    {
+        const std::string kb = quorinsim::plug("QW98", 0);
+        Run run;
+        QVERIFY(run.ready(1));
+        // The keyboard goes to its bootloader without anyone asking the driver.
+        const int handle = CQuorinHid_OpenPath("sim:QW98:1");
+        QVERIFY(handle > 0);
+        unsigned char report[64] = {0x01, 0x0A};
+        QCOMPARE(CQuorinHid_HidWriteBuff(handle, report, ""), 64);
+        CQuorinHid_Close(handle);
+        QVERIFY(bootloaderPresent());
+        QTest::qWait(1500);  // the arrival's 600 ms and more
+        QVERIFY(bootloaderPresent());
+        QVERIFY(!run.driver->isWorkerRunning());
+        QCOMPARE(run.ended->size(), 0);
+        quorinsim::State st;
+        quorinsim::state(kb, &st);
+        QVERIFY(st.firmwareMode);
+        QCOMPARE(QString::fromStdString(st.firmwareVersion), QString("V2.01"));
+    }
+
+    void closingTheWindowMidUpdate()
+    {
+        const std::string kb = quorinsim::plug("QW98", 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.updateChunkDelayMs = 8; });
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate("QW98");
+        UpdateFirmwareInfoItem* row = run.row("QW98");
+        QLabel* percent = row->findChild<QLabel*>("label_ProgressNum");
+        QTRY_VERIFY_WITH_TIMEOUT(percent->text() != "0%", 8000);
+        QPointer<DUpdateFirmwareDia> window = run.driver->window();
+        window->findChild<QPushButton*>("pushButton_Close")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(run.waitEnded());
+        QVERIFY(run.lastEndedWell());
+        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98"), QString("V2.10"), 8000);
+    }
+
+    // ---- drive route ------------------------------------------------------------------------
+
+    void driveUpdateSucceeds()
+    {
+        const std::string kb = quorinsim::plug("QK108", 0);
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate("QK108");
+        QVERIFY(run.waitEnded());
+        QVERIFY(run.lastEndedWell());
+        QCOMPARE(enterUpdateReports(kb), 1);
+        QCOMPARE(run.row("QK108")->findChild<QLabel*>("label_ProgressNum")->text(), QString("100%"));
+        // Text 6 reads exactly the image's version, so the next check offers nothing.
+        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QK108"), QString("V1.1"), 8000);
+        run.driver->window()->close();
+        run.driver->windowClosed();
+        QVERIFY(run.ready(1));
+        QVERIFY(!run.driver->collectUpgradeableDevices(1));
+    }
+
+    void driveNeverAppears()
+    {
+        const std::string kb = quorinsim::plug("QK108", 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.updateModeNeverAppears = true; });
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        QTest::ignoreMessage(QtDebugMsg, "JL m_queryDevicePidVid()  csErrorText: Error -5");
+        run.clickUpdate("QK108");
+        QVERIFY(run.waitEnded());
+        QVERIFY(!run.lastEndedWell());
+        QCOMPARE(run.driver->window()->findChild<CbNotice*>()->text(), QString("Update failed"));
+    }
+
+    void driveWriteFailsOnce()
+    {
+        const std::string kb = quorinsim::plug("QK61", 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.failNextUpdates = 1; });
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        QTest::ignoreMessage(QtDebugMsg, "JL m_upgradeDevice()  csErrorText: Error -3");
+        run.clickUpdate("QK61");
+        QVERIFY(run.waitEnded());
+        QVERIFY(!run.lastEndedWell());  // no retry on this route
+        QTest::qWait(300);
+        QCOMPARE(run.ended->size(), 1);
+        QCOMPARE(int(quorinsim::updateDrives().size()), 1);  // still in update mode
+    }
+
+    // Our updater library on its own: the image is checked before it is kept, a drive of another
+    // model or kind is refused before anything is written.
+    void updaterLibrary()
+    {
+        QLibrary library("jl_firmware_upgrade_x86");
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        auto load = reinterpret_cast<int (*)(const unsigned char*, int)>(library.resolve("JL_loadUfwData"));
+        auto pidVid =
+            reinterpret_cast<int (*)(char*, int, unsigned char*, int)>(library.resolve("JL_getUfwPidVid"));
+        auto query =
+            reinterpret_cast<int (*)(int, char*, int, char*, int)>(library.resolve("JL_queryDevicePidVid"));
+        auto upgrade =
+            reinterpret_cast<int (*)(int, int, int, void (*)(int))>(library.resolve("JL_upgradeDevice"));
+        QVERIFY(load && pidVid && query && upgrade);
+
+        QFile file(":/images/UpdateFirmwareFile/QK108.ufw");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray image = file.readAll();
+        QCOMPARE(load(reinterpret_cast<const unsigned char*>(image.constData()), image.size()), 0);
+        char model[17] = {};
+        unsigned char version[4] = {};
+        QCOMPARE(pidVid(model, 17, version, 4), 0);
+        QCOMPARE(QByteArray(model), QByteArray("QK108"));
+        QCOMPARE(QByteArray(reinterpret_cast<char*>(version), 4), QByteArray("V1.1"));
+        QByteArray damaged = image;
+        damaged[200] = static_cast<char>(damaged[200] ^ 1);
+        QCOMPARE(load(reinterpret_cast<const unsigned char*>(damaged.constData()), damaged.size()), -25);
+
+        // A QM84 on a drive; the loaded image is for the QK108.
+        const std::string qm = quorinsim::plug("QM84", 0);
+        const int handle = CQuorinHid_OpenPath(qm.c_str());
+        unsigned char enter[64] = {0x01, 0x0A};
+        QCOMPARE(CQuorinHid_HidWriteBuff(handle, enter, ""), 64);
+        CQuorinHid_Close(handle);
+        const std::vector<char> drives = quorinsim::updateDrives();
+        QCOMPARE(int(drives.size()), 1);
+        const char letter = drives.front();
+        char buf16[16], buf8[8];
+        QCOMPARE(query(letter, buf16, 16, buf8, 8), 0);
+        QCOMPARE(query(letter == 'Z' ? 'Y' : letter + 1, buf16, 16, buf8, 8), -5);
+        QCOMPARE(upgrade(letter, 1, 1, nullptr), -9);
+        // The drive itself refuses another kind or an oversize payload.
+        const std::vector<unsigned char> payload(1024, 0);
+        QCOMPARE(quorinUpdateDriveWrite(letter, "QM84", "V1.1", 1, payload.data(), 1024, nullptr, nullptr),
+                 -9);
+        const std::vector<unsigned char> big(512 * 1024 + 1, 0);
+        QCOMPARE(
+            quorinUpdateDriveWrite(letter, "QM84", "V1.1", 0, big.data(), int(big.size()), nullptr, nullptr),
+            -9);
+        quorinsim::State st;
+        quorinsim::state(qm, &st);
+        QCOMPARE(QString::fromStdString(st.firmwareVersion), QString("V1.05"));
+        QVERIFY(st.firmwareMode);
+    }
+};
+
+QTEST_MAIN(TestFirmwareUpdate)
+#include "test_firmware_update.moc"

@@ -1,0 +1,323 @@
+// The settings dialog against its settings file, the autostart entry and a stand-in language
+// switch; and the firmware information dialog.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+
+#include <cstring>
+
+#include "app/DDataManager.h"
+#include "devicelib/sim_control.h"
+#include "platform/autostart.h"
+#include "ui/settings/DFirwareInfoItem.h"
+#include "ui/settings/DFirwareInfoShow.h"
+#include "ui/settings/DSettingsDia.h"
+#include "widgets/CbNotice.h"
+
+namespace {
+
+QString settingsFile()
+{
+    return DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini";
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+template <typename T>
+T* child(QWidget* dialog, const char* name)
+{
+    T* w = dialog->findChild<T*>(name);
+    if (!w) qFatal("no child %s", name);
+    return w;
+}
+
+// The language switch the application object would do; records the indexes asked for.
+struct FakeSwitch {
+    QList<int> asked;
+    bool result = true;
+    void install()
+    {
+        DSettingsDia::setLanguageSwitcher([this](int index) {
+            asked << index;
+            return result;
+        });
+    }
+};
+
+}  // namespace
+
+class TestSettingsDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QFile::remove(settingsFile());
+        autostart::removeEntry();
+    }
+    void cleanup() { DSettingsDia::setLanguageSwitcher(nullptr); }
+
+    void freshFileShowsTheDefaultsAndWritesNothing()
+    {
+        DSettingsDia dialog;
+        QVERIFY(!child<QCheckBox>(&dialog, "checkBox_AutoStart")->isChecked());
+        QVERIFY(!child<QCheckBox>(&dialog, "checkBox_Close")->isChecked());
+        QCOMPARE(child<QComboBox>(&dialog, "comboBox_Language")->currentText(),
+                 QString::fromUtf8("简体中文"));
+        QCOMPARE(child<QComboBox>(&dialog, "comboBox_Language")->count(), 3);
+        QCOMPARE(child<QComboBox>(&dialog, "comboBox_Theme")->currentText(), QString("Dark"));
+        QCOMPARE(dialog.size(), QSize(700, 500));
+        QVERIFY(!QFile::exists(settingsFile()));
+
+        // An existing file stays byte-identical while a dialog is built.
+        {
+            QSettings s(settingsFile(), QSettings::IniFormat);
+            s.setValue("CloseToTray/isCloseToTray", true);
+            s.setValue("Language/selectLanguageIndex", 3);
+            s.setValue("Theme/selectThemeIndex", 1);
+        }
+        const QByteArray before = fileBytes(settingsFile());
+        DSettingsDia second;
+        QVERIFY(child<QCheckBox>(&second, "checkBox_Close")->isChecked());
+        QCOMPARE(child<QComboBox>(&second, "comboBox_Language")->currentText(), QString("English"));
+        QCOMPARE(child<QComboBox>(&second, "comboBox_Theme")->currentText(), QString("Light"));
+        QCOMPARE(fileBytes(settingsFile()), before);
+    }
+
+    void visibleControls()
+    {
+        DSettingsDia dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char* shown : {"label", "comboBox_Language", "checkBox_AutoStart", "checkBox_Close",
+                                  "pushButton_UpgradeCheck", "pushButton_General", "pushButton_About"})
+            QVERIFY2(dialog.findChild<QWidget*>(shown)->isVisible(), shown);
+        for (const char* hidden : {"frame_6", "comboBox_Theme", "checkBox_UsingBgImage", "frame_18",
+                                   "frame_19", "frame_15", "pushButton_CheckAppUpdate"})
+            QVERIFY2(!dialog.findChild<QWidget*>(hidden)->isVisible(), hidden);
+        // Navigation: exactly one button checked; About reloads its page.
+        child<QPushButton>(&dialog, "pushButton_About")->click();
+        QVERIFY(child<QPushButton>(&dialog, "pushButton_About")->isChecked());
+        QVERIFY(!child<QPushButton>(&dialog, "pushButton_General")->isChecked());
+        QCOMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentWidget()->objectName(),
+                 QString("page_TipInfo"));
+        // The notice's "*" stands for ","; the company name and version come from the defaults.
+        const QString notice = child<QLabel>(&dialog, "label_Copyright")->text();
+        QVERIFY(!notice.contains('*') && notice.contains(','));
+        QCOMPARE(child<QLabel>(&dialog, "label_AppName")->text(), QString("Vantreo"));
+        QCOMPARE(child<QLabel>(&dialog, "label_AppVersion")->text(), QString("V_2.03.05"));
+    }
+
+    void storedLanguageBeyondTheListAndSwitchingToEnglish()
+    {
+        QSettings(settingsFile(), QSettings::IniFormat).setValue("Language/selectLanguageIndex", 9);
+        FakeSwitch languages;
+        languages.install();
+        QSettings(settingsFile(), QSettings::IniFormat).setValue("Theme/selectThemeIndex", 1);
+        DSettingsDia dialog;
+        QComboBox* list = child<QComboBox>(&dialog, "comboBox_Language");
+        QCOMPARE(list->currentText(), QString::fromUtf8("简体中文"));
+        QVERIFY(languages.asked.isEmpty());
+
+        QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
+        QSignalSpy themes(&dialog, &DSettingsDia::sigChangAppTheme);
+        list->setCurrentIndex(2);
+        QCOMPARE(languages.asked, QList<int>{3});
+        QCOMPARE(
+            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 3);
+        QCOMPARE(updated.count(), 1);
+        // The theme list is rebuilt with the stored theme and no theme change.
+        QCOMPARE(themes.count(), 0);
+        QCOMPARE(child<QComboBox>(&dialog, "comboBox_Theme")->currentText(), QString("Light"));
+        QCOMPARE(child<QLabel>(&dialog, "label")->text(), QString("Language"));
+    }
+
+    void failedLanguageSwitchWritesButEmitsNothing()
+    {
+        FakeSwitch languages;
+        languages.result = false;
+        languages.install();
+        DSettingsDia dialog;
+        QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
+        child<QComboBox>(&dialog, "comboBox_Language")->setCurrentIndex(1);
+        QCOMPARE(languages.asked, QList<int>{2});
+        QCOMPARE(
+            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 2);
+        QCOMPARE(updated.count(), 0);
+    }
+
+    void languageIndexOfAText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << QString::fromUtf8("简体中文") << 1;
+        QTest::newRow("English") << "English" << 3;
+        QTest::newRow("Arabic with its no-break space") << QString::fromUtf8("\u00a0عربي ،") << 7;
+        QTest::newRow("Czech") << QString::fromUtf8("Čeština") << 15;
+        QTest::newRow("unknown") << "Klingon" << 1;
+    }
+    void languageIndexOfAText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QCOMPARE(DSettingsDia::languageIndexOf(text), index);
+    }
+
+    void themeChangeThroughTheHiddenList()
+    {
+        DSettingsDia dialog;
+        QSignalSpy themes(&dialog, &DSettingsDia::sigChangAppTheme);
+        child<QComboBox>(&dialog, "comboBox_Theme")->setCurrentIndex(3);
+        QCOMPARE(themes.count(), 1);
+        QCOMPARE(themes.first().first().toInt(), 3);
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 3);
+        child<QComboBox>(&dialog, "comboBox_Theme")->setCurrentIndex(0);
+        DDataManager::instance()->loadThemeConfig(0);
+    }
+
+    void autoStartAndCloseToTray()
+    {
+        DSettingsDia dialog;
+        QCheckBox* box = child<QCheckBox>(&dialog, "checkBox_AutoStart");
+        box->click();
+        QVERIFY(autostart::hasEntry());
+        QFile entry(autostart::entryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        QVERIFY(text.contains("Exec=\"" + QFile::encodeName(QCoreApplication::applicationFilePath()) +
+                              "\" --AutoUp"));
+        QCOMPARE(dialog.notice()->text(), QString("Set config success"));
+        QVERIFY(QSettings(settingsFile(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool());
+        box->click();
+        QVERIFY(!autostart::hasEntry());
+        QVERIFY(!QSettings(settingsFile(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool());
+
+        child<QCheckBox>(&dialog, "checkBox_Close")->click();
+        QVERIFY(QSettings(settingsFile(), QSettings::IniFormat).value("CloseToTray/isCloseToTray").toBool());
+        QCOMPARE(dialog.notice()->text(), QString("Set config success"));
+    }
+
+    void autoStartThatCannotBeWritten()
+    {
+        // A plain file where the autostart folder belongs.
+        const QString folder = QFileInfo(autostart::entryPath()).absolutePath();
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        DSettingsDia dialog;
+        QCheckBox* box = child<QCheckBox>(&dialog, "checkBox_AutoStart");
+        box->click();
+        QCOMPARE(dialog.notice()->text(), QString("Set config failed"));
+        QVERIFY(!box->isChecked());
+        QVERIFY(!QSettings(settingsFile(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool());
+        QFile::remove(folder);
+    }
+
+    void closingEmitsOnce()
+    {
+        auto* dialog = new DSettingsDia;
+        QPointer<DSettingsDia> alive = dialog;
+        QSignalSpy closed(dialog, &DSettingsDia::sigSettingsWindowClose);
+        dialog->show();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCOMPARE(closed.count(), 1);
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void onlyALeftDoubleClickOpensTheFirmwareInformation()
+    {
+        DSettingsDia dialog;
+        dialog.show();
+        QFrame* logo = child<QFrame>(&dialog, "frame_LogoSet");
+        int opened = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* info = qobject_cast<DFirwareInfoShow*>(QApplication::activeModalWidget())) {
+                ++opened;
+                info->close();
+            }
+        });
+        closer.start(20);
+        QTest::mouseClick(logo, Qt::LeftButton);
+        QTest::mouseDClick(logo, Qt::RightButton);
+        QTest::qWait(100);
+        QCOMPARE(opened, 0);
+        QTest::mouseDClick(logo, Qt::LeftButton);
+        QCOMPARE(opened, 1);
+    }
+
+    // ---- firmware information ---------------------------------------------------------------
+
+    void informationEntries()
+    {
+        quorinsim::reset(false);
+        const std::string first = quorinsim::plug("QW98", 0);
+        quorinsim::plug("QK108", 0);
+        const std::string second = quorinsim::plug("QK108", 0);
+        DFirwareInfoShow info;
+        info.onLoadingFirmwareInfo();
+        const QList<DFirwareInfoItem*> rows = info.rows();
+        // The two QK108 collapse into one entry with the later one's texts, ordered by text.
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0)->shownInfo(), QString("QK108,V1.02"));
+        QCOMPARE(rows.at(0)->shownSecond(), "V1.02---" + QString::fromStdString(quorinsim::serial(second)));
+        QCOMPARE(rows.at(1)->shownInfo(), QString("QW98,V2.01"));
+        // Loading again replaces the entries.
+        info.onLoadingFirmwareInfo();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(info.rows().size(), 2);
+        Q_UNUSED(first);
+    }
+
+    void informationTexts_data()
+    {
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("two hyphens") << "AB-CD-EF"
+                                     << "CD-EF";
+        QTest::newRow("no hyphen") << "ABCDEF"
+                                   << "ABCDEF";
+        QTest::newRow("hyphen last") << "AB-"
+                                     << "";
+    }
+    void informationTexts()
+    {
+        QFETCH(QString, info);
+        QFETCH(QString, shown);
+        DFirwareInfoItem item;
+        item.setInfoTexts(info, "x");
+        QCOMPARE(item.shownInfo(), shown);
+    }
+
+    void secondTextJoinsWithThreeHyphens()
+    {
+        char texts[8][64];
+        std::memset(texts, 0, sizeof texts);
+        std::strcpy(texts[6], "V1.02");
+        QCOMPARE(DFirwareInfoShow::secondTextOf(texts), QString("V1.02---"));
+        std::strcpy(texts[7], "SN");
+        QCOMPARE(DFirwareInfoShow::secondTextOf(texts), QString("V1.02---SN"));
+        texts[6][0] = '\0';
+        QCOMPARE(DFirwareInfoShow::secondTextOf(texts), QString("---SN"));
+        std::strcpy(texts[0], "A-");
+        std::strcpy(texts[1], "B");
+        std::strcpy(texts[3], "D");
+        std::strcpy(texts[4], "E");
+        QCOMPARE(DFirwareInfoShow::infoTextOf(texts), QString("A-BD,E"));
+    }
+};
+
+QTEST_MAIN(TestSettingsDialog)
+#include "test_settings_dialog.moc"

@@ -1,0 +1,397 @@
+#include "ui/firmware/DFirmwareUpdateDriver.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "devicelib/sdk_api.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
+
+using firmwareRules::Route;
+
+namespace {
+
+constexpr int kImageBytes = 524288;
+constexpr int kWindowDelayMs = 1000;
+constexpr int kDrivePauseMs = 2000;
+constexpr int kMaxRetries = 3;
+// A worker result of our own: the image could not be prepared (nothing was written).
+constexpr int kImageUnavailable = -1000;
+
+// The driver the plain progress callbacks of the two libraries report to.
+std::atomic<DFirmwareUpdateDriver*> g_driver{nullptr};
+
+void jlUpgradeProgressCallback(int percent)
+{
+    if (DFirmwareUpdateDriver* d = g_driver.load()) emit d->sigWorkerProgress(100, percent);
+}
+
+void hidUpgradeProgressCallback(int total, int done)
+{
+    if (DFirmwareUpdateDriver* d = g_driver.load()) emit d->sigWorkerProgress(total, done);
+}
+
+QByteArray text(const char* field, size_t size)
+{
+    return QByteArray(field, static_cast<int>(strnlen(field, size)));
+}
+
+// Copies a compiled-in image into a temporary directory under its own name; the copy's path, or
+// empty when the directory or the copy is not usable.
+QString copyImage(const QTemporaryDir& dir, const QString& name)
+{
+    if (!dir.isValid()) return {};
+    const QString copy = dir.filePath(name);
+    if (!QFile::copy(firmwareRules::kImageResourceDir + name, copy)) return {};
+    return QFileInfo(copy).isFile() ? copy : QString();
+}
+
+}  // namespace
+
+DFirmwareUpdateDriver::DFirmwareUpdateDriver(QWidget* mainWindow)
+    : QObject(mainWindow), m_mainWindow(mainWindow), m_routes(firmwareRules::loadRouteTable())
+{
+    g_driver = this;
+    connect(this, &DFirmwareUpdateDriver::sigWorkerProgress, this, &DFirmwareUpdateDriver::onWorkerProgress,
+            Qt::QueuedConnection);
+    connect(this, &DFirmwareUpdateDriver::sigWorkerFinished, this, &DFirmwareUpdateDriver::onWorkerFinished,
+            Qt::QueuedConnection);
+    m_jlPause.setSingleShot(true);
+    connect(&m_jlPause, &QTimer::timeout, this, &DFirmwareUpdateDriver::findJlUpgradeDrive);
+    m_bootloaderDeadline.setSingleShot(true);
+    connect(&m_bootloaderDeadline, &QTimer::timeout, this, [this] {
+        if (!m_bootloaderPending || isWorkerRunning()) return;
+        qDebug() << "firmware update: no bootloader arrived for" << m_upgradeModelName << "in time";
+        reportFailure();
+        endBootloaderUpdate();
+    });
+}
+
+DFirmwareUpdateDriver::~DFirmwareUpdateDriver()
+{
+    joinWorker();
+    DFirmwareUpdateDriver* self = this;
+    g_driver.compare_exchange_strong(self, nullptr);
+}
+
+void DFirmwareUpdateDriver::setDeviceSources(DeviceListSource devices, LinkMapSource links)
+{
+    m_deviceSource = std::move(devices);
+    m_linkSource = std::move(links);
+}
+
+// ---- gathering ---------------------------------------------------------------------------------
+
+bool DFirmwareUpdateDriver::collectUpgradeableDevices(int fromSettings)
+{
+    m_upgradeableDevices.clear();
+    const QList<hidStructInfoAll> devices = m_deviceSource ? m_deviceSource() : QList<hidStructInfoAll>();
+    for (hidStructInfoAll record : devices) {
+        m_newFirmwareVersion = "1.1.1.1.1";
+        if (!checkFirmwareImage(record)) continue;
+        const QByteArray version = m_newFirmwareVersion.toLatin1().left(sizeof record.newVersionText - 1);
+        std::memset(record.newVersionText, 0, sizeof record.newVersionText);
+        std::memcpy(record.newVersionText, version.constData(), static_cast<size_t>(version.size()));
+        m_upgradeableDevices.append(record);
+    }
+    if (m_upgradeableDevices.isEmpty()) return false;
+    m_upgradeFromSettings = fromSettings;
+    if (fromSettings)
+        openWindow();
+    else
+        QTimer::singleShot(kWindowDelayMs, this, &DFirmwareUpdateDriver::openWindow);
+    return true;
+}
+
+bool DFirmwareUpdateDriver::prepareImage(const QString& model, int usbOrDongle, Route route,
+                                         QByteArray* bytes) const
+{
+    const QTemporaryDir dir;
+    const QString copy = copyImage(dir, firmwareRules::imageFileName(model, usbOrDongle, route));
+    if (copy.isEmpty()) return false;
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << (route == Route::Drive ? "Open hex file error 01" : "Open hex file error 02");
+        return false;
+    }
+    if (route == Route::Drive) {
+        *bytes = file.readAll();
+        if (bytes->size() != file.size()) {
+            qDebug() << "---------------- *** File error 01 JL *** ---------------";
+            return false;
+        }
+    } else {
+        *bytes = file.read(kImageBytes);
+        bytes->append(QByteArray(kImageBytes - bytes->size(), '\0'));
+    }
+    return true;
+}
+
+bool DFirmwareUpdateDriver::loadDriveImage(const QByteArray& ufw, QByteArray* model,
+                                           QByteArray* version) const
+{
+    if (!m_updater.complete()) return false;
+    if (m_updater.loadUfwData(reinterpret_cast<const unsigned char*>(ufw.constData()), ufw.size()) != 0) {
+        qDebug() << "---------------- *** File error 02 JL *** ---------------";
+        return false;
+    }
+    unsigned short crc16 = 0;
+    unsigned int crc32 = 0;
+    if (m_updater.getUfwCrc(&crc16, &crc32) != 0) {
+        qDebug() << "---------------- *** File error 03 JL *** ---------------";
+        return false;
+    }
+    char modelText[17];
+    unsigned char versionBytes[4];
+    std::memset(modelText, 0, sizeof modelText);
+    std::memset(versionBytes, 0, sizeof versionBytes);
+    if (m_updater.getUfwPidVid(modelText, 17, versionBytes, 4) != 0) {
+        qDebug() << "---------------- *** File error 04 JL *** ---------------";
+        return false;
+    }
+    *model = text(modelText, sizeof modelText);
+    *version = text(reinterpret_cast<const char*>(versionBytes), sizeof versionBytes);
+    return true;
+}
+
+bool DFirmwareUpdateDriver::checkFirmwareImage(const hidStructInfoAll& record)
+{
+    const QByteArray model = text(record.hidName, sizeof record.hidName);
+    const QByteArray path = text(record.hidPath, sizeof record.hidPath);
+    const Route route = m_routes.value(QString::fromLatin1(model), Route::None);
+    if (route == Route::None) return false;
+    if (!CQuorinHid_IsFirmwareUpdateAvailable(path.constData())) {
+        qDebug() << "firmware update: not offered for" << model << path
+                 << "- its update mode cannot be led here, the keyboard would be left in it";
+        return false;
+    }
+    if (route == Route::Drive && !m_updater.complete()) return false;
+
+    QByteArray image;
+    if (!prepareImage(QString::fromLatin1(model), record.hidUsbOrDongle, route, &image)) return false;
+    const QByteArray deviceVersion = text(record.firmwareVidPid, sizeof record.firmwareVidPid);
+    if (route == Route::Drive) {
+        QByteArray imageModel, version;
+        if (!loadDriveImage(image, &imageModel, &version)) return false;
+        m_newFirmwareVersion = QString::fromLatin1(version);
+        return imageModel == model && firmwareRules::isNewerVersion(version, deviceVersion);
+    }
+    QByteArray version;
+    if (!firmwareRules::binImageFits(firmwareRules::binInfoFields(image), record, &version)) return false;
+    m_newFirmwareVersion = QString::fromLatin1(version);
+    return true;
+}
+
+// ---- window ------------------------------------------------------------------------------------
+
+void DFirmwareUpdateDriver::openWindow()
+{
+    if (m_window) return;
+    if (m_overlay) m_overlay->deleteLater();
+    auto* overlay = new QWidget(m_mainWindow, Qt::FramelessWindowHint);
+    overlay->setObjectName("widget");
+    overlay->resize(m_mainWindow->size());
+    overlay->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100);}");
+    overlay->setAttribute(Qt::WA_StyledBackground);
+    if (m_upgradeFromSettings == 0) overlay->show();
+    m_overlay = overlay;
+
+    auto* window = new DUpdateFirmwareDia(m_mainWindow);
+    m_window = window;
+    window->setTransportLookup([this](const QString& path) -> MainHidInterFace* {
+        const QMap<QString, DDeviceKeyboardLink*> links =
+            m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>();
+        DDeviceKeyboardLink* link = links.value(path, nullptr);
+        if (!link) qDebug() << "firmware update: no open link for" << path;
+        return link ? link->hidInterface() : nullptr;
+    });
+    window->setDeviceList(m_upgradeableDevices,
+                          m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>());
+    connect(window, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
+            &DFirmwareUpdateDriver::windowClosed);
+    connect(window, &DUpdateFirmwareDia::sigStartHidUpgrade, this,
+            [this](QString, QString, QString model, int usbOrDongle) { startUpgrade(model, usbOrDongle); });
+    window->move(m_mainWindow->x() + (m_mainWindow->width() - window->width()) / 2,
+                 m_mainWindow->y() + (m_mainWindow->height() - window->height()) / 2);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+}
+
+void DFirmwareUpdateDriver::windowClosed()
+{
+    if (m_overlay) m_overlay->hide();
+    m_window = nullptr;
+}
+
+// ---- updates -----------------------------------------------------------------------------------
+
+void DFirmwareUpdateDriver::startUpgrade(const QString& model, int usbOrDongle)
+{
+    if (isWorkerRunning() || m_bootloaderPending || m_jlPause.isActive()) {
+        qDebug() << "firmware update: an update is running; the request for" << model << "waits for its end";
+        return;
+    }
+    m_upgradeRetryCount = 0;
+    switch (m_routes.value(model, Route::None)) {
+        case Route::Drive:
+            m_jlModel = model;
+            m_jlIsDongle = usbOrDongle;
+            m_jlPause.start(kDrivePauseMs);
+            break;
+        case Route::Bootloader:
+            m_upgradeModelName = model;
+            m_upgradeIsDongle = usbOrDongle;
+            m_bootloaderPending = true;
+            m_bootloaderDeadline.start(m_bootloaderWaitMs);
+            // A keyboard that stayed in its bootloader after failed attempts sends no new arrival.
+            findBootloaderHid();
+            break;
+        case Route::None:
+            break;
+    }
+}
+
+void DFirmwareUpdateDriver::findJlUpgradeDrive()
+{
+    // The library holds the image checked last; the updating keyboard's image is loaded again.
+    QByteArray image, model, version;
+    if (!prepareImage(m_jlModel, m_jlIsDongle, Route::Drive, &image) ||
+        !loadDriveImage(image, &model, &version)) {
+        reportFailure();
+        return;
+    }
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        m_jlDriveLetter = QString(QChar(letter)) + ":";
+        char pidVid[16];
+        char versionText[8];
+        const int result = m_updater.queryDevicePidVid(letter, pidVid, 16, versionText, 8);
+        if (result == 0) {
+            const auto upgrade = m_updater.upgradeDevice;
+            startWorker([upgrade, letter] { return upgrade(letter, 1, 1, &jlUpgradeProgressCallback); },
+                        Route::Drive);
+            return;
+        }
+        if (result == -5 && letter < 'Z') continue;
+        qDebug().noquote() << "JL m_queryDevicePidVid()  csErrorText:"
+                           << firmwareRules::updaterErrorText(result, true);
+        reportFailure();
+        return;
+    }
+}
+
+void DFirmwareUpdateDriver::bootloaderArrived()
+{
+    if (!m_bootloaderPending) {
+        qDebug() << "firmware update: a bootloader arrived with no update pending; it is left alone";
+        return;
+    }
+    if (isWorkerRunning()) return;
+    if (!findBootloaderHid()) {
+        reportFailure();
+        endBootloaderUpdate();
+    }
+}
+
+bool DFirmwareUpdateDriver::findBootloaderHid()
+{
+    std::vector<std::string> paths;
+    CQuorinHid_GetBootloaderPathList(&paths);
+    int handle = 0;
+    for (const std::string& path : paths) {
+        handle = CQuorinHid_OpenPath(path.c_str());
+        if (handle > 0) break;
+    }
+    if (handle <= 0) return false;
+    m_bootloaderDeadline.stop();
+    const QString name =
+        firmwareRules::imageFileName(m_upgradeModelName, m_upgradeIsDongle, Route::Bootloader);
+    const int isDongle = m_upgradeIsDongle != 0 ? 1 : 0;
+    startWorker(
+        [handle, name, isDongle] {
+            const QTemporaryDir dir;
+            const QString copy = copyImage(dir, name);
+            if (copy.isEmpty()) {
+                CQuorinHid_Close(handle);
+                return kImageUnavailable;
+            }
+            const int result =
+                CQuorinHid_FirmwareUpgrade(handle, QFile::encodeName(copy).constData(), kImageBytes, 0,
+                                           isDongle, &hidUpgradeProgressCallback);
+            CQuorinHid_Close(handle);
+            return result;
+        },
+        Route::Bootloader);
+    return true;
+}
+
+void DFirmwareUpdateDriver::startWorker(std::function<int()> body, Route route)
+{
+    joinWorker();
+    m_worker = std::thread([this, body = std::move(body), route] {
+        const int result = body();
+        emit sigWorkerFinished(static_cast<int>(route), result);
+    });
+}
+
+void DFirmwareUpdateDriver::joinWorker()
+{
+    if (m_worker.joinable()) m_worker.join();
+}
+
+void DFirmwareUpdateDriver::onWorkerProgress(int total, int done)
+{
+    if (m_window) m_window->setUpgradeProgress(total, done);
+}
+
+void DFirmwareUpdateDriver::onWorkerFinished(int route, int result)
+{
+    joinWorker();
+    if (static_cast<Route>(route) == Route::Drive) {
+        if (result == 0) {
+            reportSuccess();
+        } else {
+            qDebug().noquote() << "JL m_upgradeDevice()  csErrorText:"
+                               << firmwareRules::updaterErrorText(result, false);
+            reportFailure();
+        }
+        return;
+    }
+    if (!m_bootloaderPending) return;
+    if (result == 0) {
+        reportSuccess();
+        endBootloaderUpdate();
+        return;
+    }
+    if (result != kImageUnavailable && m_upgradeRetryCount < kMaxRetries) {
+        ++m_upgradeRetryCount;
+        if (findBootloaderHid()) return;
+    }
+    reportFailure();
+    endBootloaderUpdate();
+}
+
+void DFirmwareUpdateDriver::endBootloaderUpdate()
+{
+    m_bootloaderPending = false;
+    m_bootloaderDeadline.stop();
+}
+
+void DFirmwareUpdateDriver::reportSuccess()
+{
+    if (m_window) m_window->reportUpgradeSuccess();
+    emit sigUpdateEnded(true);
+}
+
+void DFirmwareUpdateDriver::reportFailure()
+{
+    if (m_window) m_window->reportUpgradeFailure();
+    emit sigUpdateEnded(false);
+}

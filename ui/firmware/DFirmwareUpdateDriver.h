@@ -1,0 +1,130 @@
+// The firmware update of the connected keyboards, driven from the main window: which keyboards a
+// newer compiled-in image exists for, the update window over the main window, and the update of
+// one keyboard through one of two routes:
+//   - drive route: the keyboard restarts as an update-mode drive; the updater library
+//     (jl_firmware_upgrade_x86, loaded by the main window) checks the ".ufw" image and writes it;
+//   - bootloader route: the keyboard restarts as a HID bootloader; the device library writes the
+//     ".bin" image to it, with up to three retries.
+// Everything runs on the GUI thread except the blocking writes, which run on one worker thread at a
+// time. Workers report through queued signals of this object; reports go to the window only while
+// it is open, and are dropped otherwise.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <thread>
+
+#include "device/hidStructInfoAll.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/firmware/firmwareRules.h"
+
+class DDeviceKeyboardLink;
+class QWidget;
+
+class DFirmwareUpdateDriver : public QObject {
+    Q_OBJECT
+public:
+    // Entry points of the updater library; null when it or an entry is missing.
+    struct Updater {
+        int (*loadUfwData)(const unsigned char* data, int length) = nullptr;
+        int (*getUfwCrc)(unsigned short* crc16, unsigned int* crc32) = nullptr;
+        int (*getUfwPidVid)(char* model, int modelSize, unsigned char* version, int versionSize) = nullptr;
+        int (*upgradeDevice)(int driveLetter, int arg1, int arg2, void (*progress)(int percent)) = nullptr;
+        int (*queryDevicePidVid)(int driveLetter, char* pidVid, int pidVidSize, char* version,
+                                 int versionSize) = nullptr;
+        bool complete() const
+        {
+            return loadUfwData && getUfwCrc && getUfwPidVid && upgradeDevice && queryDevicePidVid;
+        }
+    };
+    // Where the devices come from: the device page's present keyboards and its open links.
+    using DeviceListSource = std::function<QList<hidStructInfoAll>()>;
+    using LinkMapSource = std::function<QMap<QString, DDeviceKeyboardLink*>()>;
+
+    // The window, its overlay and the reports live over mainWindow.
+    explicit DFirmwareUpdateDriver(QWidget* mainWindow);
+    ~DFirmwareUpdateDriver() override;
+
+    void setUpdater(const Updater& updater) { m_updater = updater; }
+    void setDeviceSources(DeviceListSource devices, LinkMapSource links);
+    // How long a bootloader-route update waits for its bootloader (default 30 s).
+    void setBootloaderWaitMs(int ms) { m_bootloaderWaitMs = ms; }
+
+    // Gathers the keyboards that can take a newer image; true when there is one. With devices
+    // found, opens the window at once (fromSettings) or after 1000 ms.
+    bool collectUpgradeableDevices(int fromSettings);
+    // The image check of one device; sets the new version when it passes.
+    bool checkFirmwareImage(const hidStructInfoAll& record);
+
+    void openWindow();
+    void windowClosed();
+    // A row asked for an update (its keyboard was sent the update-mode report).
+    void startUpgrade(const QString& model, int usbOrDongle);
+    // A bootloader arrived (600 ms after its notice): go on with a pending update.
+    void bootloaderArrived();
+
+    const QList<hidStructInfoAll>& upgradeableDevices() const { return m_upgradeableDevices; }
+    QString newFirmwareVersion() const { return m_newFirmwareVersion; }
+    DUpdateFirmwareDia* window() const { return m_window.data(); }
+    QWidget* overlay() const { return m_overlay.data(); }
+    bool isUpdatePending() const { return m_bootloaderPending; }
+    bool isWorkerRunning() const { return m_worker.joinable(); }
+
+signals:
+    // From the worker threads (queued to the GUI thread).
+    void sigWorkerProgress(int total, int done);
+    void sigWorkerFinished(int route, int result);
+    // To the tests and the log: an update ended (true: success).
+    void sigUpdateEnded(bool success);
+
+private:
+    void onWorkerProgress(int total, int done);
+    void onWorkerFinished(int route, int result);
+    bool prepareImage(const QString& model, int usbOrDongle, firmwareRules::Route route,
+                      QByteArray* bytes) const;
+    bool loadDriveImage(const QByteArray& ufw, QByteArray* model, QByteArray* version) const;
+    void findJlUpgradeDrive();
+    // Opens the first bootloader that opens and starts a worker on it; false when none opened.
+    bool findBootloaderHid();
+    void startWorker(std::function<int()> body, firmwareRules::Route route);
+    void joinWorker();
+    void reportSuccess();
+    void reportFailure();
+    void endBootloaderUpdate();
+
+    QWidget* m_mainWindow = nullptr;
+    Updater m_updater;
+    DeviceListSource m_deviceSource;
+    LinkMapSource m_linkSource;
+    QMap<QString, firmwareRules::Route> m_routes;
+
+    QList<hidStructInfoAll> m_upgradeableDevices;
+    QString m_newFirmwareVersion;
+    int m_upgradeFromSettings = 0;
+    QPointer<DUpdateFirmwareDia> m_window;
+    QPointer<QWidget> m_overlay;
+
+    // Drive route (GUI thread).
+    QString m_jlModel;
+    int m_jlIsDongle = 0;
+    QString m_jlDriveLetter;
+    QTimer m_jlPause;
+
+    // Bootloader route (GUI thread; the worker gets copies).
+    QString m_upgradeModelName;
+    int m_upgradeIsDongle = 0;
+    int m_upgradeRetryCount = 0;
+    bool m_bootloaderPending = false;
+    int m_bootloaderWaitMs = 30000;
+    QTimer m_bootloaderDeadline;
+
+    // The one worker thread; joined before the next starts and by the destructor.
+    std::thread m_worker;
+};

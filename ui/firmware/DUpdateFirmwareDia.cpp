@@ -1,0 +1,176 @@
+#include "ui/firmware/DUpdateFirmwareDia.h"
+
+#include "app/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "ui/firmware/firmwareRules.h"
+#include "ui_DUpdateFirmwareDia.h"
+#include "widgets/CbNotice.h"
+#include "widgets/layoutRows.h"
+#include "widgets/themeStyle.h"
+
+namespace {
+const int kWidth = 740;
+const int kHeight = 520;
+}  // namespace
+
+DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(new Ui::DUpdateFirmwareDia)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(kWidth, kHeight);
+    ui->label_Title->setText(tr("Update Firmware"));
+    if (parent) move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
+
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    ui->widget_Tip->setTextFont(theme.TextFont, 14);
+    ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
+    ui->widget_Tip->setForeground(QColor(255, 50, 0, 255));
+    ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
+
+    m_notice = new CbNotice(this);
+    m_notice->setPixelSize(16);
+    themeStyle::styleNotice(m_notice, theme);
+    applyThemeStyle();
+
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this,
+            &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this,
+            &DUpdateFirmwareDia::onUpgradeFirmwareFailed);
+    connect(this, &DUpdateFirmwareDia::sigUpgradeProgress, this, &DUpdateFirmwareDia::onUpgradeProgress);
+}
+
+DUpdateFirmwareDia::~DUpdateFirmwareDia()
+{
+    delete ui;
+}
+
+void DUpdateFirmwareDia::applyThemeStyle()
+{
+    using themeStyle::css;
+    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const QString font = QString("font: 75 %2pt \"%1\";").arg(t.TextFont);
+    ui->frame_Bg->setStyleSheet(
+        QString("QFrame#frame_Bg{background-color: %1; border: 1px solid %2; border-radius: 12px;}")
+            .arg(css(t.UpgradeBgColor), css(t.TextCheckedColor)));
+    ui->frame_Title->setStyleSheet(
+        QString("QFrame#frame_Title{background-color: %1; border: none; border-bottom: "
+                "2px solid %2; border-top-left-radius: 12px; border-top-right-radius: "
+                "12px;}")
+            .arg(css(t.UpgradeBgColor), css(t.UpgradeBorderColor)));
+    ui->label_Title->setStyleSheet(
+        QString("QLabel#label_Title{color: %1; %2}").arg(css(t.TextCheckedColor), font.arg(13)));
+    ui->widget_4->setStyleSheet(
+        QString("QScrollBar:vertical{background: transparent; width: 3px; margin: 3px 0px 3px 0px;}"
+                "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); min-height: 20px; "
+                "border-radius: 1px;}"
+                "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30%);}"
+                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %1; border-radius: "
+                "3px;}"
+                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}")
+            .arg(css(t.AllScrollBarColorDef)));
+    // The list shows the window's background through it.
+    ui->scrollArea_2->setStyleSheet("QScrollArea#scrollArea_2{background: transparent;}");
+    ui->scrollArea_2->viewport()->setAutoFillBackground(false);
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        "QWidget#scrollAreaWidgetContents_2{background: transparent;}");
+    setStyleSheet(
+        QString("QFrame#frame_Bg110{border: none; border-bottom: 2px solid %1;}"
+                "QFrame#frame_Bg110 QLabel{color: %2; %3}"
+                "QProgressBar#progressBar{background-color: %4; border-radius: 6px;}"
+                "QProgressBar#progressBar::chunk{background-color: %5; border-radius: 6px;}"
+                "QPushButton#pushButton_Update{border: 2px solid %6; border-radius: 8px; "
+                "background-color: %7; color: %8; %9}"
+                "QPushButton#pushButton_Update:hover{background-color: %7; border: 2px solid %2;}"
+                "QPushButton#pushButton_Update:pressed{color: %2; background-color: %7; border: 2px "
+                "solid %2;}")
+            .arg(css(t.UpgradeItemBorderColor), css(t.TextCheckedColor), font.arg(12),
+                 css(t.UpgradeProgressBarTopColor), css(t.UpgradeProgressBarBottomColor),
+                 css(t.DeviceBorderColor), css(t.UpgradeBgColor), css(t.TextDefaultColor), font.arg(10)));
+}
+
+void DUpdateFirmwareDia::clearDeviceRows()
+{
+    layoutRows::clearBeforeSpacer(ui->verticalLayout_17);
+    m_rows.clear();
+    m_currentRow = nullptr;
+}
+
+void DUpdateFirmwareDia::setDeviceList(const QList<hidStructInfoAll>& devices,
+                                       const QMap<QString, DDeviceKeyboardLink*>& links)
+{
+    clearDeviceRows();
+    for (const hidStructInfoAll& record : devices) {
+        auto* row = new UpdateFirmwareInfoItem(ui->scrollAreaWidgetContents_2);
+        const QString path = QString::fromLatin1(
+            record.hidPath, static_cast<int>(strnlen(record.hidPath, sizeof record.hidPath)));
+        DDeviceKeyboardLink* link = links.value(path, nullptr);
+        row->setDeviceInfo(record, link ? link->hidInterface() : nullptr,
+                           link ? link->getSerialNumber() : QString());
+        if (m_lookup) row->setTransportLookup(m_lookup);
+        connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this,
+                &DUpdateFirmwareDia::onStartUpgradeing);
+        ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
+        m_rows.append(row);
+    }
+}
+
+void DUpdateFirmwareDia::setUpgradeProgress(int total, int done)
+{
+    const int percent = firmwareRules::progressPercent(total, done);
+    if (percent < 0) return;
+    int highest = m_highestPercent.load();
+    while (percent > highest) {
+        if (m_highestPercent.compare_exchange_weak(highest, percent)) {
+            emit sigUpgradeProgress(percent);
+            return;
+        }
+    }
+}
+
+void DUpdateFirmwareDia::reportUpgradeSuccess()
+{
+    emit sigUpgradeFirmwareSuc();
+}
+
+void DUpdateFirmwareDia::reportUpgradeFailure()
+{
+    emit sigUpgradeFirmwareFailed();
+}
+
+void DUpdateFirmwareDia::onStartUpgradeing()
+{
+    auto* row = qobject_cast<UpdateFirmwareInfoItem*>(sender());
+    if (!row) return;
+    m_highestPercent = -1;
+    m_currentRow = row;
+    for (UpdateFirmwareInfoItem* r : m_rows) r->setUpdateEnabled(r == row);
+    emit sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->model(), row->usbOrDongle());
+}
+
+void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
+{
+    if (m_currentRow) m_currentRow->setProgress(ProgressNum);
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
+{
+    if (!m_currentRow) return;
+    m_currentRow->showComplete();
+    for (UpdateFirmwareInfoItem* r : m_rows) r->setUpdateEnabled(true);
+    m_notice->showNotice(tr("Update successful"), rect().center());
+}
+
+void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
+{
+    if (!m_currentRow) return;
+    m_currentRow->showUpdateButton();
+    m_notice->showNotice(tr("Update failed"), rect().center());
+}
+
+void DUpdateFirmwareDia::on_pushButton_Close_clicked()
+{
+    emit sigUpdateFirmwareWindowClose();
+    close();
+}

@@ -1,0 +1,89 @@
+#include "ui/firmware/UpdateFirmwareInfoItem.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+#include "device/MainHidInterFace.h"
+#include "ui_UpdateFirmwareInfoItem.h"
+
+namespace {
+
+QString text(const char* field, size_t size)
+{
+    return QString::fromLatin1(field, static_cast<int>(strnlen(field, size)));
+}
+
+}  // namespace
+
+UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget* parent)
+    : QWidget(parent), ui(new Ui::UpdateFirmwareInfoItem)
+{
+    ui->setupUi(this);
+    ui->label->setText(tr("Product name:"));
+    ui->label_2->setText(tr("Current version:"));
+    ui->label_3->setText(tr("Update progress:"));
+    ui->label_5->setText(tr("New version:"));
+    ui->pushButton_Update->setText(tr("Update"));
+    ui->label_SuccessfulTip->setText(tr("Complete"));
+}
+
+UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()
+{
+    delete ui;
+}
+
+void UpdateFirmwareInfoItem::setDeviceInfo(const hidStructInfoAll& r, MainHidInterFace* transport,
+                                           const QString& serialNumber)
+{
+    m_transport = transport;
+    m_hidPath = text(r.hidPath, sizeof r.hidPath);
+    m_serialNumber = serialNumber;
+    m_model = text(r.hidName, sizeof r.hidName);
+    m_usbOrDongle = r.hidUsbOrDongle;
+    m_newVersion = text(r.newVersionText, sizeof r.newVersionText);
+    ui->label_HidLikeName->setText(text(r.productName, sizeof r.productName) + " " +
+                                   text(r.likeName, sizeof r.likeName));
+    ui->label_OldVer->setText(text(r.firmwareVidPid, sizeof r.firmwareVidPid));
+    ui->label_NewVer->setText(m_newVersion);
+    ui->stackedWidget->setCurrentWidget(ui->page_1);
+    setProgress(0);
+}
+
+void UpdateFirmwareInfoItem::setUpdateEnabled(bool enabled)
+{
+    ui->pushButton_Update->setEnabled(enabled);
+}
+
+void UpdateFirmwareInfoItem::setProgress(int percent)
+{
+    ui->progressBar->setValue(percent);
+    ui->progressBar->repaint();
+    ui->label_ProgressNum->setText(QString::number(percent) + "%");
+}
+
+void UpdateFirmwareInfoItem::showComplete()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_2);
+    m_updateRequested = false;
+}
+
+void UpdateFirmwareInfoItem::showUpdateButton()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_1);
+    m_updateRequested = false;
+}
+
+void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
+{
+    if (m_updateRequested) return;
+    m_updateRequested = true;
+    unsigned char report[64];
+    std::memset(report, 0, sizeof report);
+    report[0] = 0x01;
+    report[1] = 0x0A;
+    MainHidInterFace* transport = m_lookup ? m_lookup(m_hidPath) : m_transport;
+    if (!transport || transport->enqueueCmdReport(report) < 0)
+        qDebug() << "USB serial port [Into firmware] Failed ...";
+    emit sigStartUpgradeing();
+}

@@ -1,0 +1,23 @@
+// Small helpers that turn theme colour texts ("r,g,b" or "r,g,b,a") into colours and style-sheet
+// colours, and give a toast the theme's look.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "app/themeColorInfo.h"
+
+class CbNotice;
+
+namespace themeStyle {
+
+// The colour with the given alpha; a missing or broken component reads as 0.
+QColor color(const QString& text, int alpha);
+// "rgb(r,g,b)", or "rgba(r,g,b,a)" for a text with four components (a style sheet rejects rgb()
+// with four).
+QString css(const QString& text);
+// The toast's theme look: background AllBgColor at alpha 200, text and border TextCheckedColor,
+// font TextFont at 14 pixels.
+void styleNotice(CbNotice* notice, const themeColorInfo& theme);
+
+}  // namespace themeStyle
