@@ -219,15 +219,17 @@ private slots:
                      QFile::encodeName(dir + "/SeniorKeyConfig.xml"));
         }
         // An existing store file is never created again.
+        const QByteArray macroPath = QFile::encodeName(dir + "/appMacro.xml");
+        QVERIFY(CQuorinXML_CreateMacroXmlParentNode(macroPath.constData(), "3", "kept"));
         QFile macro(dir + "/appMacro.xml");
-        QVERIFY(macro.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        macro.write("kept");
+        QVERIFY(macro.open(QIODevice::ReadOnly));
+        const QByteArray before = macro.readAll();
         macro.close();
         {
             DMainWidget window;
         }
         QVERIFY(macro.open(QIODevice::ReadOnly));
-        QCOMPARE(macro.readAll(), QByteArray("kept"));
+        QCOMPARE(macro.readAll(), before);
         QFile::remove(dir + "/appMacro.xml");
     }
 

@@ -180,6 +180,28 @@ private slots:
         QCOMPARE(page->defaultLightRequests().size(), 2);
     }
 
+    // A layer file the store cannot read is kept aside when the keyboard's profiles are opened,
+    // and a fresh one takes the user's edits.
+    void damagedLayerFileIsKeptAside()
+    {
+        const QString serial = "00112233445566778899aabbccddeeff";
+        const QString dir = userConfig() + "/QK108/" + serial;
+        QVERIFY(QDir().mkpath(dir));
+        QFile damaged(dir + "/appProfile_FN.xml");
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("<store version=\"1\"><profile index=");
+        damaged.close();
+        QSignalSpy kept(DDataManager::instance(), &DDataManager::sigDamagedFileKeptAside);
+        auto page = selectedPage("QK108", nullptr, serial);
+        QCOMPARE(kept.count(), 1);
+        QVERIFY(kept.first().at(0).toString().startsWith(dir + "/appProfile_FN.xml.damaged-"));
+        QCOMPARE(fileBytes(kept.first().at(0).toString()),
+                 QByteArray("<store version=\"1\"><profile index="));
+        const QByteArray fn = QFile::encodeName(dir + "/appProfile_FN.xml");
+        QCOMPARE(profiles(fn), (QList<QPair<int, QString>>{{1, "Profile1"}}));
+        DDataManager::instance()->takeDamagedFileNotices();
+    }
+
     // The folder is named after the serial number, but never outside the model's folder.
     void keyboardFolderStaysInsideItsModel_data()
     {

@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/trigger/DTriggerSettingPage.h"
@@ -153,6 +154,19 @@ void DDevicePage::createPages()
             &DDevicePage::onInteractLightsPointXY);
 
     m_lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
+    // The lighting page sees the keyboard view's caps as the data manager lists them (6 rows of 22).
+    keyCapLightAccess capAccess;
+    capAccess.setLightDisplayOn = [](bool on) {
+        for (keyboardButCustom* cap : DDataManager::instance()->getKeyButtonList())
+            if (cap) cap->setLightDisplayOn(on);
+    };
+    capAccess.shownColors = [] {
+        QList<QColor> colours;
+        for (keyboardButCustom* cap : DDataManager::instance()->getKeyButtonList())
+            colours << (cap ? cap->lightColor() : QColor(0, 0, 0));
+        return colours;
+    };
+    m_lightsConfigPage->setKeyCapLightAccess(capAccess);
     ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
     connect(m_lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
             &DDevicePage::onEveryPageBackTip);

@@ -161,6 +161,8 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
     for (int layer = 0; layer < layers; ++layer) {
         const QByteArray path = QFile::encodeName(m_keyboardProfileDir + layerFileName(layer));
         if (layer == 2) data->setMagneticProfileXmlPath(path);
+        // A layer file the store cannot read is kept aside and made afresh, with the user told.
+        data->keepAsideIfDamaged(path, false);
         if (QFileInfo::exists(QFile::decodeName(path))) continue;
         CQuorinXML_CreateXMLFile(path.constData());
         m_currentProfileIndex = 1;
