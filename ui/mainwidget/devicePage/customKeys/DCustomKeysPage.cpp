@@ -408,24 +408,25 @@ QColor DCustomKeysPage::functionColour(int keyDec) const
     return keyFunctionStyle::colour(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
 }
 
-void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec)
+keyboardButCustom* DCustomKeysPage::colourFunctionCap(int keyDec) const
 {
     keyboardButCustom* cap = DDataManager::instance()->getKeyButtonMap().value(keyDec, nullptr);
-    if (!cap) return;
+    if (!cap) return nullptr;
     const QColor colour = functionColour(keyDec);
     cap->setFunctionFillColor(colour);
     cap->setFunctionBorderColor(colour);
-    cap->setHaveFunction(true);
+    return cap;
+}
+
+void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec)
+{
+    if (keyboardButCustom* cap = colourFunctionCap(keyDec)) cap->setHaveFunction(true);
 }
 
 void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
 {
-    keyboardButCustom* cap = DDataManager::instance()->getKeyButtonMap().value(keyDec, nullptr);
-    if (!cap) return;
-    const QColor colour = functionColour(keyDec);
-    cap->setFunctionFillColor(colour);
-    cap->setFunctionBorderColor(colour);
-    cap->setHaveFunction(hasMagneticLayerRecord(keyDec) || hasCurrentLayerRecord(keyDec));
+    if (keyboardButCustom* cap = colourFunctionCap(keyDec))
+        cap->setHaveFunction(hasMagneticLayerRecord(keyDec) || hasCurrentLayerRecord(keyDec));
 }
 
 // ---- messages --------------------------------------------------------------------------------

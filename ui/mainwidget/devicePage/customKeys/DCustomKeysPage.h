@@ -28,6 +28,7 @@ class QButtonGroup;
 class QToolButton;
 class QMovie;
 class ArrowWidget;
+class keyboardButCustom;
 class keyFunctionPage;
 class DResetDefaultPage;
 class DMacroCmdPage;
@@ -114,6 +115,8 @@ private:
     bool hasMagneticLayerRecord(int keyDec) const;
     bool hasCurrentLayerRecord(int keyDec) const;
     QColor functionColour(int keyDec) const;
+    // The cap of the key with its function colours set; null when the view has no such cap.
+    keyboardButCustom* colourFunctionCap(int keyDec) const;
 
     Ui::DCustomKeysPage* ui;
     WindowsHookInterface m_hook;

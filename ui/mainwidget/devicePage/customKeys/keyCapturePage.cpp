@@ -77,5 +77,6 @@ void keyCapturePage::showVirtualKeyboard()
 
 void keyCapturePage::takeKey(int keyCode)
 {
+    m_takenKeyCode = keyCode;
     showPlaceholderDetail(DDataManager::instance()->getKeyCharMap().value(keyCode, QString::number(keyCode)));
 }

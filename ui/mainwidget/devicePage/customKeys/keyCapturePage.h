@@ -26,6 +26,8 @@ public:
     void retranslatePage() override;
     void applyThemeStyle() override;
 
+    // The key code last chosen on the popup or captured, -1 before any.
+    int lastTakenKeyCode() const { return m_takenKeyCode; }
     DVirtualKeyboardTool* virtualKeyboard() const { return m_virtualKeyboard; }
     ArrowWidget* virtualKeyboardPopup() const { return m_popup; }
     // Opens the popup under the page's button.
@@ -43,4 +45,5 @@ private:
     ArrowWidget* m_popup = nullptr;
     DVirtualKeyboardTool* m_virtualKeyboard = nullptr;
     QPushButton* m_openButton = nullptr;
+    int m_takenKeyCode = -1;
 };
