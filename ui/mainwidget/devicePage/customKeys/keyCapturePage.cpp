@@ -20,7 +20,7 @@ keyCapturePage::keyCapturePage(int operateType, int multiSelect, const char* tit
 
     m_virtualKeyboard = new DVirtualKeyboardTool(multiSelect, nullptr);
     m_popup = new ArrowWidget(0, nullptr);
-    m_popup->setSize(1030, 320);
+    m_popup->setSize(1030, 345);
     m_popup->setCenterWidget(m_virtualKeyboard);
     connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
             &keyCapturePage::takeKey);
