@@ -16,6 +16,8 @@
 #include "app/DDataManager.h"
 #include "app/WindowsHookInterface.h"
 #include "devicelib/sdk_api.h"
+#include "devicelib/sim_control.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCombinationPage.h"
@@ -539,6 +541,40 @@ private slots:
         QApplication::sendEvent(button, &enter);
         QVERIFY(m_page->hintPopup() != hint);  // a fresh popup for the next hover
         QApplication::sendEvent(button, &leave);
+    }
+
+    // ---- on the device page ------------------------------------------------------------------
+
+    void devicePageSetsTheTabUp_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("seniorKeys");
+        QTest::newRow("magnetic") << "QM84" << true;
+        QTest::newRow("not magnetic") << "QK108" << false;
+    }
+
+    void devicePageSetsTheTabUp()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, seniorKeys);
+        quorinsim::reset(false);
+        quorinsim::plug(model.toStdString(), 0);
+        DDevicePage device;
+        device.resize(1400, 900);
+        device.show();
+        QVERIFY(QTest::qWaitFor([&] { return device.keyboardView() && !device.isSelectionBusy(); }, 10000));
+        auto* page = device.findChild<DCustomKeysPage*>();
+        QVERIFY(page);
+        QCOMPARE(!page->findChild<QToolButton*>("toolButton_SeniorKeys")->isHidden(), seniorKeys);
+        QCOMPARE(page->currentPageKind(), 10);  // the Default page, loaded for the new keyboard
+
+        // Bringing the tab to front again forgets the key.
+        m_data->setCurrentKey(4, "A");
+        QCOMPARE(page->findChild<QLabel*>("label_KeyChar")->text(), QString("A"));
+        device.findChild<QToolButton*>("toolButton_LightConfig")->click();
+        device.findChild<QToolButton*>("toolButton_CustomKey")->click();
+        QCOMPARE(page->findChild<QLabel*>("label_KeyChar")->text(), QString("NULL"));
+        QCOMPARE(m_data->getCurrentKeyCode(), -1);
     }
 };
 
