@@ -10,11 +10,16 @@
 // the picture is written beside <qrc file> under its resource path and listed in <qrc file>. Any
 // other target is a file that the program reads from its own directory: it is written below
 // <program dir> as given.
-// The extension of the target chooses the format (png or ico). Every "{token}" in the SVG text is
+// The extension of the target chooses the format (png, ico or gif). Every "{token}" in the SVG text is
 // replaced by the value given on the line, so one drawing serves both the normal ("Def") and the
 // highlighted ("Sel") state. A token left without a value, an SVG that does not parse and a picture
 // without a single visible pixel are errors: the build stops instead of shipping a blank image.
 // Blank lines and lines starting with '#' are ignored.
+//
+// A gif target is an endless animation drawn from one SVG: the token frames=<n> gives the number of
+// frames, delay=<centiseconds> the time each stays (default 8), and in frame i every "{rotation}"
+// reads 360 * i / n (degrees). Pixels at least half opaque keep their colour, the others are
+// transparent.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,9 +33,11 @@
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QVector>
 
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -75,25 +82,27 @@ bool parseLine(const QString& text, Job& job)
     return true;
 }
 
-bool render(const Job& job, const QString& svgDir, const QString& outPath)
+// The picture of one job, with extra token values; a null image after a reported failure.
+QImage renderImage(const Job& job, const QString& svgDir, const std::map<QString, QString>& extra = {})
 {
     QFile src(QDir(svgDir).filePath(job.source));
     if (!src.open(QIODevice::ReadOnly)) {
         fail(job, "cannot read " + src.fileName());
-        return false;
+        return QImage();
     }
     QString svg = QString::fromUtf8(src.readAll());
     for (const auto& [key, value] : job.tokens) svg.replace("{" + key + "}", value);
+    for (const auto& [key, value] : extra) svg.replace("{" + key + "}", value);
     const QRegularExpressionMatch left = QRegularExpression("\\{[A-Za-z_][A-Za-z0-9_]*\\}").match(svg);
     if (left.hasMatch()) {
         fail(job, "no value for " + left.captured(0) + " in " + job.source);
-        return false;
+        return QImage();
     }
 
     QSvgRenderer renderer(svg.toUtf8());
     if (!renderer.isValid()) {
         fail(job, "invalid SVG " + job.source);
-        return false;
+        return QImage();
     }
     QImage image(job.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -108,18 +117,184 @@ bool render(const Job& job, const QString& svgDir, const QString& outPath)
         for (int x = 0; x < image.width() && !visible; ++x) visible = qAlpha(image.pixel(x, y)) > 0;
     if (!visible) {
         fail(job, "rendered picture is blank: " + job.source);
+        return QImage();
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// ---- GIF ----------------------------------------------------------------------------------------
+
+void putWord(QByteArray& out, int value)
+{
+    out.append(char(value & 0xFF));
+    out.append(char((value >> 8) & 0xFF));
+}
+
+// LZW-compressed image data in sub-blocks, codes packed from the least significant bit.
+QByteArray lzwBlocks(const std::vector<unsigned char>& pixels, int minCodeSize)
+{
+    const int clearCode = 1 << minCodeSize;
+    const int endCode = clearCode + 1;
+    QByteArray data;
+    quint32 bits = 0;
+    int bitCount = 0;
+    auto emitCode = [&](int code, int size) {
+        bits |= quint32(code) << bitCount;
+        bitCount += size;
+        while (bitCount >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            bitCount -= 8;
+        }
+    };
+    std::map<std::pair<int, unsigned char>, int> dictionary;
+    int codeSize = minCodeSize + 1;
+    int maxCode = endCode;
+    emitCode(clearCode, codeSize);
+    int current = -1;
+    for (unsigned char pixel : pixels) {
+        if (current < 0) {
+            current = pixel;
+            continue;
+        }
+        const auto found = dictionary.find({current, pixel});
+        if (found != dictionary.end()) {
+            current = found->second;
+            continue;
+        }
+        emitCode(current, codeSize);
+        dictionary[{current, pixel}] = ++maxCode;
+        if (maxCode >= (1 << codeSize)) ++codeSize;
+        if (maxCode == 4095) {
+            emitCode(clearCode, codeSize);
+            dictionary.clear();
+            codeSize = minCodeSize + 1;
+            maxCode = endCode;
+        }
+        current = pixel;
+    }
+    if (current >= 0) emitCode(current, codeSize);
+    emitCode(endCode, codeSize);
+    if (bitCount > 0) data.append(char(bits & 0xFF));
+
+    QByteArray blocks;
+    blocks.append(char(minCodeSize));
+    for (int at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        blocks.append(char(block.size()));
+        blocks.append(block);
+    }
+    blocks.append('\0');
+    return blocks;
+}
+
+// An endless GIF animation of the frames: one 256-entry palette, index 0 transparent.
+QByteArray encodeGif(const QVector<QImage>& frames, int delayCentiseconds)
+{
+    // Fewer colour bits until the frames' opaque colours fit the 255 palette entries.
+    int shift = 0;
+    std::map<QRgb, int> index;
+    for (;; ++shift) {
+        index.clear();
+        for (const QImage& frame : frames)
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x) {
+                    const QRgb p = frame.pixel(x, y);
+                    if (qAlpha(p) < 128) continue;
+                    const QRgb key = qRgb(qRed(p) >> shift, qGreen(p) >> shift, qBlue(p) >> shift);
+                    if (!index.count(key)) index.emplace(key, int(index.size()) + 1);
+                }
+        if (index.size() <= 255) break;
+    }
+    const QSize size = frames.first().size();
+    QByteArray out("GIF89a");
+    putWord(out, size.width());
+    putWord(out, size.height());
+    out.append(char(0xF7));  // global palette of 256 entries
+    out.append('\0');        // background: the transparent entry
+    out.append('\0');
+    QByteArray palette(768, '\0');
+    for (const auto& [key, i] : index) {
+        palette[3 * i] = char(qRed(key) << shift);
+        palette[3 * i + 1] = char(qGreen(key) << shift);
+        palette[3 * i + 2] = char(qBlue(key) << shift);
+    }
+    out.append(palette);
+    out.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);  // loop for ever
+    for (const QImage& frame : frames) {
+        out.append("\x21\xF9\x04", 3);
+        out.append(char(0x09));  // restore to background, transparent entry in use
+        putWord(out, delayCentiseconds);
+        out.append('\0');  // transparent entry
+        out.append('\0');
+        out.append(char(0x2C));
+        putWord(out, 0);
+        putWord(out, 0);
+        putWord(out, size.width());
+        putWord(out, size.height());
+        out.append('\0');
+        std::vector<unsigned char> pixels;
+        pixels.reserve(size_t(size.width() * size.height()));
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb p = frame.pixel(x, y);
+                pixels.push_back(qAlpha(p) < 128
+                                     ? 0
+                                     : (unsigned char)index.at(
+                                           qRgb(qRed(p) >> shift, qGreen(p) >> shift, qBlue(p) >> shift)));
+            }
+        out.append(lzwBlocks(pixels, 8));
+    }
+    out.append(char(0x3B));
+    return out;
+}
+
+bool writeFile(const Job& job, const QString& outPath, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(outPath).absolutePath());
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        fail(job, "cannot write " + outPath);
         return false;
     }
+    return true;
+}
 
-    QDir().mkpath(QFileInfo(outPath).absolutePath());
+bool renderGif(Job job, const QString& svgDir, const QString& outPath)
+{
+    bool okFrames = false, okDelay = true;
+    const int frameCount = job.tokens.count("frames") ? job.tokens["frames"].toInt(&okFrames) : 0;
+    const int delay = job.tokens.count("delay") ? job.tokens["delay"].toInt(&okDelay) : 8;
+    if (!okFrames || frameCount < 1 || !okDelay || delay < 1) {
+        fail(job, "a gif needs frames=<n> (and delay=<centiseconds> when given)");
+        return false;
+    }
+    job.tokens.erase("frames");
+    job.tokens.erase("delay");
+    QVector<QImage> frames;
+    for (int i = 0; i < frameCount; ++i) {
+        const QImage frame =
+            renderImage(job, svgDir, {{"rotation", QString::number(360.0 * i / frameCount)}});
+        if (frame.isNull()) return false;
+        frames << frame;
+    }
+    return writeFile(job, outPath, encodeGif(frames, delay));
+}
+
+bool render(const Job& job, const QString& svgDir, const QString& outPath)
+{
     const QByteArray format = QFileInfo(outPath).suffix().toLower().toLatin1();
+    if (format == "gif") return renderGif(job, svgDir, outPath);
+    const QImage image = renderImage(job, svgDir);
+    if (image.isNull()) return false;
+    QDir().mkpath(QFileInfo(outPath).absolutePath());
     QSaveFile out(outPath);
     if (!out.open(QIODevice::WriteOnly)) {
         fail(job, "cannot write " + outPath);
         return false;
     }
     QImageWriter writer(&out, format);
-    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32)) || !out.commit()) {
+    if (!writer.write(image) || !out.commit()) {
         fail(job, "cannot encode " + outPath + ": " + writer.errorString());
         return false;
     }

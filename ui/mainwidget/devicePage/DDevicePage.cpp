@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/hoverTip.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -456,17 +457,7 @@ void DDevicePage::showTabTip(int tabTipIndex)
     const QString texts[] = {tr("Key Custom"),  tr("Light Setting"),   tr("Macro"),
                              tr("Performance"), tr("Trigger Setting"), tr("Senior Keys")};
     if (tabTipIndex < 0 || tabTipIndex > 5) return;
-    QWidget* button = buttons[tabTipIndex];
-
-    auto* tip = new DToolTipExplain(nullptr);
-    replaceTabTip(new ArrowWidget(1, nullptr));
-    m_tabTip->setSize(230, 70);
-    m_tabTip->setStartPos(30);
-    m_tabTip->setCenterWidget(tip);
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    m_tabTip->move(anchor - QPoint(38, button->height() + 74));
-    tip->setText(texts[tabTipIndex]);
-    m_tabTip->show();
+    showHoverTip(m_tabTip, buttons[tabTipIndex], texts[tabTipIndex]);
 }
 
 void DDevicePage::replaceTabTip(ArrowWidget* tip)
@@ -524,6 +515,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
     switch (selIndex) {
         case 0:
             ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+            m_customKeysPage->enterCustomKeysPage(m_currentLayer);
             ui->label_ChangModeTest->setText("Keyboard");
             break;
         case 1:

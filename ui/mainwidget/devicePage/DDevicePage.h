@@ -328,4 +328,5 @@ private:
     keyboardButCustom* m_keyCapGrid[6][22] = {};
     // The keyboard light mode last chosen on the lighting page (10: Custom).
     int m_keyboardLightMode = -1;
+    // The layer shown: -1 before a keyboard is selected, 0 the default layer, 1 the FN layer.
 };

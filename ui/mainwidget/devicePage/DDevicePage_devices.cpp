@@ -475,6 +475,8 @@ void DDevicePage::showKeyboardForDevice(hidStructInfoAll record)
     showControlsForDeviceType(type);
     data->setMagneticKeyboard(type == 4);
     data->setDefaultLayer(true);
+    m_customKeysPage->setPressDepthSelectorsVisible(type == 4 ? 0 : 999);
+    m_customKeysPage->initForDevice();
     data->setHaveSideLight(m_currentLink &&
                            !m_currentLink->getSideLightSupportInfo().lightTypeList.isEmpty());
     data->setCurrentHidName(modelOf(record));

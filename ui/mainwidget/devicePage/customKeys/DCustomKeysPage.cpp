@@ -1,16 +1,565 @@
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 
-DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent)
+#include <QButtonGroup>
+#include <QEvent>
+#include <QLayout>
+#include <QMovie>
+#include <QTimer>
+
+#include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DHotKeyPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyConfigFunctionPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyDisablePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyWithAppPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyWithTextPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyboardLightCustomEventPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DMouseKeyPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DMultimediaPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSideLightCustomEventPage.h"
+#include "ui/mainwidget/devicePage/customKeys/interactLightSeam.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
+#include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
+#include "ui/mainwidget/devicePage/hoverTip.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui_DCustomKeysPage.h"
+#include "widgets/ArrowWidget.h"
+
+namespace {
+
+// The function page table, in stacked-page order. pageKind is the page's own code: only 1 (Remap),
+// 2 (Key combination) and 40 (Senior keys) are acted on.
+struct FunctionRow {
+    int code;
+    int pageKind;
+    const char* hint;
+};
+const FunctionRow kRows[] = {
+    {FunctionPage_Default, 10, QT_TRANSLATE_NOOP("DCustomKeysPage", "Default")},
+    {FunctionPage_Macro, 0, QT_TRANSLATE_NOOP("DCustomKeysPage", "Macro")},
+    {FunctionPage_RemapKey, 1, QT_TRANSLATE_NOOP("DCustomKeysPage", "Remap Key")},
+    {FunctionPage_Mouse, 4, QT_TRANSLATE_NOOP("DCustomKeysPage", "Mouse")},
+    {FunctionPage_Text, 6, QT_TRANSLATE_NOOP("DCustomKeysPage", "Text")},
+    {FunctionPage_Disable, 5, QT_TRANSLATE_NOOP("DCustomKeysPage", "Disable")},
+    {FunctionPage_Multimedia, 3, QT_TRANSLATE_NOOP("DCustomKeysPage", "Multimedia")},
+    {FunctionPage_KeyCombination, 2, QT_TRANSLATE_NOOP("DCustomKeysPage", "Key Combination")},
+    {FunctionPage_Shortcuts, 9, QT_TRANSLATE_NOOP("DCustomKeysPage", "Shortcuts")},
+    {FunctionPage_SwitchProfile, 7, QT_TRANSLATE_NOOP("DCustomKeysPage", "Switch Profile")},
+    {FunctionPage_LaunchApplication, 8, QT_TRANSLATE_NOOP("DCustomKeysPage", "Launch Application")},
+    {FunctionPage_KeyboardLight, 20, QT_TRANSLATE_NOOP("DCustomKeysPage", "Keyboard Light")},
+    {FunctionPage_AtmosphereLight, 30, QT_TRANSLATE_NOOP("DCustomKeysPage", "Atmosphere Light")},
+    {FunctionPage_KeyConfig, 19, QT_TRANSLATE_NOOP("DCustomKeysPage", "Key Config")},
+    {FunctionPage_SeniorKeys, 40, QT_TRANSLATE_NOOP("DCustomKeysPage", "Senior Keys")},
+};
+constexpr int kRowCount = int(sizeof kRows / sizeof kRows[0]);
+constexpr int kRemapPageKind = 1;
+constexpr int kCombinationPageKind = 2;
+constexpr int kSeniorKeysPageKind = 40;
+
+// Virtual-key codes of the keypad's navigation keys (Num Lock off) and the keypad keys they are.
+int keypadKeyFor(int virtualKey)
 {
-    setObjectName("DCustomKeysPage");
+    switch (virtualKey) {
+        case 0x0C:
+            return 101;
+        case 0x21:
+            return 105;
+        case 0x22:
+            return 99;
+        case 0x23:
+            return 97;
+        case 0x24:
+            return 103;
+        case 0x25:
+            return 100;
+        case 0x26:
+            return 104;
+        case 0x27:
+            return 102;
+        case 0x28:
+            return 98;
+        case 0x2D:
+            return 96;
+        case 0x2E:
+            return 110;
+        default:
+            return virtualKey;
+    }
+}
+
+}  // namespace
+
+DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent), ui(new Ui::DCustomKeysPage)
+{
+    ui->setupUi(this);
+    setTexts();
+
+    DDataManager* data = DDataManager::instance();
+    connect(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar, this,
+            &DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar);
+    connect(&m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key, this,
+            &DCustomKeysPage::onKeyboardRecviveStream);
+    // The requester reads the stored result right after the emission.
+    connect(data, &DDataManager::sigHookRuningStrtusCtrl_MacroRecord, this,
+            &DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord, Qt::DirectConnection);
+    connect(data, &DDataManager::sigSeniorKeysListItemHaveChanged, this,
+            &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
+
+    createFunctionPages();
+
+    m_functionButtons = new QButtonGroup(this);
+    for (int row = 0; row < kRowCount; ++row)
+        m_functionButtons->addButton(m_rowButtons[row], kRows[row].code);
+    ui->toolButton_Default->setChecked(true);
+    connect(m_functionButtons, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Key);
+    ui->toolButton_SwitchProfile->hide();
+
+    m_layerButtons = new QButtonGroup(this);
+    m_layerButtons->addButton(ui->pushButton_DefaultLayer, 0);
+    m_layerButtons->addButton(ui->pushButton_FnLayer, 1);
+    ui->pushButton_DefaultLayer->setChecked(true);
+    connect(m_layerButtons, &QButtonGroup::idClicked, this, &DCustomKeysPage::onCurIndexChanged_Mode);
+
+    QTimer::singleShot(500, this, &DCustomKeysPage::onInstallEventFilterOpen);
+
+    m_loadingMovie = new QMovie(":/images/Loading.gif", QByteArray(), this);
+    ui->label_Loading->setMovie(m_loadingMovie);
+    ui->label_Loading->hide();
+}
+
+DCustomKeysPage::~DCustomKeysPage()
+{
+    if (m_hintPopup) delete m_hintPopup;
+    delete ui;
+}
+
+void DCustomKeysPage::setTexts()
+{
+    ui->pushButton_DefaultLayer->setText(tr("Default layer"));
+    ui->pushButton_FnLayer->setText(tr("FN layer"));
+    ui->pushButton_Download->setText(tr("Download"));
+    ui->label->setText(tr("Type:"));
+    ui->label_2->setText(tr("Function:"));
+    ui->label_3->setText(tr("Key"));
+}
+
+void DCustomKeysPage::createFunctionPages()
+{
+    QWidget* stackPages[] = {ui->page_Default,        ui->page_Macro,
+                             ui->page_RemapKey,       ui->page_Mouse,
+                             ui->page_Text,           ui->page_Disable,
+                             ui->page_Multimedia,     ui->page_CombinationKey,
+                             ui->page_Shortcuts,      ui->page_SwitchProfile,
+                             ui->page_OpenApp,        ui->page_KeyboardLightAbout,
+                             ui->page_SideLightAbout, ui->page_KeyConfigFunctionAbout,
+                             ui->page_SeniorKeysBind};
+    m_rowButtons = {ui->toolButton_Default,        ui->toolButton_Macro,
+                    ui->toolButton_RemapKey,       ui->toolButton_Mouse,
+                    ui->toolButton_Text,           ui->toolButton_Disable,
+                    ui->toolButton_Multimedia,     ui->toolButton_CombinationKey,
+                    ui->toolButton_Shortcuts,      ui->toolButton_SwitchProfile,
+                    ui->toolButton_OpenApp,        ui->toolButton_KBLightAbout,
+                    ui->toolButton_SideLightAbout, ui->toolButton_KeyConfigFunction,
+                    ui->toolButton_SeniorKeys};
+
+    m_rowPages = {m_defaultPage = new DResetDefaultPage(stackPages[0]),
+                  m_macroPage = new DMacroCmdPage(stackPages[1]),
+                  m_remapPage = new DChangeKeyPage(stackPages[2]),
+                  m_mousePage = new DMouseKeyPage(stackPages[3]),
+                  m_textPage = new DKeyWithTextPage(stackPages[4]),
+                  m_disablePage = new DKeyDisablePage(stackPages[5]),
+                  m_multimediaPage = new DMultimediaPage(stackPages[6]),
+                  m_combinationPage = new DKeyCombinationPage(stackPages[7]),
+                  m_shortcutsPage = new DHotKeyPage(stackPages[8]),
+                  m_profileSwitchPage = new DChangProfilePage(stackPages[9]),
+                  m_applicationPage = new DKeyWithAppPage(stackPages[10]),
+                  m_keyboardLightPage = new DKeyboardLightCustomEventPage(stackPages[11]),
+                  m_sideLightPage = new DSideLightCustomEventPage(stackPages[12]),
+                  m_keyConfigPage = new DKeyConfigFunctionPage(stackPages[13]),
+                  m_seniorKeysPage = new DSeniorKeysBindingPage(stackPages[14])};
+    for (int row = 0; row < kRowCount; ++row) {
+        m_rowStackPages << stackPages[row];
+        stackPages[row]->layout()->addWidget(m_rowPages[row]);
+    }
+
+    // Every page reports its saves; the Default page's repaint also clears a cap. The save of the
+    // capture pages raises no toast. Every failed save is reported.
+    for (keyFunctionPage* page : qAsConst(m_rowPages)) {
+        const bool capture = page == m_remapPage || page == m_combinationPage;
+        if (page == m_defaultPage)
+            connect(page, &keyFunctionPage::sigShoudUpdateKeyboard, this,
+                    &DCustomKeysPage::onKeyboardAlreadyLoad);
+        else
+            connect(page, &keyFunctionPage::sigShoudUpdateKeyboard, this,
+                    &DCustomKeysPage::onShoudUpdateKeyboard);
+        if (!capture)
+            connect(page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
+                    &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
+        connect(page, &keyFunctionPage::sigCustomKeyInfoSaveFailed, this,
+                &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+    }
+    connect(m_textPage, &DKeyWithTextPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    connect(m_disablePage, &DKeyDisablePage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    connect(m_remapPage, &keyCapturePage::sigMesgStartOrStopHook, this,
+            &DCustomKeysPage::onMesgStartOrStopHook);
+    connect(m_combinationPage, &keyCapturePage::sigMesgStartOrStopHook, this,
+            &DCustomKeysPage::onMesgStartOrStopHook);
+}
+
+int DCustomKeysPage::rowForCode(int code) const
+{
+    for (int row = 0; row < kRowCount; ++row)
+        if (kRows[row].code == code) return row;
+    return -1;
+}
+
+QWidget* DCustomKeysPage::currentFunctionPage() const
+{
+    const int index = ui->stackedWidget_Customize->currentIndex();
+    return index >= 0 && index < m_rowPages.size() ? m_rowPages[index] : nullptr;
+}
+
+keyFunctionPage* DCustomKeysPage::functionPage(int functionPageCode) const
+{
+    const int row = rowForCode(functionPageCode);
+    return row < 0 ? nullptr : m_rowPages[row];
+}
+
+// ---- language and theme ----------------------------------------------------------------------
+
+void DCustomKeysPage::retranslatePage()
+{
+    ui->retranslateUi(this);
+    setTexts();
+    ui->label_Loading->setMovie(m_loadingMovie);  // setting the label's text dropped it
+    for (keyFunctionPage* page : qAsConst(m_rowPages)) page->retranslatePage();
+}
+
+void DCustomKeysPage::applyThemeStyle()
+{
+    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    // The device page styles widgets of its own named like these layout frames; here they stay plain.
+    setStyleSheet(
+        "QFrame#frame, QFrame#frame_Top, QFrame#frame_Bottom, QFrame#frame_3, QFrame#frame_5,"
+        " QFrame#frame_6, QFrame#frame_7, QFrame#frame_9, QFrame#frame_10{border: none;"
+        " background: transparent;}");
+    ui->frame_Bg01->setStyleSheet(QString("QFrame#frame_Bg01{background-color: rgb(%1); border-radius: 0px;}")
+                                      .arg(t.DeviceRightBgColor));
+    for (QFrame* frame : {ui->frame_2, ui->frame_4})
+        frame->setStyleSheet(QString("QFrame#%1{border: 3px solid rgb(%2); border-radius: 8px;}")
+                                 .arg(frame->objectName(), t.DeviceBorderColor));
+    for (QLabel* label : {ui->label, ui->label_2, ui->label_3}) {
+        label->setStyleSheet(QString("QLabel{color: rgb(%1);}").arg(t.TextDefaultColor));
+        label->setFont(keyFunctionStyle::themeFont(12));
+    }
+    for (QPushButton* button : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer}) {
+        button->setStyleSheet(QString("QPushButton{border-radius: 8px; color: rgb(%1);}"
+                                      "QPushButton:hover{color: rgb(%2);}QPushButton:pressed{color: rgb(%2);}"
+                                      "QPushButton:checked{color: rgb(%2);}")
+                                  .arg(t.TextDefaultColor, t.TextCheckedColor));
+        button->setFont(keyFunctionStyle::themeFont(10));
+    }
+    ui->label_KeyChar->setStyleSheet(
+        QString("QLabel{color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px;}")
+            .arg(t.TextCheckedColor, t.DeviceBorderColor));
+    ui->label_KeyChar->setFont(keyFunctionStyle::themeFont(12));
+    ui->pushButton_Download->setStyleSheet(
+        QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
+                "color: rgb(%3);}"
+                "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%4);}"
+                "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2); border: 2px solid rgb(%4);}")
+            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor));
+    ui->pushButton_Download->setFont(keyFunctionStyle::themeFont(12));
+    for (keyFunctionPage* page : qAsConst(m_rowPages))
+        if (page != m_profileSwitchPage) page->applyThemeStyle();
+}
+
+// ---- set-up by the device page -------------------------------------------------------------------
+
+void DCustomKeysPage::setCurrentProfileIndex(int index)
+{
+    m_profileIndex = index;
+}
+
+void DCustomKeysPage::setProfileXmlPath(const char* path)
+{
+    m_profileXmlPath = path ? QByteArray(path) : QByteArray();
+}
+
+void DCustomKeysPage::setPressDepthSelectorsVisible(int deviceKind)
+{
+    const bool visible = deviceKind == 0;
+    m_defaultPage->setPressDepthSelectorVisible(visible);
+    m_remapPage->setPressDepthSelectorVisible(visible);
+    m_combinationPage->setPressDepthSelectorVisible(visible);
+}
+
+void DCustomKeysPage::enterCustomKeysPage(int layerIndex)
+{
+    DDataManager* data = DDataManager::instance();
+    ui->toolButton_SideLightAbout->setVisible(data->haveSideLight());
+    for (keyboardButCustom* cap : data->getKeyButtonList())
+        if (cap) cap->setLightDisplayOn(false);
+
+    // A running download keeps Download locked: only stopDownloadAnimation() re-arms it.
+    ui->toolButton_Default->setChecked(true);
+    m_forceFunctionSelect = true;
+    onCurIndexChanged_Key(FunctionPage_Default);
+    m_forceFunctionSelect = false;
+
+    if (layerIndex == 0) {
+        ui->pushButton_FnLayer->setChecked(false);
+        ui->pushButton_DefaultLayer->setChecked(true);
+    } else if (layerIndex == 1) {
+        ui->pushButton_DefaultLayer->setChecked(false);
+        ui->pushButton_FnLayer->setChecked(true);
+    }
+    ui->label_KeyChar->setText("NULL");
+    data->clearCurrentKey();
+    m_defaultPage->clearCurrentKey();
+}
+
+void DCustomKeysPage::initForDevice()
+{
+    m_currentPageKind = kRows[0].pageKind;
+    ui->toolButton_Default->setChecked(true);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    m_defaultPage->loadCurrentKeyInfo();
+
+    const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
+    const bool magnetic = DDataManager::instance()->isMagneticKeyboard();
+    ui->frame_Line->setStyleSheet(QString("QFrame#frame_Line{border: none; border-left: 1px solid rgb(%1);}")
+                                      .arg(magnetic ? t.DeviceBorderColor : t.DeviceRightBgColor));
+    ui->toolButton_SeniorKeys->setVisible(magnetic);
+}
+
+// ---- function pages --------------------------------------------------------------------------
+
+void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
+{
+    if (DDataManager::instance()->getCurrentKeyCode() == -1 && !m_forceFunctionSelect) {
+        emit sigSomeMessageTip_CustomKeysPage(tr("Please select one Key first"));
+        ui->toolButton_Default->setChecked(true);
+        ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+        return;
+    }
+    const int row = selIndex > FunctionPage_SeniorKeys ? -1 : rowForCode(selIndex);
+    if (row < 0) return;
+    m_currentPageKind = kRows[row].pageKind;
+    m_rowButtons[row]->setChecked(true);
+    ui->stackedWidget_Customize->setCurrentWidget(m_rowStackPages[row]);
+    m_rowPages[row]->loadCurrentKeyInfo();
+}
+
+void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
+{
+    emit sigAutoIntoCustomKeysPage();
+    ui->label_KeyChar->setText(strChar);
+
+    DDataManager* data = DDataManager::instance();
+    keyOperateInfo info{};
+    bool found = keyFunctionPage::selectKeyRecord(m_profileXmlPath, m_profileIndex, keyCode, &info);
+    if (!found && data->isMagneticKeyboard())
+        found = keyFunctionPage::selectKeyRecord(data->getMagneticProfileXmlPath(), 1, keyCode, &info);
+    if (!found) {
+        onCurIndexChanged_Key(FunctionPage_Default);
+        return;
+    }
+    const int code = pageCodeForType(readInt(info.operateType));
+    if (code >= 0) onCurIndexChanged_Key(code);
+}
+
+void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
+{
+    ui->pushButton_DefaultLayer->setChecked(selIndex == 0);
+    ui->pushButton_FnLayer->setChecked(selIndex != 0);
+    emit sigDefaultLayerAndFnLayerSwitch(selIndex);
+}
+
+void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
+{
+    if (m_currentPageKind == kSeniorKeysPageKind) m_seniorKeysPage->loadCurrentKeyInfo();
+}
+
+// ---- key caps after a save -------------------------------------------------------------------
+
+bool DCustomKeysPage::hasMagneticLayerRecord(int keyDec) const
+{
+    DDataManager* data = DDataManager::instance();
+    if (!data->isMagneticKeyboard() || !data->isDefaultLayer()) return false;
+    keyOperateInfo info{};
+    return keyFunctionPage::selectKeyRecord(data->getMagneticProfileXmlPath(), 1, keyDec, &info);
+}
+
+bool DCustomKeysPage::hasCurrentLayerRecord(int keyDec) const
+{
+    keyOperateInfo info{};
+    return keyFunctionPage::selectKeyRecord(m_profileXmlPath, m_profileIndex, keyDec, &info);
+}
+
+QColor DCustomKeysPage::functionColour(int keyDec) const
+{
+    if (hasMagneticLayerRecord(keyDec)) return DDataManager::getKeyFunctionColor();
+    return keyFunctionStyle::colour(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+}
+
+keyboardButCustom* DCustomKeysPage::colourFunctionCap(int keyDec) const
+{
+    keyboardButCustom* cap = DDataManager::instance()->getKeyButtonMap().value(keyDec, nullptr);
+    if (!cap) return nullptr;
+    const QColor colour = functionColour(keyDec);
+    cap->setFunctionFillColor(colour);
+    cap->setFunctionBorderColor(colour);
+    return cap;
+}
+
+void DCustomKeysPage::onShoudUpdateKeyboard(int keyDec)
+{
+    if (keyboardButCustom* cap = colourFunctionCap(keyDec)) cap->setHaveFunction(true);
+}
+
+void DCustomKeysPage::onKeyboardAlreadyLoad(int keyDec)
+{
+    if (keyboardButCustom* cap = colourFunctionCap(keyDec))
+        cap->setHaveFunction(hasMagneticLayerRecord(keyDec) || hasCurrentLayerRecord(keyDec));
+}
+
+// ---- messages --------------------------------------------------------------------------------
+
+void DCustomKeysPage::onCustomKeyInfoSaveSuccessful()
+{
+    emit sigSomeMessageTip_CustomKeysPage(tr("Operate successful"));
+}
+
+void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
+{
+    if (operateType == KeyOperate_Text && errorIndex == 0)
+        emit sigSomeMessageTip_CustomKeysPage(tr("Setting failed because the text is empty"));
+    else if (operateType == KeyOperate_Unknow && errorIndex == 0)
+        emit sigSomeMessageTip_CustomKeysPage(tr("Please select one Key first"));
+    else
+        emit sigSomeMessageTip_CustomKeysPage(tr("Unknow"));
+}
+
+void DCustomKeysPage::onClickedCancel()
+{
+    ui->toolButton_Default->setChecked(true);
+    m_forceFunctionSelect = true;
+    onCurIndexChanged_Key(FunctionPage_Default);
+    m_forceFunctionSelect = false;
+}
+
+// ---- download --------------------------------------------------------------------------------
+
+void DCustomKeysPage::on_pushButton_Download_clicked()
+{
+    if (m_isDownloading) return;
+    m_isDownloading = true;
+    m_loadingMovie->start();
+    ui->label_Loading->show();
+    emit sigTheKeyboardIntoDownloading();
+}
+
+void DCustomKeysPage::stopDownloadAnimation()
+{
+    m_isDownloading = false;
+    m_loadingMovie->stop();
+    ui->label_Loading->hide();
+}
+
+// ---- keyboard hook ---------------------------------------------------------------------------
+
+void DCustomKeysPage::startHook(int mode)
+{
+    m_hookMode = mode;
+    m_hook.startHook(mode);
+}
+
+void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
+{
+    m_hook.stopHook();
+    if (isStartHook && m_currentPageKind == kRemapPageKind)
+        startHook(2);
+    else if (isStartHook && m_currentPageKind == kCombinationPageKind)
+        startHook(3);
+    else if (m_interactiveLightOn)
+        startHook(5);  // the capture is over: the interactive light takes the keys again
+}
+
+void DCustomKeysPage::onHookRuningStrtusCtrl_MacroRecord(bool isStartHook)
+{
+    int result = m_hook.stopHook();
+    if (isStartHook) {
+        m_hookMode = 1;
+        result = m_hook.startHook(1);
+    }
+    DDataManager::instance()->setMacroHookResult(result != 0);
 }
 
 void DCustomKeysPage::setInteractiveLightHook(bool on, int mode)
 {
-    Q_UNUSED(on);
     Q_UNUSED(mode);
+    m_interactiveLightOn = on;
+    m_hook.stopHook();
+    if (on) startHook(5);
 }
 
-void DCustomKeysPage::retranslatePage() {}
+void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+{
+    Q_UNUSED(scCode);
+    if (flag == 0 || hookFlag == 0x80 || hookFlag == 0x81) return;
+    if (keyCode == 0x0D && hookFlag == 0)
+        keyCode = 999;
+    else if (keyCode == 0x0D && hookFlag == 1)
+        keyCode = 998;
+    if (hookFlag == 0 || hookFlag == 0x80 || hookFlag == 0x20 || hookFlag == 0xA0)
+        keyCode = keypadKeyFor(keyCode);
 
-void DCustomKeysPage::applyThemeStyle() {}
+    DDataManager* data = DDataManager::instance();
+    const QMap<int, int> keyMap = data->getQtKeyMap();
+    if (m_hookMode == 5) {
+        const auto code = keyMap.constFind(keyCode);
+        if (code == keyMap.constEnd()) return;
+        keyboardButCustom* cap = data->getKeyButtonMap().value(*code, nullptr);
+        if (!cap) return;
+        sendInteractiveKeyPosition(cap->row(), cap->column());
+        emit sigInteractLightsPointXY(cap->row(), cap->column());
+        return;
+    }
+    if (m_hookMode == 1) return;
+    const auto code = keyMap.constFind(keyCode);
+    if (code == keyMap.constEnd()) return;
+    if (m_currentPageKind == kRemapPageKind)
+        m_remapPage->setCapturedKeyCode(*code);
+    else if (m_currentPageKind == kCombinationPageKind)
+        m_combinationPage->setCapturedKeyCode(*code);
+}
+
+// ---- hover hints -----------------------------------------------------------------------------
+
+void DCustomKeysPage::onInstallEventFilterOpen()
+{
+    for (QToolButton* button : qAsConst(m_rowButtons)) button->installEventFilter(this);
+}
+
+bool DCustomKeysPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const int row = m_rowButtons.indexOf(qobject_cast<QToolButton*>(watched));
+    if (row >= 0 && event->type() == QEvent::Enter)
+        showFunctionHint(kRows[row].code);
+    else if (row >= 0 && event->type() == QEvent::Leave && m_hintPopup)
+        m_hintPopup->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DCustomKeysPage::showFunctionHint(int code)
+{
+    const int row = rowForCode(code);
+    if (row < 0) return;
+    showHoverTip(m_hintPopup, m_rowButtons[row], tr(kRows[row].hint));
+}

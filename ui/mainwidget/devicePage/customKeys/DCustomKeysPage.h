@@ -1,32 +1,84 @@
-// The key-customisation page (first main tab of the device page). This is the shell the device
-// page wires up: its signals, the hook switch and the theme and language hooks; the key-function
-// pages themselves come later.
+// The key-customisation page, first tab of the device page. A row of function buttons ("Type:"),
+// the stacked key-function pages ("Function:"), and on the right the selected key's caption, the
+// default-layer and FN-layer buttons and the Download button.
+//
+// A click in the keyboard view makes the data manager store the current key and emit its click
+// signal; the page looks the key's record up (current layer, then on magnetic-switch keyboards the
+// magnetic layer), brings the matching function page to front and lets it load (keyFunctionPage.h
+// describes the pages' protocol). The page owns the program's keyboard hook and runs it in the mode
+// the moment needs: 2 or 3 while the Remap or Key-combination page captures a key, 1 while the macro
+// editor records, 5 while an interactive keyboard light runs. It talks to the device page only
+// through its five signals; the download itself runs in the device page, which ends it with
+// stopDownloadAnimation().
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
+#include "app/WindowsHookInterface.h"
+
+namespace Ui {
+class DCustomKeysPage;
+}
+
+class QButtonGroup;
+class QToolButton;
+class QMovie;
+class ArrowWidget;
+class keyboardButCustom;
+class keyFunctionPage;
+class DResetDefaultPage;
+class DMacroCmdPage;
+class DChangeKeyPage;
+class DMouseKeyPage;
+class DKeyWithTextPage;
+class DKeyDisablePage;
+class DMultimediaPage;
+class DKeyCombinationPage;
+class DHotKeyPage;
+class DChangProfilePage;
+class DKeyWithAppPage;
+class DKeyboardLightCustomEventPage;
+class DSideLightCustomEventPage;
+class DKeyConfigFunctionPage;
+class DSeniorKeysBindingPage;
+
 class DCustomKeysPage : public QWidget {
     Q_OBJECT
+
 public:
     explicit DCustomKeysPage(QWidget* parent = nullptr);
-
-    // Stops the page's keyboard hook; with on = true it would install it again in the
-    // interactive-light mode. The second argument is not used.
-    void setInteractiveLightHook(bool on, int mode);
+    ~DCustomKeysPage() override;
 
     void retranslatePage();
-    // The current profile and its layer file, kept for the page's store calls.
-    void setCurrentProfileIndex(int index) { m_currentProfileIndex = index; }
-    void setProfileXmlPath(const char* path) { m_profileXmlPath = path ? QByteArray(path) : QByteArray(); }
-    // Light/heavy press-depth selectors: shown for device kind 0 (the default layer of a magnetic
-    // keyboard) only.
-    void setPressDepthSelectorsVisible(int deviceKind) { m_pressDepthKind = deviceKind; }
-    int pressDepthKind() const { return m_pressDepthKind; }
-    int currentProfileIndex() const { return m_currentProfileIndex; }
-    QByteArray profileXmlPath() const { return m_profileXmlPath; }
     void applyThemeStyle();
+    // The current profile and the current layer's profile file, for the page's own look-ups; the
+    // device page passes them at every profile or layer change.
+    void setCurrentProfileIndex(int index);
+    void setProfileXmlPath(const char* path);
+    // Resets the tab when it is brought to front: no key, Default page, layer buttons for the layer.
+    void enterCustomKeysPage(int layerIndex);
+    // A newly selected keyboard: Default page loaded, Senior Keys only on magnetic-switch keyboards.
+    void initForDevice();
+    // The press-depth selectors of the Default, Remap and Key-combination pages (kept hidden).
+    void setPressDepthSelectorsVisible(int deviceKind);
+    // Stops the hook; with on it runs again in the interactive-light mode 5. The mode is not used.
+    // The choice is remembered: a key capture that ends restarts mode 5 when it was on.
+    void setInteractiveLightHook(bool on, int mode = 0);
+    // Ends the download state: Download works again, the animation stops and hides.
+    void stopDownloadAnimation();
+
+    // State for the device page and the tests.
+    bool isDownloading() const { return m_isDownloading; }
+    int hookMode() const { return m_hookMode; }
+    int currentPageKind() const { return m_currentPageKind; }
+    QWidget* currentFunctionPage() const;
+    keyFunctionPage* functionPage(int functionPageCode) const;
+    WindowsHookInterface* hook() { return &m_hook; }
+    ArrowWidget* hintPopup() const { return m_hintPopup; }
 
 signals:
     void sigDefaultLayerAndFnLayerSwitch(int pageIndex);
@@ -35,8 +87,69 @@ signals:
     void sigAutoIntoCustomKeysPage();
     void sigInteractLightsPointXY(int indexX, int indexY);
 
+public slots:
+    void onInstallEventFilterOpen();
+    void onCurIndexChanged_Key(int selIndex);
+    void onCurIndexChanged_Mode(int selIndex);
+    void onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
+    void onKeyboardAlreadyLoad(int keyDec);
+    void onShoudUpdateKeyboard(int keyDec);
+    void onCustomKeyInfoSaveSuccessful();
+    void onClickedCancel();
+    void onCustomKeyInfoSaveFailed(int operateType, int errorIndex);
+    void onHookRuningStrtusCtrl_MacroRecord(bool isStartHook);
+    void onSeniorKeysListItemHaveChanged();
+    void onMesgStartOrStopHook(bool isStartHook);
+    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    void on_pushButton_Download_clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    int m_currentProfileIndex = 1;
+    void setTexts();
+    void createFunctionPages();
+    int rowForCode(int code) const;  // index of the function page table, -1 when none
+    void showFunctionHint(int code);
+    void startHook(int mode);
+    bool hasMagneticLayerRecord(int keyDec) const;
+    bool hasCurrentLayerRecord(int keyDec) const;
+    QColor functionColour(int keyDec) const;
+    // The cap of the key with its function colours set; null when the view has no such cap.
+    keyboardButCustom* colourFunctionCap(int keyDec) const;
+
+    Ui::DCustomKeysPage* ui;
+    WindowsHookInterface m_hook;
+    int m_hookMode = 999;
+    bool m_interactiveLightOn = false;  // last setInteractiveLightHook choice
     QByteArray m_profileXmlPath;
-    int m_pressDepthKind = 999;
+    int m_profileIndex = 1;
+    ArrowWidget* m_hintPopup = nullptr;
+    QMovie* m_loadingMovie = nullptr;
+    bool m_isDownloading = false;
+    bool m_forceFunctionSelect = false;
+    int m_currentPageKind = -1;
+    QButtonGroup* m_functionButtons = nullptr;
+    QButtonGroup* m_layerButtons = nullptr;
+
+    // By row of the function page table (stacked-page order).
+    QList<QToolButton*> m_rowButtons;
+    QList<QWidget*> m_rowStackPages;
+    QList<keyFunctionPage*> m_rowPages;
+
+    DResetDefaultPage* m_defaultPage = nullptr;
+    DMacroCmdPage* m_macroPage = nullptr;
+    DChangeKeyPage* m_remapPage = nullptr;
+    DMouseKeyPage* m_mousePage = nullptr;
+    DKeyWithTextPage* m_textPage = nullptr;
+    DKeyDisablePage* m_disablePage = nullptr;
+    DMultimediaPage* m_multimediaPage = nullptr;
+    DKeyCombinationPage* m_combinationPage = nullptr;
+    DHotKeyPage* m_shortcutsPage = nullptr;
+    DChangProfilePage* m_profileSwitchPage = nullptr;
+    DKeyWithAppPage* m_applicationPage = nullptr;
+    DKeyboardLightCustomEventPage* m_keyboardLightPage = nullptr;
+    DSideLightCustomEventPage* m_sideLightPage = nullptr;
+    DKeyConfigFunctionPage* m_keyConfigPage = nullptr;
+    DSeniorKeysBindingPage* m_seniorKeysPage = nullptr;
 };

@@ -3,6 +3,13 @@
 // data manager's display texts, the keyboard link and the onboard download.
 #pragma once
 
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "devicelib/sdk_types.h"  // keyOperateInfo, macroEventInfo, seniorKeyInfoStu
 
 enum keyOperateType : int {
@@ -56,4 +63,75 @@ inline bool isKeyboardLightOperate(int type)
 inline bool isSideLightOperate(int type)
 {
     return type >= KeyOperate_SideLightEffectList && type <= KeyOperate_SideLightOff;
+}
+
+// Ids of the function buttons of the key-customisation page (and of their hover hints). A code
+// names a function page; it is not the operate type the page stores.
+enum functionPageCode : int {
+    FunctionPage_Default = 0,
+    FunctionPage_Macro = 1,
+    FunctionPage_RemapKey = 2,
+    FunctionPage_Mouse = 3,
+    FunctionPage_Text = 4,
+    FunctionPage_Disable = 5,
+    FunctionPage_Multimedia = 6,
+    FunctionPage_KeyCombination = 7,
+    FunctionPage_LaunchApplication = 8,
+    FunctionPage_Shortcuts = 9,
+    FunctionPage_SwitchProfile = 10,
+    FunctionPage_KeyConfig = 19,
+    FunctionPage_KeyboardLight = 20,
+    FunctionPage_AtmosphereLight = 30,
+    FunctionPage_SeniorKeys = 40,
+};
+
+// The function page that shows a stored record of this type; -1 for the types no page stores
+// (10 to 18, 28, 29, 35 to 39, above 40 and "no record").
+inline int pageCodeForType(int type)
+{
+    switch (type) {
+        case KeyOperate_Remap:
+            return FunctionPage_RemapKey;
+        case KeyOperate_Macro:
+            return FunctionPage_Macro;
+        case KeyOperate_KeyCombination:
+            return FunctionPage_KeyCombination;
+        case KeyOperate_Multimedia:
+            return FunctionPage_Multimedia;
+        case KeyOperate_Mouse:
+            return FunctionPage_Mouse;
+        case KeyOperate_Disable:
+            return FunctionPage_Disable;
+        case KeyOperate_Text:
+            return FunctionPage_Text;
+        case KeyOperate_SwitchProfile:
+            return FunctionPage_SwitchProfile;
+        case KeyOperate_LaunchApplication:
+            return FunctionPage_LaunchApplication;
+        case KeyOperate_Shortcut:
+            return FunctionPage_Shortcuts;
+        case KeyOperate_KeyConfig:
+            return FunctionPage_KeyConfig;
+        case KeyOperate_SeniorKey:
+            return FunctionPage_SeniorKeys;
+        default:
+            break;
+    }
+    if (isKeyboardLightOperate(type)) return FunctionPage_KeyboardLight;
+    if (isSideLightOperate(type)) return FunctionPage_AtmosphereLight;
+    return -1;
+}
+
+// A number as the store takes it: decimal Latin-1 text.
+inline QByteArray decText(int value)
+{
+    return QByteArray::number(value);
+}
+
+// The leading decimal integer of a record field (0 when there is none), read within the field even
+// when the store left it without a terminating zero.
+template <std::size_t N>
+inline int readInt(const char (&field)[N])
+{
+    return std::atoi(std::string(field, strnlen(field, N)).c_str());
 }
