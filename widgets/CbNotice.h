@@ -31,6 +31,7 @@ public:
     void setFadeTime(int ms);
     int fadeTime() const;
     int textWidth() const;
+    QString text() const { return m_text; }
     void setNoticeHeight(int px);
 
 signals:

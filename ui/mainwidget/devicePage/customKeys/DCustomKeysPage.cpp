@@ -1,5 +1,8 @@
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 
+#include "app/DDataManager.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+
 DCustomKeysPage::DCustomKeysPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName("DCustomKeysPage");
@@ -14,3 +17,10 @@ void DCustomKeysPage::setInteractiveLightHook(bool on, int mode)
 void DCustomKeysPage::retranslatePage() {}
 
 void DCustomKeysPage::applyThemeStyle() {}
+
+void DCustomKeysPage::enterCustomKeysPage(int layerIndex)
+{
+    Q_UNUSED(layerIndex);
+    for (keyboardButCustom* cap : DDataManager::instance()->getKeyButtonList())
+        if (cap) cap->setLightDisplayOn(false);
+}

@@ -17,6 +17,8 @@ public:
 
     void retranslatePage();
     void applyThemeStyle();
+    // The tab is brought to front with the key layer shown: the key caps stop showing light colours.
+    void enterCustomKeysPage(int layerIndex);
 
 signals:
     void sigDefaultLayerAndFnLayerSwitch(int pageIndex);

@@ -14,6 +14,8 @@ public:
 
     void retranslatePage();
     void applyThemeStyle();
+    // The tab is brought to front: the key caps show light colours again.
+    void enterLightsPage();
 
 signals:
     void sigSomeMessageTip_LightsConfigPage(QString strTip);
