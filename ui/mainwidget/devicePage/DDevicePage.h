@@ -25,6 +25,7 @@ class QLayout;
 class QTimer;
 class ArrowWidget;
 class CbNotice;
+class DDataManager;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
@@ -223,6 +224,8 @@ private:
     // Sends the selection bitmap of the given (row, column) keys and clears the live travel.
     void sendTravelSelection(const QList<QPair<int, int>>& keys);
     QList<QPair<int, int>> dragSelectedKeys() const;
+    // Writes anti-shake or rate of return and keeps the value once the keyboard took the command.
+    void writeTravelSetting(int subCommand, int value, void (DDataManager::*store)(int));
     // The drag selection changed while the trigger tab is shown.
     void travelSelectionChanged(int operateType, int indexX, int indexY);
     // Stacks the drag area over the keyboard view (true) or beneath it.

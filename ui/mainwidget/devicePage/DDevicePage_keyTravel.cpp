@@ -102,26 +102,25 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
     });
 }
 
-void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
+void DDevicePage::writeTravelSetting(int subCommand, int value, void (DDataManager::*store)(int))
 {
     if (!m_currentHid) return;
-    const int result = sendTravelCommand(HID_MAGNETIC_ANTI_SHAKE, [=](unsigned char* r) {
+    const int result = sendTravelCommand(subCommand, [value](unsigned char* r) {
         r[7] = 1;  // write
-        r[8] = static_cast<unsigned char>(KeyAntiShakeNum);
+        r[8] = static_cast<unsigned char>(value);
     });
-    if (result >= 0) DDataManager::instance()->setKeyAntiShakeNum(KeyAntiShakeNum);
+    if (result >= 0) (DDataManager::instance()->*store)(value);
     onEveryPageBackTip(result < 0 ? tr("Operate failed") : tr("Operate successful"));
+}
+
+void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
+{
+    writeTravelSetting(HID_MAGNETIC_ANTI_SHAKE, KeyAntiShakeNum, &DDataManager::setKeyAntiShakeNum);
 }
 
 void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
 {
-    if (!m_currentHid) return;
-    const int result = sendTravelCommand(HID_MAGNETIC_RATE_OF_RETURN, [=](unsigned char* r) {
-        r[7] = 1;  // write
-        r[8] = static_cast<unsigned char>(rateOfReturnNumDel);
-    });
-    if (result >= 0) DDataManager::instance()->setKeyRateOfReturnNum(rateOfReturnNumDel);
-    onEveryPageBackTip(result < 0 ? tr("Operate failed") : tr("Operate successful"));
+    writeTravelSetting(HID_MAGNETIC_RATE_OF_RETURN, rateOfReturnNumDel, &DDataManager::setKeyRateOfReturnNum);
 }
 
 // ---- calibration ----------------------------------------------------------------------------------

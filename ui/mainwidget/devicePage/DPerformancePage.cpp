@@ -25,6 +25,20 @@ const SettingsProgram kKeyboardSettingsPrograms[] = {
     {"cinnamon-settings", "keyboard"},
 };
 
+// An integer range whose upper bound also holds while typing: a number above it is refused at once
+// (more digits only make it larger), one below the lower bound stays typeable on the way to a valid one.
+class SleepTimeValidator : public QIntValidator {
+public:
+    using QIntValidator::QIntValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const State state = QIntValidator::validate(input, pos);
+        bool ok = false;
+        const int value = input.toInt(&ok);
+        return state == Intermediate && ok && value > top() ? Invalid : state;
+    }
+};
+
 const char* onOff(bool on)
 {
     return on ? "1" : "0";
@@ -42,8 +56,8 @@ DPerformancePage::DPerformancePage(QWidget* parent) : QWidget(parent), ui(new Ui
 {
     ui->setupUi(this);
     setTranslatedTexts();
-    ui->lineEdit_LightSleep->setValidator(new QIntValidator(0, 60000, ui->lineEdit_LightSleep));
-    ui->lineEdit_KeyboardSleep->setValidator(new QIntValidator(5, 1000, ui->lineEdit_KeyboardSleep));
+    ui->lineEdit_LightSleep->setValidator(new SleepTimeValidator(0, 60000, ui->lineEdit_LightSleep));
+    ui->lineEdit_KeyboardSleep->setValidator(new SleepTimeValidator(5, 1000, ui->lineEdit_KeyboardSleep));
     ui->pushButton_Restore->hide();
     ui->pushButton_keyboardProperties->setVisible(!keyboardSettingsCommand().isEmpty());
 }
