@@ -31,8 +31,8 @@ public:
     void setFadeTime(int ms);
     int fadeTime() const;
     int textWidth() const;
+    QString text() const { return m_text; }
     void setNoticeHeight(int px);
-    QString text() const { return m_text; }  // the text last shown
 
 signals:
     void sigFinished();

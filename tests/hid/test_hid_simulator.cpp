@@ -63,6 +63,7 @@ private slots:
     void storedSettings();
     void checkerFindings_data();
     void checkerFindings();
+    void travelBitmapFindings();
     void wellFormedTrafficIsClean();
     void packetSequences();
     void streamFrames();
@@ -210,6 +211,8 @@ void TestHidSimulator::checkerFindings_data()
     QTest::newRow("short serial") << hostReport(0x15, {{5, 0x20}, {6, 'a'}}) << "1 characters";
     QTest::newRow("unknown travel sub") << hostReport(0x29, {{5, 0x18}, {6, 0x08}}) << "unknown sub-command";
     QTest::newRow("unknown command") << hostReport(0x33) << "unknown command 0x33";
+    QTest::newRow("travel without magnetic switches")
+        << hostReport(0x29, {{5, 0x18}, {6, 4}}) << "without magnetic switches";
     QTest::newRow("full key without 0x05") << hostReport(0x04, {{5, 0x15}}) << "no full-key report";
 }
 
@@ -226,6 +229,40 @@ void TestHidSimulator::checkerFindings()
              QByteArray(reinterpret_cast<const char*>(host.b), 64));
     quorinsim::clearReceived("sim:QK108:1");
     QVERIFY(quorinsim::violations("sim:QK108:1").empty());
+}
+
+// Travel bitmaps name keys of the keyboard only: a position without a key, bits 6 and 7 of a column
+// byte, and a query of a position without a key are findings; a bitmap of real keys is not.
+void TestHidSimulator::travelBitmapFindings()
+{
+    const std::string p = "sim:QM84:1";
+    quorinsim::State st;
+    QVERIFY(quorinsim::state(p, &st));
+    int holeRow = -1, holeColumn = -1;
+    for (int c = 0; c < 22 && holeRow < 0; ++c)
+        for (int r = 0; r < 6 && holeRow < 0; ++r)
+            if (!(st.keyMatrix[c] >> r & 1)) holeRow = r, holeColumn = c;
+    QVERIFY(holeRow >= 0);
+    const uint8_t hole = static_cast<uint8_t>(1 << holeRow);
+    SimHandle kb(p);
+    kb.write(hostReport(0x29, {{5, 0x18}, {6, 2}, {7, st.keyMatrix[0]}}));
+    QVERIFY2(quorinsim::violations(p).empty(), qPrintable(violationsText(p)));
+
+    const struct {
+        Report report;
+        QString finding;
+    } cases[] = {
+        {hostReport(0x29, {{5, 0x18}, {6, 2}, {7 + holeColumn, hole}}), "bitmap key"},
+        {hostReport(0x29, {{5, 0x18}, {6, 0x0D}, {7 + holeColumn, hole}, {29, 10}}), "bitmap key"},
+        {hostReport(0x29, {{5, 0x18}, {6, 0}, {7, 0x40}}), "bit 6 or 7"},
+        {hostReport(0x29, {{5, 0x18}, {6, 2}, {8, 0x80}}), "bit 6 or 7"},
+        {hostReport(0x29, {{5, 0x18}, {6, 5}, {7, uint8_t(holeRow)}, {8, uint8_t(holeColumn)}}), "key ("},
+    };
+    for (const auto& c : cases) {
+        quorinsim::clearReceived(p);
+        kb.write(c.report);
+        QVERIFY2(hasViolation(p, c.finding), qPrintable(c.finding + ": " + violationsText(p)));
+    }
 }
 
 // What the program sends to a keyboard in a session, in the shapes it builds them.

@@ -520,17 +520,33 @@ void SimKeyboard::onTravel(const uint8_t* r, int64_t now)
         }
         return &st.travel[row * kColumns + col];
     };
+    // A bitmap names keys of this keyboard only, in rows 0 to 5 (bits 6 and 7 stay clear).
+    auto checkBitmap = [&] {
+        for (int c = 0; c < kColumns; ++c) {
+            if (r[7 + c] & 0xC0)
+                violation("command 0x29 sub " + hex2(sub) + ": column " + std::to_string(c) + " byte " +
+                          hex2(r[7 + c]) + " sets bit 6 or 7");
+            for (int row = 0; row < kRows; ++row)
+                if ((r[7 + c] & (1 << row)) && !hasKey(row, c))
+                    violation("command 0x29 sub " + hex2(sub) + ": bitmap key (" + std::to_string(row) +
+                              ", " + std::to_string(c) + ")");
+        }
+    };
+    if (!m_model || !m_model->info.magnetic)
+        violation("command 0x29 to a keyboard without magnetic switches");
     switch (sub) {
         case 0x00:
         case 0x01:
         case 0x0C:
         case 0x0D:
+            checkBitmap();
             for (int c = 0; c < kColumns; ++c)
                 for (int row = 0; row < kRows; ++row)
                     if (r[7 + c] & (1 << row))
                         st.travel[row * kColumns + c] = quorinsim::TravelKey{sub, r[29], r[30], r[31], r[32]};
             break;
         case 0x02:
+            checkBitmap();
             std::memcpy(st.travelSelection, r + 7, 22);
             st.travelViewActive = true;
             break;

@@ -509,56 +509,12 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 // The selected keyboard's state, enumeration, profiles, lights and key travel fill these in;
 // until a keyboard can be selected they have nothing to act on.
 
-void DDevicePage::onCurIndexChangedMainPage(int selIndex)
-{
-    m_mainTabId = selIndex;
-    switch (selIndex) {
-        case 0:
-            ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
-            m_customKeysPage->enterCustomKeysPage(m_currentLayer);
-            ui->label_ChangModeTest->setText("Keyboard");
-            break;
-        case 1:
-            ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
-            m_lightsConfigPage->enterLightsPage();
-            ui->label_ChangModeTest->setText("Light");
-            break;
-        case 2:
-            ui->stackedWidget->setCurrentWidget(ui->page_Performance);
-            ui->label_ChangModeTest->setText("Keyboard");
-            break;
-        case 4:
-            ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
-            ui->label_ChangModeTest->setText("Trigger");
-            break;
-        default:
-            break;
-    }
-}
-
 void DDevicePage::onTimerChangingBatteryNum() {}
 
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
     Q_UNUSED(strMacroIndex);
     Q_UNUSED(strMacroName);
-}
-
-void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
-{
-    Q_UNUSED(indexX);
-    Q_UNUSED(indexY);
-}
-
-void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
-{
-    Q_UNUSED(keyPointX);
-    Q_UNUSED(keyPointY);
-}
-
-void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
-{
-    Q_UNUSED(keyCalibrationStatus);
 }
 
 void DDevicePage::onTheKeyboardIntoDownloading() {}
@@ -595,50 +551,6 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
     Q_UNUSED(colorInfo);
 }
 
-void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime,
-                                              int prohibitSleepStatus)
-{
-    Q_UNUSED(lightSleepTime);
-    Q_UNUSED(keyboardSleepTime);
-    Q_UNUSED(prohibitSleepStatus);
-}
-
-void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
-{
-    Q_UNUSED(feature1);
-    Q_UNUSED(feature2);
-    Q_UNUSED(feature3);
-    Q_UNUSED(feature4);
-}
-
-void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
-                                           int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
-{
-    Q_UNUSED(selMode);
-    Q_UNUSED(strengthNum_L);
-    Q_UNUSED(strengthNum_R);
-    Q_UNUSED(strengthNum_QuickTrigger_L);
-    Q_UNUSED(strengthNum_QuickTrigger_R);
-}
-
-void DDevicePage::onMagnetsKeyboardDefaultSensitivity() {}
-
-void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
-{
-    Q_UNUSED(KeyAntiShakeNum);
-}
-
-void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
-{
-    Q_UNUSED(rateOfReturnNumDel);
-}
-
-void DDevicePage::onCalibrationMode(int selMode)
-{
-    Q_UNUSED(selMode);
-}
-
-void DDevicePage::onKeyCalibrationStartRuning() {}
 
 // ---- reports of the selected keyboard's link -------------------------------------------------
 // The device list connects every link here and passes on only the selected keyboard's reports.
@@ -673,7 +585,10 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
     Q_UNUSED(strHidName);
 }
 
-void DDevicePage::onSleepTimeSetSuccessful() {}
+void DDevicePage::onSleepTimeSetSuccessful()
+{
+    m_sleepTimeAcked = true;
+}
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {

@@ -25,6 +25,7 @@ class QLayout;
 class QTimer;
 class ArrowWidget;
 class CbNotice;
+class DDataManager;
 class DCustomKeysPage;
 class DDeviceKeyboardLink;
 class DDeviceListItem;
@@ -267,6 +268,21 @@ private:
     void setUpProfilesForDevice(const hidStructInfoAll& record);
     void startLightForDevice();
 
+    // Key travel (DDevicePage_keyTravel.cpp).
+    // Sends one travel command (0x29) to the selected keyboard; fill sets the bytes after the
+    // sub-command. Returns the enqueue result, -1 without a selected keyboard.
+    int sendTravelCommand(int subCommand, const std::function<void(unsigned char*)>& fill = {});
+    // Sends the selection bitmap of the given (row, column) keys and clears the live travel.
+    void sendTravelSelection(const QList<QPair<int, int>>& keys);
+    QList<QPair<int, int>> dragSelectedKeys() const;
+    // Writes anti-shake or rate of return and keeps the value once the keyboard took the command.
+    void writeTravelSetting(int subCommand, int value, void (DDataManager::*store)(int));
+    // The drag selection changed while the trigger tab is shown.
+    void travelSelectionChanged(int operateType, int indexX, int indexY);
+    // Stacks the drag area over the keyboard view (true) or beneath it.
+    void putDragAreaOnTop(bool onTop);
+    // Every key cap stops showing light colours and forgets the last one.
+    void clearKeyCapLights();
     Ui::DDevicePage* ui = nullptr;
     CbNotice* m_notice = nullptr;
     lightDealMain* m_lightEngine = nullptr;
@@ -328,5 +344,10 @@ private:
     keyboardButCustom* m_keyCapGrid[6][22] = {};
     // The keyboard light mode last chosen on the lighting page (10: Custom).
     int m_keyboardLightMode = -1;
-    // The layer shown: -1 before a keyboard is selected, 0 the default layer, 1 the FN layer.
+    // (row, column) of the key chosen for calibration; (-1, -1) while none is.
+    QPoint m_calibrationKey{-1, -1};
+    // Set by the keyboard's acknowledgement of new sleep times.
+    bool m_sleepTimeAcked = false;
+    // A sleep-time submission is waiting for that acknowledgement.
+    bool m_sleepTimeWaiting = false;
 };

@@ -146,9 +146,7 @@ void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
 
 void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
 {
-    // Key travel and custom light act on the drag selection; nothing listens here yet.
-    Q_UNUSED(operateType);
+    // Key travel and custom light act on the drag selection.
     Q_UNUSED(selectedStatus);
-    Q_UNUSED(indexX);
-    Q_UNUSED(indexY);
+    if (m_mainTabId == kTriggerTab) travelSelectionChanged(operateType, indexX, indexY);
 }
