@@ -102,11 +102,13 @@ void installFontSubstitutes()
     if (installed) return;
     installed = true;
     // Sans-serif faces with the CJK coverage and metrics the layouts were drawn for, best first.
-    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
-                               {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
-                                QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                                QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Droid Sans Fallback"),
-                                QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    // The themes name the family in English; some forms name it in Chinese ("微软雅黑").
+    const QStringList faces = {QStringLiteral("Noto Sans CJK SC"),   QStringLiteral("Noto Sans CJK TC"),
+                               QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                               QStringLiteral("WenQuanYi Zen Hei"),  QStringLiteral("Droid Sans Fallback"),
+                               QStringLiteral("Noto Sans"),          QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), faces);
+    QFont::insertSubstitutions(QString::fromUtf8("\u5fae\u8f6f\u96c5\u9ed1"), faces);
 }
 
 }  // namespace themeConfig
