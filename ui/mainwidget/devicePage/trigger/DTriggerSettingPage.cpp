@@ -244,10 +244,13 @@ void DTriggerSettingPage::applyThemeStyle()
                             ui->horizontalSlider_ReleaseJourney})
         slider->setStyleSheet(sliderSheet);
 
+    // The page's background shows through the scrolled area. Qt reads an alpha of 1 as a fraction
+    // (opaque black), so the clear colour carries alpha 0.
+    const QString clear = QStringLiteral("0,0,0,0");
     ui->scrollArea->setStyleSheet(
-        QString("QScrollArea#scrollArea{ background-color: rgba(%1); }").arg("0,0,0,1"));
+        QString("QScrollArea#scrollArea{ background-color: rgba(%1); }").arg(clear));
     ui->scrollAreaWidgetContents->setStyleSheet(
-        QString("QWidget#scrollAreaWidgetContents{\tbackground-color: rgba(%1); }").arg("0,0,0,1"));
+        QString("QWidget#scrollAreaWidgetContents{\tbackground-color: rgba(%1); }").arg(clear));
 
     m_scrollSheet = QString(
                         "QScrollBar:vertical{ background: transparent; width: 4px; }"
