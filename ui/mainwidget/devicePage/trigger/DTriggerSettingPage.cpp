@@ -33,6 +33,17 @@ QString css(const QString& text)
     return QString(text.count(QLatin1Char(',')) == 3 ? "rgba(%1)" : "rgb(%1)").arg(text);
 }
 
+// A stepped slider of 200 x 35 pixels with steps + 1 positions, on position 0.
+sliderCustomWidget* makeStepper(QWidget* parent, int steps)
+{
+    auto* stepper = new sliderCustomWidget(parent);
+    stepper->setWidgetSize(200, 35);
+    stepper->setMargin(6);
+    stepper->setStepCount(steps);
+    stepper->setCurrentPosition(0);
+    return stepper;
+}
+
 int rateForPosition(int position)
 {
     return 1 << qBound(0, position, 3);
@@ -66,19 +77,10 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget* parent) : QWidget(parent), ui(
     connect(m_gauge, &DSensitivityShowWidget::sigCurrentStrengthNumBack, this,
             &DTriggerSettingPage::onCurrentStrengthNumBack);
 
-    m_antiShakeSlider = new sliderCustomWidget(ui->frame_SliderNum);
-    m_antiShakeSlider->setWidgetSize(200, 35);
-    m_antiShakeSlider->setMargin(6);
-    m_antiShakeSlider->setStepCount(7);
-    m_antiShakeSlider->setCurrentPosition(0);
+    m_antiShakeSlider = makeStepper(ui->frame_SliderNum, 7);
     connect(m_antiShakeSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DTriggerSettingPage::onBackCurrentPositionNum_Speed);
-
-    m_rateSlider = new sliderCustomWidget(ui->frame_SliderRateNum);
-    m_rateSlider->setWidgetSize(200, 35);
-    m_rateSlider->setMargin(6);
-    m_rateSlider->setStepCount(3);
-    m_rateSlider->setCurrentPosition(0);
+    m_rateSlider = makeStepper(ui->frame_SliderRateNum, 3);
     connect(m_rateSlider, &sliderCustomWidget::sigBackCurrentPositionNum, this,
             &DTriggerSettingPage::onBackCurrentPositionNum_RateOfReturn);
 
