@@ -102,6 +102,17 @@ private slots:
             QVERIFY2(!p.get<QWidget>(name)->isVisible(), name);
     }
 
+    void loadingBeforeTheTabWasShown()
+    {
+        DDataManager::instance()->setSensitivityNum(40);
+        DTriggerSettingPage page;
+        page.loadCurrentSettings();
+        // Ticks 1 .. 40 over the 140-pixel gauge area: (140 / 41) i + 5.
+        QCOMPARE(page.gauge()->ticks().size(), 40);
+        QCOMPARE(page.gauge()->ticks().last(), 3 * 40 + 5);
+        QCOMPARE(page.findChild<QWidget*>("widget_SensitivityShow")->size(), QSize(168, 140));
+    }
+
     void applyRule_data()
     {
         QTest::addColumn<bool>("secondary");

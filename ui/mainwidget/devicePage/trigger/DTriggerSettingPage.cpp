@@ -291,6 +291,10 @@ void DTriggerSettingPage::loadCurrentSettings()
     const int range = data->getSensitivityNum();
     const int n = range + 1;
     // With too short a range (also before the keyboard reported one) the gauge stays empty.
+    // The key background has a fixed size: its layout gives the gauge area its size even before the
+    // tab has been shown.
+    ui->verticalLayout_3->activate();
+    ui->horizontalLayout_4->activate();
     m_gauge->setAreaSize(ui->widget_SensitivityShow->width(), ui->widget_SensitivityShow->height());
     m_gauge->setBarCount(range < kMinTravelRange ? 1 : n);
     m_gauge->setBarWidth(kGaugeBarWidth);
