@@ -76,6 +76,7 @@ private slots:
     void lightFeedback();
     void keys();
     void travelView();
+    void travelSetElsewhere();
     void bootloaderTrip();
 };
 
@@ -716,6 +717,48 @@ void TestHidSimulator::travelView()
     got = kb.read(1, 1000);
     QCOMPARE(got.at(0)[6], (unsigned char)7);
     QCOMPARE(got.at(0)[7], (unsigned char)2);
+}
+
+// Travel another program left on the keyboard, what the checker holds against an apply, and what
+// power loss ends.
+void TestHidSimulator::travelSetElsewhere()
+{
+    const std::string p = "sim:QM84:1";
+    {
+        SimHandle kb(p);
+        QVERIFY(quorinsim::setTravelRange(p, 35));
+        QVERIFY(!quorinsim::setTravelRange(p, 256));
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 4}}));
+        QCOMPARE(int(kb.read(1).at(0)[7]), 35);
+
+        QVERIFY(quorinsim::setKeyTravel(p, 2, 3, quorinsim::TravelKey{13, 10, 20, 4, 6}));
+        QVERIFY(!quorinsim::setKeyTravel(p, 6, 0, quorinsim::TravelKey{}));
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 5}, {7, 2}, {8, 3}}));
+        const auto answer = kb.read(1).at(0);
+        QCOMPARE((QList<int>{answer[7], answer[8], answer[9], answer[10], answer[11]}),
+                 (QList<int>{13, 10, 20, 4, 6}));
+
+        // Points must be ticks of the range; quick-trigger bytes are not checked.
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x0D}, {7 + 3, 1}, {29, 35}, {30, 1}, {31, 0}, {32, 200}}));
+        QVERIFY2(quorinsim::violations(p).empty(), qPrintable(violationsText(p)));
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0}, {7 + 3, 1}, {29, 0}, {30, 5}}));
+        QVERIFY(hasViolation(p, "[29] = 0 outside 1..35"));
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 1}, {7 + 3, 1}, {29, 5}, {30, 36}}));
+        QVERIFY(hasViolation(p, "[30] = 36 outside 1..35"));
+        quorinsim::clearReceived(p);
+
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 2}, {7 + 3, 1 << 2}}));  // travel view on (2, 3)
+    }
+    quorinsim::State st;
+    QVERIFY(quorinsim::state(p, &st) && st.travelViewActive);
+    QVERIFY(quorinsim::unplug(p));
+    QVERIFY(quorinsim::state(p, &st));
+    QVERIFY(!st.travelViewActive);
+    QCOMPARE(int(st.travelSelection[3]), 0);
+    const std::string again = quorinsim::replug(p);
+    QVERIFY(quorinsim::state(again, &st));
+    QCOMPARE(st.sensitivityRange, 35);
+    QCOMPARE(st.travel[2 * 22 + 3].press, 10);
 }
 
 void TestHidSimulator::bootloaderTrip()

@@ -5,6 +5,8 @@
 // never receive a travel command.
 #include <QtTest>
 
+#include <QLabel>
+
 #include "app/DDataManager.h"
 #include "keytravel_fixture.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
@@ -268,8 +270,9 @@ void TestKeyTravelPage::defaultsAntiShakeAndRateOfReturn()
     QCOMPARE(data->getKeyAntiShakeNum(), 7);
     QCOMPARE(data->getKeyRateOfReturnNum(), 3);
     emit trigger->sigMagnetsKeyboardDefaultSensitivity();
-    QCOMPARE(trigger->antiShake(), 7);  // reloaded from the data manager
-    QCOMPARE(trigger->rateOfReturn(), 3);
+    // The page shows what the data manager holds again.
+    QCOMPARE(trigger->findChild<QLabel*>("label_AntiShake")->text(), QString("7"));
+    QCOMPARE(trigger->findChild<QLabel*>("label_Rate")->text(), QString("3K"));
     QVERIFY(flushed(page.get(), path));
 
     const auto sent = receivedOf(path, HID_CMD_MAGNETIC);

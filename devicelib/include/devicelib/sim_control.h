@@ -68,6 +68,11 @@ bool sendInvalidStatus(const std::string& path);
 bool pressKey(const std::string& path, int row, int column);
 bool releaseKey(const std::string& path, int row, int column);
 bool sendLiveTravel(const std::string& path, int row, int column, int travel);  // 0x21 sub 1
+// Key travel as another program left it: the range the keyboard reports (0..255; 0x29 sub 4)
+// and one key's stored travel (answered to 0x29 sub 5), unchecked.
+struct TravelKey;
+bool setTravelRange(const std::string& path, int range);
+bool setKeyTravel(const std::string& path, int row, int column, const TravelKey& travel);
 // A light change made on the keyboard: 0x07 (target 0) or 0x08 (target 1) with the record's
 // 12 wire bytes [6..17]; and 0x09 with the custom light in use.
 bool changeLightOnKeyboard(const std::string& path, int target, const uint8_t record12[12]);

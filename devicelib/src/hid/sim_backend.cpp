@@ -123,6 +123,9 @@ public:
         k.st.present = false;
         k.generation = ++m_generation;
         k.clearOutbox();
+        // Power loss ends the travel view; per-key travel, range, rate and anti-shake are kept.
+        std::memset(k.st.travelSelection, 0, sizeof k.st.travelSelection);
+        k.st.travelViewActive = false;
         if (notices) notices->emplace_back(interfaceName(k), false);
         changed.notify_all();
     }
@@ -683,6 +686,24 @@ bool sendLiveTravel(const std::string& path, int row, int column, int travel)
     return withDevice(path, [&](SimKeyboard& k, Notices&) {
         if (!k.present) return false;
         k.liveTravel(row, column, travel, devicelib::nowMicros());
+        return true;
+    });
+}
+
+bool setTravelRange(const std::string& path, int range)
+{
+    if (range < 0 || range > 255) return false;
+    return withDevice(path, [&](SimKeyboard& k, Notices&) {
+        k.st.sensitivityRange = range;
+        return true;
+    });
+}
+
+bool setKeyTravel(const std::string& path, int row, int column, const TravelKey& travel)
+{
+    return withDevice(path, [&](SimKeyboard& k, Notices&) {
+        if (!k.hasKey(row, column)) return false;
+        k.st.travel[row * 22 + column] = travel;
         return true;
     });
 }

@@ -540,6 +540,11 @@ void SimKeyboard::onTravel(const uint8_t* r, int64_t now)
         case 0x0C:
         case 0x0D:
             checkBitmap();
+            // Press and release points are ticks of the travel range; quick-trigger bytes are free.
+            for (int i : {29, 30})
+                if (r[i] == 0 || r[i] > st.sensitivityRange)
+                    violation("command 0x29 sub " + hex2(sub) + ": [" + std::to_string(i) + "] = " +
+                              std::to_string(r[i]) + " outside 1.." + std::to_string(st.sensitivityRange));
             for (int c = 0; c < kColumns; ++c)
                 for (int row = 0; row < kRows; ++row)
                     if (r[7 + c] & (1 << row))
