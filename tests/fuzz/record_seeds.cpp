@@ -97,7 +97,7 @@ int recordStores(const QString& out, const QString& scratch)
     }
 
     int files = 0;
-    for (const QString& name : {"appProfile.xml", "appMacro.xml", "SeniorKeyConfig.xml"}) {
+    for (const char* name : {"appProfile.xml", "appMacro.xml", "SeniorKeyConfig.xml"}) {
         const QByteArray data = readFile(scratch + "/" + name);
         if (data.isEmpty()) continue;
         files += writeFile(out + "/store_xml/" + name, data);
