@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the parsers: builds the fuzz targets with clang (libFuzzer, ASan, UBSan) into build/fuzz
-# and runs each for a bounded time, starting from its committed seeds (tests/fuzz/seeds) with its
+# and runs each for a bounded time, starting from its committed seeds (tests/fuzz/seeds, recorded by
+# build/fuzz/fuzz_record_seeds <folder>; the model table's seed is models.json itself) with its
 # dictionary. New inputs collect in build/fuzz/corpus/<target>, crash inputs in
 # build/fuzz/crashes/<target>. Prints each target's executions per second and coverage.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
@@ -29,12 +30,15 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   crashes="$build/crashes/$t"
   mkdir -p "$corpus" "$crashes"
+  seeds=()
+  [ -d "$here/tests/fuzz/seeds/$t" ] && seeds+=("$here/tests/fuzz/seeds/$t")
+  [ "$t" = models ] && cp "$here/devicelib/src/hid/models.json" "$corpus/"  # the real table is the seed
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
         -artifact_prefix="$crashes/")
   [ -n "${dict[$t]:-}" ] && args+=(-dict="$here/tests/fuzz/dicts/${dict[$t]}.dict")
   log="$build/$t.log"
   echo "==== fuzz_$t for $seconds s"
-  if "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "$here/tests/fuzz/seeds/$t" >"$log" 2>&1; then
+  if "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     result=ok
   else
     result="CRASH (inputs in $crashes)"
