@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <QGuiApplication>
-
 #include "app/DDataManager.h"
 #include "app/windowHookBackend.h"
 #include "platform/x11/X11InputCapture.h"
@@ -104,7 +102,7 @@ public:
             qDebug().noquote() << "Keyboard hook: X11 desktop-wide capture";
             return 0;
         }
-        if (!qGuiApp || m_window.installKeyboardHook() != 0) return x11Error;
+        if (m_window.installKeyboardHook() != 0) return x11Error;  // no GUI application
         m_active = &m_window;
         qDebug().noquote() << QString::asprintf(
             "Keyboard hook: program windows only (X11 capture unavailable, error code=%ld)", x11Error);

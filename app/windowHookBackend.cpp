@@ -16,6 +16,12 @@ constexpr int kVkLeftAlt = 0xA4;
 constexpr int kVkRightAlt = 0xA5;
 constexpr int kWheelStep = 120;
 
+// The application when it is a GUI one (qGuiApp alone would also name a bare core application).
+QGuiApplication* guiApplication()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
+
 }  // namespace
 
 class WindowHookBackend::Filter : public QObject {
@@ -131,21 +137,23 @@ WindowHookBackend::WindowHookBackend() : m_filter(new Filter) {}
 
 WindowHookBackend::~WindowHookBackend()
 {
-    if (qGuiApp) qGuiApp->removeEventFilter(m_filter.get());
+    if (QGuiApplication* app = guiApplication()) app->removeEventFilter(m_filter.get());
 }
 
 long WindowHookBackend::installKeyboardHook()
 {
-    if (!qGuiApp) return 1;
-    if (!m_filter->mouse) qGuiApp->installEventFilter(m_filter.get());
+    QGuiApplication* app = guiApplication();
+    if (!app) return 1;
+    if (!m_filter->mouse) app->installEventFilter(m_filter.get());
     m_filter->keyboard = true;
     return 0;
 }
 
 long WindowHookBackend::installMouseHook()
 {
-    if (!qGuiApp) return 1;
-    if (!m_filter->keyboard) qGuiApp->installEventFilter(m_filter.get());
+    QGuiApplication* app = guiApplication();
+    if (!app) return 1;
+    if (!m_filter->keyboard) app->installEventFilter(m_filter.get());
     m_filter->mouse = true;
     return 0;
 }
@@ -153,13 +161,15 @@ long WindowHookBackend::installMouseHook()
 void WindowHookBackend::removeKeyboardHook()
 {
     m_filter->keyboard = false;
-    if (!m_filter->mouse && qGuiApp) qGuiApp->removeEventFilter(m_filter.get());
+    if (QGuiApplication* app = guiApplication(); app && !m_filter->mouse)
+        app->removeEventFilter(m_filter.get());
 }
 
 void WindowHookBackend::removeMouseHook()
 {
     m_filter->mouse = false;
-    if (!m_filter->keyboard && qGuiApp) qGuiApp->removeEventFilter(m_filter.get());
+    if (QGuiApplication* app = guiApplication(); app && !m_filter->keyboard)
+        app->removeEventFilter(m_filter.get());
 }
 
 void WindowHookBackend::setSwallowKeys(bool)
