@@ -38,6 +38,8 @@ void feed(DDeviceKeyboardLink& link, const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // The handlers log every odd report and file; at thousands of inputs a second that is noise.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     g_home = new QTemporaryDir;
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qputenv(name, QFile::encodeName(g_home->path() + "/" + name));

@@ -17,6 +17,8 @@ QByteArray g_path;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // The handlers log every odd report and file; at thousands of inputs a second that is noise.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QCoreApplication app(*argc, *argv);
     g_dir = new QTemporaryDir;
     g_path = QFile::encodeName(g_dir->path() + "/store.xml");
