@@ -140,36 +140,41 @@ WindowHookBackend::~WindowHookBackend()
     if (QGuiApplication* app = guiApplication()) app->removeEventFilter(m_filter.get());
 }
 
-long WindowHookBackend::installKeyboardHook()
+// One filter serves both hooks: installing it again only moves it to the front.
+long WindowHookBackend::install(bool Filter::*hook)
 {
     QGuiApplication* app = guiApplication();
     if (!app) return 1;
-    if (!m_filter->mouse) app->installEventFilter(m_filter.get());
-    m_filter->keyboard = true;
+    app->installEventFilter(m_filter.get());
+    m_filter.get()->*hook = true;
     return 0;
+}
+
+void WindowHookBackend::remove(bool Filter::*hook)
+{
+    m_filter.get()->*hook = false;
+    if (QGuiApplication* app = guiApplication(); app && !m_filter->keyboard && !m_filter->mouse)
+        app->removeEventFilter(m_filter.get());
+}
+
+long WindowHookBackend::installKeyboardHook()
+{
+    return install(&Filter::keyboard);
 }
 
 long WindowHookBackend::installMouseHook()
 {
-    QGuiApplication* app = guiApplication();
-    if (!app) return 1;
-    if (!m_filter->keyboard) app->installEventFilter(m_filter.get());
-    m_filter->mouse = true;
-    return 0;
+    return install(&Filter::mouse);
 }
 
 void WindowHookBackend::removeKeyboardHook()
 {
-    m_filter->keyboard = false;
-    if (QGuiApplication* app = guiApplication(); app && !m_filter->mouse)
-        app->removeEventFilter(m_filter.get());
+    remove(&Filter::keyboard);
 }
 
 void WindowHookBackend::removeMouseHook()
 {
-    m_filter->mouse = false;
-    if (QGuiApplication* app = guiApplication(); app && !m_filter->keyboard)
-        app->removeEventFilter(m_filter.get());
+    remove(&Filter::mouse);
 }
 
 void WindowHookBackend::setSwallowKeys(bool)

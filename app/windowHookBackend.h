@@ -33,5 +33,8 @@ public:
     class Filter;
 
 private:
+    long install(bool Filter::*hook);
+    void remove(bool Filter::*hook);
+
     std::unique_ptr<Filter> m_filter;
 };
