@@ -186,7 +186,9 @@ void TestStartupInstance::secondStartWakesRunningInstance()
     const Run second = runToEnd(otherData.environment(home.runtimeDir()), args);
     QCOMPARE(second.exitCode, 1);
     qInfo("second start ended after %lld ms", second.ms);
-    QVERIFY2(second.ms < 1500, qPrintable(QString("took %1 ms").arg(second.ms)));
+    // Handed over at once, not after the wait for a silent holder (10 s); the margin is for a loaded
+    // machine and the sanitizer builds, where a process start alone can take a second.
+    QVERIFY2(second.ms < 5000, qPrintable(QString("took %1 ms").arg(second.ms)));
     QVERIFY(!QFile::exists(otherData.dataHome() + "/startup_probe"));
 
     QCOMPARE(waitForLine(*first, "state visible=1 minimized=0", 5000),
