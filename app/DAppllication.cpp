@@ -32,8 +32,8 @@ const int kConnectWaitMs = 500;
 const int kWriteWaitMs = 30000;
 const int kReadWaitMs = 1000;
 // How long a start that finds the segment held by a live process waits for that process (a first
-// instance still starting up) to answer on the socket.
-const int kStartingInstanceWaitMs = 2000;
+// instance still starting up, slow under load) to answer on the socket before it gives up and ends.
+const int kStartingInstanceWaitMs = 10000;
 
 QString userSettingsPath(const QString& userConfigDir)
 {
@@ -74,6 +74,11 @@ bool DInstanceSegment::reclaim()
     m_memory.reset(new QSharedMemory);
     m_memory->setNativeKey(m_key);
     return create();
+}
+
+void DInstanceSegment::release()
+{
+    m_memory->detach();
 }
 
 DAppllication::DAppllication(const QString& id, int& argc, char** argv, bool alreadyRunning,
@@ -195,19 +200,19 @@ void DAppllication::checkRunningInstance()
     if (m_alreadyRunning) {
         // The segment exists but no instance answers. Either it was left by a process that ended
         // without removing it (a crash, a kill), or its owner is a first instance that is still
-        // starting and not listening yet.
+        // starting and not listening yet: that one is waited for, never started beside.
         if (!reclaimStaleSegment()) {
             QElapsedTimer waited;
             waited.start();
-            while (waited.elapsed() < kStartingInstanceWaitMs) {
+            bool answered = false;
+            while (!answered && waited.elapsed() < kStartingInstanceWaitMs) {
                 QThread::msleep(100);
-                if (sendToRunningInstance(kConnectWaitMs)) {
-                    m_isRunning = true;
-                    return;
-                }
+                answered = sendToRunningInstance(kConnectWaitMs);
             }
-            qDebug().noquote()
-                << "--------------- single-instance segment held, nobody answers: starting anyway";
+            if (!answered)
+                qDebug().noquote() << "--------------- single-instance segment held, nobody answers: ending";
+            m_isRunning = true;
+            return;
         }
         m_alreadyRunning = false;
         initApp();
@@ -243,13 +248,24 @@ void DAppllication::startLocalServer()
 {
     m_localServer = new QLocalServer(this);
     connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
-    if (!m_localServer->listen(m_serverName)) {
-        if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
-            // A socket file left by an instance that ended without closing it.
-            QLocalServer::removeServer(m_serverName);
-            m_localServer->listen(m_serverName);
-        }
+    if (m_localServer->listen(m_serverName)) return;
+    if (m_localServer->serverError() != QAbstractSocket::AddressInUseError) return;
+    // A socket file left by an instance that ended without closing it is removed; one that a live
+    // process listens on (its connection only timed out, it was not refused) is left alone.
+    QLocalSocket probe;
+    probe.connectToServer(m_serverName);
+    if (probe.waitForConnected(kConnectWaitMs) || probe.error() != QLocalSocket::ConnectionRefusedError) {
+        qDebug().noquote() << "--------------- local socket busy, not listening:" << m_serverName;
+        return;
     }
+    QLocalServer::removeServer(m_serverName);
+    m_localServer->listen(m_serverName);
+}
+
+void DAppllication::releaseInstance()
+{
+    if (m_localServer) m_localServer->close();
+    if (m_segment) m_segment->release();
 }
 
 void DAppllication::newLocalConnection()
@@ -286,6 +302,8 @@ void DAppllication::onLoginFinished(bool ok)
     // The settings dialog switches the translation through the application object.
     DSettingsDia::setLanguageSwitcher([this](int index) { return switchLanguage(index); });
     m_mainWidget = new DMainWidget();
+    connect(m_mainWidget, &DMainWidget::sigProcessEnding, this, &DAppllication::releaseInstance,
+            Qt::DirectConnection);
     m_mainWidget->activateWindow();
     m_mainWidget->show();
     m_activationWidget = m_mainWidget;

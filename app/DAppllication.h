@@ -4,9 +4,13 @@
 //
 // The rendezvous of the instances is per user: a one-byte System V shared-memory segment and a local
 // socket, both named in the user's runtime directory ($XDG_RUNTIME_DIR), or in the temporary
-// directory with the user id in their names when there is none. A segment found without an instance
-// answering on the socket is the leftover of a process that did not end cleanly: it is removed and
-// the start goes on as the first instance.
+// directory with the user id in their names when there is none. The quit paths end the process
+// without destructors, so the main window announces the end and the instance closes its socket and
+// removes its segment then. A segment that no process is attached to is the leftover of a process
+// that did not end cleanly (a crash, a kill): it is removed and the start goes on as the first
+// instance. A segment a live process holds is never taken over: when that process does not answer
+// on the socket in time, the start ends as a later start does. A socket file is removed only when a
+// connection to it is refused.
 #pragma once
 
 #include <QString>
@@ -39,6 +43,8 @@ public:
     // Removes an existing segment that no process is attached to and creates it again; false when
     // a live process holds it.
     bool reclaim();
+    // Detaches from the segment; the last process to detach removes it.
+    void release();
 
 private:
     QString m_key;
@@ -56,7 +62,8 @@ public:
 
     static DAppllication* instance();
 
-    // Another instance accepted this process's connection: main returns 1 without an event loop.
+    // Another instance accepted this process's connection, or a live process holds the segment and
+    // never answered: main returns 1 without an event loop.
     bool isRunning() const;
 
     bool switchLanguage(int index);
@@ -78,6 +85,9 @@ signals:
 public slots:
     void onLoginFinished(bool ok);
     void newLocalConnection();
+    // The process is about to end without destructors: closes the local server (removing its socket
+    // file) and removes the segment.
+    void releaseInstance();
 
 private:
     void initApp();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/DDataManager.h"
+#include "app/windowHookBackend.h"
 #include "platform/x11/X11InputCapture.h"
 
 namespace {
@@ -89,6 +90,54 @@ private:
     bool m_mouse = false;
 };
 
+// The desktop's backend: the X11 session when its capture starts, otherwise the program's own
+// windows. The layer is chosen when the keyboard hook is installed; the mouse hook follows it.
+class DesktopHookBackend : public HookBackend {
+public:
+    long installKeyboardHook() override
+    {
+        const long x11Error = m_x11.installKeyboardHook();
+        if (x11Error == 0) {
+            m_active = &m_x11;
+            qDebug().noquote() << "Keyboard hook: X11 desktop-wide capture";
+            return 0;
+        }
+        if (m_window.installKeyboardHook() != 0) return x11Error;  // no GUI application
+        m_active = &m_window;
+        qDebug().noquote() << QString::asprintf(
+            "Keyboard hook: program windows only (X11 capture unavailable, error code=%ld)", x11Error);
+        return 0;
+    }
+    long installMouseHook() override
+    {
+        const long error = m_active ? m_active->installMouseHook() : 1;
+        m_mouse = error == 0;
+        return error;
+    }
+    void removeKeyboardHook() override
+    {
+        if (m_active) m_active->removeKeyboardHook();
+        if (!m_mouse) m_active = nullptr;
+    }
+    void removeMouseHook() override
+    {
+        if (m_active) m_active->removeMouseHook();
+        m_mouse = false;
+        m_active = nullptr;
+    }
+    void setSwallowKeys(bool swallow) override
+    {
+        if (m_active) m_active->setSwallowKeys(swallow);
+    }
+    HookLayer layer() const override { return m_active ? m_active->layer() : HookLayer::None; }
+
+private:
+    X11HookBackend m_x11;
+    WindowHookBackend m_window;
+    HookBackend* m_active = nullptr;  // the layer of the installed hooks
+    bool m_mouse = false;
+};
+
 // Process-wide state: the procedures are called without an object and find it by name.
 QMap<QString, WindowsHookInterface*> g_registry;
 HookBackend* g_backend = nullptr;         // set by setBackend
@@ -105,7 +154,7 @@ HookBackend* backend()
     }
     if (!g_desktopBackend) {
         // Lives until the process ends, like the hooks it stands for.
-        g_desktopBackend = new X11HookBackend;
+        g_desktopBackend = new DesktopHookBackend;
     }
     return g_desktopBackend;
 }
@@ -268,6 +317,11 @@ void WindowsHookInterface::setBackend(HookBackend* newBackend)
 {
     removeHooks();
     g_backend = newBackend;
+}
+
+HookLayer WindowsHookInterface::activeLayer()
+{
+    return g_keyboardHook ? backend()->layer() : HookLayer::None;
 }
 
 QList<int> WindowsHookInterface::heldKeys()

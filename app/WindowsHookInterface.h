@@ -14,7 +14,9 @@
 // page owns the program's one hook object and always stops it before starting it again.
 //
 // The installation of the hooks and the delivery of events belong to a backend (HookBackend): the
-// desktop's own one records the X11 session (platform/x11); tests put a fake one in its place.
+// desktop's own one records the X11 session (platform/x11) and, where that cannot start and a GUI
+// application exists, falls back to the program's own windows (app/windowHookBackend.h); tests put
+// a fake one in its place.
 // Everything runs on the GUI thread: the backend calls the hook procedures there, and receivers run
 // inside them.
 #pragma once
@@ -46,6 +48,11 @@ struct hookMouseRecord {
     std::uintptr_t extraInfo = 0;
 };
 
+// Where the hook sees input: nowhere (not started), the whole desktop (the X11 session), or only the
+// program's own focused windows (an application event filter, where no desktop-wide capture can
+// start, as in a Wayland session).
+enum class HookLayer { None, Desktop, ProgramWindows };
+
 class HookBackend {
 public:
     virtual ~HookBackend() = default;
@@ -57,6 +64,8 @@ public:
     // Keys are to be held back from the desktop (the procedure answers 1 for them) or not. A
     // backend that can only hold back all keys at once takes this as its switch.
     virtual void setSwallowKeys(bool swallow) = 0;
+    // The layer the installed hooks listen on.
+    virtual HookLayer layer() const { return HookLayer::Desktop; }
 };
 
 class WindowsHookInterface : public QObject {
@@ -85,6 +94,9 @@ public:
     static void setBackend(HookBackend* backend);
     // The held-key list, in the order the keys went down.
     static QList<int> heldKeys();
+    // The layer of the installed keyboard hook; None while none is installed. Pages tell the user
+    // that keys are captured only inside the program's window when it is ProgramWindows.
+    static HookLayer activeLayer();
 
 signals:
     void sigKeyboardRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);

@@ -13,8 +13,9 @@ int main(int argc, char** argv)
 
     installCrashHandler(argv[0]);
 
-    // The segment exists as long as this process runs. It is static so that it is also removed when
-    // a quit path ends the process with exit() from inside the event loop.
+    // The segment exists as long as this process runs. Static, so that exit() removes it too; the
+    // quit paths end the process without any destructor (_Exit), and the application object
+    // removes it just before (DAppllication::releaseInstance).
     static DInstanceSegment segment(kSingleInstanceKey);
     const bool alreadyRunning = !segment.create();
     if (alreadyRunning) qDebug("--------------- EXE already runing -----------------");

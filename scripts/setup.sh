@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing the program needs.
-# Safe to run again: packages already present are left alone.
+# Safe to run again: packages already present are left alone. --fuzz adds the fuzzing tools.
 set -euo pipefail
 
 PACKAGES=(
@@ -13,7 +13,12 @@ PACKAGES=(
   xvfb xauth x11-xserver-utils x11-utils
   fonts-noto-cjk fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file
+  clang-format
 )
+# scripts/setup.sh --fuzz: also what scripts/fuzz.sh needs (clang, libFuzzer, the symbolizer).
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev llvm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -337,16 +337,6 @@ private slots:
         QCOMPARE(press('B'), LRESULT(0));
         QCOMPARE(firstSpy.size(), 0);
     }
-
-    // The desktop's own backend refuses to run while the program's windows are not on X11 (here
-    // they are drawn off screen): the start fails on the logged path and records nothing.
-    void desktopBackendNeedsAnX11Session()
-    {
-        WindowsHookInterface::setBackend(nullptr);
-        QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=1");
-        QCOMPARE(m_hook->startHook(5), 0);
-        QCOMPARE(press('A'), LRESULT(0));
-    }
 };
 
 QTEST_MAIN(TestHookLogic)

@@ -211,21 +211,24 @@ private slots:
         QCOMPARE(m_edit->text(), QString());
     }
 
-    void withoutAnX11SessionTheStartFailsCleanly()
+    void waylandSessionFallsBackToTheProgramWindows()
     {
         qputenv("WAYLAND_DISPLAY", "wayland-0");
-        QTest::ignoreMessage(QtDebugMsg, "Set keyboard Hook error, error code=1");
-        QCOMPARE(m_hook->startHook(2), 0);
+        QTest::ignoreMessage(QtDebugMsg,
+                             "Keyboard hook: program windows only (X11 capture unavailable, error code=1)");
+        QCOMPARE(m_hook->startHook(2), 1);
+        QCOMPARE(WindowsHookInterface::activeLayer(), HookLayer::ProgramWindows);
+        m_hook->stopHook();
         qunsetenv("WAYLAND_DISPLAY");
-        tap(kKeyA);
-        QTRY_COMPARE(m_edit->text(), QStringLiteral("a"));
 
-        // Nothing was recorded by the failure: the next start installs for real.
+        // The layer is chosen at each start: back in the X11 session the capture is desktop-wide.
         QSignalSpy spy(m_hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
         QCOMPARE(m_hook->startHook(2), 1);
+        QCOMPARE(WindowsHookInterface::activeLayer(), HookLayer::Desktop);
+        const QString before = m_edit->text();
         tap(kKeyA);
         QTRY_COMPARE(spy.size(), 2);
-        QCOMPARE(m_edit->text(), QStringLiteral("a"));
+        QCOMPARE(m_edit->text(), before);
     }
 };
 

@@ -23,7 +23,8 @@ int recurse(int depth, volatile char* previous)
     return recurse(depth - 1, frame) + frame[1];
 }
 
-void writeThroughNull()
+// The fault is the point: the undefined-behaviour checker must let the signal happen.
+__attribute__((no_sanitize("undefined"))) void writeThroughNull()
 {
     volatile int* pointer = nullptr;
     *pointer = 1;

@@ -1,7 +1,7 @@
 // Linked with the program's own main(): once the event loop runs, reports the main window on
 // standard output ("ready visible=V minimized=M") and then every change of its visibility or state
 // ("state ..."). Environment: PROBE_MINIMIZE / PROBE_HIDE minimise / hide the window first,
-// PROBE_EXIT ends the process right after the "ready" line.
+// PROBE_EXIT ends the process right after the "ready" line, PROBE_QUIT chooses the tray's Quit then.
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -48,6 +48,8 @@ void probeMainWindow()
     if (qEnvironmentVariableIsSet("PROBE_HIDE")) window->hide();
     report("ready", window);
     if (qEnvironmentVariableIsSet("PROBE_EXIT")) ::_exit(0);
+    if (qEnvironmentVariableIsSet("PROBE_QUIT"))
+        QMetaObject::invokeMethod(window, "onQuitApp", Qt::QueuedConnection);
     window->installEventFilter(new StateReporter(window));
 }
 

@@ -1,14 +1,21 @@
 // The program started as real processes: one instance per user, a later start that wakes the
 // running one, leftovers of killed instances, and the start in the tray by the auto-start entry.
+#include <fcntl.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "processFixture.h"
 
@@ -91,6 +98,55 @@ bool segmentExists(const QString& keyFile)
     return segmentAttachments(keyFile) >= 0;
 }
 
+ino_t inodeOf(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A live process's local socket whose connection queue is full: connections to it neither succeed
+// nor are refused, as with an instance too busy to accept.
+class BusySocket {
+public:
+    explicit BusySocket(const QString& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;
+        if (::listen(m_listener, 0) != 0) return;
+        for (int i = 0; i < 8; ++i) {
+            const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            m_clients.push_back(client);
+            if (::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+                m_full = errno == EAGAIN;
+                return;
+            }
+        }
+    }
+    ~BusySocket()
+    {
+        for (int fd : m_clients) ::close(fd);
+        ::close(m_listener);
+    }
+    bool full() const { return m_full; }
+    // Takes one queued connection: the socket still belongs to this process.
+    bool accepts() const
+    {
+        const int fd = ::accept(m_listener, nullptr, nullptr);
+        if (fd < 0) return false;
+        ::close(fd);
+        return true;
+    }
+
+private:
+    int m_listener = -1;
+    std::vector<int> m_clients;
+    bool m_full = false;
+};
+
 }  // namespace
 
 class TestStartupInstance : public QObject {
@@ -102,6 +158,9 @@ private slots:
     void killedInstanceDoesNotBlockNextStart();
     void staleSocketFileIsListenedOnAgain();
     void simultaneousStartsLeaveOneInstance();
+    void trayQuitLeavesNothingBehind();
+    void liveSilentHolderEndsNextStart();
+    void busySocketIsNotRemoved();
     void instancesArePerUser();
     void autoStartTable_data();
     void autoStartTable();
@@ -127,7 +186,9 @@ void TestStartupInstance::secondStartWakesRunningInstance()
     const Run second = runToEnd(otherData.environment(home.runtimeDir()), args);
     QCOMPARE(second.exitCode, 1);
     qInfo("second start ended after %lld ms", second.ms);
-    QVERIFY2(second.ms < 1500, qPrintable(QString("took %1 ms").arg(second.ms)));
+    // Handed over at once, not after the wait for a silent holder (10 s); the margin is for a loaded
+    // machine and the sanitizer builds, where a process start alone can take a second.
+    QVERIFY2(second.ms < 5000, qPrintable(QString("took %1 ms").arg(second.ms)));
     QVERIFY(!QFile::exists(otherData.dataHome() + "/startup_probe"));
 
     QCOMPARE(waitForLine(*first, "state visible=1 minimized=0", 5000),
@@ -197,6 +258,57 @@ void TestStartupInstance::simultaneousStartsLeaveOneInstance()
     }
     QCOMPARE(ready, 1);
     QCOMPARE(ended, 1);
+}
+
+void TestStartupInstance::trayQuitLeavesNothingBehind()
+{
+    PrivateHome home;
+    auto first = start(with(home.environment(), {"PROBE_QUIT"}));
+    QVERIFY(waitForLine(*first, "ready").startsWith("ready"));
+    QVERIFY(first->waitForFinished(10000));
+    QCOMPARE(first->exitCode(), 0);
+    QVERIFY(!QFile::exists(home.runtimeDir() + "/" + kServerName));
+    QVERIFY(!segmentExists(home.runtimeDir() + "/" + kSegmentName));
+
+    // The next start finds nothing to reclaim.
+    auto next = start(with(home.environment(), {"PROBE_EXIT"}));
+    QVERIFY(waitForLine(*next, "ready").startsWith("ready"));
+    QVERIFY(next->waitForFinished(5000));
+    const QByteArray log = next->readAllStandardError();
+    QVERIFY2(!log.contains("stale"), log.constData());
+}
+
+void TestStartupInstance::liveSilentHolderEndsNextStart()
+{
+    // This test process holds the segment and never listens: a start must not become a second
+    // instance beside it, however long it waits.
+    PrivateHome home;
+    QSharedMemory holder;
+    holder.setNativeKey(home.runtimeDir() + "/" + kSegmentName);
+    QVERIFY(holder.create(1));
+    const Run run = runToEnd(home.environment());
+    QCOMPARE(run.exitCode, 1);
+    qInfo("the start gave up after %lld ms", run.ms);
+    QVERIFY(!QFile::exists(home.runtimeDir() + "/" + kServerName));
+    QCOMPARE(segmentAttachments(home.runtimeDir() + "/" + kSegmentName), 1);
+}
+
+void TestStartupInstance::busySocketIsNotRemoved()
+{
+    // Connections to the socket time out rather than being refused: it is alive, so the start may
+    // not unlink it, even though it cannot listen there itself.
+    PrivateHome home;
+    const QString socketPath = home.runtimeDir() + "/" + kServerName;
+    BusySocket busy(socketPath);
+    QVERIFY(busy.full());
+    const ino_t before = inodeOf(socketPath);
+    QVERIFY(before != 0);
+
+    auto process = start(with(home.environment(), {"PROBE_EXIT"}));
+    QVERIFY(waitForLine(*process, "ready").startsWith("ready"));
+    QVERIFY(process->waitForFinished(5000));
+    QCOMPARE(inodeOf(socketPath), before);
+    QVERIFY(busy.accepts());
 }
 
 void TestStartupInstance::instancesArePerUser()

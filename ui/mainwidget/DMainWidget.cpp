@@ -824,6 +824,7 @@ void DMainWidget::endProcessNow()
     m_userSettings->sync();
     if (m_lightSyncOffQueued && m_devicePage && m_devicePage->selectedTransport())
         QThread::msleep(kExitDrainMs);
+    emit sigProcessEnding();
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -102,6 +102,10 @@ public:
 signals:
     void sigHidDeviceConnectChanging_Into(QString hidPath);
     void sigHidDeviceConnectChanging_Remove(QString hidPath);
+    // The process ends right after this returns (no destructors run): whoever holds resources
+    // that outlive a process, such as the single-instance rendezvous, releases them here. Connect
+    // it directly.
+    void sigProcessEnding();
 
 public slots:
     void onMinApp();
