@@ -551,7 +551,6 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
     Q_UNUSED(colorInfo);
 }
 
-
 // ---- reports of the selected keyboard's link -------------------------------------------------
 // The device list connects every link here and passes on only the selected keyboard's reports.
 
