@@ -1,6 +1,6 @@
-// A private PulseAudio server for one test: its own home, runtime folder and socket, one null sink
-// "quorin_test" as the default output. The test process is pointed at it through PULSE_SERVER
-// while the fixture lives. Players of generated tones run as pacat processes.
+// A private PulseAudio server for one test or bench run: its own home, runtime folder and socket, one null
+// sink "quorin_test" as the default output. The test process is pointed at it through PULSE_SERVER while the
+// fixture lives. Players of generated tones run as pacat processes.
 #pragma once
 
 #include <QDeadlineTimer>
@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <memory>
@@ -55,7 +55,7 @@ public:
                 m_ok = pactl({QStringLiteral("set-default-sink"), QStringLiteral("quorin_test")});
                 break;
             }
-            QTest::qWait(50);
+            QThread::msleep(50);
         }
         if (!m_ok) {
             m_why =
