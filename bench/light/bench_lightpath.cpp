@@ -8,7 +8,8 @@
 //  (e) Musical Rhythm streaming to a simulated QK108, with a tone playing into a private sound
 //      server's null sink and, for comparison, with no server: CPU by thread, packets, analyses.
 // Options: --seconds N (each real-time run, default 20), --check (exit 1 when no frame arrived),
-// --mosaic FILE (only save a picture of every keyboard effect), --music (only (d) and (e)).
+// --mosaic FILE (only save a picture of every keyboard effect), --music (only (d) and (e)),
+// --music-picture FILE (only save pictures of Musical Rhythm with tones playing, then silent).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -288,6 +289,21 @@ void runEventLoop(int ms)
     loop.exec();
 }
 
+constexpr int kKey = 14, kGap = 2, kBlockW = 22 * kKey + 20, kBlockH = 6 * kKey + 18;
+
+// The engine's 6 x 22 key colours over dark caps, below a caption.
+void drawKeys(QPainter& p, const lightDealMain& engine, int x0, int y0, const QString& caption)
+{
+    p.setPen(Qt::white);
+    p.drawText(x0, y0 - 3, caption);
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 22; ++column) {
+            const QRect key(x0 + column * kKey, y0 + row * kKey, kKey - kGap, kKey - kGap);
+            p.fillRect(key, QColor(60, 60, 66));
+            p.fillRect(key, engine.keyColor(row, column));
+        }
+}
+
 // One picture of every keyboard effect after `frames` frames (left full colour off, right on),
 // each key drawn over a dark cap with the alpha the view would use; for looking at the effects.
 void saveMosaic(const QString& file, int frames)
@@ -297,11 +313,9 @@ void saveMosaic(const QString& file, int frames)
     engine.setLightSupportInfo(support({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16}), support({0}));
     engine.setLightThreadsRunning(true);
     const int modes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16};
-    constexpr int kKey = 14, kGap = 2, kBlockW = 22 * kKey + 20, kBlockH = 6 * kKey + 18;
     QImage image(2 * kBlockW, int(std::size(modes)) * kBlockH, QImage::Format_RGB32);
     image.fill(QColor(30, 30, 34));
     QPainter p(&image);
-    p.setPen(Qt::white);
     for (int m = 0; m < int(std::size(modes)); ++m)
         for (int full = 0; full < 2; ++full) {
             colorInfoData r = record(0, modes[m], full);
@@ -312,15 +326,52 @@ void saveMosaic(const QString& file, int frames)
                 if (i % 9 == 0) CQuorinHid_keyClickedSendXY(1 + i % 4, 3 + (i * 5) % 16);
                 engine.onDviceUpdateAllKeyColor();
             }
-            const int x0 = full * kBlockW + 10, y0 = m * kBlockH + 14;
-            p.drawText(x0, y0 - 3, QString("effect %1 full %2").arg(modes[m]).arg(full));
-            for (int row = 0; row < 6; ++row)
-                for (int column = 0; column < 22; ++column) {
-                    const QRect key(x0 + column * kKey, y0 + row * kKey, kKey - kGap, kKey - kGap);
-                    p.fillRect(key, QColor(60, 60, 66));
-                    p.fillRect(key, engine.keyColor(row, column));
-                }
+            drawKeys(p, engine, full * kBlockW + 10, m * kBlockH + 14,
+                     QString("effect %1 full %2").arg(modes[m]).arg(full));
         }
+    p.end();
+    image.save(file);
+    engine.setLightThreadsRunning(false);
+}
+
+// Musical Rhythm with three tones (60, 470 and 850 Hz, loud to soft) playing into a private sound
+// server: pictures of the keys every 120 ms while they play (left) and after they stopped (right).
+void saveMusicPictures(const QString& file)
+{
+    musicfx::PrivatePulse pa;
+    if (!pa.ok()) {
+        std::printf("no private sound server: %s\n", qPrintable(pa.why()));
+        return;
+    }
+    lightDealMain engine;
+    engine.setDeviceInfo(deviceRecord("", "QK108", 0, 108));
+    engine.setLightSupportInfo(support({0, 2, 100}), support({0}));
+    engine.initMusicalRhythm(108, 11, 30.0, 930.0);
+    colorInfoData r = record(0, 100, 1);
+    r.brightness = 5;
+    r.bottomR = 0, r.bottomG = 0, r.bottomB = 60;
+    engine.setKeyboardColorInfo(r);
+    engine.setActive(true);
+    engine.setLightThreadsRunning(true);
+    const int seconds = 30;
+    pa.play(musicfx::tone(60.0, 0.4, 44100 * seconds), QStringLiteral("quorin_test"));
+    pa.play(musicfx::tone(470.0, 0.05, 44100 * seconds), QStringLiteral("quorin_test"));
+    pa.play(musicfx::tone(850.0, 0.006, 44100 * seconds), QStringLiteral("quorin_test"));
+    constexpr int shots = 6;
+    QImage image(2 * kBlockW, shots * kBlockH, QImage::Format_RGB32);
+    image.fill(QColor(30, 30, 34));
+    QPainter p(&image);
+    runEventLoop(1500);
+    for (int i = 0; i < shots; ++i) {
+        drawKeys(p, engine, 10, i * kBlockH + 14, QString("playing, +%1 ms").arg(i * 120));
+        runEventLoop(120);
+    }
+    pa.stopPlaying();
+    runEventLoop(300);
+    for (int i = 0; i < shots; ++i) {
+        drawKeys(p, engine, kBlockW + 10, i * kBlockH + 14, QString("stopped, +%1 ms").arg(300 + i * 300));
+        runEventLoop(300);
+    }
     p.end();
     image.save(file);
     engine.setLightThreadsRunning(false);
@@ -494,6 +545,10 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "--music")) musicOnly = true;
         if (!std::strcmp(argv[i], "--mosaic") && i + 1 < argc) {
             saveMosaic(QString::fromLocal8Bit(argv[++i]), 30);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--music-picture") && i + 1 < argc) {
+            saveMusicPictures(QString::fromLocal8Bit(argv[++i]));
             return 0;
         }
     }

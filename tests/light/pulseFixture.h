@@ -69,10 +69,7 @@ public:
 
     ~PrivatePulse()
     {
-        for (auto& p : m_players) {
-            p->kill();
-            p->waitForFinished(3000);
-        }
+        stopPlaying();
         if (m_server.state() != QProcess::NotRunning) {
             ::kill(static_cast<pid_t>(m_server.processId()), SIGCONT);
             m_server.terminate();
@@ -87,6 +84,15 @@ public:
             else
                 qunsetenv("PULSE_SERVER");
         }
+    }
+
+    void stopPlaying()
+    {
+        for (auto& p : m_players) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+        m_players.clear();
     }
 
     bool ok() const { return m_ok; }
