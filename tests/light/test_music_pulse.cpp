@@ -232,7 +232,7 @@ void TestMusicPulse::withoutAServer()
         QCOMPARE(engine.keyColor(0, 0).blue(), 255 * 255 / 256);  // the bottom colour, nothing lit
         int lines = 0;
         for (const QString& m : qAsConst(g_messages)) lines += m.startsWith(QStringLiteral("audio")) ? 1 : 0;
-        QVERIFY2(lines <= 2, qPrintable(g_messages.join('\n')));  // one per problem, not one per check
+        QVERIFY2(lines == 1, qPrintable(g_messages.join('\n')));  // one line, not one per check
     }
     // The default place, in an empty runtime folder: a client allowed to would spawn a server here.
     qunsetenv("PULSE_SERVER");

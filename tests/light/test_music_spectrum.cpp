@@ -13,18 +13,6 @@
 namespace {
 constexpr int N = 4096;
 
-QAudioFormat analysisFormat()
-{
-    QAudioFormat f;
-    f.setSampleRate(44100);
-    f.setChannelCount(2);
-    f.setSampleSize(16);
-    f.setCodec(QStringLiteral("audio/pcm"));
-    f.setByteOrder(QAudioFormat::LittleEndian);
-    f.setSampleType(QAudioFormat::SignedInt);
-    return f;
-}
-
 // One analysis of buffer; the spectrum emitted, or an empty one when nothing was emitted.
 FrequencySpectrum analyse(const QByteArray& buffer, int* emissions = nullptr)
 {
@@ -35,7 +23,7 @@ FrequencySpectrum analyse(const QByteArray& buffer, int* emissions = nullptr)
         got = s;
         ++n;
     });
-    analyser.calculate(buffer, analysisFormat());
+    analyser.calculate(buffer, captureAudioFormat());
     if (emissions) *emissions = n;
     return got;
 }
@@ -172,7 +160,7 @@ void TestMusicSpectrum::shortBufferEmitsNothing()
     analyse(musicfx::tone(440, 0.5, N - 1), &emissions);
     QCOMPARE(emissions, 0);
     SpectrumAnalyser analyser;
-    analyser.calculate(musicfx::tone(440, 0.5, 100), analysisFormat());
+    analyser.calculate(musicfx::tone(440, 0.5, 100), captureAudioFormat());
     QVERIFY(analyser.isReady());  // a refused buffer does not leave it busy
     analyse(musicfx::tone(440, 0.5, N), &emissions);
     QCOMPARE(emissions, 1);
@@ -192,9 +180,9 @@ void TestMusicSpectrum::busyAndCancelled()
     QSignalSpy done(work, &SpectrumAnalyserThread::calculationComplete);
     const QByteArray sound = musicfx::tone(44 * musicfx::kBinHz, 0.5, N);
 
-    analyser.calculate(sound, analysisFormat());
+    analyser.calculate(sound, captureAudioFormat());
     QCOMPARE(analyser.state(), SpectrumAnalyser::Busy);
-    analyser.calculate(sound, analysisFormat());  // busy: nothing
+    analyser.calculate(sound, captureAudioFormat());  // busy: nothing
     analyser.cancelCalculation();
     QCOMPARE(analyser.state(), SpectrumAnalyser::Cancelled);
     QTRY_VERIFY(analyser.isReady());
@@ -203,7 +191,7 @@ void TestMusicSpectrum::busyAndCancelled()
 
     analyser.cancelCalculation();  // idle: unchanged
     QVERIFY(analyser.isReady());
-    analyser.calculate(sound, analysisFormat());
+    analyser.calculate(sound, captureAudioFormat());
     QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(peakIndex(changed.at(0).at(0).value<FrequencySpectrum>()), 44);
 

@@ -20,7 +20,7 @@ int DSoundCardAudioCapture::startCapture()
     const bool ok = m_source->start([this](QByteArray packet) { emit sigSendCaptureAudioData(packet); },
                                     kStartTimeoutMs, &problem);
     if (!ok) {
-        noteProblem(QStringLiteral("audio capture not started: ") + problem);
+        noteProblem(QStringLiteral("audio capture: ") + problem);
         return -1;
     }
     noteProblem(QString());
@@ -39,7 +39,7 @@ QString DSoundCardAudioCapture::defaultOutputDevice()
 {
     QString name, problem;
     if (!m_source->defaultOutputName(kQueryTimeoutMs, &name, &problem)) {
-        noteProblem(QStringLiteral("audio output unknown: ") + problem);
+        noteProblem(QStringLiteral("audio capture: ") + problem);
         return QString();
     }
     return name;

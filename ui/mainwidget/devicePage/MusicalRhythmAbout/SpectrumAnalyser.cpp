@@ -3,6 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+QAudioFormat captureAudioFormat()
+{
+    QAudioFormat f;
+    f.setSampleRate(44100);
+    f.setChannelCount(2);
+    f.setSampleSize(16);
+    f.setCodec(QStringLiteral("audio/pcm"));
+    f.setByteOrder(QAudioFormat::LittleEndian);
+    f.setSampleType(QAudioFormat::SignedInt);
+    return f;
+}
+
 SpectrumAnalyserThread::SpectrumAnalyserThread(QObject* parent)
     : QObject(parent), m_fft(std::make_unique<FFTRealWrapper>())
 {

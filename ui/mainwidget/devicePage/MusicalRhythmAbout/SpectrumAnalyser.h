@@ -13,6 +13,9 @@
 #include "platform/fft/FFTRealWrapper.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/FrequencySpectrum.h"
 
+// The format the captured packets have: 44100 Hz, 2 channels, signed 16-bit little-endian PCM.
+QAudioFormat captureAudioFormat();
+
 class SpectrumAnalyserThread : public QObject {
     Q_OBJECT
 public:

@@ -18,12 +18,7 @@ constexpr int kAnalysisEvery = 10;  // over-limit packets per analysis
 
 void lightDealMain::initMusicAudio()
 {
-    m_audioFormat.setSampleRate(44100);
-    m_audioFormat.setChannelCount(2);
-    m_audioFormat.setSampleSize(16);
-    m_audioFormat.setCodec(QStringLiteral("audio/pcm"));
-    m_audioFormat.setByteOrder(QAudioFormat::LittleEndian);
-    m_audioFormat.setSampleType(QAudioFormat::SignedInt);
+    m_audioFormat = captureAudioFormat();
 
     m_audioCapture = new DSoundCardAudioCapture(nullptr);
     connect(m_audioCapture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this,
