@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,8 @@ public:
     // Stops recording and joins the source's thread; no packet is delivered after it returns.
     // Never waits on the server. Harmless when not recording.
     virtual void stop() = 0;
+    // True once a started recording broke off (the server went away); any thread.
+    virtual bool failed() const { return false; }
     // The name of the server's default output; false with *problem set when the server cannot be
     // asked within timeoutMs. An empty name means the server has no default output.
     virtual bool defaultOutputName(int timeoutMs, QString* name, QString* problem) = 0;

@@ -139,6 +139,7 @@ public:
     bool start(PacketSink sink, int timeoutMs, QString* problem) override
     {
         stop();
+        m_failed = false;
         if (!m_session.open(timeoutMs, problem)) return false;
         m_sink = std::move(sink);  // read by the loop thread only once the stream exists
         pa_threaded_mainloop_lock(m_session.m_loop);
@@ -147,9 +148,7 @@ public:
         bool ok = stream != nullptr;
         if (ok) {
             m_session.m_stream = stream;
-            pa_stream_set_state_callback(
-                stream, [](pa_stream*, void* loop) { pulseSession::signalLoop(nullptr, loop); },
-                m_session.m_loop);
+            pa_stream_set_state_callback(stream, &pulseSource::onStateChanged, this);
             pa_stream_set_read_callback(stream, &pulseSource::onReadable, this);
             pa_buffer_attr attr;
             attr.maxlength = uint32_t(-1);
@@ -172,6 +171,8 @@ public:
         return ok;
     }
 
+    bool failed() const override { return m_failed; }
+
     void stop() override
     {
         m_session.close();
@@ -186,6 +187,14 @@ public:
     }
 
 private:
+    // Loop thread, lock held: wakes a waiting start and notes a recording that broke off.
+    static void onStateChanged(pa_stream* stream, void* data)
+    {
+        auto* self = static_cast<pulseSource*>(data);
+        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) self->m_failed = true;
+        pa_threaded_mainloop_signal(self->m_session.m_loop, 0);
+    }
+
     // Loop thread, lock held: hand on every fragment that is ready; holes are skipped.
     static void onReadable(pa_stream* stream, size_t, void* data)
     {
@@ -202,6 +211,7 @@ private:
 
     pulseSession m_session;  // caller's thread (the capture object's)
     PacketSink m_sink;       // set before the stream exists and cleared after the loop thread joined
+    std::atomic<bool> m_failed{false};  // written by the loop thread, read by any
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ inline QByteArray tone(double hz, double amplitude, int frames)
 struct FakeServer {
     bool startOk = true;
     bool queryOk = true;
+    bool brokeOff = false;  // a started recording has failed
     QString device = QStringLiteral("sink-a");
     int starts = 0, stops = 0;
     loopback::PacketSink sink;  // set while "recording"
@@ -57,6 +58,7 @@ public:
             return false;
         }
         m_server->sink = std::move(sink);
+        m_server->brokeOff = false;
         return true;
     }
     void stop() override
@@ -64,6 +66,7 @@ public:
         ++m_server->stops;
         m_server->sink = nullptr;
     }
+    bool failed() const override { return m_server->brokeOff; }
     bool defaultOutputName(int, QString* name, QString* problem) override
     {
         if (!m_server->queryOk) {

@@ -311,7 +311,7 @@ void TestMusicEngine::failedStartThenOff()
 }
 
 // No server when the effect starts: checks find nothing until an output appears, which then
-// starts the capture.
+// starts the capture; a recording that broke off is started again the same way.
 void TestMusicEngine::serverAppearsLater()
 {
     MusicEngine m;
@@ -330,6 +330,10 @@ void TestMusicEngine::serverAppearsLater()
     QCOMPARE(m.server->starts, 2);
     m.engine.onAudioOutputDevListChanging();  // same output: nothing more
     QCOMPARE(m.server->starts, 2);
+    m.server->brokeOff = true;  // the server went away and came back
+    m.engine.onAudioOutputDevListChanging();
+    QCOMPARE(m.server->starts, 3);
+    QVERIFY(!m.engine.audioCapture()->hasFailed());
 }
 
 QTEST_GUILESS_MAIN(TestMusicEngine)

@@ -110,7 +110,8 @@ void TestMusicPulse::captureRecordsTheDefaultOutput()
     QCOMPARE(capture.stopCapture(), 0);  // twice: harmless
 }
 
-// A server that stops answering neither holds up stopping nor a new start beyond its bound.
+// A server that stops answering neither holds up stopping nor a new start beyond its bound; one
+// that dies is noticed.
 void TestMusicPulse::boundsWithAHungServer()
 {
     musicfx::PrivatePulse pa;
@@ -135,6 +136,10 @@ void TestMusicPulse::boundsWithAHungServer()
     QVERIFY(device.isEmpty());
     QVERIFY2(queryMs < DSoundCardAudioCapture::kQueryTimeoutMs * 4, qPrintable(QString::number(queryMs)));
     QCOMPARE(capture.startCapture(), 0);  // answering again
+    QVERIFY(!capture.hasFailed());
+    ::kill(static_cast<pid_t>(pa.serverPid()), SIGKILL);  // gone: the recording is seen to break off
+    QTRY_VERIFY_WITH_TIMEOUT(capture.hasFailed(), 5000);
+    QCOMPARE(capture.stopCapture(), 0);
 }
 
 // Effect 100 on a simulated QK108 with a tone playing: the frames the keyboard receives light the

@@ -25,6 +25,8 @@ public:
     // Always 0; no packet is emitted after it returns.
     int stopCapture();
     bool isRunning() const { return m_isRunning; }
+    // Started, but the recording broke off since (the sound server went away).
+    bool hasFailed() const { return m_isRunning && m_source->failed(); }
 
     // The sound server's default output, empty when there is none or no server answers.
     QString defaultOutputDevice();

@@ -200,8 +200,9 @@ void lightDealMain::onAudioOutputDevListChanging()
     }
     const QString name = m_audioCapture->defaultOutputDevice();
     if (name.isEmpty() || name.startsWith(QChar(0xFFFD))) return;
-    if (!m_audioCapture->isRunning()) {
-        // Nothing was recording (no server or no output at the start): a device now exists.
+    if (!m_audioCapture->isRunning() || m_audioCapture->hasFailed()) {
+        // Nothing records (no server or no output at the start, or the server went away since):
+        // a device exists now.
         m_spectrumAnalyser->cancelCalculation();
         m_audioCapture->startCapture();
     } else if (!m_lastAudioDevName.isEmpty() && m_lastAudioDevName != name) {
