@@ -195,18 +195,20 @@ private:
         pa_threaded_mainloop_signal(self->m_session.m_loop, 0);
     }
 
-    // Loop thread, lock held: hand on every fragment that is ready; holes are skipped.
+    // Loop thread, lock held: what is ready goes on as one packet (the server may hand a fragment
+    // over in several pieces); holes are skipped.
     static void onReadable(pa_stream* stream, size_t, void* data)
     {
         auto* self = static_cast<pulseSource*>(data);
+        QByteArray packet;
         const void* bytes = nullptr;
         size_t size = 0;
         while (pa_stream_readable_size(stream) > 0) {
-            if (pa_stream_peek(stream, &bytes, &size) < 0 || size == 0) return;
-            if (bytes && self->m_sink)
-                self->m_sink(QByteArray(static_cast<const char*>(bytes), static_cast<int>(size)));
+            if (pa_stream_peek(stream, &bytes, &size) < 0 || size == 0) break;
+            if (bytes) packet.append(static_cast<const char*>(bytes), static_cast<int>(size));
             pa_stream_drop(stream);
         }
+        if (!packet.isEmpty() && self->m_sink) self->m_sink(std::move(packet));
     }
 
     pulseSession m_session;  // caller's thread (the capture object's)
