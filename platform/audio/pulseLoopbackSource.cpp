@@ -57,8 +57,9 @@ public:
                 pa_threaded_mainloop_signal(dl->loop, 0);
             },
             &d);
+        if (!ev) return done();  // no deadline, no wait
         while (!done() && !d.passed) pa_threaded_mainloop_wait(m_loop);
-        if (ev) pa_threaded_mainloop_get_api(m_loop)->time_free(ev);
+        pa_threaded_mainloop_get_api(m_loop)->time_free(ev);
         return done();
     }
 
