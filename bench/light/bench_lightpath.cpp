@@ -3,9 +3,13 @@
 //      building and offering one USB colour frame;
 //  (b) real-time streaming: engine, clocks, keyboard link, transport and a simulated QK108 on Wave
 //      at top speed, for write times of 0, 0.25 and 1 ms: frames at the keyboard, CPU of the process;
-//  (c) as (b) with a keyboard view of 132 caps shown offscreen.
+//  (c) as (b) with a keyboard view of 132 caps shown offscreen;
+//  (d) Musical Rhythm: the time of one analysis (window, FFT, logarithms, bars, cell levels);
+//  (e) Musical Rhythm streaming to a simulated QK108, with a tone playing into a private sound
+//      server's null sink and, for comparison, with no server: CPU by thread, packets, analyses.
 // Options: --seconds N (each real-time run, default 20), --check (exit 1 when no frame arrived),
-// --mosaic FILE (only save a picture of every keyboard effect).
+// --mosaic FILE (only save a picture of every keyboard effect), --music (only (d) and (e)),
+// --music-picture FILE (only save pictures of Musical Rhythm with tones playing, then silent).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +35,10 @@
 #include "device/MainHidInterFace.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
+#include "tests/light/musicFixture.h"
+#include "tests/light/pulseFixture.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/SpectrumAnalyser.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightClockThreads.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightViewItems.h"
@@ -81,7 +89,7 @@ namespace {
 
 // CPU seconds of the process's threads by name group: transport, light clocks, the rest.
 struct ThreadCpu {
-    double transport = 0, clocks = 0, other = 0;
+    double transport = 0, clocks = 0, audio = 0, other = 0;
 };
 ThreadCpu threadCpu()
 {
@@ -101,6 +109,8 @@ ThreadCpu threadCpu()
             out.transport += seconds;
         else if (name.startsWith("updateLightMain") || name.startsWith("sendLightUpdata"))
             out.clocks += seconds;
+        else if (name.startsWith("threaded-ml"))  // the sound client's loop
+            out.audio += seconds;
         else
             out.other += seconds;
     }
@@ -279,6 +289,21 @@ void runEventLoop(int ms)
     loop.exec();
 }
 
+constexpr int kKey = 14, kGap = 2, kBlockW = 22 * kKey + 20, kBlockH = 6 * kKey + 18;
+
+// The engine's 6 x 22 key colours over dark caps, below a caption.
+void drawKeys(QPainter& p, const lightDealMain& engine, int x0, int y0, const QString& caption)
+{
+    p.setPen(Qt::white);
+    p.drawText(x0, y0 - 3, caption);
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 22; ++column) {
+            const QRect key(x0 + column * kKey, y0 + row * kKey, kKey - kGap, kKey - kGap);
+            p.fillRect(key, QColor(60, 60, 66));
+            p.fillRect(key, engine.keyColor(row, column));
+        }
+}
+
 // One picture of every keyboard effect after `frames` frames (left full colour off, right on),
 // each key drawn over a dark cap with the alpha the view would use; for looking at the effects.
 void saveMosaic(const QString& file, int frames)
@@ -288,11 +313,9 @@ void saveMosaic(const QString& file, int frames)
     engine.setLightSupportInfo(support({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16}), support({0}));
     engine.setLightThreadsRunning(true);
     const int modes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14, 15, 16};
-    constexpr int kKey = 14, kGap = 2, kBlockW = 22 * kKey + 20, kBlockH = 6 * kKey + 18;
     QImage image(2 * kBlockW, int(std::size(modes)) * kBlockH, QImage::Format_RGB32);
     image.fill(QColor(30, 30, 34));
     QPainter p(&image);
-    p.setPen(Qt::white);
     for (int m = 0; m < int(std::size(modes)); ++m)
         for (int full = 0; full < 2; ++full) {
             colorInfoData r = record(0, modes[m], full);
@@ -303,15 +326,52 @@ void saveMosaic(const QString& file, int frames)
                 if (i % 9 == 0) CQuorinHid_keyClickedSendXY(1 + i % 4, 3 + (i * 5) % 16);
                 engine.onDviceUpdateAllKeyColor();
             }
-            const int x0 = full * kBlockW + 10, y0 = m * kBlockH + 14;
-            p.drawText(x0, y0 - 3, QString("effect %1 full %2").arg(modes[m]).arg(full));
-            for (int row = 0; row < 6; ++row)
-                for (int column = 0; column < 22; ++column) {
-                    const QRect key(x0 + column * kKey, y0 + row * kKey, kKey - kGap, kKey - kGap);
-                    p.fillRect(key, QColor(60, 60, 66));
-                    p.fillRect(key, engine.keyColor(row, column));
-                }
+            drawKeys(p, engine, full * kBlockW + 10, m * kBlockH + 14,
+                     QString("effect %1 full %2").arg(modes[m]).arg(full));
         }
+    p.end();
+    image.save(file);
+    engine.setLightThreadsRunning(false);
+}
+
+// Musical Rhythm with three tones (60, 470 and 850 Hz, loud to soft) playing into a private sound
+// server: pictures of the keys every 120 ms while they play (left) and after they stopped (right).
+void saveMusicPictures(const QString& file)
+{
+    musicfx::PrivatePulse pa;
+    if (!pa.ok()) {
+        std::printf("no private sound server: %s\n", qPrintable(pa.why()));
+        return;
+    }
+    lightDealMain engine;
+    engine.setDeviceInfo(deviceRecord("", "QK108", 0, 108));
+    engine.setLightSupportInfo(support({0, 2, 100}), support({0}));
+    engine.initMusicalRhythm(108, 11, 30.0, 930.0);
+    colorInfoData r = record(0, 100, 1);
+    r.brightness = 5;
+    r.bottomR = 0, r.bottomG = 0, r.bottomB = 60;
+    engine.setKeyboardColorInfo(r);
+    engine.setActive(true);
+    engine.setLightThreadsRunning(true);
+    const int seconds = 30;
+    pa.play(musicfx::tone(60.0, 0.4, 44100 * seconds), QStringLiteral("quorin_test"));
+    pa.play(musicfx::tone(470.0, 0.05, 44100 * seconds), QStringLiteral("quorin_test"));
+    pa.play(musicfx::tone(850.0, 0.006, 44100 * seconds), QStringLiteral("quorin_test"));
+    constexpr int shots = 6;
+    QImage image(2 * kBlockW, shots * kBlockH, QImage::Format_RGB32);
+    image.fill(QColor(30, 30, 34));
+    QPainter p(&image);
+    runEventLoop(1500);
+    for (int i = 0; i < shots; ++i) {
+        drawKeys(p, engine, 10, i * kBlockH + 14, QString("playing, +%1 ms").arg(i * 120));
+        runEventLoop(120);
+    }
+    pa.stopPlaying();
+    runEventLoop(300);
+    for (int i = 0; i < shots; ++i) {
+        drawKeys(p, engine, kBlockW + 10, i * kBlockH + 14, QString("stopped, +%1 ms").arg(300 + i * 300));
+        runEventLoop(300);
+    }
     p.end();
     image.save(file);
     engine.setLightThreadsRunning(false);
@@ -323,9 +383,12 @@ struct RunFigures {
     double cpuPercent = 0;
     double cpuUsPerFrame = 0;
     double transportPercent = 0, clocksPercent = 0, otherPercent = 0;  // of one core, by thread
+    double audioPercent = 0;
+    double packetsPerSecond = 0, analysesPerSecond = 0;
 };
 
-RunFigures realTime(int writeMicros, int seconds, bool withView)
+// effect 2 is Wave at top speed; 100 is Musical Rhythm.
+RunFigures realTime(int writeMicros, int seconds, bool withView, int effect = 2)
 {
     const std::string path = quorinsim::plug("QK108", 0);
     quorinsim::Faults faults;
@@ -354,8 +417,13 @@ RunFigures realTime(int writeMicros, int seconds, bool withView)
                                support({0, 1, 2, 3, 4, 5}));
     engine.setHidInterface(link.hidInterface());
     engine.setKeyButtons(caps);
-    colorInfoData wave = record(0, 2, 1);
+    colorInfoData wave = record(0, effect, 1);
     wave.brightness = 5;
+    long packets = 0, analyses = 0;
+    QObject::connect(engine.audioCapture(), &DSoundCardAudioCapture::sigSendCaptureAudioData, &engine,
+                     [&packets] { ++packets; });
+    QObject::connect(engine.spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged, &engine,
+                     [&analyses] { ++analyses; });
     engine.setKeyboardColorInfo(wave);
     engine.setSideColorInfo(record(1, 2, 1));
     long offered = 0;
@@ -368,6 +436,7 @@ RunFigures realTime(int writeMicros, int seconds, bool withView)
     quorinsim::state(path, &st);
     const int completeBefore = st.completeKeyFrames;
     const long offeredBefore = offered;
+    const long packetsBefore = packets, analysesBefore = analyses;
 
     const double cpu0 = cpuSeconds();
     const ThreadCpu threads0 = threadCpu();
@@ -393,6 +462,9 @@ RunFigures realTime(int writeMicros, int seconds, bool withView)
     f.transportPercent = 100.0 * (threads1.transport - threads0.transport) / elapsed;
     f.clocksPercent = 100.0 * (threads1.clocks - threads0.clocks) / elapsed;
     f.otherPercent = 100.0 * (threads1.other - threads0.other) / elapsed;
+    f.audioPercent = 100.0 * (threads1.audio - threads0.audio) / elapsed;
+    f.packetsPerSecond = (packets - packetsBefore) / elapsed;
+    f.analysesPerSecond = (analyses - analysesBefore) / elapsed;
     quorinsim::unplug(path);
     return f;
 }
@@ -404,23 +476,86 @@ void printRun(int writeMicros, const RunFigures& f)
                 f.cpuUsPerFrame, f.transportPercent, f.clocksPercent, f.otherPercent);
 }
 
+// (d): one analysis through the engine, as its audio slot runs it.
+void partD()
+{
+    lightDealMain engine;
+    engine.setDeviceInfo(deviceRecord("", "QK108", 0, 108));
+    engine.setLightSupportInfo(support({0, 2, 100}), support({0}));
+    engine.initMusicalRhythm(108, 11, 30.0, 930.0);
+    engine.setKeyboardColorInfo(record(0, 100, 1));
+    engine.audioCapture()->stopCapture();
+    const QAudioFormat format = captureAudioFormat();
+    const QByteArray sound = musicfx::tone(44 * musicfx::kBinHz, 0.3, 4096);
+    constexpr int runs = 2000;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < runs; ++i) engine.spectrumAnalyser()->calculate(sound, format);
+    const double us = t.nsecsElapsed() / 1e3 / runs;
+    std::printf("(d) one analysis (window, FFT, 2047 logarithms, bars, cell levels): %.1f us\n", us);
+    std::printf("    at 5 analyses a second: %.4f %% of one core\n", us * 5 / 1e4);
+}
+
+void printMusicRun(const char* what, const RunFigures& f)
+{
+    std::printf("    %-26s %8.1f  %8.2f  %6.2f  %6.2f  %6.2f  %6.2f  %8.1f  %8.2f\n", what, f.framesPerSecond,
+                f.cpuPercent, f.transportPercent, f.clocksPercent, f.audioPercent, f.otherPercent,
+                f.packetsPerSecond, f.analysesPerSecond);
+}
+
+// (e): Musical Rhythm streaming with a tone playing, and with no sound server at all.
+void partE(int seconds)
+{
+    std::printf("(e) Musical Rhythm to a simulated QK108, %d s each, window hidden\n", seconds);
+    std::printf(
+        "    sound                      frames/s  CPU %%   transp  clocks  audio   main+   packets/s"
+        "  analyses/s\n");
+    {
+        musicfx::PrivatePulse pa;
+        if (!pa.ok()) {
+            std::printf("    no private sound server: %s\n", qPrintable(pa.why()));
+        } else {
+            pa.play(musicfx::tone(44 * musicfx::kBinHz, 0.3, 44100 * (seconds + 10)),
+                    QStringLiteral("quorin_test"));
+            printMusicRun("tone into a null sink", realTime(0, seconds, false, 100));
+        }
+    }
+    const QByteArray old = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/quorin-bench");
+    printMusicRun("no sound server", realTime(0, seconds, false, 100));
+    if (old.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", old);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int seconds = 20;
-    bool check = false;
+    bool check = false, musicOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atoi(argv[++i]);
         if (!std::strcmp(argv[i], "--check")) check = true;
+        if (!std::strcmp(argv[i], "--music")) musicOnly = true;
         if (!std::strcmp(argv[i], "--mosaic") && i + 1 < argc) {
             saveMosaic(QString::fromLocal8Bit(argv[++i]), 30);
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--music-picture") && i + 1 < argc) {
+            saveMusicPictures(QString::fromLocal8Bit(argv[++i]));
             return 0;
         }
     }
     quorinsim::reset(false);
     DDataManager::instance();
+    if (musicOnly) {
+        partD();
+        partE(seconds);
+        return 0;
+    }
     if (!check) partA();
 
     long delivered = 0;
@@ -440,6 +575,8 @@ int main(int argc, char** argv)
             const RunFigures f = realTime(writeMicros, seconds, true);
             printRun(writeMicros, f);
         }
+        partD();
+        partE(seconds);
     }
     std::fflush(stdout);
     if (check && delivered == 0) {

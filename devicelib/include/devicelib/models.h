@@ -16,15 +16,17 @@ struct ModelInfo {
     std::string displayName;
     int layoutCode = 0;
     uint16_t vendorId = 0;
-    int hidDeviceType = 2;       // keyboard kind of the key layout (4 = magnetic switches)
-    bool sideLight = false;      // the keyboard has a side light
-    int sideColours = 33;        // side-light colours carried by one light frame
-    bool magnetic = false;       // on the magnetic-switch list
-    bool workingMode = false;    // on the working-mode list
-    bool prohibitSleep = false;  // on the prohibit-sleep list
-    bool lightBatch11 = false;   // on the list of keyboards whose light batches hold 11 reports
-    bool wireless = false;       // has a 2.4 GHz dongle
-    bool simulated = false;      // offered by the simulated keyboard
+    int hidDeviceType = 2;              // keyboard kind of the key layout (4 = magnetic switches)
+    bool sideLight = false;             // the keyboard has a side light
+    int sideColours = 33;               // side-light colours carried by one light frame
+    bool magnetic = false;              // on the magnetic-switch list
+    bool workingMode = false;           // on the working-mode list
+    bool prohibitSleep = false;         // on the prohibit-sleep list
+    bool lightBatch11 = false;          // on the list of keyboards whose light batches hold 11 reports
+    bool musicColumns17 = false;        // under layout code 68 its music bars spread over 17 columns
+    bool musicOneColumnPerBar = false;  // each music bar lights exactly one key column
+    bool wireless = false;              // has a 2.4 GHz dongle
+    bool simulated = false;             // offered by the simulated keyboard
     // How the keyboard takes a firmware update: "bootloader" (it restarts as a HID bootloader) or
     // "drive" (it restarts as an update-mode drive of the chip vendor's updater).
     std::string updateMode = "bootloader";
@@ -40,6 +42,8 @@ bool isMagneticModel(const std::string& model);
 bool isWorkingModeModel(const std::string& model);
 bool isProhibitSleepModel(const std::string& model);
 bool isLightBatch11Model(const std::string& model);
+bool isMusicColumns17Model(const std::string& model);
+bool isMusicOneColumnPerBarModel(const std::string& model);
 // Side-light colours of one frame: the model's count, 33 for a model not in the table.
 int sideColourCount(const std::string& model);
 

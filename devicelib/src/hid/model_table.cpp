@@ -86,6 +86,8 @@ bool ModelTable::parse(const std::string& json, ModelTable* out, std::string* er
         row.info.workingMode = flag(m, "workingMode");
         row.info.prohibitSleep = flag(m, "prohibitSleep");
         row.info.lightBatch11 = flag(m, "lightBatch11");
+        row.info.musicColumns17 = flag(m, "musicColumns17");
+        row.info.musicOneColumnPerBar = flag(m, "musicOneColumnPerBar");
         row.info.wireless = flag(m, "wireless");
         row.info.simulated = flag(m, "simulated");
         for (const QJsonValue& dv : m.value(QLatin1String("devices")).toArray()) {
@@ -217,6 +219,18 @@ bool isLightBatch11Model(const std::string& model)
 {
     const ModelRow* r = ModelTable::instance().find(model);
     return r && r->info.lightBatch11;
+}
+
+bool isMusicColumns17Model(const std::string& model)
+{
+    const ModelRow* r = ModelTable::instance().find(model);
+    return r && r->info.musicColumns17;
+}
+
+bool isMusicOneColumnPerBarModel(const std::string& model)
+{
+    const ModelRow* r = ModelTable::instance().find(model);
+    return r && r->info.musicOneColumnPerBar;
 }
 
 int sideColourCount(const std::string& model)

@@ -13,6 +13,7 @@
 #include "devicelib/light_layout.h"
 #include "devicelib/models.h"
 #include "devicelib/sdk_api.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightClockThreads.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightViewItems.h"
 
@@ -84,12 +85,15 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent)
     connect(m_sendThread, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
             &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
 
+    initMusicAudio();
     initMusicalRhythm(m_layoutCode, kRhythmBarsMax, 30.0, 930.0);
 }
 
 lightDealMain::~lightDealMain()
 {
-    // The clocks join here; calls they queued for this object are discarded with it.
+    // The capture thread and the clocks join here; calls they queued for this object are
+    // discarded with it.
+    delete m_audioCapture;
     delete m_sendThread;
     delete m_uiThread;
     m_keyFrameThread->stopClock();
@@ -330,6 +334,8 @@ void lightDealMain::startUiThread()
 
 void lightDealMain::stopLightThreads()
 {
+    // Nobody sees the keys any more: stop recording the user's sound until the next light start.
+    stopMusicCapture();
     if (m_uiThread->isRunning()) m_uiThread->stopClock();
     if (m_keyFrameThread->isRunning() || m_sideFrameThread->isRunning()) {
         m_keyFrameRunning = false;
@@ -425,27 +431,4 @@ void lightDealMain::sendCustomLightFromKeys(int fromColourPick, int customIndex)
         }
     if (m_deviceInfo.hidUsbOrDongle == 1 && (fromColourPick == 0 || customIndex == -1))
         sendCustomLightPackets(colours);
-}
-
-// ---- music stand-ins ------------------------------------------------------------------------
-
-void lightDealMain::initMusicalRhythm(int layoutCode, int barCount, double lowHz, double highHz)
-{
-    Q_UNUSED(lowHz);
-    Q_UNUSED(highHz);
-    m_layoutCode = layoutCode;
-    const int bars = std::clamp(barCount, 1, static_cast<int>(kRhythmBarsMax));
-    const int columns = devicelib::usedLightColumns(layoutCode);
-    // The used columns split evenly over the bars, the first bars taking one more.
-    m_columnsPerBar.fill(0, bars);
-    for (int b = 0; b < bars; ++b) m_columnsPerBar[b] = columns / bars + (b < columns % bars ? 1 : 0);
-    int column = 0;
-    for (int b = 0; b < bars; ++b)
-        for (int i = 0; i < m_columnsPerBar[b]; ++i) m_columnToBar[column++] = b;
-    for (; column < kColumns; ++column) m_columnToBar[column] = bars - 1;
-}
-
-void lightDealMain::setMusicRhythmRunning(bool on)
-{
-    m_musicRunning = on;
 }

@@ -5,6 +5,8 @@
 // clocks only emit signals that arrive queued here.
 #pragma once
 
+#include <QAudioFormat>
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -17,8 +19,11 @@
 #include "device/hidStructInfoAll.h"
 #include "device/lightSupportInfo.h"
 #include "devicelib/sdk_types.h"
+#include "ui/mainwidget/devicePage/MusicalRhythmAbout/FrequencySpectrum.h"
 
+class DSoundCardAudioCapture;
 class MainHidInterFace;
+class SpectrumAnalyser;
 class QTimer;
 class lightKeyCapItem;
 class lightSideSegmentItem;
@@ -41,6 +46,12 @@ struct lightRunInfo {
     bool fullColorOn = false;
 };
 
+// One bar of the music-reactive light: the loudest bin of its band.
+struct rhythmBar {
+    double value = 0.0;
+    bool clipped = false;
+};
+
 class lightDealMain : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +60,8 @@ public:
     static constexpr int kKeys = kRows * kColumns;
     static constexpr int kSideCells = 60;
     static constexpr int kRhythmBarsMax = 11;
+    static constexpr int kAudioBufferLimit = 16384;  // bytes analysed at a time
+    static constexpr int kAudioDevListIntervalMs = 1000;
 
     explicit lightDealMain(QObject* parent = nullptr);
     ~lightDealMain() override;
@@ -82,7 +95,7 @@ public:
     // ---- state, for the device page and tests -----------------------------------------------
     bool isActive() const { return m_isActive; }
     bool isLightSynchronize() const { return m_isLightSynchronize; }
-    bool isMusicRhythmRunning() const { return m_musicRunning; }
+    bool isMusicRhythmRunning() const { return m_musicRhythmOn; }
     QColor keyColor(int row, int column) const { return m_keyColors[row * kColumns + column]; }
     QColor sideColor(int n) const { return m_sideColors[n]; }
     const sdkLightCellGrid& keyCells() const { return m_keyCells; }
@@ -103,6 +116,19 @@ public:
     }
     const QList<int>& sideSegmentList() const { return m_sideSegmentList; }
     const QVector<int>& columnsPerBar() const { return m_columnsPerBar; }
+    int columnToBar(int column) const { return m_columnToBar[column]; }
+    const QVector<rhythmBar>& rhythmBars() const { return m_bars; }
+    // Key columns that take part in the music bars; wideList: the keyboard is on the list of
+    // layout-68 keyboards with 17 columns.
+    static int columnsForLayout(int layoutCode, bool wideList);
+    // The bar of a frequency inside the band; -1 when there are no bars.
+    int barIndex(double frequency) const;
+    DSoundCardAudioCapture* audioCapture() const { return m_audioCapture; }
+    SpectrumAnalyser* spectrumAnalyser() const { return m_spectrumAnalyser; }
+    QTimer* audioDevListTimer() const { return m_audioDevListTimer; }
+    int analysisCounter() const { return m_analysisCounter; }
+    void resetAnalysisCounter() { m_analysisCounter = 0; }
+    int audioBufferSize() const { return m_audioBuffer.size(); }
     QList<int>& rhythmLevelList() { return m_rhythmLevelList; }
     QList<int>& rhythmIntensityList() { return m_rhythmIntensityList; }
     updateLightMainThread* keyFrameClock() const { return m_keyFrameThread; }
@@ -128,6 +154,10 @@ public slots:
     void onDviceUpdateAllKeyColorUI();
     void onDviceUpdateAllSideLightColorUI();
     void onDviceUpdateAllKeyColorSendKeyboardHid();
+    // Music-reactive light: captured packets, the analysed spectrum, the 1 s device watch.
+    void onSendCaptureAudioData(QByteArray data);
+    void onSpectrumChanged(FrequencySpectrum spectrum);
+    void onAudioOutputDevListChanging();
 
 private:
     struct keyCapRef {
@@ -149,6 +179,11 @@ private:
     void pushSideSettings();
     void applyRhythmBaseColors();
     void setMusicRhythmRunning(bool on);
+    void initMusicAudio();
+    void stopMusicCapture();
+    void dimKeyColors();
+    void updateRhythmBars();
+    void setColumnsLevel(int level, int firstColumn, int columnCount);
     void startFrameThreads();
     void startUiThread();
     void stopLightThreads();
@@ -206,12 +241,22 @@ private:
     colorInfoData m_sideSettings{};
     lightRunInfo m_sideRun;
 
-    // music (the chain itself comes with the music-reactive effect)
-    QVector<int> m_columnsPerBar;  // key columns of each bar
+    // music-reactive light (lightDealMusic.cpp)
+    QVector<rhythmBar> m_bars;
+    double m_lowFreq = 30.0, m_highFreq = 930.0;
+    QVector<int> m_columnsPerBar;  // key columns of each bar, padded with zeros to 22
     int m_columnToBar[kColumns] = {};
     QList<int> m_rhythmLevelList;
     QList<int> m_rhythmIntensityList;
-    bool m_musicRunning = false;
+    QByteArray m_audioBuffer;  // captured bytes not yet analysed
+    QAudioFormat m_audioFormat;
+    DSoundCardAudioCapture* m_audioCapture = nullptr;  // owned; its thread only emits
+    SpectrumAnalyser* m_spectrumAnalyser = nullptr;    // child
+    FrequencySpectrum m_spectrum;
+    bool m_musicRhythmOn = false;
+    QTimer* m_audioDevListTimer = nullptr;
+    QString m_lastAudioDevName;
+    int m_analysisCounter = 0;  // 0..9, audio packets that found the buffer over its limit
 
     int m_interactX = -1, m_interactY = -1;
     int m_rippleColor[3] = {-1, -1, -1};
