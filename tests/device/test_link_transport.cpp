@@ -43,6 +43,9 @@ private slots:
     void openFailure();
     void closeWithReportsInFlight();
     void destroyWhileRunningAndUnplugged();
+    void idleTransportAnswers();
+    void idleTransportEnds_data();
+    void idleTransportEnds();
 };
 
 void TestHidTransport::lightBatchRule_data()
@@ -113,11 +116,7 @@ void TestHidTransport::commandQueuedWhileBatchDrainsIsWrittenNext()
     const std::string path = quorinsim::plug("QK108");
     simfx::ReportSink sink;
     MainHidInterFace hid(1, "QK108");
-    sink.attach(&hid);
-    QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
-    hid.start();
-    QTRY_COMPARE(simfx::countCode(path, HID_CMD_INQUIRE_SN), 1);
-    QTRY_VERIFY(!sink.snCodes.isEmpty());
+    QVERIFY(simfx::startTransport(hid, sink, path));
 
     hid.setLightStreamEnabled(true);
     for (int i = 0; i < 10; ++i) hid.enqueueLightReport(lightPacket(i).data());
@@ -248,6 +247,68 @@ void TestHidTransport::destroyWhileRunningAndUnplugged()
     QCOMPARE(sink.dataCodes.size(), arrived);
 
     // Destroyed without a close: the destructor closes and lets the loop leave first.
+    delete hid;
+    QCoreApplication::processEvents();
+}
+
+// With nothing queued the thread waits in a read; what arrives or is queued then is not held up
+// until the wait's timeout, nor lost.
+void TestHidTransport::idleTransportAnswers()
+{
+    const std::string path = quorinsim::plug("QK108");
+    simfx::ReportSink sink;
+    MainHidInterFace hid(1, "QK108");
+    QVERIFY(simfx::startTransport(hid, sink, path));
+
+    QTest::qWait(300);  // several idle waits
+    uint8_t report[64] = {0, 0x0B, 3};
+    QVERIFY(quorinsim::injectReport(path, report));
+    QTRY_VERIFY(sink.dataCodes.contains(0x0B));
+
+    QTest::qWait(300);
+    hidReportBuff inquiry(HID_CMD_INQUIRE_SN);
+    QCOMPARE(hid.enqueueCmdReport(inquiry.data()), 0);
+    QTRY_COMPARE(sink.snCodes.size(), 2);
+
+    // A light batch closed after a long idle goes out whole.
+    QTest::qWait(300);
+    hid.setLightStreamEnabled(true);
+    for (int i = 0; i < 10; ++i) hid.enqueueLightReport(lightPacket(i).data());
+    QTRY_COMPARE(lightPacketNumbers(path), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    hid.closeHid();
+}
+
+void TestHidTransport::idleTransportEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close") << "close";
+    QTest::newRow("destroy") << "destroy";
+    QTest::newRow("unplug, then close") << "unplug";
+}
+
+// The thread sits in its idle read when the transport is closed, destroyed or its keyboard
+// leaves; each ends the loop (a hang fails the test by its timeout).
+void TestHidTransport::idleTransportEnds()
+{
+    QFETCH(QString, how);
+    const std::string path = quorinsim::plug("QM84");
+    simfx::ReportSink sink;
+    auto* hid = new MainHidInterFace(1, "QM84");
+    QVERIFY(simfx::startTransport(*hid, sink, path));
+    QTest::qWait(150);
+
+    if (how == "unplug") {
+        QVERIFY(quorinsim::unplug(path));
+        // Still running, and a command queued to the gone keyboard is taken without a report.
+        hidReportBuff r(HID_CMD_LIGHT_SYNC);
+        QCOMPARE(hid->enqueueCmdReport(r.data()), 0);
+        QTest::qWait(150);
+        QVERIFY(hid->isRunning());
+    }
+    if (how != "destroy") {
+        QCOMPARE(hid->closeHid(), 0);
+        QTRY_VERIFY(hid->isFinished());
+    }
     delete hid;
     QCoreApplication::processEvents();
 }

@@ -266,6 +266,21 @@ int CQuorinHid_HidReadBuff(int handle, unsigned char* buf64)
     return c ? c->read(buf64, 64) : -1;
 }
 
+int CQuorinHid_HidReadBuffTimeout(int handle, unsigned char* buf64, int timeoutMs)
+{
+    if (!buf64) return -1;
+    std::shared_ptr<devicelib::HidConnection> c = HidRuntime::instance().get(handle);
+    return c ? c->readTimeout(buf64, 64, timeoutMs) : -1;
+}
+
+int CQuorinHid_WakeRead(int handle)
+{
+    std::shared_ptr<devicelib::HidConnection> c = HidRuntime::instance().get(handle);
+    if (!c) return -1;
+    c->wake();
+    return 0;
+}
+
 int CQuorinHid_HidWriteBuff(int handle, const unsigned char* rep64, const char* /*pathLatin1*/)
 {
     if (!rep64) return -1;

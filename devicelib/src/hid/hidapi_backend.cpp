@@ -7,7 +7,9 @@
 #include <hidapi/hidapi.h>
 #include <libudev.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <cwchar>
 
@@ -61,30 +63,29 @@ public:
         if (!out || len == 0) return -1;
         for (;;) {
             if (m_closed) return -1;
-            int r;
-            uint8_t buf[64] = {};
-            {
-                std::lock_guard<std::mutex> lock(m_io);
-                // Blocking reads wait in short slices so that shutdown() ends them.
-                r = hid_read_timeout(m_dev, buf, sizeof buf, m_nonBlocking ? 0 : 10);
-            }
-            if (r < 0) return -1;
-            if (r == 0) {
-                if (m_nonBlocking) return 0;
-                continue;
-            }
-            std::memset(out, 0, len);
-            if (m_readMode == ReadMode::Shift) {
-                // A device without report ids: its first byte is the reply code.
-                const size_t n = std::min(len - 1, static_cast<size_t>(r));
-                std::memcpy(out + 1, buf, n);
-                return static_cast<int>(n + 1);
-            }
-            const size_t n = std::min(len, static_cast<size_t>(r));
-            std::memcpy(out, buf, n);
-            return static_cast<int>(n);
+            // Blocking reads wait in short slices so that shutdown() ends them.
+            const int r = readSlice(out, len, m_nonBlocking ? 0 : 10);
+            if (r != 0 || m_nonBlocking) return r;
         }
     }
+
+    // hid_read_timeout cannot be interrupted: the wait goes in slices of one USB frame (1 ms),
+    // each followed by a look at shutdown() and wake().
+    int readTimeout(uint8_t* out, size_t len, int timeoutMs) override
+    {
+        if (!out || len == 0) return -1;
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+        for (;;) {
+            if (m_closed) return -1;
+            if (m_wakePending.exchange(false)) return 0;
+            const bool last = Clock::now() >= deadline;
+            const int r = readSlice(out, len, last ? 0 : 1);
+            if (r != 0 || last) return r;
+        }
+    }
+
+    void wake() override { m_wakePending = true; }
 
     int setNonBlocking(bool on) override
     {
@@ -103,6 +104,28 @@ public:
     void shutdown() override { m_closed = true; }
 
 private:
+    // One hid_read_timeout of at most sliceMs, the report laid out as the model's reads are.
+    int readSlice(uint8_t* out, size_t len, int sliceMs)
+    {
+        uint8_t buf[64] = {};
+        int r;
+        {
+            std::lock_guard<std::mutex> lock(m_io);
+            r = hid_read_timeout(m_dev, buf, sizeof buf, sliceMs);
+        }
+        if (r <= 0) return r < 0 ? -1 : 0;
+        std::memset(out, 0, len);
+        if (m_readMode == ReadMode::Shift) {
+            // A device without report ids: its first byte is the reply code.
+            const size_t n = std::min(len - 1, static_cast<size_t>(r));
+            std::memcpy(out + 1, buf, n);
+            return static_cast<int>(n + 1);
+        }
+        const size_t n = std::min(len, static_cast<size_t>(r));
+        std::memcpy(out, buf, n);
+        return static_cast<int>(n);
+    }
+
     hid_device* m_dev;
     WriteMode m_writeMode;
     ReadMode m_readMode;
@@ -110,6 +133,7 @@ private:
     std::mutex m_io;
     std::atomic<bool> m_closed{false};
     std::atomic<bool> m_nonBlocking{false};
+    std::atomic<bool> m_wakePending{false};
 };
 
 }  // namespace
