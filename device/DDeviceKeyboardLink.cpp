@@ -97,6 +97,11 @@ QString DDeviceKeyboardLink::hidPath() const
                                static_cast<int>(strnlen(m_deviceInfo.hidPath, sizeof m_deviceInfo.hidPath)));
 }
 
+void DDeviceKeyboardLink::setSerialNumberRetryInterval(int ms)
+{
+    m_serialNumberTimer->setInterval(ms);
+}
+
 void DDeviceKeyboardLink::setCurrentProfileIndex(int index)
 {
     m_currentProfileIndex = index;

@@ -33,6 +33,8 @@ public:
 
     void openHidDevice(int threadIndex, hidStructInfoAll record);
 
+    // How long the link waits for the serial-number reply before asking again (250 ms).
+    void setSerialNumberRetryInterval(int ms);
     void setCurrentProfileIndex(int index);
     void setProfileXmlPath(const char* path);
     void setProfileXmlPath(const QByteArray& path);

@@ -189,20 +189,19 @@ void MainHidInterFace::run()
         // Busy: a non-blocking read and the pacing wait. Idle: a read that waits.
         const bool idle = !wrote && enterIdle();
         const int result = readTurn(idle ? kIdleWaitMs : 0);
-        m_idle.store(false);
         if (!idle) {
             CQuorinHid_highPrecisionTimerRuning(kPacingUnits, sdkTimer);
-        } else if (result < 0) {
+            continue;
+        }
+        if (result < 0) {
             // A device that cannot be read (unplugged, closing) would answer at once: wait for a
-            // wake instead.
+            // wake instead. The flag is cleared only after a wait, so no wake is lost.
             std::unique_lock<std::mutex> lock(m_wakeLock);
             m_wakeCv.wait_for(lock, std::chrono::milliseconds(kIdleWaitMs),
                               [this] { return m_wakeFlag || !m_isOpen; });
-        }
-        if (idle) {
-            std::lock_guard<std::mutex> lock(m_wakeLock);
             m_wakeFlag = false;
         }
+        m_idle.store(false);
     }
     m_loopLeft.store(true, std::memory_order_release);
 }

@@ -42,6 +42,9 @@ public:
     void setLightStreamEnabled(bool on);
 
     bool isOpen() const { return m_isOpen.load(); }
+    // True while the thread waits for a report with nothing it may write queued: everything
+    // queued before has been written (tests and figures wait for it instead of a clock).
+    bool isIdle() { return m_idle.load() && !hasWritableReport(); }
     QString hidName() const { return m_strHidName; }
     int threadIndex() const { return m_threadIndex; }
     // Reports already queued when the next light report closes the batch (9, or 10 for

@@ -42,7 +42,6 @@ private slots:
     void readRouting();
     void openFailure();
     void closeWithReportsInFlight();
-    void destroyWhileRunningAndUnplugged();
     void idleTransportAnswers();
     void idleTransportEnds_data();
     void idleTransportEnds();
@@ -82,8 +81,8 @@ void TestHidTransport::lightBatchRule()
     hid.start();
 
     QTRY_COMPARE(simfx::countCode(path, HID_CMD_INQUIRE_SN), 1);
-    if (!written.isEmpty()) QTRY_COMPARE(lightPacketNumbers(path), written);
-    QTest::qWait(60);
+    // Idle: everything the queues may give has been written.
+    QTRY_VERIFY(hid.isIdle());
     QCOMPARE(lightPacketNumbers(path), written);
     hid.closeHid();
 }
@@ -218,37 +217,12 @@ void TestHidTransport::closeWithReportsInFlight()
     QCOMPARE(hid->enqueueCmdReport(r.data()), -1);
     QCOMPARE(hid->enqueueLightReport(r.data()), -1);
     const size_t before = quorinsim::received(path).size();
-    hid->onShakeHandsRuning();
-    QTest::qWait(20);
+    hid->onShakeHandsRuning();  // the thread has finished: anything written would be the slot's
     QCOMPARE(quorinsim::received(path).size(), before);
     QCOMPARE(hid->closeHid(), 0);  // a second close is harmless
     delete hid;
     QCoreApplication::processEvents();
     QVERIFY(!sink.dataCodes.isEmpty());
-}
-
-void TestHidTransport::destroyWhileRunningAndUnplugged()
-{
-    const std::string path = quorinsim::plug("QK108");
-    simfx::ReportSink sink;
-    auto* hid = new MainHidInterFace(1, "QK108");
-    sink.attach(hid);
-    QCOMPARE(hid->openHid(QString::fromStdString(path)), 0);
-    hid->start();
-    QTRY_COMPARE(sink.snCodes.size(), 1);
-
-    // Unplugged: reads and writes fail, nothing arrives, the thread keeps turning.
-    QVERIFY(quorinsim::unplug(path));
-    const int arrived = sink.dataCodes.size();
-    hidReportBuff r(HID_CMD_LIGHT_SYNC);
-    QCOMPARE(hid->enqueueCmdReport(r.data()), 0);
-    QTest::qWait(30);
-    QVERIFY(hid->isRunning());
-    QCOMPARE(sink.dataCodes.size(), arrived);
-
-    // Destroyed without a close: the destructor closes and lets the loop leave first.
-    delete hid;
-    QCoreApplication::processEvents();
 }
 
 // With nothing queued the thread waits in a read; what arrives or is queued then is not held up
@@ -280,35 +254,41 @@ void TestHidTransport::idleTransportAnswers()
 
 void TestHidTransport::idleTransportEnds_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("close") << "close";
-    QTest::newRow("destroy") << "destroy";
-    QTest::newRow("unplug, then close") << "unplug";
+    QTest::addColumn<bool>("unplug");
+    QTest::addColumn<bool>("close");
+    QTest::newRow("close") << false << true;
+    QTest::newRow("destroy") << false << false;
+    QTest::newRow("unplug, then close") << true << true;
+    QTest::newRow("unplug, then destroy") << true << false;
 }
 
-// The thread sits in its idle read when the transport is closed, destroyed or its keyboard
-// leaves; each ends the loop (a hang fails the test by its timeout).
+// The thread sits in its idle read when the transport is closed or destroyed, or its keyboard
+// leaves; closing or destroying ends the loop (a hang fails the test by its timeout).
 void TestHidTransport::idleTransportEnds()
 {
-    QFETCH(QString, how);
+    QFETCH(bool, unplug);
+    QFETCH(bool, close);
     const std::string path = quorinsim::plug("QM84");
     simfx::ReportSink sink;
     auto* hid = new MainHidInterFace(1, "QM84");
     QVERIFY(simfx::startTransport(*hid, sink, path));
     QTest::qWait(150);
 
-    if (how == "unplug") {
+    if (unplug) {
+        // Reads and writes fail, nothing arrives, the thread keeps turning until closed.
         QVERIFY(quorinsim::unplug(path));
-        // Still running, and a command queued to the gone keyboard is taken without a report.
+        const int arrived = sink.dataCodes.size();
         hidReportBuff r(HID_CMD_LIGHT_SYNC);
         QCOMPARE(hid->enqueueCmdReport(r.data()), 0);
-        QTest::qWait(150);
+        QTRY_VERIFY(hid->isIdle());  // the command was taken
         QVERIFY(hid->isRunning());
+        QCOMPARE(sink.dataCodes.size(), arrived);
     }
-    if (how != "destroy") {
+    if (close) {
         QCOMPARE(hid->closeHid(), 0);
         QTRY_VERIFY(hid->isFinished());
     }
+    // Without a close the destructor closes and lets the loop leave first.
     delete hid;
     QCoreApplication::processEvents();
 }
