@@ -13,6 +13,7 @@
 #include "device/MainHidInterFace.h"
 #include "device/hidReportBuff.h"
 #include "device/raceAnnotations.h"
+#include "devicelib/fixed_text.h"
 #include "devicelib/models.h"
 #include "devicelib/sdk_api.h"
 
@@ -70,8 +71,7 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 void DDeviceKeyboardLink::openHidDevice(int threadIndex, hidStructInfoAll record)
 {
     m_deviceInfo = record;
-    m_strHidName = QString::fromLatin1(
-        m_deviceInfo.hidName, static_cast<int>(strnlen(m_deviceInfo.hidName, sizeof m_deviceInfo.hidName)));
+    m_strHidName = devicelib::fixedLatin1(m_deviceInfo.hidName);
 
     m_hidInterFace = new MainHidInterFace(threadIndex, m_strHidName, nullptr);
     connect(m_hidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this,
@@ -93,8 +93,7 @@ void DDeviceKeyboardLink::openHidDevice(int threadIndex, hidStructInfoAll record
 
 QString DDeviceKeyboardLink::hidPath() const
 {
-    return QString::fromLatin1(m_deviceInfo.hidPath,
-                               static_cast<int>(strnlen(m_deviceInfo.hidPath, sizeof m_deviceInfo.hidPath)));
+    return devicelib::fixedLatin1(m_deviceInfo.hidPath);
 }
 
 void DDeviceKeyboardLink::setSerialNumberRetryInterval(int ms)

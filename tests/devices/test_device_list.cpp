@@ -176,7 +176,7 @@ private slots:
         // Only the first enumeration asks for the firmware check: one more keyboard, through a
         // hot-plug update, is taken in without it.
         const QString m = plug("QM84", 0);
-        page->updateDeviceListOnHotPlug(11, QString());
+        page->updateDeviceListOnHotPlug(DDevicePage::HotPlugArrival, QString());
         QTRY_VERIFY_WITH_TIMEOUT(linkOpen(page, m) && !page->isHotPlugBusy(), kHotPlugTimeoutMs);
         QCOMPARE(run.upgradeChecks->count(), 1);
     }

@@ -25,4 +25,8 @@ namespace devicelib {
 // The interface name of a device node for the arrival filter, from its USB ids (the model is looked
 // up by vendor and product id), composed as above.
 std::string hidrawInterfaceName(const std::string& devnode, uint16_t vendorId, uint16_t productId);
+
+// Whether this run offers simulated keyboards (QUORIN_DEVICE_BACKEND "sim" or "both"); their
+// notices come only through the listener above.
+bool simulatedKeyboardsEnabled();
 }  // namespace devicelib

@@ -34,6 +34,7 @@ public:
     }
 
     bool hidapiEnabled() const { return m_hidapi != nullptr; }
+    bool simulatedEnabled() const { return m_sim != nullptr; }
 
     std::vector<HidBackend*> backends() const
     {
@@ -170,6 +171,11 @@ std::atomic<int32_t> g_timerIds{0};
 }  // namespace devicelib
 
 using devicelib::HidRuntime;
+
+bool devicelib::simulatedKeyboardsEnabled()
+{
+    return HidRuntime::instance().simulatedEnabled();
+}
 
 // ---- start-up ------------------------------------------------------------------------------
 

@@ -64,8 +64,10 @@ public:
     MainHidInterFace* selectedTransport() const { return m_currentHid; }
 
     // ---- devices (DDevicePage_devices.cpp) ----
-    // Hot-plug update after a device notice: 11 arrival, 12 removal. The devices are enumerated
-    // afresh; the path is not used.
+    // The change codes of a device notice.
+    enum HotPlugChange { HotPlugArrival = 11, HotPlugRemoval = 12 };
+    // Hot-plug update after a device notice (a HotPlugChange). The devices are enumerated afresh;
+    // the path is not used.
     void updateDeviceListOnHotPlug(int changeType, QString path);
     // Creates, wires, registers and opens the link of one device, then waits up to 1300 ms for its
     // light support. With retries, an open that fails is tried again that many times.
