@@ -52,13 +52,12 @@ void DMainWidget::registerDeviceNotification()
     m_deviceMonitor = new DeviceChangeMonitor(this);
     connect(m_deviceMonitor, &DeviceChangeMonitor::deviceChanged, this, &DMainWidget::onDeviceChange);
 
-    // The simulated keyboards announce themselves through the device library. Its notices for
-    // real devices are the monitor's as well and are left to it.
+    // The simulated keyboards announce themselves through the device library; real devices only
+    // through the monitor.
     if (devicelib::simulatedKeyboardsEnabled()) {
         QPointer<DMainWidget> self(this);
         CQuorinHid_SetHotplugListener([self](const std::string& name, bool arrived) {
-            if (self && name.compare(0, 4, "sim:") == 0)
-                self->handleDeviceInterfaceChange(QString::fromStdString(name), arrived);
+            if (self) self->handleDeviceInterfaceChange(QString::fromStdString(name), arrived);
         });
     }
 }

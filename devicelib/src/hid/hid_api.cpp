@@ -130,8 +130,7 @@ public:
             };
         }
         if (m_sim) m_sim->setHotplugListener(notify);
-        // The udev monitor needs the event loop of an application.
-        if (m_hidapi) m_hidapi->setHotplugListener(QCoreApplication::instance() ? notify : HotplugNotify());
+        if (m_hidapi) m_hidapi->setHotplugListener(notify);
     }
 
 private:
