@@ -38,10 +38,7 @@ DDeviceListItem::DDeviceListItem(QWidget* parent) : QWidget(parent), ui(new Ui::
     applyThemeStyle();
 }
 
-DDeviceListItem::~DDeviceListItem()
-{
-    delete ui;
-}
+DDeviceListItem::~DDeviceListItem() = default;
 
 QString DDeviceListItem::connectionSuffix(const hidStructInfoAll& hidInfo)
 {

@@ -83,7 +83,7 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
 
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
-    m_lightEngine = new lightDealMain(nullptr);
+    m_lightEngine = std::make_unique<lightDealMain>(nullptr);
 
     createPages();
 
@@ -128,12 +128,11 @@ DDevicePage::~DDevicePage()
 {
     // The page lives as long as the process; when it goes earlier, its idle engine and last popup
     // (both without a parent) go with it.
-    delete m_tabTip;
-    delete m_lightEngine;
+    m_tabTip.reset();
+    m_lightEngine.reset();
     // The keyboard links have no parent; each one closes its keyboard and joins its thread.
     qDeleteAll(m_deviceLinks);
     m_deviceLinks.clear();
-    delete ui;
 }
 
 void DDevicePage::createPages()
@@ -445,10 +444,10 @@ void DDevicePage::showTabTip(int tabTipIndex)
     // Only the popup created last is kept; an earlier one goes away with its window.
     if (m_tabTip) {
         m_tabTip->hide();
-        m_tabTip->deleteLater();
+        m_tabTip.release()->deleteLater();
     }
     auto* tip = new DToolTipExplain(nullptr);
-    m_tabTip = new ArrowWidget(1, nullptr);
+    m_tabTip = std::make_unique<ArrowWidget>(1, nullptr);
     m_tabTip->setSize(230, 70);
     m_tabTip->setStartPos(30);
     m_tabTip->setCenterWidget(tip);

@@ -7,10 +7,12 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QPoint>
+#include <QScopedPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "device/hidStructInfoAll.h"
 #include "devicelib/sdk_types.h"
@@ -187,16 +189,16 @@ private:
     void runDeferredDeviceWork();
     void placeCard(const QString& key, DDeviceListItem* card);
 
-    Ui::DDevicePage* ui = nullptr;
+    const QScopedPointer<Ui::DDevicePage> ui;
     CbNotice* m_notice = nullptr;
-    lightDealMain* m_lightEngine = nullptr;
+    std::unique_ptr<lightDealMain> m_lightEngine;  // no parent: it has threads of its own
     DCustomKeysPage* m_customKeysPage = nullptr;
     DLightsConfigPage* m_lightsConfigPage = nullptr;
     DPerformancePage* m_performancePage = nullptr;
     DTriggerSettingPage* m_triggerSettingPage = nullptr;
     QButtonGroup* m_tabButtonGroup = nullptr;
     QTimer* m_batteryChargingTimer = nullptr;
-    ArrowWidget* m_tabTip = nullptr;
+    std::unique_ptr<ArrowWidget> m_tabTip;  // the tab tip shown last (a window of its own)
 
     QString m_defaultFileDir;
     QString m_companyLink;
