@@ -2,7 +2,7 @@
 // four simulated keyboards opened through their links, the program otherwise idle. Prints the
 // CPU time and wake-ups of the process and of each transport thread over 10 s, then the round
 // trip of a queued serial-number inquiry to its reply signal, each round started from idle.
-// Run with QUORIN_DEVICE_BACKEND=sim (set here).
+// Run with QUORIN_DEVICE_BACKEND=sim (set here); an argument gives another number of keyboards.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -83,10 +84,12 @@ int main(int argc, char** argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     quorinsim::reset(false);
 
-    // Four keyboards, opened as the device page opens them.
+    // Four keyboards (or as many as the first argument says, up to four), opened as the device
+    // page opens them.
+    const int keyboards = std::clamp(app.arguments().value(1, "4").toInt(), 1, 4);
     std::vector<std::unique_ptr<DDeviceKeyboardLink>> links;
     const char* models[] = {"QK108", "QM84", "QW98", "QK61"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < keyboards; ++i) {
         const std::string path = quorinsim::plug(models[i]);
         links.push_back(std::make_unique<DDeviceKeyboardLink>());
         links.back()->openHidDevice(i + 1, recordFor(path, models[i]));
@@ -105,7 +108,7 @@ int main(int argc, char** argv)
     runEventLoop(idleMs);
     const double cpuMs = processCpuMs() - cpuBefore;
     const auto after = sampleThreads();
-    std::printf("idle over %d s, 4 keyboards: process %.2f %% of one core\n", idleMs / 1000,
+    std::printf("idle over %d s, %d keyboards: process %.2f %% of one core\n", idleMs / 1000, keyboards,
                 100.0 * cpuMs / idleMs);
     for (const auto& [tid, s] : after) {
         auto b = before.find(tid);
@@ -124,18 +127,27 @@ int main(int argc, char** argv)
     QObject receiver;
     QObject::connect(hid, &MainHidInterFace::sigHidSnGetOver, &receiver,
                      [&](unsigned char*, QString) { arrived = clock.nsecsElapsed(); });
-    std::vector<double> rounds;
+    std::vector<double> rounds, written;
     hidReportBuff inquiry(HID_CMD_INQUIRE_SN);
+    const std::string path = links.front()->hidPath().toStdString();
     for (int round = 0; round < 200; ++round) {
         runEventLoop(20);  // long enough for the transport to be waiting
+        quorinsim::clearReceived(path);
         arrived = -1;
+        const int64_t queued = std::chrono::duration_cast<std::chrono::microseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
         clock.start();
         hid->enqueueCmdReport(inquiry.data());
         while (arrived < 0 && clock.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (arrived >= 0) rounds.push_back(arrived / 1e6);
+        if (arrived < 0) continue;
+        rounds.push_back(arrived / 1e6);
+        for (const auto& r : quorinsim::received(path))
+            if (r.data[1] == HID_CMD_INQUIRE_SN) written.push_back((r.micros - queued) / 1e3);
     }
     std::sort(rounds.begin(), rounds.end());
+    std::sort(written.begin(), written.end());
     if (rounds.empty()) {
         std::printf("round trip: no reply\n");
         return 1;
@@ -144,5 +156,8 @@ int main(int argc, char** argv)
         "round trip queued inquiry -> reply signal (%zu of 200 rounds from idle): median %.3f ms, "
         "max %.3f ms\n",
         rounds.size(), rounds[rounds.size() / 2], rounds.back());
+    if (!written.empty())
+        std::printf("  of which queued -> written: median %.3f ms, max %.3f ms\n",
+                    written[written.size() / 2], written.back());
     return 0;
 }
