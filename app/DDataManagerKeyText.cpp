@@ -10,28 +10,10 @@
 #include <vector>
 
 #include "app/DDataManager.h"
+#include "devicelib/fixed_text.h"
 #include "devicelib/sdk_api.h"
 
 namespace {
-
-// A record's text field, read up to its terminator or its end, whichever comes first.
-template <std::size_t N>
-std::string fieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-template <std::size_t N>
-int fieldNumber(const char (&field)[N])
-{
-    return std::atoi(fieldText(field).c_str());
-}
-
-template <std::size_t N>
-QString fieldUtf8(const char (&field)[N])
-{
-    return QString::fromUtf8(field, static_cast<int>(strnlen(field, N)));
-}
 
 // Two comma-separated decimal numbers; a missing or malformed part counts as 0.
 void readPair(const QString& text, int* first, int* second)
@@ -136,11 +118,11 @@ QString multimediaText(int n)
 
 QString keyConfigText(const keyOperateInfo& info)
 {
-    const int sub = fieldNumber(info.value2);
+    const int sub = devicelib::fixedNumber(info.value2);
     if (sub == 11) {
         int a = 0;
         int b = 0;
-        readPair(fieldUtf8(info.value3), &a, &b);
+        readPair(devicelib::fixedUtf8(info.value3), &a, &b);
         switch (a) {
             case 0:
                 return pick(b, kBluetooth);
@@ -152,7 +134,7 @@ QString keyConfigText(const keyOperateInfo& info)
                 return QObject::tr("Unknow");
         }
     }
-    const int a = fieldNumber(info.value3);
+    const int a = devicelib::fixedNumber(info.value3);
     switch (sub) {
         case 0:
             return QObject::tr("Lock keyboard");
@@ -169,7 +151,7 @@ QString keyConfigText(const keyOperateInfo& info)
 
 QString keyboardLightText(int type, const keyOperateInfo& info)
 {
-    const int n = fieldNumber(info.value3);
+    const int n = devicelib::fixedNumber(info.value3);
     switch (type) {
         case 20:
             return pick(n, kLightModes);
@@ -184,7 +166,7 @@ QString keyboardLightText(int type, const keyOperateInfo& info)
         case 25:
             return pick(n, kCustom);
         case 26: {
-            const int m = fieldNumber(info.value2);
+            const int m = devicelib::fixedNumber(info.value2);
             if (m == 0) {
                 return pick(n, kCloseLight);
             }
@@ -199,7 +181,7 @@ QString keyboardLightText(int type, const keyOperateInfo& info)
 
 QString sideLightText(int type, const keyOperateInfo& info)
 {
-    const int n = fieldNumber(info.value3);
+    const int n = devicelib::fixedNumber(info.value3);
     switch (type) {
         case 30:
             return pick(n, kSideLightModes);
@@ -210,7 +192,7 @@ QString sideLightText(int type, const keyOperateInfo& info)
         case 33:
             return pick(n, kColours);
         case 34:
-            return pick(fieldNumber(info.value2), kSideLightClose);
+            return pick(devicelib::fixedNumber(info.value2), kSideLightClose);
         default:
             return QObject::tr("Unknow");
     }
@@ -223,7 +205,7 @@ QString combinationText(const keyOperateInfo& info, const QMap<int, QString>& ke
                                              "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN"};
     int mask = 0;
     int keyCode = 0;
-    readPair(fieldUtf8(info.value3), &mask, &keyCode);
+    readPair(devicelib::fixedUtf8(info.value3), &mask, &keyCode);
     QStringList items;
     for (int bit = 0; bit < 8; ++bit) {
         if (mask & (1 << bit)) {
@@ -253,9 +235,9 @@ QString profileName(const keyOperateInfo& info, const QByteArray& profilePath)
 {
     profileNodeInfo node;
     std::memset(&node, 0, sizeof node);
-    const std::string index = fieldText(info.value3);
+    const std::string index = devicelib::fixedBytes(info.value3).toStdString();
     const bool found = CQuorinXML_SelectProfileNodeInfo(profilePath.constData(), index.c_str(), &node);
-    const QString name = fieldUtf8(node.name);
+    const QString name = devicelib::fixedUtf8(node.name);
     // A profile that is no longer in the file has no name to show.
     if (!found || name.isEmpty()) {
         return QObject::tr("Unknow");
@@ -269,7 +251,7 @@ QString seniorKeyName(int index, const QByteArray& seniorKeyPath)
     if (CQuorinXML_SeniorKey_SelectAllInfoItem(seniorKeyPath.constData(), &keys)) {
         for (const seniorKeyInfoStu& key : keys) {
             if (key.index == index) {
-                return fieldUtf8(key.name);
+                return devicelib::fixedUtf8(key.name);
             }
         }
     }
@@ -280,18 +262,18 @@ QString seniorKeyName(int index, const QByteArray& seniorKeyPath)
 
 QString DDataManager::getKeyFunctionText(const keyOperateInfo& info)
 {
-    const int type = fieldNumber(info.operateType);
+    const int type = devicelib::fixedNumber(info.operateType);
     QString result = QObject::tr("Default");
     QString detail = QObject::tr("Unknow");
 
     switch (type) {
         case 0:
             result = QObject::tr("Remap Key");
-            detail = m_keyCharMap.value(fieldNumber(info.value3));
+            detail = m_keyCharMap.value(devicelib::fixedNumber(info.value3));
             break;
         case 1:
             result = QObject::tr("Macro");
-            detail = macroName(fieldNumber(info.value3), m_macroXmlPath);
+            detail = macroName(devicelib::fixedNumber(info.value3), m_macroXmlPath);
             break;
         case 2:
             result = QObject::tr("Key Combination");
@@ -299,11 +281,11 @@ QString DDataManager::getKeyFunctionText(const keyOperateInfo& info)
             break;
         case 3:
             result = QObject::tr("Multimedia");
-            detail = multimediaText(fieldNumber(info.value3));
+            detail = multimediaText(devicelib::fixedNumber(info.value3));
             break;
         case 4:
             result = QObject::tr("Mouse");
-            detail = pick(fieldNumber(info.value3), kMouse);
+            detail = pick(devicelib::fixedNumber(info.value3), kMouse);
             break;
         case 5:
             result = QObject::tr("Disable");
@@ -311,7 +293,7 @@ QString DDataManager::getKeyFunctionText(const keyOperateInfo& info)
             break;
         case 6:
             result = QObject::tr("Text");
-            detail = fieldUtf8(info.value3);
+            detail = devicelib::fixedUtf8(info.value3);
             break;
         case 7:
             result = QObject::tr("Switch Profile");
@@ -319,11 +301,11 @@ QString DDataManager::getKeyFunctionText(const keyOperateInfo& info)
             break;
         case 8:
             result = QObject::tr("Launch Application");
-            detail = fieldUtf8(info.value3);
+            detail = devicelib::fixedUtf8(info.value3);
             break;
         case 9:
             result = QObject::tr("Shortcuts");
-            detail = pick(fieldNumber(info.value3), kShortcuts);
+            detail = pick(devicelib::fixedNumber(info.value3), kShortcuts);
             break;
         case 10:
             result = QObject::tr("Unknow");
@@ -353,7 +335,7 @@ QString DDataManager::getKeyFunctionText(const keyOperateInfo& info)
             break;
         case 40:
             result = QObject::tr("Senior Keys");
-            detail = seniorKeyName(fieldNumber(info.value3), m_seniorKeyXmlPath);
+            detail = seniorKeyName(devicelib::fixedNumber(info.value3), m_seniorKeyXmlPath);
             break;
         default:
             break;

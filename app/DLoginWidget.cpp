@@ -15,10 +15,7 @@ DLoginWidget::DLoginWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DLogin
     setWindowOpacity(0);
 }
 
-DLoginWidget::~DLoginWidget()
-{
-    delete ui;
-}
+DLoginWidget::~DLoginWidget() = default;
 
 void DLoginWidget::finishLogin()
 {

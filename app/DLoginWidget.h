@@ -2,6 +2,7 @@
 // "login" at once is what leads the application object on to the main window.
 #pragma once
 
+#include <QScopedPointer>
 #include <QWidget>
 
 namespace Ui {
@@ -26,5 +27,5 @@ private slots:
     void on_pushButton_Login_clicked();
 
 private:
-    Ui::DLoginWidget* ui;
+    const QScopedPointer<Ui::DLoginWidget> ui;
 };

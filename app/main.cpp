@@ -8,6 +8,11 @@
 
 int main(int argc, char** argv)
 {
+    // Nothing here draws with OpenGL: without the xcb plugin's GL integration no GL driver is
+    // loaded, which halves the start time and the memory. Set first, as the crash notice builds
+    // an application object too; a value the user set is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+
     // A crash of the program started this process only to tell the user.
     if (isCrashNoticeLaunch(argc, argv)) return runCrashNotice(argc, argv);
 

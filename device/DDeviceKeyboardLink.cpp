@@ -13,6 +13,7 @@
 #include "device/MainHidInterFace.h"
 #include "device/hidReportBuff.h"
 #include "device/raceAnnotations.h"
+#include "devicelib/fixed_text.h"
 #include "devicelib/models.h"
 #include "devicelib/sdk_api.h"
 
@@ -57,11 +58,9 @@ DDeviceKeyboardLink::DDeviceKeyboardLink(QObject* parent) : QObject(parent)
 
 DDeviceKeyboardLink::~DDeviceKeyboardLink()
 {
-    delete m_hidCmdSend;
-    m_hidCmdSend = nullptr;
+    m_hidCmdSend.reset();
     // Closing ends the transport's loop; its destructor waits for the thread to leave it.
-    delete m_hidInterFace;
-    m_hidInterFace = nullptr;
+    m_hidInterFace.reset();
     // Reports already on their way belong to this link: free them without acting on them.
     m_discardReports = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -70,15 +69,14 @@ DDeviceKeyboardLink::~DDeviceKeyboardLink()
 void DDeviceKeyboardLink::openHidDevice(int threadIndex, hidStructInfoAll record)
 {
     m_deviceInfo = record;
-    m_strHidName = QString::fromLatin1(
-        m_deviceInfo.hidName, static_cast<int>(strnlen(m_deviceInfo.hidName, sizeof m_deviceInfo.hidName)));
+    m_strHidName = devicelib::fixedLatin1(m_deviceInfo.hidName);
 
-    m_hidInterFace = new MainHidInterFace(threadIndex, m_strHidName, nullptr);
-    connect(m_hidInterFace, &MainHidInterFace::sigOpenHidSuccessful, this,
+    m_hidInterFace = std::make_unique<MainHidInterFace>(threadIndex, m_strHidName, nullptr);
+    connect(m_hidInterFace.get(), &MainHidInterFace::sigOpenHidSuccessful, this,
             &DDeviceKeyboardLink::onOpenHidSuccessful);
-    connect(m_hidInterFace, &MainHidInterFace::sigHidDataArrived, this,
+    connect(m_hidInterFace.get(), &MainHidInterFace::sigHidDataArrived, this,
             &DDeviceKeyboardLink::onHidDataArrived);
-    connect(m_hidInterFace, &MainHidInterFace::sigHidSnGetOver, this,
+    connect(m_hidInterFace.get(), &MainHidInterFace::sigHidSnGetOver, this,
             &DDeviceKeyboardLink::onHidSNDataArrived);
 
     if (m_hidInterFace->openHid(hidPath()) != 0) {
@@ -86,15 +84,19 @@ void DDeviceKeyboardLink::openHidDevice(int threadIndex, hidStructInfoAll record
         return;
     }
     m_hidInterFace->start(QThread::InheritPriority);
-    m_hidCmdSend = new DDeviceHidCmdSend(nullptr);
-    m_hidCmdSend->setHidInterFace(m_hidInterFace);
+    m_hidCmdSend = std::make_unique<DDeviceHidCmdSend>(nullptr);
+    m_hidCmdSend->setHidInterFace(m_hidInterFace.get());
     m_serialNumberTimer->start();
 }
 
 QString DDeviceKeyboardLink::hidPath() const
 {
-    return QString::fromLatin1(m_deviceInfo.hidPath,
-                               static_cast<int>(strnlen(m_deviceInfo.hidPath, sizeof m_deviceInfo.hidPath)));
+    return devicelib::fixedLatin1(m_deviceInfo.hidPath);
+}
+
+void DDeviceKeyboardLink::setSerialNumberRetryInterval(int ms)
+{
+    m_serialNumberTimer->setInterval(ms);
 }
 
 void DDeviceKeyboardLink::setCurrentProfileIndex(int index)

@@ -17,6 +17,8 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
+
 #include "device/hidStructInfoAll.h"
 #include "device/lightSupportInfo.h"
 #include "devicelib/sdk_types.h"
@@ -33,6 +35,8 @@ public:
 
     void openHidDevice(int threadIndex, hidStructInfoAll record);
 
+    // How long the link waits for the serial-number reply before asking again (250 ms).
+    void setSerialNumberRetryInterval(int ms);
     void setCurrentProfileIndex(int index);
     void setProfileXmlPath(const char* path);
     void setProfileXmlPath(const QByteArray& path);
@@ -56,7 +60,7 @@ public:
     bool isLightInfoSaved() const { return m_lightInfoSaved; }
     void setLightInfoSaved(bool saved) { m_lightInfoSaved = saved; }
 
-    MainHidInterFace* hidInterface() const { return m_hidInterFace; }
+    MainHidInterFace* hidInterface() const { return m_hidInterFace.get(); }
     QString hidPath() const;
     QString hidName() const { return m_strHidName; }
     // True while the device page has this keyboard's profile loaded as the current one.
@@ -113,8 +117,10 @@ private:
 
     hidStructInfoAll m_deviceInfo{};
     QString m_strHidName;
-    MainHidInterFace* m_hidInterFace = nullptr;  // owned
-    DDeviceHidCmdSend* m_hidCmdSend = nullptr;   // owned
+    // The builder writes through the transport: it goes first (members go in reverse order).
+    // Null builder: the keyboard was not opened.
+    std::unique_ptr<MainHidInterFace> m_hidInterFace;
+    std::unique_ptr<DDeviceHidCmdSend> m_hidCmdSend;
     QByteArray m_profileXmlPath;
     int m_currentProfileIndex = 1;
     bool m_lightSupportReady = false;

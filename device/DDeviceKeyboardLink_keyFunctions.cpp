@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "device/hostActions.h"
+#include "devicelib/fixed_text.h"
 #include "devicelib/sdk_api.h"
 
 namespace {
@@ -44,20 +45,6 @@ constexpr shortcutKeys kShortcuts[] = {
     {kVkLeftControl, 'S'},  // Ctrl+S
 };
 
-// A text field of a record, up to its terminator or the end of the field when it has none.
-template <std::size_t N>
-QByteArray fieldText(const char (&field)[N])
-{
-    return QByteArray(field, static_cast<int>(strnlen(field, N)));
-}
-
-// A number field read as the store's readers do (atoi: leading digits, 0 when there are none).
-template <std::size_t N>
-int fieldNumber(const char (&field)[N])
-{
-    return std::atoi(fieldText(field).constData());
-}
-
 template <std::size_t N>
 void fillNone(char (&field)[N])
 {
@@ -85,7 +72,7 @@ void DDeviceKeyboardLink::onKeyFunctionEventArrived(const unsigned char* report)
     CQuorinXML_SelectProFileKeyOperateInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
                                            QByteArray::number(key).constData(), &info);
 
-    switch (fieldNumber(info.operateType)) {
+    switch (devicelib::fixedNumber(info.operateType)) {
         case kTypeDisable:
             runKeyDisable(pressed, info);
             break;
@@ -112,24 +99,24 @@ void DDeviceKeyboardLink::runKeyDisable(int pressed, keyOperateInfo info)
 void DDeviceKeyboardLink::runKeyText(int pressed, keyOperateInfo info)
 {
     Q_UNUSED(pressed)
-    currentHostActions()->pasteText(QString::fromUtf8(fieldText(info.value3)));
+    currentHostActions()->pasteText(devicelib::fixedUtf8(info.value3));
 }
 
 void DDeviceKeyboardLink::runKeyProfileSwitch(int pressed, keyOperateInfo info)
 {
     Q_UNUSED(pressed)
-    emit sigCustomEventChangProfile(fieldNumber(info.value3));
+    emit sigCustomEventChangProfile(devicelib::fixedNumber(info.value3));
 }
 
 void DDeviceKeyboardLink::runKeyLaunchApp(int pressed, keyOperateInfo info)
 {
     Q_UNUSED(pressed)
-    currentHostActions()->launchApplication(QString::fromUtf8(fieldText(info.value3)));
+    currentHostActions()->launchApplication(devicelib::fixedUtf8(info.value3));
 }
 
 void DDeviceKeyboardLink::runKeyShortcut(keyOperateInfo info)
 {
-    const int index = fieldNumber(info.value3);
+    const int index = devicelib::fixedNumber(info.value3);
     if (index < 0 || index >= static_cast<int>(sizeof kShortcuts / sizeof kShortcuts[0])) return;
     currentHostActions()->sendShortcut(kShortcuts[index].modifier, kShortcuts[index].key);
 }

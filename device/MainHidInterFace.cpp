@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <chrono>
 #include <cstring>
 
 #include "device/hidReportBuff.h"
@@ -13,6 +14,8 @@
 namespace {
 constexpr int kShakeHandsIntervalMs = 1000;
 constexpr int kPacingUnits = 100;
+// How long an idle read turn waits for a report when nothing wakes it.
+constexpr int kIdleWaitMs = 100;
 
 unsigned char* copyReport(const unsigned char* report)
 {
@@ -90,6 +93,8 @@ int MainHidInterFace::closeHid()
         CQuorinHid_Close(m_hidHandle);
         m_hidHandle = 0;
     }
+    // Closing the handle ends a read waiting on it; this ends the wait of an unreadable device.
+    wakeNow();
     if (m_shakeHandsTimer->isActive()) {
         m_shakeHandsTimer->stop();
         m_ShakeHandsRunNum = 0;
@@ -103,27 +108,59 @@ int MainHidInterFace::enqueueCmdReport(const unsigned char* report)
     if (!m_isOpen) return -1;
     unsigned char* copy = copyReport(report);
     if (!copy) return 0;
-    std::lock_guard<std::mutex> lock(m_cmdLock);
-    m_cmdReportList.append(copy);
+    {
+        std::lock_guard<std::mutex> lock(m_cmdLock);
+        m_cmdReportList.append(copy);
+    }
+    wakeIfIdle();
     return 0;
 }
 
 int MainHidInterFace::enqueueLightReport(const unsigned char* report)
 {
     if (!m_isOpen) return -1;
-    std::lock_guard<std::mutex> lock(m_lightLock);
-    if (m_lightReports.isEmpty()) m_lightAccepting = true;
-    if (!m_lightStreamEnabled) return 0;
-    if (!m_lightAccepting) return 0;
-    if (m_lightReports.size() == m_lightBatchLimit)
+    {
+        std::lock_guard<std::mutex> lock(m_lightLock);
+        if (m_lightReports.isEmpty()) m_lightAccepting = true;
+        if (!m_lightStreamEnabled) return 0;
+        if (!m_lightAccepting) return 0;
+        if (m_lightReports.size() < m_lightBatchLimit) {
+            m_lightReports.push(report);
+            return 0;  // the batch is still open: nothing to write yet
+        }
         m_lightAccepting = false;  // this report completes the batch
-    m_lightReports.push(report);
+        m_lightReports.push(report);
+    }
+    wakeIfIdle();
     return 0;
 }
 
 void MainHidInterFace::setLightStreamEnabled(bool on)
 {
     m_lightStreamEnabled = on;
+    wakeIfIdle();  // a closed batch may be writable now
+}
+
+void MainHidInterFace::wakeIfIdle()
+{
+    // The thread sets the flag before it looks at the queues, and producers append before they
+    // read it: either the thread sees the report or the producer sees the flag.
+    if (m_idle.load()) wakeNow();
+}
+
+void MainHidInterFace::wakeNow()
+{
+    int handle = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_deviceLock);
+        handle = m_hidHandle;
+    }
+    if (handle != 0) CQuorinHid_WakeRead(handle);
+    {
+        std::lock_guard<std::mutex> lock(m_wakeLock);
+        m_wakeFlag = true;
+    }
+    m_wakeCv.notify_all();
 }
 
 void MainHidInterFace::onShakeHandsRuning()
@@ -140,17 +177,52 @@ void MainHidInterFace::onShakeHandsRuning()
 void MainHidInterFace::run()
 {
     m_started.store(true, std::memory_order_relaxed);
+    bool wrote = false;
     while (m_isOpen) {
-        if (!m_readTurn)
-            writeTurn();
-        else
-            readTurn();
-        CQuorinHid_highPrecisionTimerRuning(kPacingUnits, sdkTimer);
+        if (!m_readTurn) {
+            wrote = writeTurn();
+            if (wrote) CQuorinHid_highPrecisionTimerRuning(kPacingUnits, sdkTimer);
+            continue;
+        }
+        // Busy: a non-blocking read and the pacing wait. Idle: a read that waits.
+        const bool idle = !wrote && enterIdle();
+        const int result = readTurn(idle ? kIdleWaitMs : 0);
+        if (!idle) {
+            CQuorinHid_highPrecisionTimerRuning(kPacingUnits, sdkTimer);
+            continue;
+        }
+        if (result < 0) {
+            // A device that cannot be read (unplugged, closing) would answer at once: wait for a
+            // wake instead. The flag is cleared only after a wait, so no wake is lost.
+            std::unique_lock<std::mutex> lock(m_wakeLock);
+            m_wakeCv.wait_for(lock, std::chrono::milliseconds(kIdleWaitMs),
+                              [this] { return m_wakeFlag || !m_isOpen; });
+            m_wakeFlag = false;
+        }
+        m_idle.store(false);
     }
     m_loopLeft.store(true, std::memory_order_release);
 }
 
-void MainHidInterFace::writeTurn()
+bool MainHidInterFace::hasWritableReport()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_cmdLock);
+        if (!m_cmdReportList.isEmpty()) return true;
+    }
+    std::lock_guard<std::mutex> lock(m_lightLock);
+    return !m_lightReports.isEmpty() && m_lightStreamEnabled && !m_lightAccepting;
+}
+
+bool MainHidInterFace::enterIdle()
+{
+    m_idle.store(true);
+    if (!hasWritableReport()) return true;
+    m_idle.store(false);
+    return false;
+}
+
+bool MainHidInterFace::writeTurn()
 {
     unsigned char* report = nullptr;
     unsigned char lightReport[kHidReportSize];
@@ -169,29 +241,39 @@ void MainHidInterFace::writeTurn()
             m_lightReports.pop(lightReport))
             report = lightReport;
     }
-    if (report) {
-        int result = 0;
-        bool written = false;
-        {
-            std::lock_guard<std::mutex> lock(m_deviceLock);
-            if (m_isOpen && m_hidHandle != 0) {
-                result = CQuorinHid_HidWriteBuff(m_hidHandle, report, m_hidPathLatin1.constData());
-                written = true;
-            }
-        }
-        if (written && isCommand && result == -1)
-            qDebug() << "-----------------------------------------****************** Send error, Cmd:"
-                     << report[1];
-        if (isCommand) delete[] report;
-    }
     m_readTurn = true;
+    if (!report) return false;
+    int result = 0;
+    bool written = false;
+    {
+        std::lock_guard<std::mutex> lock(m_deviceLock);
+        if (m_isOpen && m_hidHandle != 0) {
+            result = CQuorinHid_HidWriteBuff(m_hidHandle, report, m_hidPathLatin1.constData());
+            written = true;
+        }
+    }
+    if (written && isCommand && result == -1)
+        qDebug() << "-----------------------------------------****************** Send error, Cmd:"
+                 << report[1];
+    if (isCommand) delete[] report;
+    return true;
 }
 
-void MainHidInterFace::readTurn()
+int MainHidInterFace::readTurn(int waitMs)
 {
+    m_readTurn = false;
     unsigned char buffer[kHidReportSize] = {};
-    int result = 0;
-    {
+    int result = -1;
+    if (waitMs > 0) {
+        // The wait holds no lock: closeHid closes the handle, which ends it (the library keeps
+        // the device alive until the read has returned).
+        int handle = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_deviceLock);
+            if (m_isOpen) handle = m_hidHandle;
+        }
+        if (handle != 0) result = CQuorinHid_HidReadBuffTimeout(handle, buffer, waitMs);
+    } else {
         std::lock_guard<std::mutex> lock(m_deviceLock);
         if (m_isOpen && m_hidHandle != 0) result = CQuorinHid_HidReadBuff(m_hidHandle, buffer);
     }
@@ -205,5 +287,5 @@ void MainHidInterFace::readTurn()
                 emit sigHidDataArrived(copy, result, m_threadIndex);
         }
     }
-    m_readTurn = false;
+    return result;
 }

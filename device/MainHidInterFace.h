@@ -2,6 +2,11 @@
 // reports from a command queue and a light queue and reads the keyboard's input reports, one
 // write turn and one read turn at a time. Received reports reach the GUI thread as queued
 // signals carrying a new 64-byte copy that the receiver frees (delete[]).
+//
+// Busy (a command or a closed light batch queued), the turns alternate with a pacing wait after
+// each. Idle (nothing to write, nothing read), the read turn blocks in the device library for up
+// to 100 ms; an arriving report, an enqueue that gives the loop something to write, a change of
+// the light-stream flag and closeHid end that wait at once.
 #pragma once
 
 #include <QList>
@@ -9,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 #include "device/lightReportPool.h"
@@ -24,8 +30,9 @@ public:
 
     // 0 on success, -1 when the keyboard cannot be opened. A closed transport is not reopened.
     int openHid(QString path);
-    // Always 0. Safe while the thread is inside a turn: the handle is released under the
-    // device lock that every library call of the thread holds, and the loop then ends.
+    // Always 0. Safe while the thread is inside a turn: the handle is released under the device
+    // lock that the thread's writes and non-blocking reads hold; a waiting read ends with the
+    // handle (the library keeps the device alive until it returns). The loop then ends.
     int closeHid();
 
     // -1 when the device is not open; otherwise the report is copied and queued, 0.
@@ -36,6 +43,9 @@ public:
     void setLightStreamEnabled(bool on);
 
     bool isOpen() const { return m_isOpen.load(); }
+    // True while the thread waits for a report with nothing it may write queued: everything
+    // queued before has been written (tests and figures wait for it instead of a clock).
+    bool isIdle() { return m_idle.load() && !hasWritableReport(); }
     QString hidName() const { return m_strHidName; }
     int threadIndex() const { return m_threadIndex; }
     // Reports already queued when the next light report closes the batch (9, or 10 for
@@ -54,8 +64,16 @@ protected:
     void run() override;
 
 private:
-    void writeTurn();
-    void readTurn();
+    // True when a report was taken from a queue (and written, if the device was open).
+    bool writeTurn();
+    // Reads one report, waiting up to waitMs for it; the library's result (> 0: delivered).
+    int readTurn(int waitMs);
+    // Marks the thread idle and returns true when neither queue holds a report it may write.
+    bool enterIdle();
+    bool hasWritableReport();
+    // Ends the thread's idle wait (producers and close; a no-op while the thread is busy).
+    void wakeIfIdle();
+    void wakeNow();
 
     sdkTimerInfo sdkTimer{};
     int m_threadIndex = 0;
@@ -69,12 +87,16 @@ private:
     std::atomic<bool> m_lightStreamEnabled{false};
     std::atomic<bool> m_started{false};   // the loop was entered
     std::atomic<bool> m_loopLeft{false};  // the loop has ended
-    bool m_readTurn = false;              // transport thread only
-    bool m_lightAccepting = false;        // guarded by m_lightLock
+    std::atomic<bool> m_idle{false};      // set by the thread for its idle wait
+    std::mutex m_wakeLock;
+    std::condition_variable m_wakeCv;  // the idle wait of a device that cannot be read
+    bool m_wakeFlag = false;           // guarded by m_wakeLock
+    bool m_readTurn = false;           // transport thread only
+    bool m_lightAccepting = false;     // guarded by m_lightLock
     int m_lightBatchLimit = 9;
     std::mutex m_lightLock;
     std::mutex m_cmdLock;
-    std::mutex m_deviceLock;                // held around every library call on the handle
-    QList<unsigned char*> m_cmdReportList;  // guarded by m_cmdLock
-    lightReportPool m_lightReports;         // guarded by m_lightLock
+    std::mutex m_deviceLock;  // held around the handle's writes and non-blocking reads, never a wait
+    QList<unsigned char*> m_cmdReportList;    // guarded by m_cmdLock
+    lightReportPool m_lightReports;           // guarded by m_lightLock
 };

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -50,6 +51,13 @@ bool idsFromProperties(udev_device* dev, quint16* vendorId, quint16* productId)
     return product && DeviceChangeMonitor::parseUsbProduct(product, vendorId, productId);
 }
 
+struct DeviceUnref {
+    void operator()(udev_device* d) const { udev_device_unref(d); }
+    void operator()(udev_enumerate* e) const { udev_enumerate_unref(e); }
+};
+using DevicePtr = std::unique_ptr<udev_device, DeviceUnref>;
+using EnumeratePtr = std::unique_ptr<udev_enumerate, DeviceUnref>;
+
 QString nodeOf(udev_device* dev)
 {
     const char* node = udev_device_get_devnode(dev);
@@ -60,41 +68,45 @@ QString nodeOf(udev_device* dev)
 
 }  // namespace
 
+void DeviceChangeMonitor::Unref::operator()(struct udev* u) const
+{
+    udev_unref(u);
+}
+
+void DeviceChangeMonitor::Unref::operator()(udev_monitor* m) const
+{
+    udev_monitor_unref(m);
+}
+
 DeviceChangeMonitor::DeviceChangeMonitor(QObject* parent) : QObject(parent)
 {
-    m_udev = udev_new();
+    m_udev.reset(udev_new());
     if (!m_udev) {
         qDebug() << "---------- *** Register device notification failed: no udev *** ---------- errno:"
                  << errno;
         return;
     }
-    m_monitor = udev_monitor_new_from_netlink(m_udev, "udev");
+    m_monitor.reset(udev_monitor_new_from_netlink(m_udev.get(), "udev"));
     if (!m_monitor) {
         qDebug() << "---------- *** Register device notification failed *** ---------- errno:" << errno;
         return;
     }
     for (const Watched& w : kWatched)
-        if (udev_monitor_filter_add_match_subsystem_devtype(m_monitor, w.subsystem, w.devtype) < 0)
+        if (udev_monitor_filter_add_match_subsystem_devtype(m_monitor.get(), w.subsystem, w.devtype) < 0)
             qDebug() << "---------- *** Register device notification failed *** ---------- subsystem:"
                      << w.subsystem;
-    if (udev_monitor_enable_receiving(m_monitor) < 0) {
+    if (udev_monitor_enable_receiving(m_monitor.get()) < 0) {
         qDebug() << "---------- *** Register device notification failed *** ---------- errno:" << errno;
-        udev_monitor_unref(m_monitor);
-        m_monitor = nullptr;
+        m_monitor.reset();
         return;
     }
     rememberPresentDevices();
-    m_notifier = new QSocketNotifier(udev_monitor_get_fd(m_monitor), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &DeviceChangeMonitor::onReadable);
+    m_notifier =
+        std::make_unique<QSocketNotifier>(udev_monitor_get_fd(m_monitor.get()), QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &DeviceChangeMonitor::onReadable);
 }
 
-DeviceChangeMonitor::~DeviceChangeMonitor()
-{
-    delete m_notifier;
-    m_notifier = nullptr;
-    if (m_monitor) udev_monitor_unref(m_monitor);
-    if (m_udev) udev_unref(m_udev);
-}
+DeviceChangeMonitor::~DeviceChangeMonitor() = default;
 
 bool DeviceChangeMonitor::parseHidId(const QByteArray& text, quint16* vendorId, quint16* productId)
 {
@@ -144,55 +156,48 @@ bool DeviceChangeMonitor::idsOf(udev_device* dev, quint16* vendorId, quint16* pr
 
 void DeviceChangeMonitor::rememberPresentDevices()
 {
-    udev_enumerate* e = udev_enumerate_new(m_udev);
+    const EnumeratePtr e(udev_enumerate_new(m_udev.get()));
     if (!e) return;
-    for (const Watched& w : kWatched) udev_enumerate_add_match_subsystem(e, w.subsystem);
-    udev_enumerate_scan_devices(e);
+    for (const Watched& w : kWatched) udev_enumerate_add_match_subsystem(e.get(), w.subsystem);
+    udev_enumerate_scan_devices(e.get());
     udev_list_entry* entry = nullptr;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(e))
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(e.get()))
     {
-        udev_device* dev = udev_device_new_from_syspath(m_udev, udev_list_entry_get_name(entry));
+        const DevicePtr dev(udev_device_new_from_syspath(m_udev.get(), udev_list_entry_get_name(entry)));
         if (!dev) continue;
         Known ids;
-        if (isWatched(dev) && idsOf(dev, &ids.vendorId, &ids.productId))
-            m_known.insert(QString::fromLocal8Bit(udev_device_get_syspath(dev)), ids);
-        udev_device_unref(dev);
+        if (isWatched(dev.get()) && idsOf(dev.get(), &ids.vendorId, &ids.productId))
+            m_known.insert(QString::fromLocal8Bit(udev_device_get_syspath(dev.get())), ids);
     }
-    udev_enumerate_unref(e);
 }
 
 void DeviceChangeMonitor::onReadable()
 {
-    udev_device* dev = udev_monitor_receive_device(m_monitor);
+    const DevicePtr device(udev_monitor_receive_device(m_monitor.get()));
+    udev_device* dev = device.get();
     if (!dev) return;
     const char* action = udev_device_get_action(dev);
     const char* syspathText = udev_device_get_syspath(dev);
+    if (!action || !syspathText || !isWatched(dev)) return;
     DeviceChange change;
-    bool report = false;
-    if (action && syspathText && isWatched(dev)) {
-        const QString syspath = QString::fromLocal8Bit(syspathText);
-        change.subsystem = QString::fromLatin1(udev_device_get_subsystem(dev));
-        change.node = nodeOf(dev);
-        if (std::strcmp(action, "add") == 0) {
-            Known ids;
-            idsOf(dev, &ids.vendorId, &ids.productId);
-            m_known.insert(syspath, ids);
-            change.vendorId = ids.vendorId;
-            change.productId = ids.productId;
-            change.arrived = true;
-            report = true;
-        } else if (std::strcmp(action, "remove") == 0) {
-            Known ids;
-            if (m_known.contains(syspath))
-                ids = m_known.take(syspath);
-            else
-                idsFromProperties(dev, &ids.vendorId, &ids.productId);
-            change.vendorId = ids.vendorId;
-            change.productId = ids.productId;
-            change.arrived = false;
-            report = true;
-        }
+    const QString syspath = QString::fromLocal8Bit(syspathText);
+    change.subsystem = QString::fromLatin1(udev_device_get_subsystem(dev));
+    change.node = nodeOf(dev);
+    Known ids;
+    if (std::strcmp(action, "add") == 0) {
+        idsOf(dev, &ids.vendorId, &ids.productId);
+        m_known.insert(syspath, ids);
+        change.arrived = true;
+    } else if (std::strcmp(action, "remove") == 0) {
+        if (m_known.contains(syspath))
+            ids = m_known.take(syspath);
+        else
+            idsFromProperties(dev, &ids.vendorId, &ids.productId);
+        change.arrived = false;
+    } else {
+        return;
     }
-    udev_device_unref(dev);
-    if (report) emit deviceChanged(change);
+    change.vendorId = ids.vendorId;
+    change.productId = ids.productId;
+    emit deviceChanged(change);
 }

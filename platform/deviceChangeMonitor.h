@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 struct udev;
 struct udev_device;
 struct udev_monitor;
@@ -41,13 +43,20 @@ signals:
     void deviceChanged(const DeviceChange& change);
 
 private:
+    // Releases a udev handle of any kind (defined where libudev is included).
+    struct Unref {
+        void operator()(struct udev* u) const;
+        void operator()(udev_monitor* m) const;
+    };
+
     void onReadable();
     void rememberPresentDevices();
     static bool idsOf(udev_device* dev, quint16* vendorId, quint16* productId);
 
-    struct udev* m_udev = nullptr;
-    udev_monitor* m_monitor = nullptr;
-    QSocketNotifier* m_notifier = nullptr;
+    std::unique_ptr<struct udev, Unref> m_udev;
+    std::unique_ptr<udev_monitor, Unref> m_monitor;
+    // Reads the monitor's socket: goes before the monitor.
+    std::unique_ptr<QSocketNotifier> m_notifier;
     struct Known {
         quint16 vendorId = 0;
         quint16 productId = 0;

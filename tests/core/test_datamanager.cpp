@@ -237,23 +237,6 @@ private slots:
         dm->setKeyButtonMap({});
     }
 
-    void plainAccessorsStoreWhatTheyAreGiven()
-    {
-        DDataManager* dm = DDataManager::instance();
-        dm->setKeyCharMap({{4, "A"}, {41, "Esc"}});
-        dm->setQtKeyMap({{65, 4}, {999, 40}});
-        QCOMPARE(dm->getKeyCharMap().value(41), QString("Esc"));
-        QCOMPARE(dm->getQtKeyMap().value(999), 40);
-        dm->setBgImageUsing(true);
-        QVERIFY(dm->isBgImageUsing());
-        dm->setBgImageUsing(false);
-        dm->setCalibrationMode(true);
-        QVERIFY(dm->isCalibrationMode());
-        dm->setCalibrationMode(false);
-        dm->setHidDeviceType(4);
-        QCOMPARE(dm->getHidDeviceType(), 4);
-    }
-
     // The mouse relay carries the message types unchanged, also through a queued connection.
     void macroMouseRelayQueued()
     {

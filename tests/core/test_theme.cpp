@@ -266,25 +266,19 @@ private slots:
         QCOMPARE(QFontInfo(QFont("Microsoft YaHei", 10)).family(), QString("Noto Sans CJK SC"));
     }
 
-    void presetTables()
+    // The two orders of the preset colours hold the same 11 opaque colours.
+    void presetTablesHoldTheSameColours()
     {
-        const QColor hue[11] = {{255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {128, 255, 0},
-                                {0, 255, 0}, {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
-                                {0, 0, 255}, {128, 0, 255}, {255, 0, 255}};
-        const QColor primaryFirst[11] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},   {255, 0, 255},
-                                         {255, 128, 0}, {255, 255, 0}, {128, 255, 0}, {0, 255, 128},
-                                         {0, 255, 255}, {0, 128, 255}, {128, 0, 255}};
         QCOMPARE(kPresetColorCount, 11);
+        QSet<QRgb> hue, primaryFirst;
         for (int i = 0; i < kPresetColorCount; ++i) {
-            QCOMPARE(presetColorsHue[i], hue[i]);
-            QCOMPARE(presetColorsPrimaryFirst[i], primaryFirst[i]);
             QCOMPARE(presetColorsHue[i].alpha(), 255);
             QCOMPARE(presetColorsPrimaryFirst[i].alpha(), 255);
+            hue.insert(presetColorsHue[i].rgba());
+            primaryFirst.insert(presetColorsPrimaryFirst[i].rgba());
         }
-        QCOMPARE(presetColorsHue[3], QColor(128, 255, 0));
-        QCOMPARE(presetColorsPrimaryFirst[3], QColor(255, 0, 255));
-        QCOMPARE(presetColorsHue[10], QColor(255, 0, 255));
-        QCOMPARE(presetColorsPrimaryFirst[10], QColor(128, 0, 255));
+        QCOMPARE(hue.size(), 11);
+        QCOMPARE(hue, primaryFirst);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <string>
 
@@ -73,5 +74,15 @@ public:
     QList<int> snCodes;
     QStringList names;
 };
+
+// Attaches the sink, opens the keyboard at path and starts the thread; true once the reply to
+// the opening serial-number inquiry has come back.
+inline bool startTransport(MainHidInterFace& hid, ReportSink& sink, const std::string& path)
+{
+    sink.attach(&hid);
+    if (hid.openHid(QString::fromStdString(path)) != 0) return false;
+    hid.start();
+    return QTest::qWaitFor([&] { return !sink.snCodes.isEmpty(); });
+}
 
 }  // namespace simfx

@@ -89,6 +89,24 @@ bool openedAndReady(DDeviceKeyboardLink& link, const std::string& path)
     return false;
 }
 
+// The codes the keyboard received once the link has handled every reply now on its way and
+// written what they made it send: a marked 0x0B report, due after those replies, comes back
+// through the link, then a sentinel command queued behind everything is received. Replies may be
+// up to pendingMs late.
+QList<int> codesWhenSettled(DDeviceKeyboardLink& link, const std::string& path, int pendingMs = 0)
+{
+    QSignalSpy marker(&link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd);
+    const uint8_t report[64] = {0, HID_REPLY_NUMBER, 0xA5};
+    if (!quorinsim::injectReport(path, report, pendingMs + 1)) return {-1};
+    if (!QTest::qWaitFor([&] { return !marker.isEmpty(); })) return {-2};
+    hidReportBuff sentinel(HID_CMD_LIGHT_SYNC);
+    sentinel[5] = 1;  // one data byte: light sync off
+    link.hidInterface()->enqueueCmdReport(sentinel.data());
+    if (!QTest::qWaitFor([&] { return simfx::countCode(path, HID_CMD_LIGHT_SYNC) > 0; })) return {-3};
+    const QList<int> codes = simfx::sentCodes(path);
+    return codes.mid(0, codes.indexOf(HID_CMD_LIGHT_SYNC));
+}
+
 QByteArray lastSent(const std::string& path, int code)
 {
     QByteArray last;
@@ -177,9 +195,7 @@ void TestKeyboardLink::openSequence()
     link->openHidDevice(1, recordFor(path, model.toLatin1().constData()));
     QVERIFY(link->hidInterface() && link->hidInterface()->isRunning());
     QVERIFY(openedAndReady(*link, path));
-    QTest::qWait(80);  // nothing further may follow the chain
-
-    QCOMPARE(simfx::sentCodes(path), codes);
+    QCOMPARE(codesWhenSettled(*link, path), codes);  // nothing further follows the chain
     const QList<QByteArray> sent = simfx::sent(path);
     QCOMPARE(simfx::byteAt(sent[0], 0), 0x00);  // the inquiry goes out with report id 0
     QCOMPARE(simfx::byteAt(sent[1], 2), codes[1] == 0x06 ? 1 : 0);
@@ -223,34 +239,56 @@ void TestKeyboardLink::openSequence()
 
 void TestKeyboardLink::serialNumberReinquiry_data()
 {
-    QTest::addColumn<bool>("dropReply");
-    QTest::addColumn<int>("inquiries");
-    QTest::addColumn<int>("exchanges");
-
-    QTest::newRow("no reply: bounded re-inquiry") << true << 4 << 0;
-    QTest::newRow("late reply: handled once") << false << 2 << 1;
+    QTest::addColumn<bool>("answerLate");
+    QTest::newRow("no reply: bounded re-inquiry") << false;
+    QTest::newRow("late reply: handled once") << true;
 }
 
 void TestKeyboardLink::serialNumberReinquiry()
 {
-    QFETCH(bool, dropReply);
-    QFETCH(int, inquiries);
-    QFETCH(int, exchanges);
+    QFETCH(bool, answerLate);
 
     const std::string path = quorinsim::plug("QK108");
     quorinsim::Faults faults;
-    if (dropReply)
-        faults.dropReplyTo.insert(0x14);
-    else
-        faults.replyLatencyMs[0x14] = 400;  // after the first re-inquiry, before the second
+    faults.dropReplyTo.insert(0x14);
     quorinsim::setFaults(path, faults);
 
+    QStringList failures;
+    static QStringList* log = nullptr;
+    log = &failures;
+    static QtMessageHandler previous = nullptr;
+    previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text.contains("Inquire [Device SN] Failed")) log->append(text);
+            previous(type, context, text);
+        });
     DDeviceKeyboardLink link;
+    link.setSerialNumberRetryInterval(20);
     link.openHidDevice(1, recordFor(path, "QK108"));
-    QTest::qWait(1500);
+    if (answerLate) {
+        // Answered after the first re-inquiry; the keyboard answers the later ones too.
+        QTRY_VERIFY(simfx::countCode(path, HID_CMD_INQUIRE_SN) >= 2);
+        quorinsim::setFaults(path, quorinsim::Faults());
+        hidReportBuff reply(HID_REPLY_SERIAL_NUMBER);
+        reply[5] = 0x20;
+        const std::string serial = quorinsim::serial(path);
+        memcpy(reply.data() + 6, serial.data(), serial.size());
+        QVERIFY(quorinsim::injectReport(path, reply.data()));
+        QTRY_VERIFY(link.isLightSupportReady());
+    } else {
+        QTRY_COMPARE(failures.size(), 1);  // the link gives up with its log line
+    }
+    // Replies to the last re-inquiries and whatever they made the link send are in.
+    const QList<int> codes = codesWhenSettled(link, path);
+    qInstallMessageHandler(previous);
 
-    QCOMPARE(simfx::countCode(path, HID_CMD_INQUIRE_SN), inquiries);
-    QCOMPARE(simfx::countCode(path, HID_CMD_LIGHT_MODE_LIST), exchanges);
+    const int inquiries = codes.count(HID_CMD_INQUIRE_SN);
+    if (answerLate)
+        QVERIFY2(inquiries >= 2 && inquiries <= 4, qPrintable(QString::number(inquiries)));
+    else
+        QCOMPARE(inquiries, 4);  // the first and three more
+    const int exchanges = answerLate ? 1 : 0;
+    QCOMPARE(codes.count(HID_CMD_LIGHT_MODE_LIST), exchanges);
     QCOMPARE(link.getSerialNumber().isEmpty(), exchanges == 0);
     QCOMPARE(link.isLightSupportReady(), exchanges == 1);
 }
@@ -546,7 +584,7 @@ void TestKeyboardLink::forwardingFollowsKeyChanges()
 
     // Forwarding off: the report is followed but nothing is sent back.
     keyReport({0, 0, 4});
-    QTest::qWait(30);
+    QTRY_VERIFY(link.hidInterface()->isIdle());  // what the link queued is written
     QCOMPARE(simfx::countCode(path, HID_CMD_KEY_REPORT), 0);
 
     injectStatus(link, 1, 0, 0);

@@ -42,7 +42,9 @@ private slots:
     void readRouting();
     void openFailure();
     void closeWithReportsInFlight();
-    void destroyWhileRunningAndUnplugged();
+    void idleTransportAnswers();
+    void idleTransportEnds_data();
+    void idleTransportEnds();
 };
 
 void TestHidTransport::lightBatchRule_data()
@@ -79,8 +81,8 @@ void TestHidTransport::lightBatchRule()
     hid.start();
 
     QTRY_COMPARE(simfx::countCode(path, HID_CMD_INQUIRE_SN), 1);
-    if (!written.isEmpty()) QTRY_COMPARE(lightPacketNumbers(path), written);
-    QTest::qWait(60);
+    // Idle: everything the queues may give has been written.
+    QTRY_VERIFY(hid.isIdle());
     QCOMPARE(lightPacketNumbers(path), written);
     hid.closeHid();
 }
@@ -113,11 +115,7 @@ void TestHidTransport::commandQueuedWhileBatchDrainsIsWrittenNext()
     const std::string path = quorinsim::plug("QK108");
     simfx::ReportSink sink;
     MainHidInterFace hid(1, "QK108");
-    sink.attach(&hid);
-    QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
-    hid.start();
-    QTRY_COMPARE(simfx::countCode(path, HID_CMD_INQUIRE_SN), 1);
-    QTRY_VERIFY(!sink.snCodes.isEmpty());
+    QVERIFY(simfx::startTransport(hid, sink, path));
 
     hid.setLightStreamEnabled(true);
     for (int i = 0; i < 10; ++i) hid.enqueueLightReport(lightPacket(i).data());
@@ -219,8 +217,7 @@ void TestHidTransport::closeWithReportsInFlight()
     QCOMPARE(hid->enqueueCmdReport(r.data()), -1);
     QCOMPARE(hid->enqueueLightReport(r.data()), -1);
     const size_t before = quorinsim::received(path).size();
-    hid->onShakeHandsRuning();
-    QTest::qWait(20);
+    hid->onShakeHandsRuning();  // the thread has finished: anything written would be the slot's
     QCOMPARE(quorinsim::received(path).size(), before);
     QCOMPARE(hid->closeHid(), 0);  // a second close is harmless
     delete hid;
@@ -228,26 +225,70 @@ void TestHidTransport::closeWithReportsInFlight()
     QVERIFY(!sink.dataCodes.isEmpty());
 }
 
-void TestHidTransport::destroyWhileRunningAndUnplugged()
+// With nothing queued the thread waits in a read; what arrives or is queued then is not held up
+// until the wait's timeout, nor lost.
+void TestHidTransport::idleTransportAnswers()
 {
     const std::string path = quorinsim::plug("QK108");
     simfx::ReportSink sink;
-    auto* hid = new MainHidInterFace(1, "QK108");
-    sink.attach(hid);
-    QCOMPARE(hid->openHid(QString::fromStdString(path)), 0);
-    hid->start();
-    QTRY_COMPARE(sink.snCodes.size(), 1);
+    MainHidInterFace hid(1, "QK108");
+    QVERIFY(simfx::startTransport(hid, sink, path));
 
-    // Unplugged: reads and writes fail, nothing arrives, the thread keeps turning.
-    QVERIFY(quorinsim::unplug(path));
-    const int arrived = sink.dataCodes.size();
-    hidReportBuff r(HID_CMD_LIGHT_SYNC);
-    QCOMPARE(hid->enqueueCmdReport(r.data()), 0);
-    QTest::qWait(30);
-    QVERIFY(hid->isRunning());
-    QCOMPARE(sink.dataCodes.size(), arrived);
+    QTest::qWait(300);  // several idle waits
+    uint8_t report[64] = {0, 0x0B, 3};
+    QVERIFY(quorinsim::injectReport(path, report));
+    QTRY_VERIFY(sink.dataCodes.contains(0x0B));
 
-    // Destroyed without a close: the destructor closes and lets the loop leave first.
+    QTest::qWait(300);
+    hidReportBuff inquiry(HID_CMD_INQUIRE_SN);
+    QCOMPARE(hid.enqueueCmdReport(inquiry.data()), 0);
+    QTRY_COMPARE(sink.snCodes.size(), 2);
+
+    // A light batch closed after a long idle goes out whole.
+    QTest::qWait(300);
+    hid.setLightStreamEnabled(true);
+    for (int i = 0; i < 10; ++i) hid.enqueueLightReport(lightPacket(i).data());
+    QTRY_COMPARE(lightPacketNumbers(path), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    hid.closeHid();
+}
+
+void TestHidTransport::idleTransportEnds_data()
+{
+    QTest::addColumn<bool>("unplug");
+    QTest::addColumn<bool>("close");
+    QTest::newRow("close") << false << true;
+    QTest::newRow("destroy") << false << false;
+    QTest::newRow("unplug, then close") << true << true;
+    QTest::newRow("unplug, then destroy") << true << false;
+}
+
+// The thread sits in its idle read when the transport is closed or destroyed, or its keyboard
+// leaves; closing or destroying ends the loop (a hang fails the test by its timeout).
+void TestHidTransport::idleTransportEnds()
+{
+    QFETCH(bool, unplug);
+    QFETCH(bool, close);
+    const std::string path = quorinsim::plug("QM84");
+    simfx::ReportSink sink;
+    auto* hid = new MainHidInterFace(1, "QM84");
+    QVERIFY(simfx::startTransport(*hid, sink, path));
+    QTest::qWait(150);
+
+    if (unplug) {
+        // Reads and writes fail, nothing arrives, the thread keeps turning until closed.
+        QVERIFY(quorinsim::unplug(path));
+        const int arrived = sink.dataCodes.size();
+        hidReportBuff r(HID_CMD_LIGHT_SYNC);
+        QCOMPARE(hid->enqueueCmdReport(r.data()), 0);
+        QTRY_VERIFY(hid->isIdle());  // the command was taken
+        QVERIFY(hid->isRunning());
+        QCOMPARE(sink.dataCodes.size(), arrived);
+    }
+    if (close) {
+        QCOMPARE(hid->closeHid(), 0);
+        QTRY_VERIFY(hid->isFinished());
+    }
+    // Without a close the destructor closes and lets the loop leave first.
     delete hid;
     QCoreApplication::processEvents();
 }

@@ -173,7 +173,11 @@ private slots:
         QCOMPARE(r.isOnline, 1);
         QCOMPARE(r.hidUsbOrDongle, 0);
 
-        QTest::qWait(200);
+        // Only the first enumeration asks for the firmware check: one more keyboard, through a
+        // hot-plug update, is taken in without it.
+        const QString m = plug("QM84", 0);
+        page->updateDeviceListOnHotPlug(DDevicePage::HotPlugArrival, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(linkOpen(page, m) && !page->isHotPlugBusy(), kHotPlugTimeoutMs);
         QCOMPARE(run.upgradeChecks->count(), 1);
     }
 
@@ -312,18 +316,24 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
+        qint64 firstAfter = -1;
+        QObject guard;
+        connect(window, &DMainWidget::sigHidDeviceConnectChanging_Into, &guard, [&] {
+            if (firstAfter < 0) firstAfter = clock.elapsed();
+        });
         window->handleDeviceInterfaceChange("/dev/hidraw7|vid_3e5a&pid_1081|QK108", true);
         window->handleDeviceInterfaceChange("/dev/hidraw8|VID_3E5A&PID_0841|qm84", true);
         window->handleDeviceInterfaceChange("/dev/hidraw7|vid_3e5a&pid_1081|QK108", false);
         window->handleDeviceInterfaceChange("/dev/sdc|vid_0781&pid_5581|", true);
         QVERIFY(clock.elapsed() < 100);
-        QTest::qWait(150);
-        QCOMPARE(into.count() + removed.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(into.count(), 2, 2000);
         QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 2000);
+        QVERIFY2(firstAfter >= 290, "a notice reached the page before the delay");
         QCOMPARE(into.at(0).at(0).toString(), QString("/dev/hidraw7|vid_3e5a&pid_1081|QK108"));
-        QTest::qWait(200);
-        QCOMPARE(into.count(), 2);
+        // One more notice, given after the others' delays: it is the next one to come.
+        window->handleDeviceInterfaceChange("/dev/hidraw9|vid_3e5a&pid_1081|QK108", true);
+        QTRY_COMPARE_WITH_TIMEOUT(into.count(), 3, 2000);
+        QCOMPARE(into.at(2).at(0).toString(), QString("/dev/hidraw9|vid_3e5a&pid_1081|QK108"));
         // None of them is a device the library sees: nothing changed.
         QVERIFY(run.page->deviceCards().size() == 4 && run.page->deviceLinks().isEmpty());
         QCOMPARE(run.removals->count(), 0);

@@ -1,5 +1,5 @@
-// Real and simulated keyboards side by side (QUORIN_DEVICE_BACKEND=both): hidapi and its udev
-// monitor start without a keyboard attached, and the simulated keyboards are still there.
+// Real and simulated keyboards side by side (QUORIN_DEVICE_BACKEND=both): hidapi starts without a
+// keyboard attached, and the simulated keyboards and their notices are still there.
 #include <QtTest>
 
 #include <string>

@@ -21,6 +21,9 @@ private slots:
     void openFailures();
     void writerAndReaderThreads();
     void unplugWhileReadIsPending();
+    void whatEndsATimedRead_data();
+    void whatEndsATimedRead();
+    void timedReadTimesOutAndKeepsAWake();
     void closeRacingReads();
     void writeFaults();
     void hotplugNotices();
@@ -143,6 +146,75 @@ void TestHidTransport::unplugWhileReadIsPending()
     QVERIFY(again.handle() > 0);
     QCOMPARE(again.write(shake), 64);
     QCOMPARE(CQuorinHid_Close(h), 0);
+}
+
+// A timed read waits long; each of these ends it well before its time, with a report, nothing
+// or an error. The action comes from another thread while the read waits (or, when it is slow
+// to start, just before: the outcome must be the same).
+void TestHidTransport::whatEndsATimedRead_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("injected report") << "inject" << 64;
+    QTest::newRow("report due later") << "inject-later" << 64;
+    QTest::newRow("wake") << "wake" << 0;
+    QTest::newRow("close") << "close" << -1;
+    QTest::newRow("unplug") << "unplug" << -1;
+}
+
+void TestHidTransport::whatEndsATimedRead()
+{
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    const std::string path = "sim:QK108:1";
+    const int h = CQuorinHid_OpenPath(path.c_str());
+    QVERIFY(h > 0);
+    CQuorinHid_SetNonblocking(h, 1);  // as the transport sets it: the timed read waits anyway
+    std::atomic<int> result{1};
+    unsigned char buf[64] = {};
+    QElapsedTimer waited;
+    waited.start();
+    std::thread reader([&] { result = CQuorinHid_HidReadBuffTimeout(h, buf, 20000); });
+    QThread::msleep(20);
+    uint8_t report[64] = {0, 0x0B, 7};
+    if (action == "inject")
+        QVERIFY(quorinsim::injectReport(path, report));
+    else if (action == "inject-later")
+        QVERIFY(quorinsim::injectReport(path, report, 30));
+    else if (action == "wake")
+        QCOMPARE(CQuorinHid_WakeRead(h), 0);
+    else if (action == "close")
+        QCOMPARE(CQuorinHid_Close(h), 0);
+    else
+        QVERIFY(quorinsim::unplug(path));
+    reader.join();
+    QCOMPARE(result.load(), expected);
+    QVERIFY2(waited.elapsed() < 10000, "the read waited for its timeout");
+    if (expected > 0) QCOMPARE(buf[1], (unsigned char)0x0B);
+    if (action != "close") CQuorinHid_Close(h);
+}
+
+void TestHidTransport::timedReadTimesOutAndKeepsAWake()
+{
+    SimHandle kb("sim:QM84:1");
+    unsigned char buf[64] = {};
+    QElapsedTimer waited;
+    waited.start();
+    QCOMPARE(CQuorinHid_HidReadBuffTimeout(kb.handle(), buf, 30), 0);
+    QVERIFY(waited.elapsed() >= 29);
+    // A wake with no read waiting ends the next one at once, and only that one.
+    QCOMPARE(CQuorinHid_WakeRead(kb.handle()), 0);
+    waited.start();
+    QCOMPARE(CQuorinHid_HidReadBuffTimeout(kb.handle(), buf, 20000), 0);
+    QVERIFY(waited.elapsed() < 10000);
+    QCOMPARE(CQuorinHid_HidReadBuffTimeout(kb.handle(), buf, 30), 0);
+    QVERIFY(waited.elapsed() >= 29);
+    // A report already due is taken at once.
+    QCOMPARE(kb.write(hostReport(0x14)), 64);
+    QCOMPARE(CQuorinHid_HidReadBuffTimeout(kb.handle(), buf, 20000), 64);
+    QCOMPARE(buf[1], (unsigned char)0x15);
+    QCOMPARE(CQuorinHid_WakeRead(12345), -1);
+    QCOMPARE(CQuorinHid_HidReadBuffTimeout(12345, buf, 10), -1);
 }
 
 // Close from one thread while another is inside reads and writes on the same handle: the call in

@@ -86,9 +86,11 @@ private slots:
         QVERIFY(x11::sendKeycode(kKeyA, true));
         QTest::qWait(900);
         QVERIFY(x11::sendKeycode(kKeyA, false));
-        QTRY_COMPARE(spy.size(), 4);
-        QTest::qWait(100);
-        QCOMPARE(spy.size(), 4);
+        // One more tap: its press comes right after that release, no repeat between them.
+        tap(kKeyA);
+        QTRY_COMPARE(spy.size(), 6);
+        QCOMPARE(spy[3], (QList<QVariant>{0x41, 0x1E, 0, 0x80}));
+        QCOMPARE(spy[4], (QList<QVariant>{0x41, 0x1E, 1, 0}));
 
         QCOMPARE(m_edit->text(), QString());
         QVERIFY(m_edit->isActiveWindow());  // the grab moved no focus

@@ -245,7 +245,11 @@ void TestHostKeys::throughSimulatedKeyboard()
     QVERIFY(quorinsim::injectReport(path, report, 20));
     QTRY_COMPARE(switches.count(), 1);
     QCOMPARE(switches.at(0).at(0).toInt(), 3);
-    QTest::qWait(50);
+    // A marked report injected behind the two has come through the link: nothing else followed.
+    QSignalSpy marker(&link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd);
+    const uint8_t mark[64] = {0, HID_REPLY_NUMBER, 0xA5};
+    QVERIFY(quorinsim::injectReport(path, mark, 21));
+    QTRY_COMPARE(marker.count(), 1);
     QCOMPARE(switches.count(), 1);
     QVERIFY(m_host.calls.isEmpty());
 }

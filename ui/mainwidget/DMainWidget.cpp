@@ -193,7 +193,6 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
 DMainWidget::~DMainWidget()
 {
     if (g_mainWidget == this) g_mainWidget = nullptr;
-    delete ui;
 }
 
 QSize DMainWidget::minimumSizeFor(const QSize& availableSize)

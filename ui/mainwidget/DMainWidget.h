@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QRect>
+#include <QScopedPointer>
 #include <QSize>
 #include <QString>
 #include <QSystemTrayIcon>
@@ -166,7 +167,7 @@ private:
     // report that closing queued, then no destructors under the live transport threads.
     [[noreturn]] void endProcessNow();
 
-    Ui::DMainWidget* ui = nullptr;
+    const QScopedPointer<Ui::DMainWidget> ui;
     QPushButton* m_deviceListCtrlBut = nullptr;
     bool m_deviceListShown = true;
     std::unique_ptr<std::vector<hidSupportInfoStu>> m_supportInfoList;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "devicelib/fixed_text.h"
 #include "devicelib/hotplug.h"
 #include "platform/deviceChangeMonitor.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -18,21 +19,6 @@ namespace {
 // The device page re-enumerates this long after a notice, so that the device is ready by then.
 const int kHotPlugDelayMs = 300;
 const int kFirmwareUpgradeDelayMs = 600;
-const int kHotPlugArrival = 11;
-const int kHotPlugRemoval = 12;
-
-// Whether the device library offers simulated keyboards in this run.
-bool simulatedKeyboardsInUse()
-{
-    const char* backend = std::getenv("QUORIN_DEVICE_BACKEND");
-    return backend && (std::strcmp(backend, "sim") == 0 || std::strcmp(backend, "both") == 0);
-}
-
-template <size_t N>
-QString fieldText(const char (&field)[N])
-{
-    return QString::fromLatin1(field, static_cast<int>(strnlen(field, N)));
-}
 
 }  // namespace
 
@@ -42,8 +28,8 @@ int DMainWidget::matchSupportedDevice(const QString& interfaceName,
     if (!list) return -1;
     for (size_t i = 0; i < list->size(); ++i) {
         const hidSupportInfoStu& record = (*list)[i];
-        const QString first = fieldText(record.textA);
-        const QString second = fieldText(record.textB);
+        const QString first = devicelib::fixedLatin1(record.textA);
+        const QString second = devicelib::fixedLatin1(record.textB);
         // A record without identifying texts would match every device.
         if (first.isEmpty() && second.isEmpty()) continue;
         if (interfaceName.contains(first, Qt::CaseInsensitive) &&
@@ -66,13 +52,12 @@ void DMainWidget::registerDeviceNotification()
     m_deviceMonitor = new DeviceChangeMonitor(this);
     connect(m_deviceMonitor, &DeviceChangeMonitor::deviceChanged, this, &DMainWidget::onDeviceChange);
 
-    // The simulated keyboards announce themselves through the device library. Its notices for
-    // real devices are the monitor's as well and are left to it.
-    if (simulatedKeyboardsInUse()) {
+    // The simulated keyboards announce themselves through the device library; real devices only
+    // through the monitor.
+    if (devicelib::simulatedKeyboardsEnabled()) {
         QPointer<DMainWidget> self(this);
         CQuorinHid_SetHotplugListener([self](const std::string& name, bool arrived) {
-            if (self && name.compare(0, 4, "sim:") == 0)
-                self->handleDeviceInterfaceChange(QString::fromStdString(name), arrived);
+            if (self) self->handleDeviceInterfaceChange(QString::fromStdString(name), arrived);
         });
     }
 }
@@ -101,10 +86,10 @@ void DMainWidget::handleDeviceInterfaceChange(const QString& interfaceName, bool
 
 void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)
 {
-    if (m_devicePage) m_devicePage->updateDeviceListOnHotPlug(kHotPlugArrival, hidPath);
+    if (m_devicePage) m_devicePage->updateDeviceListOnHotPlug(DDevicePage::HotPlugArrival, hidPath);
 }
 
 void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 {
-    if (m_devicePage) m_devicePage->updateDeviceListOnHotPlug(kHotPlugRemoval, hidPath);
+    if (m_devicePage) m_devicePage->updateDeviceListOnHotPlug(DDevicePage::HotPlugRemoval, hidPath);
 }

@@ -1,5 +1,6 @@
-// Device arrival and removal notices of the device library (hidraw nodes through udev, and the
-// simulated keyboards' plug and unplug).
+// Device arrival and removal notices of the device library: the simulated keyboards' plug and
+// unplug. Real devices are announced by the program's udev monitor (platform/deviceChangeMonitor.h),
+// whose notices are named the same way through hidrawInterfaceName below.
 //
 // The listener receives the interface name of the device, composed as
 //   "<device node or path>|vid_xxxx&pid_yyyy|<model>"
@@ -8,8 +9,7 @@
 // text B the model name at byte 144), and a bootloader's ids ("0416", "3f00") can be tested on it.
 //
 // The listener runs on the thread that registered it (queued when the notice is raised elsewhere;
-// that thread needs an event loop then). Register from the GUI thread after the application object
-// exists: the udev monitor is created there.
+// that thread needs an event loop then).
 #pragma once
 
 #include <cstdint>
@@ -25,4 +25,8 @@ namespace devicelib {
 // The interface name of a device node for the arrival filter, from its USB ids (the model is looked
 // up by vendor and product id), composed as above.
 std::string hidrawInterfaceName(const std::string& devnode, uint16_t vendorId, uint16_t productId);
+
+// Whether this run offers simulated keyboards (QUORIN_DEVICE_BACKEND "sim" or "both"); their
+// notices come only through the listener above.
+bool simulatedKeyboardsEnabled();
 }  // namespace devicelib

@@ -26,6 +26,10 @@ int CQuorinHid_SetNonblocking(int handle, int on);             // 0 / -1
 int CQuorinHid_HidReadBuff(int handle, unsigned char* buf64);  // >0 bytes, 0 none, -1 error
 int CQuorinHid_HidWriteBuff(int handle, const unsigned char* rep64, const char* pathLatin1);  // -1 error
 int CQuorinHid_Close(int handle);
+// Waits at most timeoutMs for a report: >0 bytes, 0 none in time or woken, -1 error (closed too).
+int CQuorinHid_HidReadBuffTimeout(int handle, unsigned char* buf64, int timeoutMs);
+// Ends a CQuorinHid_HidReadBuffTimeout waiting on the handle, or the next one: 0 / -1.
+int CQuorinHid_WakeRead(int handle);
 int CQuorinHid_highPrecisionTimerInit(sdkTimerInfo* t);
 int CQuorinHid_highPrecisionTimerStart(sdkTimerInfo* t);
 int CQuorinHid_highPrecisionTimerRuning(int units, sdkTimerInfo t);

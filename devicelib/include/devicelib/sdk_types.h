@@ -1,8 +1,9 @@
 // Records exchanged between the program and the device library.
 // Every record is a fixed layout of little-endian 32-bit integers and NUL-terminated
-// character arrays; the sizes are checked below because callers fill and read them by offset.
+// character arrays; sizes and offsets are checked below because callers fill and read them by offset.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,9 @@ struct hidStuInfo {     // one connected HID device
     int32_t connectionKind;  // 0 wired, non-zero 2.4 GHz dongle
 };
 static_assert(sizeof(hidStuInfo) == 656, "hidStuInfo layout");
+static_assert(offsetof(hidStuInfo, hidPath) == 8 && offsetof(hidStuInfo, modelName) == 392 &&
+                  offsetof(hidStuInfo, connectionKind) == 652,
+              "hidStuInfo offsets");
 
 struct hidFirmwareInfoStu {  // eight firmware texts t0..t7
     char text[8][64];
@@ -36,6 +40,9 @@ struct hidSupportInfoStu {  // one supported model
     char displayName[128];
 };
 static_assert(sizeof(hidSupportInfoStu) == 532, "hidSupportInfoStu layout");
+static_assert(offsetof(hidSupportInfoStu, textA) == 128 && offsetof(hidSupportInfoStu, textB) == 144 &&
+                  offsetof(hidSupportInfoStu, supportValue) == 272,
+              "hidSupportInfoStu offsets");
 
 struct keyOperateInfo {  // one key's function in a profile
     char keyText[80];    // "-1" (left as pre-filled) when the key has no record
@@ -45,6 +52,7 @@ struct keyOperateInfo {  // one key's function in a profile
     char value3[5120];
 };
 static_assert(sizeof(keyOperateInfo) == 5224, "keyOperateInfo layout");
+static_assert(offsetof(keyOperateInfo, value3) == 104, "keyOperateInfo offsets");
 
 struct keyBindingInfo {  // a key that carries a function, with its key code
     char keyCode[16];
@@ -71,6 +79,7 @@ struct profileNodeInfo {
     char name[640];
 };
 static_assert(sizeof(profileNodeInfo) == 648, "profileNodeInfo layout");
+static_assert(offsetof(profileNodeInfo, name) == 8, "profileNodeInfo offsets");
 
 struct seniorKeyInfoStu {  // one advanced key (DKS, MT, TGL)
     int32_t index;         // >= 1
@@ -80,6 +89,7 @@ struct seniorKeyInfoStu {  // one advanced key (DKS, MT, TGL)
     int32_t value[22];
 };
 static_assert(sizeof(seniorKeyInfoStu) == 416, "seniorKeyInfoStu layout");
+static_assert(offsetof(seniorKeyInfoStu, value) == 328, "seniorKeyInfoStu offsets");
 
 struct colorInfoData {  // one light-effect settings record
     int32_t lightType;
@@ -112,6 +122,7 @@ struct customLightCellInfo {
     int32_t transparentNum;
 };
 static_assert(sizeof(customLightCellInfo) == 104, "customLightCellInfo layout");
+static_assert(offsetof(customLightCellInfo, transparentNum) == 100, "customLightCellInfo offsets");
 
 struct profileFunctionInfo {  // lock switches: Alt+Tab, Alt+F4, Shift+Tab, Windows key
     char altTab[8];

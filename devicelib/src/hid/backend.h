@@ -36,7 +36,13 @@ public:
     virtual ~HidConnection();
     virtual int write(const uint8_t* data, size_t len) = 0;  // bytes written or -1
     virtual int read(uint8_t* buf, size_t len) = 0;          // > 0 bytes, 0 none, -1 error
-    virtual int setNonBlocking(bool on) = 0;                 // 0 or -1
+    // Waits at most timeoutMs for a report, whatever the blocking mode: > 0 bytes, 0 when none
+    // came in time or wake() ended the wait, -1 error (shut down, unplugged).
+    virtual int readTimeout(uint8_t* buf, size_t len, int timeoutMs) = 0;
+    // Ends the readTimeout waiting on another thread at once; when none waits, the next one
+    // returns 0 at once (so a wake between a caller's last look and its wait is not lost).
+    virtual void wake() = 0;
+    virtual int setNonBlocking(bool on) = 0;  // 0 or -1
     virtual int firmwareUpgrade(const std::string& image, int bytes, int isDongle,
                                 const ProgressFn& progress) = 0;  // 0 = success
     virtual void shutdown() = 0;

@@ -35,7 +35,7 @@ public:
     }
 
     bool hidapiEnabled() const { return m_hidapi != nullptr; }
-    bool simEnabled() const { return m_sim != nullptr; }
+    bool simulatedEnabled() const { return m_sim != nullptr; }
 
     std::vector<HidBackend*> backends() const
     {
@@ -131,8 +131,7 @@ public:
             };
         }
         if (m_sim) m_sim->setHotplugListener(notify);
-        // The udev monitor needs the event loop of an application.
-        if (m_hidapi) m_hidapi->setHotplugListener(QCoreApplication::instance() ? notify : HotplugNotify());
+        if (m_hidapi) m_hidapi->setHotplugListener(notify);
     }
 
 private:
@@ -172,6 +171,11 @@ std::atomic<int32_t> g_timerIds{0};
 }  // namespace devicelib
 
 using devicelib::HidRuntime;
+
+bool devicelib::simulatedKeyboardsEnabled()
+{
+    return HidRuntime::instance().simulatedEnabled();
+}
 
 // ---- start-up ------------------------------------------------------------------------------
 
@@ -268,6 +272,21 @@ int CQuorinHid_HidReadBuff(int handle, unsigned char* buf64)
     return c ? c->read(buf64, 64) : -1;
 }
 
+int CQuorinHid_HidReadBuffTimeout(int handle, unsigned char* buf64, int timeoutMs)
+{
+    if (!buf64) return -1;
+    std::shared_ptr<devicelib::HidConnection> c = HidRuntime::instance().get(handle);
+    return c ? c->readTimeout(buf64, 64, timeoutMs) : -1;
+}
+
+int CQuorinHid_WakeRead(int handle)
+{
+    std::shared_ptr<devicelib::HidConnection> c = HidRuntime::instance().get(handle);
+    if (!c) return -1;
+    c->wake();
+    return 0;
+}
+
 int CQuorinHid_HidWriteBuff(int handle, const unsigned char* rep64, const char* /*pathLatin1*/)
 {
     if (!rep64) return -1;
@@ -358,7 +377,7 @@ int CQuorinHid_FirmwareUpgrade(int handle, const char* imagePath, int imageBytes
 
 extern "C" int quorinUpdateDriveQuery(int letter, char* model, int modelSize, int* isDongle)
 {
-    if (!HidRuntime::instance().simEnabled()) {
+    if (!HidRuntime::instance().simulatedEnabled()) {
         static std::once_flag told;
         std::call_once(told, [] {
             qWarning() << "device library: keyboards that update through an update-mode drive cannot be"
@@ -373,7 +392,7 @@ extern "C" int quorinUpdateDriveWrite(int letter, const char* model, const char*
                                       const unsigned char* payload, int length,
                                       quorinDriveProgressFn progress, void* context)
 {
-    if (!HidRuntime::instance().simEnabled()) return -5;
+    if (!HidRuntime::instance().simulatedEnabled()) return -5;
     return devicelib::simUpdateDriveWrite(letter, model, version, isDongle, payload, length,
                                           [progress, context](int, int percent) {
                                               if (progress) progress(percent, context);

@@ -1,4 +1,4 @@
-// Real keyboards through hidapi's hidraw backend, with a udev monitor for arrivals and removals.
+// Real keyboards through hidapi's hidraw backend.
 #pragma once
 
 #include <map>
@@ -10,8 +10,6 @@
 struct hid_device_info;
 
 namespace devicelib {
-
-class HidrawMonitor;
 
 class HidapiBackend : public HidBackend {
 public:
@@ -25,9 +23,6 @@ public:
 
     // The identities of a hidapi enumeration list (strings converted to UTF-8).
     static std::vector<HidDeviceIdentity> identitiesFrom(const hid_device_info* list);
-
-private:
-    std::unique_ptr<HidrawMonitor> m_monitor;
 };
 
 }  // namespace devicelib

@@ -318,28 +318,21 @@ public:
         return static_cast<int>(len);
     }
 
-    int read(uint8_t* buf, size_t len) override
+    int read(uint8_t* buf, size_t len) override { return receive(buf, len, m_nonBlocking ? 0 : -1); }
+
+    int readTimeout(uint8_t* buf, size_t len, int timeoutMs) override
     {
-        if (!buf || len == 0) return -1;
+        return receive(buf, len, std::max(timeoutMs, 0));
+    }
+
+    void wake() override
+    {
         SimHub& hub = SimHub::instance();
-        std::unique_lock<std::mutex> lock(hub.mutex);
-        for (;;) {
-            if (m_closed || !alive()) return -1;
-            uint8_t report[64];
-            const int64_t now = nowMicros();
-            if (m_k->popDue(now, report)) {
-                std::memset(buf, 0, len);
-                std::memcpy(buf, report, std::min<size_t>(len, 64));
-                return static_cast<int>(std::min<size_t>(len, 64));
-            }
-            if (m_nonBlocking) return 0;
-            // Blocking mode: sleep until the next report is due, a write or unplug wakes us, or a
-            // short slice has passed (so that shutdown() is seen).
-            int64_t wait = 10000;
-            const int64_t due = m_k->nextDue();
-            if (due >= 0) wait = std::min<int64_t>(wait, std::max<int64_t>(due - now, 0));
-            hub.changed.wait_for(lock, std::chrono::microseconds(wait));
+        {
+            std::lock_guard<std::mutex> lock(hub.mutex);
+            m_wakePending = true;
         }
+        hub.changed.notify_all();
     }
 
     int setNonBlocking(bool on) override
@@ -392,17 +385,54 @@ public:
 
     void shutdown() override
     {
-        m_closed = true;
-        SimHub::instance().changed.notify_all();
+        SimHub& hub = SimHub::instance();
+        {
+            // Under the mutex, so that a reader between its last look and its wait is not missed.
+            std::lock_guard<std::mutex> lock(hub.mutex);
+            m_closed = true;
+        }
+        hub.changed.notify_all();
     }
 
 private:
     bool alive() const { return m_k->present && m_k->generation == m_generation; }
 
+    // Takes the next due report, waiting for it up to timeoutMs (0: not at all; < 0: until one
+    // comes). The hub's condition variable is notified by every write, plug, unplug, injected
+    // report, wake and shutdown; a report due later ends the wait at its due time.
+    int receive(uint8_t* buf, size_t len, int timeoutMs)
+    {
+        if (!buf || len == 0) return -1;
+        SimHub& hub = SimHub::instance();
+        std::unique_lock<std::mutex> lock(hub.mutex);
+        const int64_t deadline = timeoutMs > 0 ? nowMicros() + int64_t(timeoutMs) * 1000 : -1;
+        for (;;) {
+            if (m_closed || !alive()) return -1;
+            uint8_t report[64];
+            const int64_t now = nowMicros();
+            if (m_k->popDue(now, report)) {
+                std::memset(buf, 0, len);
+                std::memcpy(buf, report, std::min<size_t>(len, 64));
+                return static_cast<int>(std::min<size_t>(len, 64));
+            }
+            if (timeoutMs == 0) return 0;
+            if (m_wakePending) {
+                m_wakePending = false;
+                return 0;
+            }
+            if (deadline >= 0 && now >= deadline) return 0;
+            int64_t until = deadline >= 0 ? deadline : now + 10000;
+            const int64_t due = m_k->nextDue();
+            if (due >= 0) until = std::min(until, due);
+            hub.changed.wait_for(lock, std::chrono::microseconds(std::max<int64_t>(until - now, 0)));
+        }
+    }
+
     std::shared_ptr<SimKeyboard> m_k;
     uint64_t m_generation;
     std::atomic<bool> m_closed{false};
     std::atomic<bool> m_nonBlocking{false};
+    bool m_wakePending = false;  // guarded by the hub's mutex
 };
 
 }  // namespace

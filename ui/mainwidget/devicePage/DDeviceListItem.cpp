@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/DDataManager.h"
+#include "devicelib/fixed_text.h"
 #include "ui_DDeviceListItem.h"
 
 namespace {
@@ -22,12 +23,6 @@ const QMap<QString, QSize>& pictureSizes()
 {
     static const QMap<QString, QSize> sizes;
     return sizes;
-}
-
-template <size_t N>
-QByteArray fieldBytes(const char (&field)[N])
-{
-    return QByteArray(field, static_cast<int>(strnlen(field, N)));
 }
 
 }  // namespace
@@ -45,10 +40,7 @@ DDeviceListItem::DDeviceListItem(QWidget* parent) : QWidget(parent), ui(new Ui::
     applyThemeStyle();
 }
 
-DDeviceListItem::~DDeviceListItem()
-{
-    delete ui;
-}
+DDeviceListItem::~DDeviceListItem() = default;
 
 QString DDeviceListItem::connectionSuffix(const hidStructInfoAll& hidInfo)
 {
@@ -65,15 +57,15 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll hidInfo)
 {
     m_hidInfo = hidInfo;
 
-    if (QString::fromLocal8Bit(fieldBytes(m_hidInfo.productName)).isEmpty()) {
+    if (QString::fromLocal8Bit(devicelib::fixedBytes(m_hidInfo.productName)).isEmpty()) {
         ui->label_ProductName->hide();
         ui->label_DeviceName->setAlignment(Qt::AlignCenter);
     } else {
         ui->label_ProductName->show();
-        ui->label_ProductName->setText(QString::fromUtf8(fieldBytes(m_hidInfo.productName)));
+        ui->label_ProductName->setText(devicelib::fixedUtf8(m_hidInfo.productName));
     }
 
-    ui->label_DeviceName->setText(QString::fromLocal8Bit(fieldBytes(m_hidInfo.likeName)) +
+    ui->label_DeviceName->setText(QString::fromLocal8Bit(devicelib::fixedBytes(m_hidInfo.likeName)) +
                                   connectionSuffix(m_hidInfo));
 
     showPicture();
@@ -82,7 +74,7 @@ void DDeviceListItem::setHidInfo(hidStructInfoAll hidInfo)
 
 void DDeviceListItem::showPicture()
 {
-    const QString model = QString::fromLatin1(fieldBytes(m_hidInfo.hidName));
+    const QString model = devicelib::fixedLatin1(m_hidInfo.hidName);
     const QSize area = pictureSizes().value(model, QSize(width() - 4, height() - 4));
     const QPixmap picture(picturePath(model));
     if (picture.isNull()) {

@@ -3,6 +3,7 @@
 // the device list shows only online devices, hidden. A press anywhere on the card reports its record.
 #pragma once
 
+#include <QScopedPointer>
 #include <QString>
 #include <QWidget>
 
@@ -46,7 +47,7 @@ protected:
 private:
     void showPicture();
 
-    Ui::DDeviceListItem* ui = nullptr;
+    const QScopedPointer<Ui::DDeviceListItem> ui;
     hidStructInfoAll m_hidInfo{};
     int m_onlineStatus = 0;
     bool m_isSelected = false;

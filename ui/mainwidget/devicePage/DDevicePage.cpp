@@ -86,7 +86,7 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
 
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
-    m_lightEngine = new lightDealMain(nullptr);
+    m_lightEngine = std::make_unique<lightDealMain>(nullptr);
 
     createPages();
 
@@ -132,11 +132,10 @@ DDevicePage::~DDevicePage()
     // The page lives as long as the process; when it goes earlier, its idle engine and last popup
     // (both without a parent) go with it.
     delete m_tabTip;
-    delete m_lightEngine;
+    m_lightEngine.reset();
     // The keyboard links have no parent; each one closes its keyboard and joins its thread.
     qDeleteAll(m_deviceLinks);
     m_deviceLinks.clear();
-    delete ui;
 }
 
 void DDevicePage::createPages()

@@ -8,10 +8,12 @@
 #include <QMap>
 #include <QPair>
 #include <QPoint>
+#include <QScopedPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "device/hidStructInfoAll.h"
 #include "devicelib/sdk_types.h"
@@ -69,8 +71,10 @@ public:
     MainHidInterFace* selectedTransport() const { return m_currentHid; }
 
     // ---- devices (DDevicePage_devices.cpp) ----
-    // Hot-plug update after a device notice: 11 arrival, 12 removal. The devices are enumerated
-    // afresh; the path is not used.
+    // The change codes of a device notice.
+    enum HotPlugChange { HotPlugArrival = 11, HotPlugRemoval = 12 };
+    // Hot-plug update after a device notice (a HotPlugChange). The devices are enumerated afresh;
+    // the path is not used.
     void updateDeviceListOnHotPlug(int changeType, QString path);
     // Creates, wires, registers and opens the link of one device, then waits up to 1300 ms for its
     // light support. With retries, an open that fails is tried again that many times.
@@ -283,16 +287,16 @@ private:
     void putDragAreaOnTop(bool onTop);
     // Every key cap stops showing light colours and forgets the last one.
     void clearKeyCapLights();
-    Ui::DDevicePage* ui = nullptr;
+    const QScopedPointer<Ui::DDevicePage> ui;
     CbNotice* m_notice = nullptr;
-    lightDealMain* m_lightEngine = nullptr;
+    std::unique_ptr<lightDealMain> m_lightEngine;  // no parent: it has threads of its own
     DCustomKeysPage* m_customKeysPage = nullptr;
     DLightsConfigPage* m_lightsConfigPage = nullptr;
     DPerformancePage* m_performancePage = nullptr;
     DTriggerSettingPage* m_triggerSettingPage = nullptr;
     QButtonGroup* m_tabButtonGroup = nullptr;
     QTimer* m_batteryChargingTimer = nullptr;
-    ArrowWidget* m_tabTip = nullptr;
+    ArrowWidget* m_tabTip = nullptr;  // the popup shown last (a window of its own); deleted with the page
 
     QString m_defaultFileDir;
     QString m_companyLink;

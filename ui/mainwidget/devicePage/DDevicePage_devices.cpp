@@ -21,6 +21,7 @@
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
+#include "devicelib/fixed_text.h"
 #include "devicelib/sdk_api.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-const int kHotPlugArrival = 11;
-const int kHotPlugRemoval = 12;
 // How long opening a link waits for the keyboard's side-light mode list.
 const int kLinkReadyWaitMs = 1300;
 // A keyboard node can appear before udev has given it its access rights: an open right after an
@@ -44,35 +43,14 @@ const int kOpenRetryDelayMs = 250;
 // longer than this are left to the next notice.
 const int kMaxHotPlugRounds = 16;
 
-template <size_t N>
-QByteArray fieldBytes(const char (&field)[N])
-{
-    return QByteArray(field, static_cast<int>(strnlen(field, N)));
-}
-
-// Copies a text field into another, cut to the target's size less one.
-template <size_t To>
-void copyField(char (&to)[To], const char* from, size_t fromSize)
-{
-    const size_t n = std::min(strnlen(from, fromSize), To - 1);
-    std::memcpy(to, from, n);
-    std::memset(to + n, 0, To - n);
-}
-
-template <size_t To, size_t From>
-void copyField(char (&to)[To], const char (&from)[From])
-{
-    copyField(to, from, From);
-}
-
 QString pathOf(const hidStructInfoAll& record)
 {
-    return QString::fromLatin1(fieldBytes(record.hidPath));
+    return devicelib::fixedLatin1(record.hidPath);
 }
 
 QString modelOf(const hidStructInfoAll& record)
 {
-    return QString::fromLatin1(fieldBytes(record.hidName));
+    return devicelib::fixedLatin1(record.hidName);
 }
 
 // The card key of a record: its path, or its model name when it has no path.
@@ -84,9 +62,9 @@ QString cardKeyOf(const hidStructInfoAll& record)
 
 void fillFromSupport(hidStructInfoAll* r, const hidSupportInfoStu& s)
 {
-    copyField(r->supportName, s.name);
-    copyField(r->productName, s.product);
-    copyField(r->likeName, s.displayName);
+    devicelib::copyFixed(r->supportName, s.name);
+    devicelib::copyFixed(r->productName, s.product);
+    devicelib::copyFixed(r->likeName, s.displayName);
     std::memcpy(r->supportWords, s.supportWords, sizeof r->supportWords);
     r->supportValue = s.supportValue;
 }
@@ -96,12 +74,12 @@ hidStructInfoAll presentRecord(const hidStuInfo& d, const hidFirmwareInfoStu& f,
     hidStructInfoAll r;
     std::memset(&r, 0, sizeof r);
     fillFromSupport(&r, s);
-    copyField(r.hidPath, d.hidPath);
-    copyField(r.hidName, d.modelName);
-    copyField(r.firmwareVidPid, f.text[6], sizeof f.text[6]);
-    copyField(r.firmwareInfo0, f.text[0], sizeof f.text[0]);
-    copyField(r.firmwareInfo1, f.text[1], sizeof f.text[1]);
-    copyField(r.firmwareInfo3, f.text[3], sizeof f.text[3]);
+    devicelib::copyFixed(r.hidPath, d.hidPath);
+    devicelib::copyFixed(r.hidName, d.modelName);
+    devicelib::copyFixed(r.firmwareVidPid, f.text[6]);
+    devicelib::copyFixed(r.firmwareInfo0, f.text[0]);
+    devicelib::copyFixed(r.firmwareInfo1, f.text[1]);
+    devicelib::copyFixed(r.firmwareInfo3, f.text[3]);
     r.hidUsbOrDongle = d.connectionKind;
     r.isOnline = d.connectionKind == 0 ? 1 : 0;
     return r;
@@ -112,7 +90,7 @@ hidStructInfoAll placeholderRecord(const hidSupportInfoStu& s)
     hidStructInfoAll r;
     std::memset(&r, 0, sizeof r);
     fillFromSupport(&r, s);
-    copyField(r.hidName, s.textB);
+    devicelib::copyFixed(r.hidName, s.textB);
     return r;
 }
 
@@ -146,7 +124,7 @@ void DDevicePage::onLoadDeviceList()
         std::memset(&device, 0, sizeof device);
         std::memset(&firmware, 0, sizeof firmware);
         if (!CQuorinHid_GetHidAndFirmwareInfoStu(path.c_str(), &device, &firmware)) continue;
-        const std::string model(device.modelName, strnlen(device.modelName, sizeof device.modelName));
+        const std::string model = devicelib::fixedBytes(device.modelName).toStdString();
         const auto working = workingMap.find(model);
         const auto full = fullMap.find(model);
         if (full == fullMap.end()) continue;  // not a supported keyboard
@@ -216,8 +194,7 @@ QMap<QString, hidStructInfoAll> DDevicePage::enumeratePresentDevices() const
         std::memset(&device, 0, sizeof device);
         std::memset(&firmware, 0, sizeof firmware);
         if (!CQuorinHid_GetHidAndFirmwareInfoStu(path.c_str(), &device, &firmware)) continue;
-        const auto model =
-            models.find(std::string(device.modelName, strnlen(device.modelName, sizeof device.modelName)));
+        const auto model = models.find(devicelib::fixedBytes(device.modelName).toStdString());
         if (model == models.end()) continue;
         hidStructInfoAll record = presentRecord(device, firmware, model->second);
         record.isOnline = 1;
@@ -445,8 +422,8 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     }
 
     leaveCurrentKeyboard();
-    emit sigReturnHidLikeName(QString::fromLocal8Bit(fieldBytes(hidStuInfo.productName)),
-                              QString::fromLocal8Bit(fieldBytes(hidStuInfo.likeName)));
+    emit sigReturnHidLikeName(QString::fromLocal8Bit(devicelib::fixedBytes(hidStuInfo.productName)),
+                              QString::fromLocal8Bit(devicelib::fixedBytes(hidStuInfo.likeName)));
     for (DDeviceListItem* other : qAsConst(m_deviceCards)) other->setSelected(other == card);
     m_currentCard = card;
 
@@ -461,8 +438,8 @@ void DDevicePage::showKeyboardForDevice(hidStructInfoAll record)
     const QString path = pathOf(record);
     if (m_firstBuild) {
         m_firstBuild = false;
-        emit sigReturnHidLikeName(QString::fromLocal8Bit(fieldBytes(record.productName)),
-                                  QString::fromLocal8Bit(fieldBytes(record.likeName)));
+        emit sigReturnHidLikeName(QString::fromLocal8Bit(devicelib::fixedBytes(record.productName)),
+                                  QString::fromLocal8Bit(devicelib::fixedBytes(record.likeName)));
         m_currentCard = m_deviceCards.value(path, nullptr);
         for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->setSelected(card == m_currentCard);
     }
@@ -538,20 +515,20 @@ void DDevicePage::updateDeviceListOnHotPlug(int changeType, QString path)
         m_hotPlugPending = false;
         const QMap<QString, hidStructInfoAll> fresh = enumeratePresentDevices();
         int handled = 0;
-        if (type == kHotPlugRemoval) {
+        if (type == HotPlugRemoval) {
             if (handleHotPlugRemoval(fresh))
-                handled = kHotPlugRemoval;
+                handled = HotPlugRemoval;
             else if (handleHotPlugArrival(fresh))
-                handled = kHotPlugArrival;
+                handled = HotPlugArrival;
         } else {
             if (handleHotPlugArrival(fresh))
-                handled = kHotPlugArrival;
+                handled = HotPlugArrival;
             else if (handleHotPlugRemoval(fresh))
-                handled = kHotPlugRemoval;
+                handled = HotPlugRemoval;
         }
         if (handled) {
             relayoutDeviceCards();
-            if (handled == kHotPlugRemoval) emit sigIntoOrRemoveHidOver();
+            if (handled == HotPlugRemoval) emit sigIntoOrRemoveHidOver();
         } else if (!m_hotPlugPending) {
             break;
         }
@@ -602,7 +579,7 @@ bool DDevicePage::handleHotPlugRemoval(const QMap<QString, hidStructInfoAll>& fr
     qDebug() << "--------------- 拔出设备 ---------------";
 
     hidStructInfoAll record = m_connectedDevices.value(path);
-    copyField(record.hidPath, record.hidName);
+    devicelib::copyFixed(record.hidPath, record.hidName);
     record.isOnline = 0;
     DDeviceListItem* card = m_deviceCards.value(path, nullptr);
     if (card) {
