@@ -63,12 +63,6 @@ void putText(char (&field)[N], const QByteArray& text)
     std::memcpy(field, text.constData(), static_cast<std::size_t>(qMin<int>(text.size(), N - 1)));
 }
 
-template <std::size_t N>
-QByteArray fieldText(const char (&field)[N])
-{
-    return QByteArray(field, static_cast<int>(strnlen(field, N)));
-}
-
 }  // namespace
 
 // ---- light contents of a new or reset profile ----------------------------------------------------
@@ -105,7 +99,10 @@ void DDevicePage::addDefaultCustomLights(int profileIndex)
 void DDevicePage::copyDefaultCustomLightCells(int profileIndex, int nodeIndex)
 {
     const QString name = customLightDefaults::fileName(
-        m_currentDevice.supportValue, QString::fromLatin1(fieldText(m_currentDevice.hidName)));
+        m_currentDevice.supportValue,
+        QString::fromLatin1(
+            m_currentDevice.hidName,
+            static_cast<int>(strnlen(m_currentDevice.hidName, sizeof m_currentDevice.hidName))));
     // The library reads real files only: the compiled-in file is copied out for the call.
     QTemporaryDir dir;
     QByteArray copy;
