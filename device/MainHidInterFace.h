@@ -97,6 +97,6 @@ private:
     std::mutex m_lightLock;
     std::mutex m_cmdLock;
     std::mutex m_deviceLock;  // held around the handle's writes and non-blocking reads, never a wait
-    QList<unsigned char*> m_cmdReportList;    // guarded by m_cmdLock
-    lightReportPool m_lightReports;           // guarded by m_lightLock
+    QList<unsigned char*> m_cmdReportList;  // guarded by m_cmdLock
+    lightReportPool m_lightReports;         // guarded by m_lightLock
 };

@@ -19,6 +19,13 @@ QString css(const QString& text)
     return QString(text.count(',') == 3 ? "rgba(%1)" : "rgb(%1)").arg(text);
 }
 
+QString cssUrl(const QString& path)
+{
+    QString quoted = path;
+    quoted.replace('"', "\\\"");
+    return QString("url(\"%1\")").arg(quoted);
+}
+
 void styleNotice(CbNotice* notice, const themeColorInfo& theme)
 {
     if (!notice) return;

@@ -16,6 +16,9 @@ QColor color(const QString& text, int alpha);
 // "rgb(r,g,b)", or "rgba(r,g,b,a)" for a text with four components (a style sheet rejects rgb()
 // with four).
 QString css(const QString& text);
+// "url("path")" for a style sheet: quoted, with double quotes escaped, so a path with spaces,
+// parentheses or apostrophes still names the file.
+QString cssUrl(const QString& path);
 // The toast's theme look: background AllBgColor at alpha 200, text and border TextCheckedColor,
 // font TextFont at 14 pixels.
 void styleNotice(CbNotice* notice, const themeColorInfo& theme);

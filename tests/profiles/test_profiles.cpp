@@ -162,10 +162,14 @@ private slots:
             QCOMPARE(fileCurrent(layer), 1);
         }
         // Light defaults for the default and FN files only.
-        const QList<QPair<QByteArray, int>> expected{{QFile::encodeName(dir + "/appProfile_Default.xml"), 1},
-                                                     {QFile::encodeName(dir + "/appProfile_FN.xml"), 1}};
-        QCOMPARE(page->defaultLightRequests(), expected);
-        QCOMPARE(page->defaultCustomLightRequests(), expected);
+        for (const QString& f : files) {
+            const QByteArray layer = QFile::encodeName(dir + "/" + f);
+            const bool expected = f != "appProfile_Magnetic.xml";
+            QCOMPARE(CQuorinXML_IsProFileAlreadyHaveLightInfo(layer.constData(), "1", 0, 2), expected);
+            std::vector<customLightNodeInfo> lights;
+            CQuorinXML_SelectProFileCustomLightAllNodes(layer.constData(), "1", &lights);
+            QCOMPARE(int(lights.size()), expected ? 5 : 0);
+        }
         QCOMPARE(listed(page.get()), QStringList{"Profile1"});
         QVERIFY(page->currentLink()->isLightInfoSaved());
         if (magnetic)
@@ -177,7 +181,6 @@ private slots:
         for (const QString& f : files) before[f] = fileBytes(dir + "/" + f);
         page->openKeyboardProfiles(page->connectedDevices().value(path));
         for (const QString& f : files) QCOMPARE(fileBytes(dir + "/" + f), before[f]);
-        QCOMPARE(page->defaultLightRequests().size(), 2);
     }
 
     // A layer file the store cannot read is kept aside when the keyboard's profiles are opened,

@@ -31,6 +31,7 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "ui_DMainWidget.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -346,10 +347,13 @@ void DMainWidget::onChangAppTheme(int index)
 
     if (data->isBgImageUsing()) {
         const QString dir = DDataManager::getAppDirPath();
-        ui->frame_Title->setStyleSheet(QString("QFrame#frame_Title{border-image:url(%1);}")
-                                           .arg(dir + "/images/bgImageTitle_" + themeName(index) + ".png"));
-        ui->frame_Main->setStyleSheet(QString("QFrame#frame_Main{border-image:url(%1);}")
-                                          .arg(dir + "/images/bgImageMain_" + themeName(index) + ".png"));
+        // Quoted, so a program directory with a space or a parenthesis still shows the pictures.
+        ui->frame_Title->setStyleSheet(
+            QString("QFrame#frame_Title{border-image:%1;}")
+                .arg(themeStyle::cssUrl(dir + "/images/bgImageTitle_" + themeName(index) + ".png")));
+        ui->frame_Main->setStyleSheet(
+            QString("QFrame#frame_Main{border-image:%1;}")
+                .arg(themeStyle::cssUrl(dir + "/images/bgImageMain_" + themeName(index) + ".png")));
     } else {
         ui->frame_Title->setStyleSheet(
             QString("QFrame#frame_Title{ background-color: rgb(%1);}").arg(theme.MainWidgetTitleColorStart));

@@ -57,6 +57,7 @@ struct Entry {
     std::unique_ptr<StoreDoc> store;
     std::unique_ptr<SeniorDoc> senior;
     quint64 lastUse = 0;
+    bool dirty = false;  // edited inside a batch scope and not yet written
 };
 
 struct QStringHash {
@@ -69,6 +70,18 @@ std::unordered_map<QString, Entry, QStringHash>& cache()
     return entries;
 }
 
+// Open batch scopes per path; an entry of such a path is pinned in the cache and trusted as it is.
+std::unordered_map<QString, int, QStringHash>& batches()
+{
+    static std::unordered_map<QString, int, QStringHash> depths;
+    return depths;
+}
+
+bool batching(const QString& path)
+{
+    return batches().count(path) != 0;
+}
+
 quint64 nextUse()
 {
     static quint64 tick = 0;
@@ -79,9 +92,13 @@ void makeRoom()
 {
     auto& entries = cache();
     while (entries.size() >= kCacheLimit) {
-        auto oldest = entries.begin();
+        // The oldest entry outside a batch scope goes; pinned entries hold edits not yet written.
+        auto oldest = entries.end();
         for (auto it = entries.begin(); it != entries.end(); ++it)
-            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+            if (!batching(it->first) &&
+                (oldest == entries.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == entries.end()) return;
         entries.erase(oldest);
     }
 }
@@ -129,6 +146,15 @@ void readEntry(const QString& path, Entry* e)
 Entry* lookup(const QString& path, Load* status)
 {
     auto& entries = cache();
+    if (batching(path)) {
+        // Inside a batch scope the cached copy is the file as the caller sees it.
+        auto pinned = entries.find(path);
+        if (pinned != entries.end()) {
+            pinned->second.lastUse = nextUse();
+            *status = pinned->second.status;
+            return &pinned->second;
+        }
+    }
     FileId id;
     if (!statPath(path, &id)) {
         entries.erase(path);
@@ -209,6 +235,19 @@ bool writeEntry(const QString& path, Entry&& e)
     return true;
 }
 
+// A file created inside a batch scope: only in the cache until the scope ends.
+bool keepPending(const QString& path, Entry&& e)
+{
+    auto& entries = cache();
+    e.status = Load::Ok;
+    e.dirty = true;
+    e.lastUse = nextUse();
+    entries.erase(path);
+    makeRoom();
+    entries.emplace(path, std::move(e));
+    return true;
+}
+
 }  // namespace
 
 std::mutex& storeMutex()
@@ -244,6 +283,10 @@ bool commit(const QString& path)
     auto& entries = cache();
     auto it = entries.find(path);
     if (it == entries.end() || it->second.status != Load::Ok) return false;
+    if (batching(path)) {
+        it->second.dirty = true;
+        return true;
+    }
     Entry e = std::move(it->second);
     entries.erase(it);
     return writeEntry(path, std::move(e));
@@ -254,7 +297,7 @@ bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc)
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.store = std::move(doc);
-    return writeEntry(path, std::move(e));
+    return batching(path) ? keepPending(path, std::move(e)) : writeEntry(path, std::move(e));
 }
 
 bool createSeniorFile(const QString& path, std::unique_ptr<SeniorDoc> doc)
@@ -262,11 +305,12 @@ bool createSeniorFile(const QString& path, std::unique_ptr<SeniorDoc> doc)
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.senior = std::move(doc);
-    return writeEntry(path, std::move(e));
+    return batching(path) ? keepPending(path, std::move(e)) : writeEntry(path, std::move(e));
 }
 
 bool pathExists(const QString& path)
 {
+    if (batching(path) && cache().count(path)) return true;
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
@@ -274,6 +318,34 @@ bool pathExists(const QString& path)
 void clearCache()
 {
     cache().clear();
+}
+
+void beginBatch(const QString& path)
+{
+    if (batches()[path]++ > 0) return;
+    // The scope starts from the file as it is now: a cached copy of an older file goes.
+    auto& entries = cache();
+    auto it = entries.find(path);
+    FileId id;
+    if (it != entries.end() && (!statPath(path, &id) || !(it->second.id == id))) entries.erase(it);
+}
+
+bool endBatch(const QString& path)
+{
+    auto depth = batches().find(path);
+    if (depth == batches().end()) return true;
+    if (--depth->second > 0) return true;
+    batches().erase(depth);
+    auto& entries = cache();
+    auto it = entries.find(path);
+    if (it == entries.end() || !it->second.dirty) return true;
+    Entry e = std::move(it->second);
+    entries.erase(it);
+    e.dirty = false;
+    if (writeEntry(path, std::move(e))) return true;
+    qWarning().noquote() << "[XML store] the edits of a batch were not written; the file stays as it was:"
+                         << path;
+    return false;
 }
 
 }  // namespace xmlstore

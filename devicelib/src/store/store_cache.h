@@ -38,4 +38,10 @@ bool pathExists(const QString& path);
 // Drops every cached document (start-up).
 void clearCache();
 
+// Batch scopes on one path: inside them commit() and the create calls only mark the cached
+// document as pending (it stays pinned in the cache and is trusted without looking at the file);
+// the end of the outermost scope writes it once. A failed final write drops the cached copy.
+void beginBatch(const QString& path);
+bool endBatch(const QString& path);
+
 }  // namespace xmlstore

@@ -14,6 +14,11 @@ public:
     void setLevelColorEnabled(bool enabled);
     void setOutlineColor(QColor color);
 
+    int batteryValue() const { return m_batteryValue; }
+    int fillWidth() const { return m_fillWidth; }
+    QColor fillColor() const { return m_fillColor; }
+    bool isLevelColorEnabled() const { return m_levelColorEnabled; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -508,8 +508,6 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 // The selected keyboard's state, enumeration, profiles, lights and key travel fill these in;
 // until a keyboard can be selected they have nothing to act on.
 
-void DDevicePage::onTimerChangingBatteryNum() {}
-
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
     Q_UNUSED(strMacroIndex);
@@ -517,38 +515,6 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
 }
 
 void DDevicePage::onTheKeyboardIntoDownloading() {}
-
-void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfo)
-{
-    Q_UNUSED(lightIndex);
-    Q_UNUSED(colorInfo);
-}
-
-void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfo)
-{
-    Q_UNUSED(lightIndex);
-    Q_UNUSED(colorInfo);
-}
-
-void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfo)
-{
-    Q_UNUSED(lightConfigChangedFrom);
-    Q_UNUSED(colorInfo);
-}
-
-void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex,
-                                               QString strCustomLightName)
-{
-    Q_UNUSED(flagIndex);
-    Q_UNUSED(strCustomLightIndex);
-    Q_UNUSED(strCustomLightName);
-}
-
-void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfo)
-{
-    Q_UNUSED(lightConfigChangedFrom);
-    Q_UNUSED(colorInfo);
-}
 
 // ---- reports of the selected keyboard's link -------------------------------------------------
 // The device list connects every link here and passes on only the selected keyboard's reports.
@@ -567,35 +533,10 @@ void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
     Q_UNUSED(statusNum);
 }
 
-void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
-                                                     int is24GValid, QString strCurrentSN)
-{
-    Q_UNUSED(ChargingStatus);
-    Q_UNUSED(Electricity);
-    Q_UNUSED(KeyboardMode);
-    Q_UNUSED(is24GValid);
-    Q_UNUSED(strCurrentSN);
-}
-
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
 {
     Q_UNUSED(strCurrentHidPath);
     Q_UNUSED(strHidName);
-}
-
-void DDevicePage::onSleepTimeSetSuccessful()
-{
-    m_sleepTimeAcked = true;
-}
-
-void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
-{
-    m_lightsConfigPage->switchLightTarget(hidType, ledType);
-}
-
-void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
-{
-    m_lightsConfigPage->selectCustomLightFromDevice(hidType, ledType, usingCustomIndex);
 }
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)

@@ -8,8 +8,10 @@
 #include <QMap>
 #include <QPair>
 #include <QPoint>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -59,8 +61,14 @@ public:
     // Called when the window closes: switches the light engine off when it runs. Returns true when
     // it did, i.e. the selected keyboard was just sent the end of light-synchronous mode.
     bool stopLightOnClose();
+    // Hands the keyboard view's caps and segments to the light engine, loads the current
+    // profile's effects into it and starts it (light-synchronous mode included).
+    void startLightEngine();
     // Leaves light-synchronous mode, stops the on-screen colours and the frame threads.
     void stopLightEngine();
+    lightDealMain* lightEngine() const { return m_lightEngine.get(); }
+    // The custom light in use as last chosen in the lighting page's list (-1 before any).
+    int usingCustomLightIndex() const { return m_usingCustomLightIndex; }
     // Removes every device card from the list; the closing stretch stays.
     void clearDeviceList();
     // Tab buttons and status indicators for the layout type of the selected keyboard:
@@ -131,9 +139,6 @@ public:
     };
     static ProfileDialogs defaultProfileDialogs();
     void setProfileDialogs(ProfileDialogs dialogs);
-    // What the default light and custom-light set-up was asked for: (layer file, profile index).
-    QList<QPair<QByteArray, int>> defaultLightRequests() const { return m_defaultLightRequests; }
-    QList<QPair<QByteArray, int>> defaultCustomLightRequests() const { return m_defaultCustomLightRequests; }
 
 signals:
     void sigShowMacroPage();
@@ -229,9 +234,15 @@ private:
     // Hides and disposes of the popup shown last and keeps the new one.
     void replaceTabTip(ArrowWidget* tip);
 
-    // Profiles (DDevicePage_profiles.cpp).
+    // Light contents of a new or reset profile and the custom-light store (DDevicePage_lights.cpp).
     void addDefaultLightInfo(int profileIndex);
     void addDefaultCustomLights(int profileIndex);
+    void copyDefaultCustomLightCells(int profileIndex, int nodeIndex);
+    void saveCustomLightCells();
+    // Drag selection and key highlighting on the view for custom-light editing.
+    void setCustomLightEditing(bool on);
+
+    // Profiles (DDevicePage_profiles.cpp).
     void switchToProfile(int profileIndex);
     void showProfileNotice(const QString& text);
     QString currentProfileName(bool* exists) const;
@@ -268,9 +279,8 @@ private:
     void buildKeyboardView(const hidStructInfoAll& record);
     void setZoom(float factor);
     void applyKeyboardViewTheme();
-    // Set-up of the keyboard's profile files and the light engine's start for it.
+    // Set-up of the keyboard's profile files.
     void setUpProfilesForDevice(const hidStructInfoAll& record);
-    void startLightForDevice();
 
     // Key travel (DDevicePage_keyTravel.cpp).
     // Sends one travel command (0x29) to the selected keyboard; fill sets the bytes after the
@@ -338,8 +348,6 @@ private:
     QString m_currentSN;
     hidStructInfoAll m_currentDevice{};
     ProfileDialogs m_profileDialogs = defaultProfileDialogs();
-    QList<QPair<QByteArray, int>> m_defaultLightRequests;
-    QList<QPair<QByteArray, int>> m_defaultCustomLightRequests;
 
     // Keyboard view of the selected keyboard, the drag area over it and their container.
     QWidget* m_keyboardViewContainer = nullptr;
@@ -354,4 +362,9 @@ private:
     bool m_sleepTimeAcked = false;
     // A sleep-time submission is waiting for that acknowledgement.
     bool m_sleepTimeWaiting = false;
+
+    // Lights: the custom light in use as last chosen on the lighting page, and the key caps the
+    // light engine was started with (its key-cap table), row-major.
+    int m_usingCustomLightIndex = -1;
+    QVector<QPointer<keyboardButCustom>> m_lightCapGrid;
 };

@@ -26,6 +26,7 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui_DDevicePage.h"
@@ -458,7 +459,7 @@ void DDevicePage::showKeyboardForDevice(hidStructInfoAll record)
                            !m_currentLink->getSideLightSupportInfo().lightTypeList.isEmpty());
     data->setCurrentHidName(modelOf(record));
     setUpProfilesForDevice(record);
-    startLightForDevice();
+    startLightEngine();
     m_selectBusy = false;
 }
 
@@ -630,6 +631,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             card->setHidInfo(record);
             known->isOnline = 0;
             if (card == m_currentCard) {
+                if (m_keyboardView) m_keyboardView->clearSelection(false);
                 leaveCurrentKeyboard();
                 selectSuccessor();
             }

@@ -94,11 +94,6 @@ void DDevicePage::setUpProfilesForDevice(const hidStructInfoAll& record)
     openKeyboardProfiles(record);
 }
 
-void DDevicePage::startLightForDevice()
-{
-    // The light engine is handed the keyboard by the lighting hand-over; nothing to do here yet.
-}
-
 // ---- drag selection relays ---------------------------------------------------------------------
 
 bool DDevicePage::dragSelectionApplies() const

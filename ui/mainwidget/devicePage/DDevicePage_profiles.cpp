@@ -16,6 +16,7 @@
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "devicelib/sdk_api.h"
+#include "devicelib/store_batch.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
@@ -164,6 +165,8 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
         // A layer file the store cannot read is kept aside and made afresh, with the user told.
         data->keepAsideIfDamaged(path, false);
         if (QFileInfo::exists(QFile::decodeName(path))) continue;
+        // The new file with its default lights is written once.
+        devicelib::StoreBatch batch(path.constData());
         CQuorinXML_CreateXMLFile(path.constData());
         m_currentProfileIndex = 1;
         CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1",
@@ -185,17 +188,6 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
         link->setLightInfoSaved(true);
     }
     if (link) link->sendCheckSleepTimeCmd();
-}
-
-void DDevicePage::addDefaultLightInfo(int profileIndex)
-{
-    // The default light records come with the lighting hand-over; the request is kept for now.
-    m_defaultLightRequests << qMakePair(m_profileXmlPath, profileIndex);
-}
-
-void DDevicePage::addDefaultCustomLights(int profileIndex)
-{
-    m_defaultCustomLightRequests << qMakePair(m_profileXmlPath, profileIndex);
 }
 
 // ---- the current profile -------------------------------------------------------------------------
@@ -377,10 +369,13 @@ void DDevicePage::onProfileCreate()
         showProfileNotice(tr("Create failed, the index node is already existence, please checked"));
         return;
     }
-    CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), indexText.constData(),
-                                          QString("Profile%1").arg(index).toUtf8().constData(), 0);
-    addDefaultLightInfo(index);
-    addDefaultCustomLights(index);
+    {
+        devicelib::StoreBatch batch(m_profileXmlPath.constData());
+        CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), indexText.constData(),
+                                              QString("Profile%1").arg(index).toUtf8().constData(), 0);
+        addDefaultLightInfo(index);
+        addDefaultCustomLights(index);
+    }
     refreshProfileList();
     showProfileNotice(tr("Create profile successful"));
 }
@@ -497,11 +492,14 @@ void DDevicePage::onResetoreCurrentProfile()
     QString name = currentProfileName(&exists);
     if (!exists || name.isEmpty()) name = QString("Profile%1").arg(m_currentProfileIndex);
     const QByteArray index = decimal(m_currentProfileIndex);
-    CQuorinXML_DeleteProFileSelectedNode(m_profileXmlPath.constData(), index.constData());
-    CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), index.constData(),
-                                          name.toUtf8().constData(), 0);
-    addDefaultLightInfo(m_currentProfileIndex);
-    addDefaultCustomLights(m_currentProfileIndex);
+    {
+        devicelib::StoreBatch batch(m_profileXmlPath.constData());
+        CQuorinXML_DeleteProFileSelectedNode(m_profileXmlPath.constData(), index.constData());
+        CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), index.constData(),
+                                              name.toUtf8().constData(), 0);
+        addDefaultLightInfo(m_currentProfileIndex);
+        addDefaultCustomLights(m_currentProfileIndex);
+    }
     loadCurrentProfile();
     if (m_currentLink) m_currentLink->sendResetCmd();
     showProfileNotice(tr("Operate successful"));

@@ -33,6 +33,7 @@ public:
     void setHaveFunction(bool have);
     void setRemappable(bool remappable);
     void setHighlightEnabled(bool enabled);
+    bool isHighlightEnabled() const { return m_highlightEnabled; }
     void setLightMode(bool on);
     void setTravelDisplayMode(bool on);
     void setLightDisplayOn(bool on);

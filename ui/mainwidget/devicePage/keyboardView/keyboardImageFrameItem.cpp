@@ -4,6 +4,7 @@
 
 #include "app/DDataManager.h"
 #include "ui_keyboardImageFrameItem.h"
+#include "widgets/themeStyle.h"
 
 keyboardImageFrameItem::keyboardImageFrameItem(QWidget* parent)
     : QWidget(parent), ui(new Ui::keyboardImageFrameItem)
@@ -43,7 +44,5 @@ void keyboardImageFrameItem::showPicture(int mode)
 {
     m_picture = picturePath(m_modelName, mode);
     // Quoted: unquoted, an apostrophe or a parenthesis in the program's directory breaks the url().
-    QString quoted = m_picture;
-    quoted.replace('"', "\\\"");
-    ui->frame->setStyleSheet(QString("QFrame#frame{border-image: url(\"%1\");}").arg(quoted));
+    ui->frame->setStyleSheet(QString("QFrame#frame{border-image: %1;}").arg(themeStyle::cssUrl(m_picture)));
 }

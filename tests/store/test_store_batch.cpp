@@ -1,0 +1,145 @@
+// A batch scope on one store file: the calls inside it edit the cached copy only, the end of the
+// outermost scope writes the file once, and a failed final write leaves the file as it was.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <csignal>
+
+#include "devicelib/store_batch.h"
+#include "store_fixture.h"
+
+namespace {
+
+ino_t inodeOf(const QByteArray& path)
+{
+    struct stat st;
+    return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+customLightCellInfo cell(int code, int x, int y)
+{
+    customLightCellInfo c{};
+    std::snprintf(c.keyCode, sizeof c.keyCode, "%d", code);
+    std::snprintf(c.codeName, sizeof c.codeName, "K%d", code);
+    c.indexX = x;
+    c.indexY = y;
+    c.colorR = 255;
+    c.transparentNum = 128;
+    return c;
+}
+
+// What a new layer file receives: the file, its first profile, three light records and five
+// custom lights, the first two with cells.
+void fillNewLayerFile(const QByteArray& p)
+{
+    const char* path = p.constData();
+    CQuorinXML_CreateXMLFile(path);
+    CQuorinXML_CreateProFileXmlParentNode(path, "1", "Profile1", 0);
+    CQuorinXML_ModifyXMLFileProfileIndex(path, 1);
+    for (int t = 0; t < 3; ++t)
+        CQuorinXML_AddProFileLightInfoItem(path, "1",
+                                           colorInfoData{t, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0});
+    for (int n = 0; n < 5; ++n) {
+        const QByteArray node = QByteArray::number(n);
+        CQuorinXML_AddProFileCustomLightNode(path, "1", node.constData(), "Light",
+                                             n < 2 ? "Using" : "UnUsing", n < 2 ? n : -1);
+        if (n < 2)
+            for (int k = 0; k < 12; ++k)
+                CQuorinXML_AddProFileCustomLightDataInfo(path, "1", node.constData(), cell(4 + k, n + 1, k));
+    }
+}
+
+}  // namespace
+
+class TestStoreBatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Inside the scope nothing reaches the disk, reads see the pending edits, and the end writes
+    // the same bytes the calls would have written one by one.
+    void oneWriteWithTheSameBytes()
+    {
+        StoreDir d;
+        const QByteArray single = d.path("single.xml");
+        fillNewLayerFile(single);
+
+        const QByteArray batched = d.path("batched.xml");
+        devicelib::storeBatchBegin(batched.constData());
+        fillNewLayerFile(batched);
+        QVERIFY(!QFile::exists(QFile::decodeName(batched)));
+        QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(batched.constData()), 1);
+        std::vector<customLightCellInfo> cells;
+        QVERIFY(CQuorinXML_ProFileCustomLightInfoSelectAll(batched.constData(), "1", "1", &cells));
+        QCOMPARE(int(cells.size()), 12);
+        QVERIFY(devicelib::storeBatchEnd(batched.constData()));
+        QCOMPARE(fileBytes(batched), fileBytes(single));
+
+        // An existing file: edits in a scope replace it once, at the end.
+        const ino_t before = inodeOf(batched);
+        const QByteArray old = fileBytes(batched);
+        {
+            devicelib::StoreBatch outer(batched.constData());
+            CQuorinXML_ClearProFileCustomLightNode(batched.constData(), "1", "0");
+            {
+                devicelib::StoreBatch inner(batched.constData());
+                CQuorinXML_AddProFileCustomLightDataInfo(batched.constData(), "1", "0", cell(30, 3, 3));
+            }
+            // The inner end does not write.
+            QCOMPARE(inodeOf(batched), before);
+            QCOMPARE(fileBytes(batched), old);
+            // Many other files pass through the cache; the pending edits stay.
+            for (int i = 0; i < 20; ++i) newProfileFile(d, QString("other%1.xml").arg(i));
+            QCOMPARE(inodeOf(batched), before);
+        }
+        QVERIFY(inodeOf(batched) != before);
+        std::vector<customLightCellInfo> after;
+        QVERIFY(CQuorinXML_ProFileCustomLightInfoSelectAll(batched.constData(), "1", "0", &after));
+        QCOMPARE(int(after.size()), 1);
+        QCOMPARE(QByteArray(after.front().keyCode), QByteArray("30"));
+
+        // A scope without edits writes nothing.
+        const ino_t unchanged = inodeOf(batched);
+        {
+            devicelib::StoreBatch idle(batched.constData());
+        }
+        QCOMPARE(inodeOf(batched), unchanged);
+    }
+
+    // The final write fails (a file-size limit stands in for a full disk): the file stays as it
+    // was, and so do later reads.
+    void failedFinalWriteKeepsTheOldFile()
+    {
+        StoreDir d;
+        const QByteArray p = newProfileFile(d);
+        const QByteArray before = fileBytes(p);
+
+        devicelib::storeBatchBegin(p.constData());
+        fillNewLayerFile(p);  // the file exists: everything lands in profile 1
+        struct rlimit old;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 256;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = devicelib::storeBatchEnd(p.constData());
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!written);
+        QCOMPARE(fileBytes(p), before);
+        QVERIFY(!CQuorinXML_IsProFileAlreadyHaveLightInfo(p.constData(), "1", 0, 2));
+        // A new file created in a failed scope does not appear either.
+        const QByteArray fresh = d.path("fresh.xml");
+        devicelib::storeBatchBegin(fresh.constData());
+        fillNewLayerFile(fresh);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(!devicelib::storeBatchEnd(fresh.constData()));
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY(!QFile::exists(QFile::decodeName(fresh)));
+        QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(fresh.constData()), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreBatch)
+#include "test_store_batch.moc"
