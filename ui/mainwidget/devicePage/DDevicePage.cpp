@@ -546,12 +546,6 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 
 void DDevicePage::onTimerChangingBatteryNum() {}
 
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
-{
-    Q_UNUSED(strMacroIndex);
-    Q_UNUSED(strMacroName);
-}
-
 void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 {
     Q_UNUSED(indexX);
@@ -568,8 +562,6 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
 {
     Q_UNUSED(keyCalibrationStatus);
 }
-
-void DDevicePage::onTheKeyboardIntoDownloading() {}
 
 void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfo)
 {
@@ -651,18 +643,9 @@ void DDevicePage::onKeyCalibrationStartRuning() {}
 // ---- reports of the selected keyboard's link -------------------------------------------------
 // The device list connects every link here and passes on only the selected keyboard's reports.
 
-void DDevicePage::onRuningOnboard0x19Cmd() {}
-
-void DDevicePage::onRuningOnboard0x18Cmd() {}
-
 void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
 {
     Q_UNUSED(recvNum);
-}
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
-{
-    Q_UNUSED(statusNum);
 }
 
 void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 class DCustomKeysPage : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +30,9 @@ public:
     int currentProfileIndex() const { return m_currentProfileIndex; }
     QByteArray profileXmlPath() const { return m_profileXmlPath; }
     void applyThemeStyle();
+    // Ends the download state: Download works again and the loading text hides.
+    void stopDownloadAnimation();
+    bool isDownloading() const { return m_isDownloading; }
 
 signals:
     void sigDefaultLayerAndFnLayerSwitch(int pageIndex);
@@ -36,6 +42,9 @@ signals:
     void sigInteractLightsPointXY(int indexX, int indexY);
 
 private:
+    QPushButton* m_downloadButton = nullptr;
+    QLabel* m_loadingLabel = nullptr;
+    bool m_isDownloading = false;
     int m_currentProfileIndex = 1;
     QByteArray m_profileXmlPath;
     int m_pressDepthKind = 999;
