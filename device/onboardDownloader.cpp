@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QThread>
-#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +18,7 @@ constexpr int kAckTimeouts = 4;  // the fourth time-out fails the pass
 constexpr int kPauseMs = 400;
 constexpr int kStatusWaitMs = 3000;
 constexpr int kMaxPasses = 2;
+constexpr unsigned long kWaitNapMicros = 200;
 
 const char kMagneticFile[] = "/appProfile_Magnetic.xml";
 
@@ -28,11 +28,11 @@ QByteArray fieldText(const char (&field)[N])
     return QByteArray(field, static_cast<int>(strnlen(field, N)));
 }
 
-// A clock started at its construction.
+// A clock started at its construction, read in microseconds.
 class phaseClock {
 public:
     phaseClock() { m_clock.start(); }
-    qint64 elapsed() const { return m_clock.elapsed(); }
+    qint64 elapsed() const { return m_clock.nsecsElapsed() / 1000; }
 
 private:
     QElapsedTimer m_clock;
@@ -281,19 +281,23 @@ void onboardDownloader::loadSeniorKeyMap()
 
 bool onboardDownloader::waitUntil(const std::function<bool()>& done, int ms)
 {
+    // A reply comes as an event posted from the transport thread. Waiting for more events inside
+    // this nested loop left such an event until the next timer fired, a few milliseconds per
+    // reply; short naps between passes over the events keep its delay far below that.
     m_waitTimer.restart();
-    QTimer wake;  // returns the wait for events at least this often
-    wake.start(5);
-    while (!done() && !m_waitTimer.hasExpired(ms))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!done() && !m_waitTimer.hasExpired(ms)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!done()) QThread::usleep(kWaitNapMicros);
+    }
     return done();
 }
 
 void onboardDownloader::sleepFixed(int ms)
 {
     // The keyboard stores what it received; no events are processed meanwhile.
+    phaseClock clock;
     QThread::msleep(static_cast<unsigned long>(ms));
-    m_timings.fixedWaits += ms;
+    m_timings.fixedWaits += clock.elapsed();
 }
 
 namespace onboard {

@@ -38,7 +38,7 @@ public:
 
     enum class Outcome { Busy, Succeeded, Failed };
 
-    // Where the time of the last download went, in milliseconds.
+    // Where the time of the last download went, in microseconds.
     struct Timings {
         qint64 total = 0;
         qint64 fixedWaits = 0;  // the pauses after the layers and before the senior keys
