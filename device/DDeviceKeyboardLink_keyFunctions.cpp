@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "device/hostActions.h"
+#include "device/recordFields.h"
 #include "devicelib/sdk_api.h"
 
 namespace {
@@ -43,20 +44,6 @@ constexpr shortcutKeys kShortcuts[] = {
     {kVkLeftControl, 'P'},  // Ctrl+P
     {kVkLeftControl, 'S'},  // Ctrl+S
 };
-
-// A text field of a record, up to its terminator or the end of the field when it has none.
-template <std::size_t N>
-QByteArray fieldText(const char (&field)[N])
-{
-    return QByteArray(field, static_cast<int>(strnlen(field, N)));
-}
-
-// A number field read as the store's readers do (atoi: leading digits, 0 when there are none).
-template <std::size_t N>
-int fieldNumber(const char (&field)[N])
-{
-    return std::atoi(fieldText(field).constData());
-}
 
 template <std::size_t N>
 void fillNone(char (&field)[N])

@@ -1,5 +1,7 @@
 #include "device/onboardData.h"
 
+#include "device/recordFields.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -7,19 +9,6 @@
 namespace onboard {
 
 namespace {
-
-template <std::size_t N>
-QByteArray fieldText(const char (&field)[N])
-{
-    return QByteArray(field, static_cast<int>(strnlen(field, N)));
-}
-
-// A number field read with atoi: leading digits, 0 when there are none.
-template <std::size_t N>
-int fieldNumber(const char (&field)[N])
-{
-    return std::atoi(fieldText(field).constData());
-}
 
 unsigned char low8(int value)
 {

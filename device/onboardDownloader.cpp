@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "device/recordFields.h"
 #include "devicelib/sdk_api.h"
 
 namespace {
@@ -21,12 +22,6 @@ constexpr int kMaxPasses = 2;
 constexpr unsigned long kWaitNapMicros = 200;
 
 const char kMagneticFile[] = "/appProfile_Magnetic.xml";
-
-template <std::size_t N>
-QByteArray fieldText(const char (&field)[N])
-{
-    return QByteArray(field, static_cast<int>(strnlen(field, N)));
-}
 
 // A clock started at its construction, read in microseconds.
 class phaseClock {

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "device/MainHidInterFace.h"
@@ -20,18 +19,6 @@
 #include "devicelib/sim_control.h"
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        QThread::usleep(200);
-    }
-    return true;
-}
 
 macroEventInfo keyEvent(int code, bool down, int delay)
 {
@@ -152,7 +139,8 @@ int main(int argc, char** argv)
                              [](unsigned char* d, QString) { delete[] d; });
             hid.openHid(QString::fromStdString(path));
             hid.start();
-            waitFor([] { return false; }, 50);
+            QThread::msleep(50);  // the opening inquiry answered
+            QCoreApplication::processEvents();
 
             profileDir dir(sc.macros, sc.magnetic);
             onboardDownloader::Setup setup;

@@ -19,6 +19,7 @@
 #include "devicelib/hotplug.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
+#include "tests/download/downloadFixture.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -37,17 +38,6 @@ public:
     void sendShortcut(int, int) override {}
     QStringList pasted;
 };
-
-macroEventInfo macroEvent(const char* type, int code, bool down, int delay)
-{
-    macroEventInfo e;
-    std::memset(&e, 0, sizeof e);
-    std::strcpy(e.type, type);
-    std::snprintf(e.keyCode, sizeof e.keyCode, "%d", code);
-    std::strcpy(e.operateExplain, down ? "down" : "up");
-    std::snprintf(e.delay, sizeof e.delay, "%d", delay);
-    return e;
-}
 
 QByteArray fileBytes(const QByteArray& path)
 {

@@ -11,6 +11,7 @@
 #include "device/onboardData.h"
 #include "device/onboardDownloader.h"
 #include "devicelib/sdk_api.h"
+#include "tests/download/downloadFixture.h"
 
 Q_DECLARE_METATYPE(onboard::Entry)
 
@@ -26,17 +27,6 @@ keyOperateInfo record(const char* type, const char* v1, const char* v2, const ch
     std::strcpy(r.value2, v2);
     std::strcpy(r.value3, v3);
     return r;
-}
-
-macroEventInfo macroEvent(const char* type, int code, bool down, int delay)
-{
-    macroEventInfo e;
-    std::memset(&e, 0, sizeof e);
-    std::strcpy(e.type, type);
-    std::snprintf(e.keyCode, sizeof e.keyCode, "%d", code);
-    std::strcpy(e.operateExplain, down ? "down" : "up");
-    std::snprintf(e.delay, sizeof e.delay, "%d", delay);
-    return e;
 }
 
 seniorKeyInfoStu seniorKey(int type, const char* k1, const char* k2, const char* k3, const char* k4)
