@@ -11,6 +11,7 @@
 #include "device/onboardData.h"
 #include "device/onboardDownloader.h"
 #include "devicelib/sdk_api.h"
+#include "devicelib/sim_control.h"
 #include "tests/download/downloadFixture.h"
 
 Q_DECLARE_METATYPE(onboard::Entry)
@@ -259,6 +260,26 @@ private slots:
         const onboard::Report none = onboard::seniorKeyReport(5, nullptr);
         QCOMPARE(bytes(none, 0, 6), list({0x01, 0x2A, 5, 0, 0, 0x32}));
         QCOMPARE(bytes(none, 6, 58), QByteArray(58, '\0'));
+    }
+
+    // The simulated keyboard flags macro data it would never play: bytes beyond the length byte.
+    void keyboardChecksMacroLengths()
+    {
+        quorinsim::reset(false);
+        const std::string path = quorinsim::plug("QK108", 0);
+        const int handle = CQuorinHid_OpenPath(path.c_str());
+        QVERIFY(handle > 0);
+        std::vector<macroEventInfo> events;
+        for (int i = 0; i < 10; ++i) events.push_back(macroEvent("key", 4, i % 2 == 0, 1));
+        auto reports = onboard::macroReports(0, 1, 1, events);
+        for (const onboard::Report& r : reports)
+            QVERIFY(CQuorinHid_HidWriteBuff(handle, r.data(), path.c_str()) > 0);
+        QCOMPARE(quorinsim::violations(path), std::vector<std::string>{});
+        reports[0][9] = 24;  // six of the ten events
+        for (const onboard::Report& r : reports)
+            QVERIFY(CQuorinHid_HidWriteBuff(handle, r.data(), path.c_str()) > 0);
+        QCOMPARE(int(quorinsim::violations(path).size()), 1);
+        CQuorinHid_Close(handle);
     }
 
     // How many key positions go into which reports of a layer.
