@@ -103,8 +103,15 @@ struct session {
         page->resize(1400, 900);
         page->show();
         DDevicePage* p = page.get();
+        // Notices are handled from the event loop, as the main window does.
         CQuorinHid_SetHotplugListener([p](const std::string& name, bool arrived) {
-            p->updateDeviceListOnHotPlug(arrived ? 11 : 12, QString::fromStdString(name));
+            const QString interfaceName = QString::fromStdString(name);
+            QMetaObject::invokeMethod(
+                p,
+                [p, interfaceName, arrived] {
+                    p->updateDeviceListOnHotPlug(arrived ? 11 : 12, interfaceName);
+                },
+                Qt::QueuedConnection);
         });
         const bool ready = QTest::qWaitFor(
             [&] {
@@ -434,6 +441,39 @@ private slots:
         QVERIFY(ticks > 3);
         QVERIFY(std::all_of(profilesSeen.begin(), profilesSeen.end(), [](int p) { return p == 1; }));
         QTRY_COMPARE_WITH_TIMEOUT(s.page->currentProfileIndex(), 2, kTimeoutMs);
+    }
+
+    // Download pressed while the selection of another keyboard waits for its light support (which
+    // never comes here): the profile folder is still the first keyboard's, so nothing is sent.
+    void notDuringASelection()
+    {
+        session s;
+        QVERIFY(s.start({"QK108"}));
+        const std::string other = quorinsim::plug("QK108", 0);
+        quorinsim::Faults f;
+        f.dropReplyTo = {0x01};
+        QVERIFY(quorinsim::setFaults(other, f));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            s.page->deviceLinks().contains(QString::fromStdString(other)) && !s.page->isHotPlugBusy(),
+            kTimeoutMs);
+        hidStructInfoAll record = s.page->connectedDevices().value(QString::fromStdString(other));
+        record.isOnline = 1;
+        bool pressed = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (pressed || !s.page->isSelectionBusy()) return;
+            pressed = true;
+            s.downloadButton()->click();
+        });
+        poll.start(5);
+        s.page->onHidItemMouseClicked(record);
+        poll.stop();
+        QVERIFY(pressed);
+        QCOMPARE(lastNotice(s.page.get()), QString(kFailure));
+        QVERIFY(!s.page->findChild<DCustomKeysPage*>()->isDownloading());
+        quorinsim::ReceivedCounts counts;
+        QVERIFY(quorinsim::receivedCounts(other, &counts));
+        QCOMPARE(int(counts.byCode[0x17]), 0);
     }
 
     // The macro editor changed a macro: its bound copy in the current profile follows; a macro no

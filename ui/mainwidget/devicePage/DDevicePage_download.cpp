@@ -4,7 +4,8 @@
 //
 // The download processes events inside its waits. Whatever would replace the selected keyboard,
 // its view or its profile meanwhile (a hot-plug update, a card click, the keyboard's profile-switch
-// key, a rebuild of the device list) waits and runs when the download has ended.
+// key, a rebuild of the device list) waits and runs when the download has ended; a download is
+// not started inside a selection or hot-plug update.
 #include <QPointer>
 
 #include <cstring>
@@ -20,6 +21,13 @@
 void DDevicePage::onTheKeyboardIntoDownloading()
 {
     if (m_downloadBusy) return;
+    // A selection or hot-plug update waiting for a keyboard has not yet set up the keyboard's view
+    // and profile folder: a download now would write one keyboard's profile into another.
+    if (m_selectBusy || m_hotPlugBusy) {
+        m_customKeysPage->stopDownloadAnimation();
+        m_notice->showNotice(tr("Download config failed, Please try again"), getNoticePoint());
+        return;
+    }
     if (!m_downloader) m_downloader = new onboardDownloader(this);
 
     DDataManager* data = DDataManager::instance();
