@@ -1,7 +1,8 @@
 // Screenshots of a download for a person to look at (not a test):
 //   download_shots <output dir> <theme index: 0 Black, 1 Light> <model>
 // The main window with one simulated keyboard of the model: a few keys bound, Download pressed,
-// one picture while the download runs and one after it, with its notice.
+// one picture while the download runs and one after it, with its notice; then a second download
+// with the keyboard pulled out in the middle, and the window after the removal.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -60,5 +61,16 @@ int main(int argc, char** argv)
     page->findChild<DCustomKeysPage*>()->findChild<QPushButton*>("pushButton_Download")->click();
     QTest::qWait(300);
     shot("02_done");
+
+    // A second download, and the keyboard pulled out in the middle of its macro data.
+    QTest::qWait(3000);
+    quorinsim::Faults unplug = slow;
+    unplug.unplugAfterReports = 20 * (model == "QM84" ? 3 : 2) + 12;
+    quorinsim::setFaults(path, unplug);
+    page->findChild<DCustomKeysPage*>()->findChild<QPushButton*>("pushButton_Download")->click();
+    QTest::qWait(300);
+    shot("03_unplugged_toast");
+    QTest::qWait(1500);
+    shot("04_after_unplug");
     return 0;
 }
