@@ -111,6 +111,9 @@ struct Faults {
     int macroAckDelayMs = 0;
     bool duplicateMacroAck = false;
     int downloadStatusAfter = 1;  // status [13] after the last slot; 0 = never
+    // The keyboard is unplugged (as by unplug(), with its removal notice) right after the Nth
+    // report it received since setFaults, shake hands not counted; 0 = never.
+    int unplugAfterReports = 0;
     // travel
     bool answerTravelWrites = false;  // 0x29 sub 9 / 10 writes are answered too
     bool calibrationFails = false;
@@ -189,6 +192,24 @@ bool state(const std::string& path, State* out);
 // Colour of a key or side segment in the last complete stream frame; false when out of range.
 bool frameKeyColour(const std::string& path, int row, int column, uint8_t rgb[3]);
 bool frameSideColour(const std::string& path, int segment, uint8_t rgb[3]);
+
+// ---- onboard memory, read back -----------------------------------------------------------
+// The entry at a position of an onboard layer (as on the wire: 0 default, 1 magnetic, 2 FN).
+bool onboardEntry(const std::string& path, int layer, int row, int column, uint8_t entry[4]);
+struct MacroEvent {
+    int code = 0;
+    bool down = false;
+    int kind = 0;   // 0 key, 1 mouse
+    int delay = 0;  // milliseconds
+};
+struct MacroSlot {
+    int playMode = 0;  // 1..4 as the program stores it; 0 for a slot never written or emptied
+    int playCount = 0;
+    std::vector<MacroEvent> events;  // as many as its length byte says
+};
+bool macroSlot(const std::string& path, int slot, MacroSlot* out);
+// The 58 bytes [6..63] of a senior-key slot's last report.
+bool seniorKeySlot(const std::string& path, int slot, std::vector<uint8_t>* bytes);
 
 // ---- update-mode drives -------------------------------------------------------------------
 // Letters ('D', 'E', ...) of the update-mode drives present now, in letter order.

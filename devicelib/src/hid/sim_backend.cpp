@@ -310,6 +310,9 @@ public:
             if (m_k->receive(data, len, nowMicros()) == SimKeyboard::WriteEffect::EnterFirmwareMode) {
                 hub.unplug(*m_k, &notices);
                 hub.enterUpdateMode(m_k, &notices);
+            } else if (code != 0x00 && m_k->faults.unplugAfterReports > 0 &&
+                       ++m_k->reportsSinceFaults == m_k->faults.unplugAfterReports) {
+                hub.unplug(*m_k, &notices);
             }
             hub.changed.notify_all();
         }
@@ -869,6 +872,44 @@ bool state(const std::string& path, State* out)
 {
     return withDevice(path, [&](SimKeyboard& k, Notices&) {
         if (out) *out = k.st;
+        return true;
+    });
+}
+
+bool onboardEntry(const std::string& path, int layer, int row, int column, uint8_t entry[4])
+{
+    if (layer < 0 || layer > 2 || row < 0 || row >= 6 || column < 0 || column >= 22) return false;
+    return withDevice(path, [&](SimKeyboard& k, Notices&) {
+        std::memcpy(entry, &k.st.layers[layer][(row * 22 + column) * 4], 4);
+        return true;
+    });
+}
+
+bool macroSlot(const std::string& path, int slot, MacroSlot* out)
+{
+    if (slot < 0 || slot >= 10 || !out) return false;
+    return withDevice(path, [&](SimKeyboard& k, Notices&) {
+        // Header [6..13]: 0, play mode - 1, 0, length, 0, play count, 0, 0; then 248 data bytes.
+        const uint8_t* m = k.st.macros[slot];
+        bool written = false;
+        for (int i = 0; i < 8 + 248; ++i) written = written || m[i] != 0;
+        *out = MacroSlot{};
+        if (!written) return true;
+        out->playMode = m[1] + 1;
+        out->playCount = m[5];
+        for (int i = 0; i + 4 <= std::min<int>(m[3], 248); i += 4) {
+            const uint8_t* e = m + 8 + i;
+            out->events.push_back(MacroEvent{e[0], (e[1] >> 4) != 0, e[1] & 0x0F, e[2] << 8 | e[3]});
+        }
+        return true;
+    });
+}
+
+bool seniorKeySlot(const std::string& path, int slot, std::vector<uint8_t>* bytes)
+{
+    if (slot < 0 || slot >= 40 || !bytes) return false;
+    return withDevice(path, [&](SimKeyboard& k, Notices&) {
+        bytes->assign(k.st.seniorKeys[slot], k.st.seniorKeys[slot] + 58);
         return true;
     });
 }

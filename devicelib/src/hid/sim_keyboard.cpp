@@ -97,6 +97,7 @@ void SimKeyboard::setFaults(const quorinsim::Faults& f)
 {
     faults = f;
     m_macroReports = 0;
+    reportsSinceFaults = 0;
 }
 
 std::vector<quorinsim::ReceivedReport> SimKeyboard::orderedLog() const
@@ -660,6 +661,17 @@ void SimKeyboard::onMacro(const uint8_t* r, int64_t now)
     } else {
         std::memcpy(m + 8 + 224, r + 6, 24);
     }
+    // The keyboard plays as many data bytes as the length byte says; whatever lies beyond it
+    // would be an event the host meant and the keyboard never plays.
+    if (chunk == 0 && m[3] > 248)
+        violation("command 0x18: slot " + std::to_string(slot) + " length " + std::to_string(m[3]));
+    if (chunk == 4)
+        for (int i = std::min<int>(m[3], 248); i < 248; ++i)
+            if (m[8 + i] != 0) {
+                violation("command 0x18: slot " + std::to_string(slot) + " data beyond its length " +
+                          std::to_string(m[3]));
+                break;
+            }
     const bool lastOfAll = slot == 9 && chunk == 4;
     const bool drop = !faults.ackMacro || faults.dropMacroAckNth.count(m_macroReports) ||
                       (faults.dropLastMacroAck && lastOfAll);

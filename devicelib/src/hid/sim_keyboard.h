@@ -66,6 +66,7 @@ public:
     quorinsim::ReceivedCounts logCounts;
     std::vector<quorinsim::ReceivedReport> orderedLog() const;
     std::vector<std::string> violations;
+    int reportsSinceFaults = 0;  // reports received since setFaults, shake hands not counted
 
 private:
     struct Pending {

@@ -508,29 +508,13 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 // The selected keyboard's state, enumeration, profiles, lights and key travel fill these in;
 // until a keyboard can be selected they have nothing to act on.
 
-void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
-{
-    Q_UNUSED(strMacroIndex);
-    Q_UNUSED(strMacroName);
-}
-
-void DDevicePage::onTheKeyboardIntoDownloading() {}
 
 // ---- reports of the selected keyboard's link -------------------------------------------------
 // The device list connects every link here and passes on only the selected keyboard's reports.
 
-void DDevicePage::onRuningOnboard0x19Cmd() {}
-
-void DDevicePage::onRuningOnboard0x18Cmd() {}
-
 void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
 {
     Q_UNUSED(recvNum);
-}
-
-void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
-{
-    Q_UNUSED(statusNum);
 }
 
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)

@@ -41,6 +41,7 @@ class dragShowArea;
 class hidDeviceJoinFrame;
 class keyboardButCustom;
 class lightDealMain;
+class onboardDownloader;
 
 class DDevicePage : public QWidget {
     Q_OBJECT
@@ -113,6 +114,8 @@ public:
     QMap<QString, DDeviceKeyboardLink*> deviceLinkMap() const { return m_deviceLinks; }
     bool isSelectionBusy() const { return m_selectBusy; }
     bool isHotPlugBusy() const { return m_hotPlugBusy; }
+    // An onboard download runs; device work and profile switches wait for its end.
+    bool isDownloadBusy() const { return m_downloadBusy; }
 
     void showTabTip(int tabTipIndex);
     // The popup shown last (tab tip or profile menu); null before the first.
@@ -272,6 +275,9 @@ private:
     void runDeferredDeviceWork();
     void placeCard(const QString& key, DDeviceListItem* card);
 
+    // Onboard download (DDevicePage_download.cpp): what arrived during it runs after it.
+    void runWorkDeferredByDownload();
+
     // Keyboard view (DDevicePage_keyboardView.cpp).
     // The drag selection applies on the trigger tab and on the lighting tab in Custom light mode.
     bool dragSelectionApplies() const;
@@ -367,4 +373,12 @@ private:
     // light engine was started with (its key-cap table), row-major.
     int m_usingCustomLightIndex = -1;
     QVector<QPointer<keyboardButCustom>> m_lightCapGrid;
+
+    // Onboard download: the driver, whether it runs, and a card click and a profile switch of the
+    // keyboard that came meanwhile.
+    onboardDownloader* m_downloader = nullptr;
+    bool m_downloadBusy = false;
+    bool m_clickPending = false;
+    hidStructInfoAll m_pendingClick{};
+    int m_pendingProfileSwitch = -1;
 };

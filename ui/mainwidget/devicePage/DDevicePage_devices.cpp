@@ -264,7 +264,7 @@ void DDevicePage::relayoutDeviceCards()
 void DDevicePage::onUpdateDeviceListShow()
 {
     // Cards are replaced here; not while an update or a selection may hold one of them.
-    if (m_hotPlugBusy || m_selectBusy) {
+    if (m_hotPlugBusy || m_selectBusy || m_downloadBusy) {
         m_listRebuildPending = true;
         return;
     }
@@ -408,6 +408,11 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         m_notice->showNotice(tr("The device is offline"), getNoticePoint());
         return;
     }
+    if (m_downloadBusy) {
+        m_clickPending = true;
+        m_pendingClick = hidStuInfo;
+        return;
+    }
     if (m_selectBusy) return;
     m_selectBusy = true;
 
@@ -502,7 +507,7 @@ void DDevicePage::updateDeviceListOnHotPlug(int changeType, QString path)
     Q_UNUSED(path);
     // A notice during the first enumeration (its links' waits) or an update or selection leaves
     // one rescan for its end: the enumeration's path list was taken before.
-    if (m_hotPlugBusy || m_selectBusy) {
+    if (m_hotPlugBusy || m_selectBusy || m_downloadBusy) {
         m_hotPlugPending = true;
         m_pendingChangeType = changeType;
         return;
@@ -604,7 +609,7 @@ bool DDevicePage::handleHotPlugRemoval(const QMap<QString, hidStructInfoAll>& fr
 
 void DDevicePage::runDeferredDeviceWork()
 {
-    if (m_hotPlugBusy || m_selectBusy) return;
+    if (m_hotPlugBusy || m_selectBusy || m_downloadBusy) return;
     if (m_listRebuildPending) {
         m_listRebuildPending = false;
         onUpdateDeviceListShow();

@@ -282,6 +282,10 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
+    if (m_downloadBusy) {
+        m_pendingProfileSwitch = changeProfileIndex;
+        return;
+    }
     if (!m_currentLink || m_profileXmlPath.isEmpty()) return;
     // A key set to a profile the layer file does not hold would leave the page showing one profile
     // while key saves, resets and the next download act on none: such a press is ignored.

@@ -1,0 +1,118 @@
+// The onboard download: writes every key layer's entries, the macros bound to keys and, on
+// magnetic-switch keyboards, the bound senior keys into the selected keyboard's memory.
+//
+// GUI thread only. run() is one synchronous call: it processes events inside its waits for the
+// keyboard's acknowledgements, which reach it through onMacroAck(), onKeyDataAck() and
+// onDownloadStatus(). Reports go out through the enqueue function it is given (the selected
+// keyboard's command queue); without one no keyboard is open and nothing is sent.
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "device/onboardData.h"
+#include "devicelib/sdk_types.h"
+
+class onboardDownloader : public QObject {
+    Q_OBJECT
+public:
+    // Queues one 64-byte report; -1 when the transport refuses it.
+    using Enqueue = std::function<int(const unsigned char*)>;
+
+    struct Setup {
+        // The key codes of the keyboard view's positions in layout order (0 for an empty one),
+        // read once before the download starts.
+        QList<int> keyCodes;
+        // The selected keyboard's profile directory, which holds its layer files.
+        QString profileDir;
+        bool magnetic = false;
+        QByteArray seniorKeyXmlPath;
+        Enqueue enqueue;  // empty: no keyboard open
+    };
+
+    enum class Outcome { Busy, Succeeded, Failed };
+
+    // Where the time of the last download went, in microseconds.
+    struct Timings {
+        qint64 total = 0;
+        qint64 fixedWaits = 0;  // the pauses after the layers and before the senior keys
+        qint64 layers = 0;      // key-layer reports and the store reads of the layer steps
+        qint64 macros = 0;      // macro-data reports and their acknowledgements
+        qint64 seniorKeys = 0;  // senior-key reports
+        int passes = 0;
+    };
+
+    explicit onboardDownloader(QObject* parent = nullptr);
+
+    // The whole download: at most two passes. Busy, at once, while a download runs.
+    Outcome run(const Setup& setup);
+    bool isRunning() const { return m_running; }
+    Timings lastTimings() const { return m_timings; }
+
+    // The keyboard's replies: 0x19 acknowledges a macro-data report, 0x18 a key-layer report; the
+    // download status comes with its status report.
+    void onMacroAck() { m_macroAckReceived = true; }
+    void onKeyDataAck() { m_keyDataAckReceived = true; }
+    void onDownloadStatus(int status) { m_downloadStatus = status; }
+    int downloadStatus() const { return m_downloadStatus; }
+
+    // The acknowledged writer: waits for the keyboard's acknowledgement of the macro-data report
+    // before (100 ms, then up to three resends 100 ms apart) and queues this one. After a fourth
+    // time-out the pass may no longer write.
+    void writeMacroDataReport(const onboard::Report& report);
+
+private:
+    struct Layer {
+        const char* fileName;
+        int layerType;  // onboard layer type
+        int layer;      // 0 default, 1 FN, 2 magnetic
+    };
+
+    bool runPass();
+    // One layer's key entries, with the data of the macro and senior keys it meets; false when the
+    // layer file has no current profile.
+    bool runLayerStep(const Layer& layer);
+    void sendOnboardKeyPacket(int layerType, int packetNumber, const QByteArray& entryBytes);
+    // The slot given to a macro or senior key, -1 when every slot is taken.
+    int sendOnboardMacroForKey(const keyOperateInfo& record, int layer);
+    void sendOnboardMacroData(const keyOperateInfo& record, int slot);
+    int sendOnboardSeniorKey(const keyOperateInfo& record);
+    void loadSeniorKeyMap();
+    // Waits until the last macro-data report is acknowledged, resending it; clears the write flag
+    // when it never is.
+    void awaitMacroAck();
+    bool waitUntil(const std::function<bool()>& done, int ms);
+    bool keyboardOpen() const { return static_cast<bool>(m_setup.enqueue); }
+    void sleepFixed(int ms);
+
+    Setup m_setup;
+    bool m_running = false;
+
+    QByteArray m_onboardLayerFilePath;
+    int m_onboardProfileIndex = -1;
+    int m_macroSlotIndex = -1;
+    bool m_macroAckReceived = true;
+    bool m_keyDataAckReceived = true;
+    int m_downloadStatus = -1;
+    onboard::Report m_lastMacroReport{};
+    bool m_downloadWriteOk = true;
+    QMap<int, seniorKeyInfoStu> m_seniorKeyMap;
+    int m_seniorSlotIndex = -1;
+    QElapsedTimer m_waitTimer;
+
+    Timings m_timings;
+};
+
+namespace onboard {
+// Replaces the profile's bound copy of a macro with the macro's current events from the macro
+// file. Nothing is touched when no key of the profile is bound to the macro. True when the copy
+// was replaced.
+bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, const QByteArray& macroXmlPath,
+                           const QString& macroIndex);
+}  // namespace onboard
