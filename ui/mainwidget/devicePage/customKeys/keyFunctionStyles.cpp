@@ -51,9 +51,10 @@ QString lineEdit(const themeColorInfo& t)
 QString textField(const themeColorInfo& t)
 {
     return QString(
-               "QTextEdit{ color: rgb(%1); font: 75 10pt \"%2\"; background-color: rgb(%3);"
+               "QTextEdit, QPlainTextEdit{ color: rgb(%1); font: 75 10pt \"%2\"; background-color: rgb(%3);"
                " border: 1px solid rgb(%4); border-radius: 4px; }"
-               "QTextEdit:hover, QTextEdit:pressed{ border: 1px solid rgb(%5); }")
+               "QTextEdit:hover, QTextEdit:pressed, QPlainTextEdit:hover, QPlainTextEdit:pressed{"
+               " border: 1px solid rgb(%5); }")
         .arg(t.TextDefaultColor, t.TextFont, t.DeviceRightBgColor, t.DeviceBorderColor, t.TextCheckedColor);
 }
 
