@@ -10,6 +10,7 @@ PACKAGES=(
   libcjson-dev
   libhidapi-dev libudev-dev
   libx11-dev libxtst-dev libxi-dev
+  libglib2.0-dev
   xvfb xauth x11-xserver-utils x11-utils
   fonts-noto-cjk fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file
