@@ -3,10 +3,13 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QThread>
 #include <QUrl>
 
+#include "device/desktopEntryLauncher.h"
 #include "platform/x11/X11TestInput.h"
 
 namespace {
@@ -41,10 +44,26 @@ void desktopHostActions::pasteText(const QString& text)
 
 void desktopHostActions::launchApplication(const QString& path)
 {
-    // A local-file URL carries the path as it is: spaces, quotes and semicolons are only
-    // characters of the name.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        qDebug() << "---------- *** Launch application failed [hostActions] *** ---------- path:" << path;
+    // The path is never part of a command line: spaces, quotes, semicolons, "$(...)" and backticks
+    // are only characters of the name.
+    const QFileInfo file(path);
+    bool started = false;
+    QString why;
+    if (file.isFile() && path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
+        // A launcher: its Exec line, as the desktop runs it.
+        std::string error;
+        started = launchDesktopEntry(QFile::encodeName(path).toStdString(), &error);
+        why = QString::fromStdString(error);
+    } else if (file.isFile() && file.isExecutable()) {
+        // A program: run it with no arguments.
+        started = QProcess::startDetached(path, QStringList());
+    } else {
+        // A document (or anything else): the desktop's opener for it.
+        started = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    if (!started)
+        qDebug() << "---------- *** Launch application failed [hostActions] *** ---------- path:" << path
+                 << why;
 }
 
 void desktopHostActions::sendShortcut(int modifierVk, int keyVk)

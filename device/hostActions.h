@@ -12,14 +12,16 @@ public:
 
     // Leaves the text on the clipboard and pastes it into the focused window (Ctrl+V).
     virtual void pasteText(const QString& text) = 0;
-    // Opens a file or program path with the desktop's opener; the path is never given to a shell.
+    // Starts the program or launcher at the path, or opens any other file with the desktop's opener;
+    // the path is never given to a shell.
     virtual void launchApplication(const QString& path) = 0;
     // Modifier down, key down, a 50 ms pause, key up, modifier up (virtual-key codes).
     virtual void sendShortcut(int modifierVk, int keyVk) = 0;
 };
 
 // The desktop's own services on Linux: the Qt clipboard, key strokes through XTEST (skipped, with
-// a log line, where the program's windows are not on an X server with XTEST) and QDesktopServices.
+// a log line, where the program's windows are not on an X server with XTEST), QProcess for
+// executable files, GIO for desktop-entry launchers and QDesktopServices for other files.
 class desktopHostActions : public hostActions {
 public:
     void pasteText(const QString& text) override;

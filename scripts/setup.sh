@@ -11,6 +11,7 @@ PACKAGES=(
   libhidapi-dev libudev-dev
   libx11-dev libxtst-dev libxi-dev
   libpulse-dev libkissfft-dev pulseaudio pulseaudio-utils
+  libglib2.0-dev
   xvfb xauth x11-xserver-utils x11-utils
   fonts-noto-cjk fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file

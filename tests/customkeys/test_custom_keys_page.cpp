@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(shown(), m_page->functionPage(page < 0 ? int(FunctionPage_Mouse) : page));
         if (type == KeyOperate_Remap) {
             // The Remap page loaded the record: its target is named.
-            QVERIFY(shown()->findChild<QLabel*>()->text().contains("B"));
+            QCOMPARE(shown()->findChild<QLineEdit*>("lineEdit_changForKey")->text(), QString("B"));
             QCOMPARE(m_page->currentPageKind(), 1);
         }
     }

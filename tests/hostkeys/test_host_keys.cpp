@@ -93,6 +93,8 @@ private slots:
     void shortcuts();
     void throughSimulatedKeyboard();
     void desktopLaunchOpensOnePath();
+    void desktopLaunchByKindOfFile_data();
+    void desktopLaunchByKindOfFile();
     void desktopPasteWithoutX11();
 
 private:
@@ -264,6 +266,77 @@ void TestHostKeys::desktopLaunchOpensOnePath()
     QCOMPARE(catcher.urls.size(), 1);
     QVERIFY(catcher.urls[0].isLocalFile());
     QCOMPARE(catcher.urls[0].toLocalFile(), kAppPath);
+}
+
+void TestHostKeys::desktopLaunchByKindOfFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("marker");  // what the script wrote; empty: it did not run
+    QTest::addColumn<bool>("opened");     // handed to the desktop's opener
+    QTest::newRow("executable: run without arguments") << "program"
+                                                       << "ran" << false;
+    QTest::newRow("launcher: its Exec line") << "launcher"
+                                             << "ran hello world" << false;
+    QTest::newRow("document: the opener") << "document"
+                                          << "" << true;
+}
+
+void TestHostKeys::desktopLaunchByKindOfFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, marker);
+    QFETCH(bool, opened);
+    QTemporaryDir dir;
+    // Shell-looking characters are only characters of the name.
+    const QString folder = dir.filePath(QString::fromUtf8("My \"Apps\" 'q'; $(touch x) `touch y` ünï"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString markerPath = dir.filePath("marker");
+    const QString script = folder + "/run me.sh";
+    QFile s(script);
+    QVERIFY(s.open(QIODevice::WriteOnly));
+    const QByteArray out = QFile::encodeName(markerPath);
+    s.write("#!/bin/sh\necho ran \"$@\" > \"" + out + ".tmp\"\nmv \"" + out + ".tmp\" \"" + out + "\"\n");
+    s.close();
+    QVERIFY(s.setPermissions(s.permissions() | QFileDevice::ExeOwner));
+
+    QString target = script;
+    if (kind == "launcher") {
+        // Exec quoting: inside double quotes \ " ` $ are escaped; the file doubles each backslash.
+        QString quoted = script;
+        quoted.replace("\\", "\\\\").replace("\"", "\\\"").replace("`", "\\`").replace("$", "\\$");
+        quoted.replace("\\", "\\\\");
+        target = folder + "/start.desktop";
+        QFile entry(target);
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(("[Desktop Entry]\nType=Application\nName=Start\nExec=\"" + quoted + "\" hello world\n")
+                        .toUtf8());
+    } else if (kind == "document") {
+        target = folder + "/notes.txt";
+        QFile doc(target);
+        QVERIFY(doc.open(QIODevice::WriteOnly));
+        doc.write("text\n");
+    }
+
+    urlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    desktopHostActions().launchApplication(target);
+    QDesktopServices::unsetUrlHandler("file");
+
+    if (!marker.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerPath), 5000);
+        QFile m(markerPath);
+        QVERIFY(m.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(m.readAll()).trimmed(), marker);
+    } else {
+        QVERIFY(!QFile::exists(markerPath));
+    }
+    QCOMPARE(catcher.urls.size(), opened ? 1 : 0);
+    if (opened) QCOMPARE(catcher.urls[0].toLocalFile(), target);
+    for (const QString stray : {"x", "y"}) {
+        QVERIFY(!QFile::exists(stray));
+        QVERIFY(!QFile::exists(dir.filePath(stray)));
+        QVERIFY(!QFile::exists(folder + "/" + stray));
+    }
 }
 
 void TestHostKeys::desktopPasteWithoutX11()

@@ -508,7 +508,6 @@ void DDevicePage::on_pushButton_Test_clicked() {}
 // The selected keyboard's state, enumeration, profiles, lights and key travel fill these in;
 // until a keyboard can be selected they have nothing to act on.
 
-
 // ---- reports of the selected keyboard's link -------------------------------------------------
 // The device list connects every link here and passes on only the selected keyboard's reports.
 

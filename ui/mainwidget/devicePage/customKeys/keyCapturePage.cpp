@@ -1,82 +1,165 @@
 #include "ui/mainwidget/devicePage/customKeys/keyCapturePage.h"
 
-#include <QLayout>
-#include <QPushButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include "app/DDataManager.h"
+#include "app/themeColorInfo.h"
 #include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "widgets/ArrowWidget.h"
 
-keyCapturePage::keyCapturePage(int operateType, int multiSelect, const char* title, QWidget* parent)
-    : keyFunctionPage(operateType, operateType, parent), m_multiSelect(multiSelect)
-{
-    showPlaceholder(title);
-    m_openButton = new QPushButton(tr("Virtual Keyboard"), this);
-    m_openButton->setFixedSize(165, 30);
-    connect(m_openButton, &QPushButton::clicked, this, &keyCapturePage::showVirtualKeyboard);
-    layout()->addWidget(m_openButton);
-    layout()->setAlignment(m_openButton, Qt::AlignHCenter);
+namespace {
+// The popup's size and its arrow's offset; its top-left corner stands this far up and left of the
+// line edit's bottom centre, so that the arrow's tip points at the line edit.
+constexpr int kPopupWidth = 1050;
+constexpr int kPopupHeight = 345;
+constexpr int kArrowOffset = 350;
+const QPoint kPopupOffset(357, 375);
+}  // namespace
 
-    m_virtualKeyboard = new DVirtualKeyboardTool(multiSelect, nullptr);
-    m_popup = new ArrowWidget(0, nullptr);
-    m_popup->setSize(1030, 345);
-    m_popup->setCenterWidget(m_virtualKeyboard);
+keyCapturePage::keyCapturePage(int operateType, int multiSelect, QWidget* parent)
+    : keyFunctionPage(operateType, operateType, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+
+    m_virtualKeyboard = new DVirtualKeyboardTool(multiSelect, this);
+    m_virtualKeyboard->setWindowOpacity(1);
     connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &keyCapturePage::takeKey);
-    connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, [this] {
-        m_popup->setPopupOpen(false);
-        if (m_multiSelect == 1) m_virtualKeyboard->setMultiSelectActive(false);
-    });
+            &keyCapturePage::onSoftKeyboardClicked_VirtualKB);
+    m_popup = new ArrowWidget(1, this);
+    connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &keyCapturePage::onArrowWidgetHide);
+    m_popup->setWindowOpacity(1);
+    m_popup->setSize(kPopupWidth, kPopupHeight);
+    m_popup->setStartPos(kArrowOffset);
+    m_popup->setCenterWidget(m_virtualKeyboard);
 }
 
-keyCapturePage::~keyCapturePage()
+keyCapturePage::~keyCapturePage() = default;
+
+void keyCapturePage::setCaptureControls(const captureControls& controls)
 {
-    delete m_popup;  // owns the virtual keyboard
+    m_controls = controls;
+    m_controls.edit->installEventFilter(this);
+    m_pressDepth = new QButtonGroup(this);
+    m_pressDepth->addButton(m_controls.lightPress, 0);
+    m_pressDepth->addButton(m_controls.heavyPress, 1);
+    m_controls.lightPress->setChecked(true);
+    connect(m_pressDepth, &QButtonGroup::idClicked, this, &keyCapturePage::onCurIndexChanged_ModeSel);
+    m_controls.selector->hide();
+    keyCapturePage::retranslatePage();
+}
+
+QString keyCapturePage::translated(const char* text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
 }
 
 void keyCapturePage::setCapturedKeyCode(int keyCode)
 {
+    m_takenKeyCode = keyCode;
     takeKey(keyCode);
+}
+
+void keyCapturePage::onSoftKeyboardClicked_VirtualKB(int keyDec)
+{
+    setCapturedKeyCode(keyDec);
+}
+
+void keyCapturePage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
+{
+    Q_UNUSED(keyCode);
+    Q_UNUSED(scCode);
+    Q_UNUSED(flag);
+    Q_UNUSED(hookFlag);
 }
 
 void keyCapturePage::setPressDepthSelectorVisible(bool visible)
 {
     Q_UNUSED(visible);
+    m_pressDepthSelectorShown = false;
+    if (m_controls.selector) m_controls.selector->hide();
+}
+
+void keyCapturePage::onCurIndexChanged_ModeSel(int selIndex)
+{
+    Q_UNUSED(selIndex);
+    loadCurrentKeyInfo();
+}
+
+void keyCapturePage::resetControls()
+{
+    m_keyChars = DDataManager::instance()->getKeyCharMap();
+    if (!m_controls.edit) return;
+    m_controls.lightPress->setChecked(true);
+    // Only a magnetic-switch keyboard could offer the selector, and the host turns it off first.
+    m_controls.selector->setVisible(m_pressDepthSelectorShown &&
+                                    DDataManager::instance()->isMagneticKeyboard());
+    // A longer key name shown by a load is not cut to the length of the key taken last.
+    m_controls.edit->setMaxLength(32767);
+    m_controls.edit->clear();
+}
+
+void keyCapturePage::showKeyText(const QString& text)
+{
+    m_controls.edit->setMaxLength(qMax(1, text.size()));
+    m_controls.edit->setText(text);
+}
+
+bool keyCapturePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controls.edit && event->type() == QEvent::FocusIn && !m_popup->isPopupOpen())
+        openPopup();
+    return keyFunctionPage::eventFilter(watched, event);
+}
+
+void keyCapturePage::openPopup()
+{
+    m_popup->setPopupOpen(true);
+    popupStateChanged(true);
+    // The line edit gives the focus away, so that the next focus-in opens the popup again.
+    focusNextChild();
+    const QPoint bottomCentre(m_controls.edit->width() / 2, m_controls.edit->height());
+    m_popup->move(m_controls.edit->mapToGlobal(bottomCentre) - kPopupOffset);
+    m_popup->show();
+    m_popup->activateWindow();
+    emit sigMesgStartOrStopHook(true);
+}
+
+void keyCapturePage::onArrowWidgetHide()
+{
+    emit sigMesgStartOrStopHook(false);
+    popupStateChanged(false);
+    m_popup->setPopupOpen(false);
+    m_popup->hide();
 }
 
 void keyCapturePage::retranslatePage()
 {
-    keyFunctionPage::retranslatePage();
-    m_openButton->setText(tr("Virtual Keyboard"));
+    if (!m_controls.edit) return;
     m_virtualKeyboard->retranslatePage();
+    m_controls.title->setText(translated(m_controls.titleText));
+    m_controls.edit->setPlaceholderText(translated(m_controls.placeholderText));
+    m_controls.lightPress->setText(translated(QT_TR_NOOP("Light Press")));
+    m_controls.heavyPress->setText(translated(QT_TR_NOOP("Heavy Press")));
 }
 
 void keyCapturePage::applyThemeStyle()
 {
-    keyFunctionPage::applyThemeStyle();
+    if (!m_controls.edit) return;
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    m_openButton->setStyleSheet(keyFunctionStyle::okCancelButtons(theme));
-    m_openButton->setFont(keyFunctionStyle::themeFont(10));
-    m_virtualKeyboard->applyThemeStyle();
-    const QColor bg = keyFunctionStyle::colour(theme.DeviceRightBgColor);
+    m_controls.title->setStyleSheet(keyFunctionStyle::titleLabel(m_controls.title->objectName(), theme));
+    m_controls.title->setFont(keyFunctionStyle::themeFont(12));
+    m_controls.edit->setStyleSheet(keyFunctionStyle::lineEdit(theme));
+    m_controls.edit->setFont(keyFunctionStyle::themeFont(11));
+    const QColor bg = keyFunctionStyle::colour(theme.AllBgColor);
     m_popup->setBackgroundColor(bg.red(), bg.green(), bg.blue());
-}
-
-void keyCapturePage::showVirtualKeyboard()
-{
-    if (m_multiSelect == 1) {
-        m_virtualKeyboard->clearSelectedKeys();
-        m_virtualKeyboard->setMultiSelectActive(true);
-    }
-    const QPoint below = m_openButton->mapToGlobal(QPoint(m_openButton->width() / 2, m_openButton->height()));
-    m_popup->move(below - QPoint(57, -2));
-    m_popup->setPopupOpen(true);
-    m_popup->show();
-}
-
-void keyCapturePage::takeKey(int keyCode)
-{
-    m_takenKeyCode = keyCode;
-    showPlaceholderDetail(DDataManager::instance()->getKeyCharMap().value(keyCode, QString::number(keyCode)));
+    m_virtualKeyboard->applyThemeStyle();
+    m_controls.selector->setStyleSheet(keyFunctionStyle::radioButtons(theme));
 }

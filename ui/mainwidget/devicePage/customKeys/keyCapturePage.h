@@ -1,13 +1,29 @@
 // The common part of the Remap and Key-combination pages: the pages that pick a target key, either
-// captured from the physical keyboard through the host's keyboard hook (sigMesgStartOrStopHook,
-// setCapturedKeyCode) or clicked on the "Virtual Keyboard" popup that each of them owns. Creating
-// the popup loads the soft-keyboard layout, which fills the data manager's key maps.
+// clicked on the "Virtual Keyboard" popup that each of them owns or pressed on the physical keyboard
+// while the popup is open (the host's keyboard hook captures it and hands its code to
+// setCapturedKeyCode).
+//
+// The popup opens when the page's line edit gets the focus: the focus moves on, the popup stands
+// with its arrow on the line edit's bottom centre and the page asks the host to start the capture
+// (sigMesgStartOrStopHook(true)). It closes when its window is deactivated, and the page asks the
+// host to stop the capture. Choosing a key leaves the popup open. Creating the popup loads the
+// soft-keyboard layout, which fills the data manager's key maps.
+//
+// A page builds its form, then hands its controls to setCaptureControls(); it implements takeKey()
+// (a chosen key) and showRecord() (a stored record into the line edit).
 #pragma once
+
+#include <QMap>
+#include <QString>
 
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
 
 class ArrowWidget;
-class QPushButton;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
 class DVirtualKeyboardTool;
 
 class keyCapturePage : public keyFunctionPage {
@@ -15,35 +31,69 @@ class keyCapturePage : public keyFunctionPage {
 
 public:
     // multiSelect: 1 when the popup's keyboard holds the chosen keys (Key-combination page).
-    keyCapturePage(int operateType, int multiSelect, const char* title, QWidget* parent = nullptr);
+    keyCapturePage(int operateType, int multiSelect, QWidget* parent = nullptr);
     ~keyCapturePage() override;
 
     // A key code captured by the host's keyboard hook.
-    virtual void setCapturedKeyCode(int keyCode);
-    // The page has no press-depth selector in use: it stays hidden and off.
+    void setCapturedKeyCode(int keyCode);
+    // The page has no press-depth selector in use: it stays hidden and off, whatever is given.
     void setPressDepthSelectorVisible(bool visible);
 
     void retranslatePage() override;
     void applyThemeStyle() override;
 
-    // The key code last chosen on the popup or captured, -1 before any.
+    // The key code last handed to the page, -1 before any.
     int lastTakenKeyCode() const { return m_takenKeyCode; }
     DVirtualKeyboardTool* virtualKeyboard() const { return m_virtualKeyboard; }
     ArrowWidget* virtualKeyboardPopup() const { return m_popup; }
-    // Opens the popup under the page's button.
-    void showVirtualKeyboard();
+    QLineEdit* keyLineEdit() const { return m_controls.edit; }
 
 signals:
     void sigMesgStartOrStopHook(bool isStartHook);
 
+public slots:
+    // Shows the stored record again (the selector stays on Light Press: selIndex is always 0).
+    void onCurIndexChanged_ModeSel(int selIndex);
+    void onArrowWidgetHide();
+    virtual void onSoftKeyboardClicked_VirtualKB(int keyDec);
+    // Keys arrive through setCapturedKeyCode; the raw stream is not used.
+    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+
 protected:
-    // A key chosen on the popup or captured: the placeholder shows its name.
-    virtual void takeKey(int keyCode);
+    struct captureControls {
+        QFrame* selector;  // the press-depth selector frame
+        QRadioButton* lightPress;
+        QRadioButton* heavyPress;
+        QLabel* title;
+        QLineEdit* edit;
+        const char* titleText;  // translated in the page's class context
+        const char* placeholderText;
+    };
+    void setCaptureControls(const captureControls& controls);
+
+    // A key clicked on the popup or captured.
+    virtual void takeKey(int keyCode) = 0;
+    // The popup opened (true) or closed (false).
+    virtual void popupStateChanged(bool open) { Q_UNUSED(open); }
+
+    void resetControls() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The character of a key code in the key-character map of the last load (empty when none).
+    bool hasKeyCharacter(int keyCode) const { return m_keyChars.contains(keyCode); }
+    QString keyCharacter(int keyCode) const { return m_keyChars.value(keyCode); }
+    // Shows a text in the line edit, limited to its own length.
+    void showKeyText(const QString& text);
 
 private:
-    int m_multiSelect;
+    void openPopup();
+    QString translated(const char* text) const;
+
     ArrowWidget* m_popup = nullptr;
     DVirtualKeyboardTool* m_virtualKeyboard = nullptr;
-    QPushButton* m_openButton = nullptr;
+    QButtonGroup* m_pressDepth = nullptr;
+    captureControls m_controls{};
+    QMap<int, QString> m_keyChars;
+    bool m_pressDepthSelectorShown = true;
     int m_takenKeyCode = -1;
 };

@@ -10,6 +10,14 @@
 
 namespace keyFunctionStyle {
 
+namespace {
+// A theme colour carries its alpha only while a background image is in use.
+QString withAlpha(const QString& rgbText)
+{
+    return QString(rgbText.count(',') >= 3 ? "rgba(%1)" : "rgb(%1)").arg(rgbText);
+}
+}  // namespace
+
 QString radioButtons(const themeColorInfo& t)
 {
     return QString(
@@ -51,9 +59,10 @@ QString lineEdit(const themeColorInfo& t)
 QString textField(const themeColorInfo& t)
 {
     return QString(
-               "QTextEdit{ color: rgb(%1); font: 75 10pt \"%2\"; background-color: rgb(%3);"
+               "QTextEdit, QPlainTextEdit{ color: rgb(%1); font: 75 10pt \"%2\"; background-color: rgb(%3);"
                " border: 1px solid rgb(%4); border-radius: 4px; }"
-               "QTextEdit:hover, QTextEdit:pressed{ border: 1px solid rgb(%5); }")
+               "QTextEdit:hover, QTextEdit:pressed, QPlainTextEdit:hover, QPlainTextEdit:pressed{"
+               " border: 1px solid rgb(%5); }")
         .arg(t.TextDefaultColor, t.TextFont, t.DeviceRightBgColor, t.DeviceBorderColor, t.TextCheckedColor);
 }
 
@@ -78,12 +87,12 @@ QString scrollBars(const themeColorInfo& t)
     return QString(
                "QScrollBar:vertical{ width: 4px; background: transparent; margin: 3px 0px 3px 0px; }"
                "QScrollBar:horizontal{ height: 4px; background: transparent; }"
-               "QScrollBar::handle{ background: rgba(%2); min-height: 20px; min-width: 20px;"
+               "QScrollBar::handle{ background: %2; min-height: 20px; min-width: 20px;"
                " border-radius: 2px; }"
-               "QScrollBar::handle:hover{ background: rgba(%3); }"
+               "QScrollBar::handle:hover{ background: %3; }"
                "QScrollBar::add-page, QScrollBar::sub-page{ background: rgb(%1); border-radius: 3px; }"
                "QScrollBar::add-line, QScrollBar::sub-line{ width: 0px; height: 0px; }")
-        .arg(t.AllScrollBgColor, t.AllScrollBarColorDef, t.AllScrollBarColorHover);
+        .arg(t.AllScrollBgColor, withAlpha(t.AllScrollBarColorDef), withAlpha(t.AllScrollBarColorHover));
 }
 
 QColor colour(const QString& rgbText)

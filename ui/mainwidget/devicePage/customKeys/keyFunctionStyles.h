@@ -19,7 +19,7 @@ QString titleLabel(const QString& objectName, const themeColorInfo& theme);
 // OK / Cancel push buttons: 3 px DeviceBorderColor border, radius 8 px, TextCheckedColor on hover
 // and press.
 QString okCancelButtons(const themeColorInfo& theme);
-// A one-line edit (key capture fields) and a multi-line text field.
+// A one-line edit (key capture fields) and a multi-line text field (QTextEdit or QPlainTextEdit).
 QString lineEdit(const themeColorInfo& theme);
 QString textField(const themeColorInfo& theme);
 // A non-editable combo box with the shared arrow pictures.

@@ -1,0 +1,535 @@
+// The Remap, Key-combination, Macro, Text, Application and Profile-switch pages against profile and
+// macro files of the store: what each choice stores, what a load shows, and what is refused.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <vector>
+
+#include "app/DDataManager.h"
+#include "devicelib/sdk_api.h"
+#include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DChangeKeyPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyCombinationPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyWithAppPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyWithTextPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/customKeys/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
+#include "widgets/ArrowWidget.h"
+
+namespace {
+
+struct storedRecord {
+    QByteArray type, value1, value2, value3;
+    bool operator==(const storedRecord& o) const
+    {
+        return type == o.type && value1 == o.value1 && value2 == o.value2 && value3 == o.value3;
+    }
+};
+
+QByteArray field(const char* text, std::size_t n)
+{
+    return QByteArray(text, int(strnlen(text, n)));
+}
+
+// Key 4's record in profile 1; type "-1" when it has none.
+storedRecord recordOf(const QByteArray& path, int key = 4)
+{
+    keyOperateInfo info{};
+    keyFunctionPage::selectKeyRecord(path, 1, key, &info);
+    return {field(info.operateType, 8), field(info.value1, 8), field(info.value2, 8),
+            field(info.value3, 5120)};
+}
+
+QByteArray fileBytes(const QByteArray& path)
+{
+    QFile f(QFile::decodeName(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void addRecord(const QByteArray& path, int type, const QByteArray& v1, const QByteArray& v2,
+               const QByteArray& v3)
+{
+    QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", "4", "A",
+                                                      decText(type).constData(), v1.constData(),
+                                                      v2.constData(), v3.constData()));
+}
+
+macroEventInfo keyEvent(const char* mark, const char* code)
+{
+    macroEventInfo e{};
+    std::strcpy(e.mark, mark);
+    std::strcpy(e.delay, "10");
+    std::strcpy(e.type, "key");
+    std::strcpy(e.keyCode, code);
+    std::strcpy(e.codeName, code);
+    std::strcpy(e.operateExplain, "down");
+    return e;
+}
+
+void addMacro(const QByteArray& path, const char* index, const char* name, const char* code)
+{
+    QVERIFY(CQuorinXML_CreateMacroXmlParentNode(path.constData(), index, name));
+    QVERIFY(CQuorinXML_AddKeyOrMouseEventItem(path.constData(), {keyEvent("1", code)}, index));
+}
+
+// The key codes of the bound copy "Macro<index>" in profile 1; empty when there is none.
+QStringList boundMacro(const QByteArray& path, int index)
+{
+    std::vector<macroEventInfo> events;
+    const QByteArray name = "Macro" + decText(index);
+    CQuorinXML_ProFileMacroWithKeyInfoSelectAll(path.constData(), "1", decText(index).constData(),
+                                                name.constData(), &events);
+    QStringList codes;
+    for (const macroEventInfo& e : events) codes << QString::fromLatin1(e.keyCode);
+    return codes;
+}
+
+// An application page whose dialog answers with a given path.
+class scriptedAppPage : public DKeyWithAppPage {
+public:
+    QString answer;
+    QStringList asked;
+
+protected:
+    QString chooseFile(const QString& caption, const QString& directory, const QString& filter) override
+    {
+        asked = QStringList{caption, directory, filter};
+        return answer;
+    }
+};
+
+void sendFocusIn(QWidget* w)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(w, &in);
+}
+
+void deactivate(QWidget* w)
+{
+    QEvent off(QEvent::WindowDeactivate);
+    QApplication::sendEvent(w, &off);
+}
+
+}  // namespace
+
+class TestKeyFunctionPages : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_profile;
+    QByteArray m_macros;
+    DDataManager* m_data = nullptr;
+
+    void clickSoftKey(keyCapturePage* page, int code)
+    {
+        SoftKeyboardButCustom* key = page->virtualKeyboard()->softKeyboard()->keyButtons().value(code);
+        QVERIFY(key);
+        key->click();
+    }
+    int heldKeys(keyCapturePage* page) const
+    {
+        return page->virtualKeyboard()->softKeyboard()->selectedKeys().size();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_data = DDataManager::instance();
+        m_data->loadThemeConfig(0);
+    }
+
+    void init()
+    {
+        m_profile = QFile::encodeName(m_dir.filePath("appProfile_Default.xml"));
+        m_macros = QFile::encodeName(m_dir.filePath("appMacro.xml"));
+        QFile::remove(QFile::decodeName(m_profile));
+        QFile::remove(QFile::decodeName(m_macros));
+        CQuorinXML_CreateXMLFile(m_profile.constData());
+        CQuorinXML_CreateProFileXmlParentNode(m_profile.constData(), "1", "Profile1", 0);
+        CQuorinXML_CreateXMLFile(m_macros.constData());
+        m_data->setProfileXmlPath(m_profile);
+        m_data->setMacroXmlPath(m_macros);
+        m_data->setCurrentProfileIndex(1);
+        m_data->setCurrentKey(4, "A");
+    }
+
+    // ---- Remap ----------------------------------------------------------------------------------
+
+    void remapStoresEachChosenKey()
+    {
+        DChangeKeyPage page;
+        page.loadCurrentKeyInfo();
+        QSignalSpy updated(&page, &keyFunctionPage::sigShoudUpdateKeyboard);
+        QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+
+        clickSoftKey(&page, 5);  // "B"
+        QCOMPARE(recordOf(m_profile), (storedRecord{"0", "1", "1", "5"}));
+        QCOMPARE(page.keyLineEdit()->text(), QString("B"));
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(updated.at(0).at(0).toInt(), 4);
+        QCOMPARE(saved.count(), 1);
+
+        clickSoftKey(&page, 5);  // the same key again stores again
+        QCOMPARE(saved.count(), 2);
+
+        clickSoftKey(&page, kRemapKeyCodeFn);
+        QCOMPARE(recordOf(m_profile).value3, QByteArray("-10"));
+        page.loadCurrentKeyInfo();
+        QCOMPARE(page.keyLineEdit()->text(), QString("Fn"));
+        QCOMPARE(updated.count(), 3);
+
+        // A record of another type loads empty and writes nothing.
+        m_data->setCurrentKey(5, "B");
+        addRecord(m_profile, KeyOperate_Mouse, "1", "1", "2");
+        const QByteArray before = fileBytes(m_profile);
+        page.loadCurrentKeyInfo();
+        QVERIFY(page.keyLineEdit()->text().isEmpty());
+        QCOMPARE(fileBytes(m_profile), before);
+    }
+
+    void capturePopupOpensOnFocusAndClosesOnce()
+    {
+        DChangeKeyPage page;
+        page.resize(463, 177);
+        page.show();
+        page.loadCurrentKeyInfo();
+        QSignalSpy hook(&page, &keyCapturePage::sigMesgStartOrStopHook);
+        ArrowWidget* popup = page.virtualKeyboardPopup();
+
+        sendFocusIn(page.keyLineEdit());
+        QVERIFY(popup->isVisible());
+        QVERIFY(popup->isPopupOpen());
+        QCOMPARE(hook.count(), 1);
+        QCOMPARE(hook.at(0).at(0).toBool(), true);
+        QLineEdit* edit = page.keyLineEdit();
+        QCOMPARE(popup->pos(),
+                 edit->mapToGlobal(QPoint(edit->width() / 2, edit->height())) - QPoint(357, 375));
+        QCOMPARE(popup->size(), QSize(1050, 345));
+
+        sendFocusIn(page.keyLineEdit());  // already open: nothing
+        QCOMPARE(hook.count(), 1);
+
+        clickSoftKey(&page, 5);
+        QVERIFY(popup->isVisible());  // a choice leaves it open
+
+        deactivate(popup);
+        deactivate(popup);
+        QCOMPARE(hook.count(), 2);
+        QCOMPARE(hook.at(1).at(0).toBool(), false);
+        QVERIFY(!popup->isVisible());
+        QVERIFY(!popup->isPopupOpen());
+
+        sendFocusIn(page.keyLineEdit());
+        QCOMPARE(hook.count(), 3);
+        deactivate(popup);
+    }
+
+    // ---- Key combination ------------------------------------------------------------------------
+
+    void combinationEntry_data()
+    {
+        QTest::addColumn<QList<int>>("keys");  // clicked on the popup, -N: captured key N
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("stored");  // value3, empty: nothing stored
+        QTest::addColumn<int>("held");           // keys still held on the popup
+        QTest::newRow("ctrl shift A")
+            << QList<int>{224, 225, 4} << "L_CTRL+L_SHIFT+A" << QByteArray("3,4") << 0;
+        QTest::newRow("ctrl shift, not complete")
+            << QList<int>{224, 225} << "L_CTRL+L_SHIFT" << QByteArray() << 2;
+        QTest::newRow("A first") << QList<int>{4} << "" << QByteArray() << 0;
+        QTest::newRow("third modifier refused")
+            << QList<int>{224, 225, 226, 4} << "L_CTRL+L_SHIFT+A" << QByteArray("3,4") << 0;
+        QTest::newRow("ctrl twice") << QList<int>{224, 224, 4} << "L_CTRL+A" << QByteArray("1,4") << 0;
+        QTest::newRow("captured ctrl F1") << QList<int>{-224, -58} << "L_CTRL+F1" << QByteArray("1,58") << 0;
+    }
+
+    void combinationEntry()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, stored);
+        QFETCH(int, held);
+        DKeyCombinationPage page;
+        page.show();
+        page.loadCurrentKeyInfo();
+        QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+        sendFocusIn(page.keyLineEdit());  // the popup holds the keys clicked while open
+        for (int key : keys) {
+            if (key < 0)
+                page.setCapturedKeyCode(-key);
+            else
+                clickSoftKey(&page, key);
+        }
+        QCOMPARE(page.keyLineEdit()->text(), shown);
+        QCOMPARE(recordOf(m_profile).value3, stored);
+        QCOMPARE(saved.count(), stored.isEmpty() ? 0 : 1);
+        if (!stored.isEmpty()) QCOMPARE(recordOf(m_profile).type, QByteArray("2"));
+        QCOMPARE(heldKeys(&page), held);
+        deactivate(page.virtualKeyboardPopup());
+    }
+
+    void combinationLoad_data()
+    {
+        QTest::addColumn<QByteArray>("value3");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("bits in order") << QByteArray("9,6") << "L_CTRL+L_WIN+C";
+        QTest::newRow("no comma") << QByteArray("5") << "L_CTRL+L_ALT";
+        QTest::newRow("comma only") << QByteArray(",") << "";
+        QTest::newRow("mask above 8 bits") << QByteArray("257,4") << "L_CTRL+A";
+    }
+
+    void combinationLoad()
+    {
+        QFETCH(QByteArray, value3);
+        QFETCH(QString, shown);
+        addRecord(m_profile, KeyOperate_KeyCombination, "1", "1", value3);
+        DKeyCombinationPage page;
+        page.loadCurrentKeyInfo();
+        QCOMPARE(page.keyLineEdit()->text(), shown);
+    }
+
+    // ---- Macro ----------------------------------------------------------------------------------
+
+    void macroBindsTheShownMacroOnce()
+    {
+        addMacro(m_macros, "3", "Copy", "6");
+        addMacro(m_macros, "7", "Paste", "25");
+        DMacroCmdPage page;
+        page.loadCurrentKeyInfo();
+        auto* combo = page.findChild<QComboBox*>("comboBox_Macro");
+        QCOMPARE(combo->currentText(), QString("Copy"));
+
+        // A mode click before any choice binds the macro on show.
+        page.findChild<QRadioButton*>("radioButton_playKeyPressRelStop")->click();
+        QCOMPARE(recordOf(m_profile), (storedRecord{"1", "1", "3", "3"}));
+        QCOMPARE(boundMacro(m_profile, 3), QStringList{"6"});
+
+        // Later changes of the macro do not rewrite the copy while a key of the profile uses it.
+        QVERIFY(CQuorinXML_AddKeyOrMouseEventItem(m_macros.constData(), {keyEvent("2", "7")}, "3"));
+        page.findChild<QRadioButton*>("radioButton_playOne")->click();
+        m_data->setCurrentKey(5, "B");
+        page.loadCurrentKeyInfo();
+        page.findChild<QRadioButton*>("radioButton_playOne")->click();
+        QCOMPARE(recordOf(m_profile, 5).value3, QByteArray("3"));
+        QCOMPARE(boundMacro(m_profile, 3), QStringList{"6"});
+
+        // Another macro, picked in the list.
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(recordOf(m_profile, 5).value3, QByteArray("7"));
+        QCOMPARE(boundMacro(m_profile, 7), QStringList{"25"});
+    }
+
+    void macroPlayCount()
+    {
+        addMacro(m_macros, "3", "Copy", "6");
+        DMacroCmdPage page;
+        page.loadCurrentKeyInfo();
+        auto* count = page.findChild<QLineEdit*>("lineEdit_playMany");
+        page.findChild<QRadioButton*>("radioButton_playMany")->click();
+        QVERIFY(count->isEnabled());
+        count->clear();
+        QTest::keyClicks(count, "12");
+        QCOMPARE(recordOf(m_profile), (storedRecord{"1", "12", "2", "3"}));
+
+        // Texts outside 1..255 on the way are not stored.
+        for (const char* text : {"0", "", "300"}) {
+            emit count->textEdited(QString::fromLatin1(text));
+            QCOMPARE(recordOf(m_profile).value1, QByteArray("12"));
+        }
+
+        page.findChild<QRadioButton*>("radioButton_playOne")->click();
+        QCOMPARE(recordOf(m_profile), (storedRecord{"1", "1", "1", "3"}));
+        QVERIFY(!count->isEnabled());
+    }
+
+    void macroLoadShowsTheBindingAndWritesNothing()
+    {
+        addMacro(m_macros, "3", "Same", "6");
+        addMacro(m_macros, "7", "Same", "25");
+        addRecord(m_profile, KeyOperate_Macro, "7", "2", "7");
+        const QByteArray before = fileBytes(m_profile);
+        DMacroCmdPage page;
+        page.loadCurrentKeyInfo();
+        QVERIFY(page.findChild<QRadioButton*>("radioButton_playMany")->isChecked());
+        auto* count = page.findChild<QLineEdit*>("lineEdit_playMany");
+        QCOMPARE(count->text(), QString("7"));
+        QVERIFY(count->isEnabled());
+        // Two macros of one name: the bound one is selected.
+        QCOMPARE(page.findChild<QComboBox*>("comboBox_Macro")->currentIndex(), 1);
+        page.retranslatePage();
+        QCOMPARE(fileBytes(m_profile), before);
+    }
+
+    void macroWithAnEmptyStoreStoresNothing()
+    {
+        DMacroCmdPage page;
+        page.loadCurrentKeyInfo();
+        const QByteArray before = fileBytes(m_profile);
+        QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+        page.findChild<QRadioButton*>("radioButton_playOne")->click();
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(fileBytes(m_profile), before);
+    }
+
+    // ---- Text -----------------------------------------------------------------------------------
+
+    void textKeepsWithinItsLimits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");  // where the insert goes
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursorAfter");
+        const QString a(4900, 'a'), b(300, 'b'), c(5000, 'c');
+        QTest::newRow("paste at the end") << a << 4900 << b << a + QString(100, 'b') << 5000;
+        QTest::newRow("paste in the middle")
+            << a << 2000 << b << QString(2000, 'a') + QString(100, 'b') + QString(2900, 'a') << 2100;
+        QTest::newRow("typing at the limit") << c << 10 << "x" << c << 10;
+        const QString cjk(1700, QChar(0x4E16));  // 3 bytes each: 5100 bytes
+        QTest::newRow("bytes: whole characters")
+            << cjk << 1700 << QString(300, QChar(0x754C)) << cjk + QString(6, QChar(0x754C)) << 1706;
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // 2 units, 4 bytes
+        QTest::newRow("a pair across the unit limit")
+            << QString(4999, 'a') << 4999 << emoji << QString(4999, 'a') << 4999;
+        QTest::newRow("controls dropped") << "ab" << 1 << QString("x\x01y\tz") << QString("axy\tzb") << 5;
+        QTest::newRow("markup literal") << "" << 0 << "<b>bold</b>"
+                                        << "<b>bold</b>" << 11;
+    }
+
+    void textKeepsWithinItsLimits()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, insert);
+        QFETCH(QString, after);
+        QFETCH(int, cursorAfter);
+        DKeyWithTextPage page;
+        page.loadCurrentKeyInfo();
+        auto* field = page.findChild<QPlainTextEdit*>("textEdit_keyText");
+        field->setPlainText(before);
+        QTextCursor at = field->textCursor();
+        at.setPosition(cursor);
+        field->setTextCursor(at);
+        field->insertPlainText(insert);
+        QCOMPARE(field->toPlainText(), after);
+        QCOMPARE(page.text(), after);
+        QCOMPARE(field->textCursor().position(), cursorAfter);
+        QVERIFY(after.toUtf8().size() <= DKeyWithTextPage::keyTextByteLimit);
+
+        page.saveCurrentKeyInfo();
+        if (!after.isEmpty()) QCOMPARE(QString::fromUtf8(recordOf(m_profile).value3), after);
+    }
+
+    void textSaveAndLoad()
+    {
+        DKeyWithTextPage page;
+        page.loadCurrentKeyInfo();
+        auto* field = page.findChild<QPlainTextEdit*>("textEdit_keyText");
+        QSignalSpy failed(&page, &keyFunctionPage::sigCustomKeyInfoSaveFailed);
+        QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+        QSignalSpy cancelled(&page, &DKeyWithTextPage::sigClickedCancel);
+
+        field->setPlainText("   ");  // blanks are a text
+        page.findChild<QPushButton*>("pushButton_OK")->click();
+        QCOMPARE(recordOf(m_profile), (storedRecord{"6", "1", "1", "   "}));
+        QCOMPARE(saved.count(), 1);
+
+        // Empty: refused, the stored text stays.
+        page.loadCurrentKeyInfo();
+        QCOMPARE(field->toPlainText(), QString("   "));
+        QCOMPARE(field->textCursor().position(), 3);
+        field->clear();
+        page.findChild<QPushButton*>("pushButton_OK")->click();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toInt(), 6);
+        QCOMPARE(failed.at(0).at(1).toInt(), 0);
+        QCOMPARE(recordOf(m_profile).value3, QByteArray("   "));
+
+        // A longer text written by other means loads cut, and is not stored by the load.
+        addRecord(m_profile, KeyOperate_Text, "1", "1", QByteArray(5100, 'z'));
+        const QByteArray before = fileBytes(m_profile);
+        page.loadCurrentKeyInfo();
+        QCOMPARE(field->toPlainText(), QString(5000, 'z'));
+        QCOMPARE(fileBytes(m_profile), before);
+
+        page.findChild<QPushButton*>("pushButton_Cancel")->click();
+        QCOMPARE(cancelled.count(), 1);
+    }
+
+    // ---- Application ----------------------------------------------------------------------------
+
+    void applicationStoresTheChosenPath()
+    {
+        const QString folder = m_dir.filePath(QString::fromUtf8("My \"Apps\" 'x'; $(touch x) `id` ünï"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString program = folder + "/run me";
+        QFile f(program);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+
+        scriptedAppPage page;
+        page.loadCurrentKeyInfo();
+        auto* field = page.findChild<QPlainTextEdit*>("textEdit_appPath");
+        QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+
+        // Cancel and a missing file write nothing.
+        const QByteArray before = fileBytes(m_profile);
+        for (const QString& answer : {QString(), folder + "/gone"}) {
+            page.answer = answer;
+            page.findChild<QPushButton*>("pushButton_selectAppPath")->click();
+        }
+        QCOMPARE(fileBytes(m_profile), before);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(page.asked.value(1), DKeyWithAppPage::startDirectory());
+        QCOMPARE(page.asked.value(2), QString("App(*)"));
+
+        page.answer = program;
+        page.findChild<QPushButton*>("pushButton_selectAppPath")->click();
+        QCOMPARE(recordOf(m_profile), (storedRecord{"8", "1", "1", program.toUtf8()}));
+        QCOMPARE(field->toPlainText(), program);
+        QCOMPARE(saved.count(), 1);
+
+        page.loadCurrentKeyInfo();
+        QCOMPARE(field->toPlainText(), program);
+        QVERIFY(field->isReadOnly());
+    }
+
+    // ---- Profile switch -------------------------------------------------------------------------
+
+    void profileSwitchSelectsAndStores()
+    {
+        for (const char* index : {"2", "3"})
+            CQuorinXML_CreateProFileXmlParentNode(m_profile.constData(), index, "Same", 0);
+        addRecord(m_profile, KeyOperate_SwitchProfile, "1", "1", "3");
+        DChangProfilePage page;
+        page.loadCurrentKeyInfo();
+        auto* combo = page.findChild<QComboBox*>("comboBox_Profile");
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentData().toString(), QString("3"));  // by index, though "Same" twice
+
+        QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+        combo->setCurrentIndex(combo->currentIndex());  // the same entry: nothing
+        QCOMPARE(saved.count(), 0);
+        combo->setCurrentIndex(0);
+        QCOMPARE(recordOf(m_profile), (storedRecord{"7", "1", "1", "1"}));
+        QCOMPARE(saved.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestKeyFunctionPages)
+#include "test_key_function_pages.moc"
