@@ -1,4 +1,5 @@
 #include "app/DAppllication.h"
+#include "app/logging.h"
 
 #include <unistd.h>
 
@@ -210,7 +211,8 @@ void DAppllication::checkRunningInstance()
                 answered = sendToRunningInstance(kConnectWaitMs);
             }
             if (!answered)
-                qDebug().noquote() << "--------------- single-instance segment held, nobody answers: ending";
+                qCDebug(lcApp).noquote()
+                    << "--------------- single-instance segment held, nobody answers: ending";
             m_isRunning = true;
             return;
         }
@@ -240,7 +242,7 @@ bool DAppllication::sendToRunningInstance(int connectWaitMs)
 bool DAppllication::reclaimStaleSegment()
 {
     if (!m_segment || !m_segment->reclaim()) return false;
-    qDebug().noquote() << "--------------- stale single-instance segment removed -----------------";
+    qCDebug(lcApp).noquote() << "--------------- stale single-instance segment removed -----------------";
     return true;
 }
 
@@ -255,7 +257,7 @@ void DAppllication::startLocalServer()
     QLocalSocket probe;
     probe.connectToServer(m_serverName);
     if (probe.waitForConnected(kConnectWaitMs) || probe.error() != QLocalSocket::ConnectionRefusedError) {
-        qDebug().noquote() << "--------------- local socket busy, not listening:" << m_serverName;
+        qCDebug(lcApp).noquote() << "--------------- local socket busy, not listening:" << m_serverName;
         return;
     }
     QLocalServer::removeServer(m_serverName);

@@ -1,4 +1,5 @@
 #include "app/DDataManager.h"
+#include "app/logging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -109,7 +110,7 @@ void DDataManager::initSettings()
 
 void DDataManager::printStartBanner()
 {
-    qDebug().noquote() << "------------------------- *** App Runing *** ------------------------------";
+    qCDebug(lcApp).noquote() << "------------------------- *** App Runing *** ------------------------------";
 }
 
 bool DDataManager::keepAsideIfDamaged(const QByteArray& path, bool seniorFile)

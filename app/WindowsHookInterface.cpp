@@ -1,4 +1,5 @@
 #include "app/WindowsHookInterface.h"
+#include "app/logging.h"
 
 #include <QDebug>
 #include <QMap>
@@ -99,12 +100,12 @@ public:
         const long x11Error = m_x11.installKeyboardHook();
         if (x11Error == 0) {
             m_active = &m_x11;
-            qDebug().noquote() << "Keyboard hook: X11 desktop-wide capture";
+            qCDebug(lcApp).noquote() << "Keyboard hook: X11 desktop-wide capture";
             return 0;
         }
         if (m_window.installKeyboardHook() != 0) return x11Error;  // no GUI application
         m_active = &m_window;
-        qDebug().noquote() << QString::asprintf(
+        qCDebug(lcApp).noquote() << QString::asprintf(
             "Keyboard hook: program windows only (X11 capture unavailable, error code=%ld)", x11Error);
         return 0;
     }
@@ -224,7 +225,8 @@ int WindowsHookInterface::startHook(int mode)
     // Nothing is recorded before the installation succeeded, so a later start tries again.
     const long keyboardError = backend()->installKeyboardHook();
     if (keyboardError != 0) {
-        qDebug().noquote() << QString::asprintf("Set keyboard Hook error, error code=%ld", keyboardError);
+        qCDebug(lcApp).noquote() << QString::asprintf("Set keyboard Hook error, error code=%ld",
+                                                      keyboardError);
         return 0;
     }
     g_keyboardHook = true;
@@ -232,7 +234,7 @@ int WindowsHookInterface::startHook(int mode)
     if (mode == kMacroRecordMode) {
         const long mouseError = backend()->installMouseHook();
         if (mouseError != 0) {
-            qDebug().noquote() << QString::asprintf("Set mouse Hook error, error code=%ld", mouseError);
+            qCDebug(lcApp).noquote() << QString::asprintf("Set mouse Hook error, error code=%ld", mouseError);
             // The caller hears of a failure: a keyboard hook left behind would go on swallowing keys.
             backend()->removeKeyboardHook();
             g_keyboardHook = false;

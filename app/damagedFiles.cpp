@@ -1,4 +1,5 @@
 #include "app/damagedFiles.h"
+#include "app/logging.h"
 
 #include <QDebug>
 #include <QDir>
@@ -89,8 +90,8 @@ int removeInterruptedSaves(const QString& userConfigDir)
         for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (entry.isSymLink() || !leftover.match(entry.fileName()).hasMatch()) continue;
             if (QFile::remove(entry.absoluteFilePath())) {
-                qDebug().noquote() << "removed the leftover of an interrupted save:"
-                                   << entry.absoluteFilePath();
+                qCDebug(lcApp).noquote()
+                    << "removed the leftover of an interrupted save:" << entry.absoluteFilePath();
                 ++removed;
             }
         }

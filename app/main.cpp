@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QGuiApplication>
+#include "app/logging.h"
 
 #include "app/DAppllication.h"
 #include "platform/crashHandler.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     // removes it just before (DAppllication::releaseInstance).
     static DInstanceSegment segment(kSingleInstanceKey);
     const bool alreadyRunning = !segment.create();
-    if (alreadyRunning) qDebug("--------------- EXE already runing -----------------");
+    if (alreadyRunning) qCDebug(lcApp, "--------------- EXE already runing -----------------");
 
     if (getOsVersionClass() != 1) QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 

@@ -55,7 +55,8 @@ function(quorin_add_test name)
   endif()
   # Each test keeps its settings, profiles and autostart entries in a home of its own.
   set(home ${CMAKE_BINARY_DIR}/tests/home/${name})
-  list(APPEND env "QUORIN_DEVICE_BACKEND=sim" "QUORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+  # The program's debug lines are off by default; tests read some of them.
+  list(APPEND env "QUORIN_DEVICE_BACKEND=sim" "QUORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "QT_LOGGING_RULES=quorin.*.debug=true"
        "XDG_DATA_HOME=${home}/data" "XDG_CONFIG_HOME=${home}/config" "XDG_CACHE_HOME=${home}/cache"
        "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/sanitizers/tsan.supp"
        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/sanitizers/lsan.supp:fast_unwind_on_malloc=0"

@@ -1,4 +1,5 @@
 #include "device/DDeviceHidCmdSend.h"
+#include "device/logging.h"
 
 #include <QDebug>
 #include <QUuid>
@@ -22,7 +23,7 @@ void DDeviceHidCmdSend::setHidInterFace(MainHidInterFace* hid)
 int DDeviceHidCmdSend::send(const unsigned char* report, const char* failureText)
 {
     int result = m_hidInterFace ? m_hidInterFace->enqueueCmdReport(report) : -1;
-    if (result < 0) qDebug() << failureText;
+    if (result < 0) qCDebug(lcDevice) << failureText;
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include "device/DDeviceKeyboardLink.h"
+#include "device/logging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -80,7 +81,7 @@ void DDeviceKeyboardLink::openHidDevice(int threadIndex, hidStructInfoAll record
             &DDeviceKeyboardLink::onHidSNDataArrived);
 
     if (m_hidInterFace->openHid(hidPath()) != 0) {
-        qDebug() << "Open the device-failed";
+        qCDebug(lcDevice) << "Open the device-failed";
         return;
     }
     m_hidInterFace->start(QThread::InheritPriority);
@@ -235,13 +236,13 @@ void DDeviceKeyboardLink::onSerialNumberRetry()
 {
     if (m_serialNumberHandled || !m_hidInterFace || !m_hidInterFace->isOpen()) return;
     if (m_serialNumberRetries >= kSerialNumberMaxRetries) {
-        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------" << m_strHidName;
+        qCDebug(lcDevice) << "---------- *** Inquire [Device SN] Failed *** ----------" << m_strHidName;
         return;
     }
     ++m_serialNumberRetries;
     hidReportBuff inquire(HID_CMD_INQUIRE_SN);
     if (m_hidInterFace->enqueueCmdReport(inquire.data()) < 0)
-        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+        qCDebug(lcDevice) << "---------- *** Inquire [Device SN] Failed *** ----------";
     m_serialNumberTimer->start();
 }
 
@@ -289,17 +290,17 @@ void DDeviceKeyboardLink::onHidDataArrived(unsigned char* data, int length, int 
         handleKeyReport(r);
     } else if (code == HID_REPLY_LIGHT_MODE_LIST) {
         m_keyboardLightSupport = hidReport::parseModeList(r);
-        qDebug() << "-------------[Keyboard] hidName:" << m_strHidName
-                 << " lightTypeList Num:" << m_keyboardLightSupport.lightTypeList.size()
-                 << "  SpeedMax:" << m_keyboardLightSupport.speedMax
-                 << "  BrightnessMax:" << m_keyboardLightSupport.brightnessMax;
+        qCDebug(lcDevice) << "-------------[Keyboard] hidName:" << m_strHidName
+                          << " lightTypeList Num:" << m_keyboardLightSupport.lightTypeList.size()
+                          << "  SpeedMax:" << m_keyboardLightSupport.speedMax
+                          << "  BrightnessMax:" << m_keyboardLightSupport.brightnessMax;
         if (m_hidCmdSend) m_hidCmdSend->inquireSideLightMode();
     } else if (code == HID_REPLY_SIDE_LIGHT_MODE_LIST) {
         m_sideLightSupport = hidReport::parseModeList(r);
-        qDebug() << "-------------[Side] hidName:" << m_strHidName
-                 << "lightTypeList Num:" << m_sideLightSupport.lightTypeList.size()
-                 << "  SpeedMax:" << m_sideLightSupport.speedMax
-                 << "  BrightnessMax:" << m_sideLightSupport.brightnessMax;
+        qCDebug(lcDevice) << "-------------[Side] hidName:" << m_strHidName
+                          << "lightTypeList Num:" << m_sideLightSupport.lightTypeList.size()
+                          << "  SpeedMax:" << m_sideLightSupport.speedMax
+                          << "  BrightnessMax:" << m_sideLightSupport.brightnessMax;
         if (mayWriteDataManager())
             DDataManager::instance()->setHaveSideLight(!m_sideLightSupport.lightTypeList.isEmpty());
         m_lightSupportReady = true;
@@ -421,8 +422,9 @@ void DDeviceKeyboardLink::handleLightRecord(const unsigned char* r, int target)
     if (target == 0) {
         m_keyboardLightRecord = record;
         m_keyboardLightValid = true;
-        qDebug() << "-------------------------->>>>>>>>>>>>>>>>>>>>>> *** [Hid 0x07 return] ledBrightness:"
-                 << record.brightness << " ledSpeed:" << record.speed << " ledType:" << record.lightMode;
+        qCDebug(lcDevice)
+            << "-------------------------->>>>>>>>>>>>>>>>>>>>>> *** [Hid 0x07 return] ledBrightness:"
+            << record.brightness << " ledSpeed:" << record.speed << " ledType:" << record.lightMode;
     } else {
         m_sideLightRecord = record;
         m_sideLightValid = true;

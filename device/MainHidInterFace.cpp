@@ -1,4 +1,5 @@
 #include "device/MainHidInterFace.h"
+#include "device/logging.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -44,7 +45,7 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject* pa
 
 MainHidInterFace::~MainHidInterFace()
 {
-    qDebug() << "________________________ MainHidInterFace::~MainHidInterFace() ........";
+    qCDebug(lcDevice) << "________________________ MainHidInterFace::~MainHidInterFace() ........";
     closeHid();
     // The loop ends at its next pass once the device is closed; it must have left before the
     // queues and locks go away. The flag makes that hand-over visible to race checkers, which
@@ -62,7 +63,7 @@ int MainHidInterFace::openHid(QString path)
     m_hidPathLatin1 = path.toLatin1();
     int handle = CQuorinHid_OpenPath(m_hidPathLatin1.constData());
     if (handle == 0) {
-        qDebug() << "Unable to open device\n";
+        qCDebug(lcDevice) << "Unable to open device\n";
         m_isOpen = false;
         return -1;
     }
@@ -70,12 +71,12 @@ int MainHidInterFace::openHid(QString path)
         std::lock_guard<std::mutex> lock(m_deviceLock);
         m_hidHandle = handle;
     }
-    qDebug() << "Open device success";
+    qCDebug(lcDevice) << "Open device success";
     m_isOpen = true;
 
     hidReportBuff inquireSn(HID_CMD_INQUIRE_SN);
     if (enqueueCmdReport(inquireSn.data()) < 0)
-        qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
+        qCDebug(lcDevice) << "---------- *** Inquire [Device SN] Failed *** ----------";
 
     m_ShakeHandsRunNum = 0;
     m_shakeHandsTimer->start(kShakeHandsIntervalMs);
@@ -170,8 +171,9 @@ void MainHidInterFace::onShakeHandsRuning()
     shake[5] = 1;
     shake[6] = 0;
     if (enqueueCmdReport(shake.data()) < 0)
-        qDebug() << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
-                 << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
+        qCDebug(lcDevice)
+            << "---------- *** ShakeHands Failed [MainHidInterFace] *** ---------- m_strHidName:"
+            << m_strHidName << "  Stop_m_ShakeHandsRunNum:" << m_ShakeHandsRunNum;
 }
 
 void MainHidInterFace::run()
@@ -253,8 +255,8 @@ bool MainHidInterFace::writeTurn()
         }
     }
     if (written && isCommand && result == -1)
-        qDebug() << "-----------------------------------------****************** Send error, Cmd:"
-                 << report[1];
+        qCDebug(lcDevice) << "-----------------------------------------****************** Send error, Cmd:"
+                          << report[1];
     if (isCommand) delete[] report;
     return true;
 }

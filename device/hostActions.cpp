@@ -1,4 +1,5 @@
 #include "device/hostActions.h"
+#include "device/logging.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -35,11 +36,12 @@ void desktopHostActions::pasteText(const QString& text)
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text, QClipboard::Clipboard);
     if (!canSynthesiseKeys()) {
-        qDebug() << "---------- *** Paste text skipped: no X11 key input [hostActions] *** ----------";
+        qCDebug(lcDevice)
+            << "---------- *** Paste text skipped: no X11 key input [hostActions] *** ----------";
         return;
     }
     if (!quorin::x11::sendKeyChord({kVkControl, kVkV}))
-        qDebug() << "---------- *** Paste text failed: Ctrl+V not sent [hostActions] *** ----------";
+        qCDebug(lcDevice) << "---------- *** Paste text failed: Ctrl+V not sent [hostActions] *** ----------";
 }
 
 void desktopHostActions::launchApplication(const QString& path)
@@ -62,14 +64,14 @@ void desktopHostActions::launchApplication(const QString& path)
         started = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
     if (!started)
-        qDebug() << "---------- *** Launch application failed [hostActions] *** ---------- path:" << path
-                 << why;
+        qCDebug(lcDevice) << "---------- *** Launch application failed [hostActions] *** ---------- path:"
+                          << path << why;
 }
 
 void desktopHostActions::sendShortcut(int modifierVk, int keyVk)
 {
     if (!canSynthesiseKeys()) {
-        qDebug() << "---------- *** Shortcut skipped: no X11 key input [hostActions] *** ----------";
+        qCDebug(lcDevice) << "---------- *** Shortcut skipped: no X11 key input [hostActions] *** ----------";
         return;
     }
     namespace x11 = quorin::x11;

@@ -1,4 +1,5 @@
 #include "device/onboardDownloader.h"
+#include "device/logging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -51,13 +52,14 @@ onboardDownloader::Outcome onboardDownloader::run(const Setup& setup)
     bool succeeded = false;
     for (int pass = 0; pass < kMaxPasses && !succeeded; ++pass) {
         if (pass > 0)
-            qDebug() << "-------------------------- *** Onboard Download [Try again] *** "
-                        "--------------------------";
+            qCDebug(lcDevice) << "-------------------------- *** Onboard Download [Try again] *** "
+                                 "--------------------------";
         ++m_timings.passes;
         succeeded = runPass();
     }
-    qDebug() << "-------------------------- *** Onboard Download at laster [ Hid back download status ] *** "
-                "--------------------------";
+    qCDebug(lcDevice)
+        << "-------------------------- *** Onboard Download at laster [ Hid back download status ] *** "
+           "--------------------------";
     m_timings.total = total.elapsed();
     m_running = false;
     return succeeded ? Outcome::Succeeded : Outcome::Failed;
@@ -79,12 +81,13 @@ bool onboardDownloader::runPass()
     for (int i = 0; i < layerCount; ++i) {
         // A layer file without a current profile fails the pass: nothing consistent can be written.
         if (!runLayerStep(layers[i])) {
-            qDebug() << "onboard download: no current profile in" << m_onboardLayerFilePath;
+            qCDebug(lcDevice) << "onboard download: no current profile in" << m_onboardLayerFilePath;
             return false;
         }
     }
-    qDebug() << "-------------------- ****** Onboard download over [ Default & FN & Magnetic ] layer ****** "
-                "--------------------";
+    qCDebug(lcDevice)
+        << "-------------------- ****** Onboard download over [ Default & FN & Magnetic ] layer ****** "
+           "--------------------";
     sleepFixed(kPauseMs);
 
     for (int slot = m_macroSlotIndex + 1; slot < onboard::kMacroSlots; ++slot)
@@ -93,8 +96,8 @@ bool onboardDownloader::runPass()
     phaseClock lastAck;
     awaitMacroAck();
     m_timings.macros += lastAck.elapsed();
-    qDebug() << "-------------------------- *** End Onboard Download [ Macro download over ] *** "
-                "--------------------------";
+    qCDebug(lcDevice) << "-------------------------- *** End Onboard Download [ Macro download over ] *** "
+                         "--------------------------";
 
     if (m_setup.magnetic) {
         sleepFixed(kPauseMs);
@@ -103,16 +106,17 @@ bool onboardDownloader::runPass()
             if (!keyboardOpen()) continue;
             const onboard::Report report = onboard::seniorKeyReport(slot, nullptr);
             if (m_setup.enqueue(report.data()) == -1)
-                qDebug() << "USB serial port [Write ADD SeniorKes-data] Failed ...";
+                qCDebug(lcDevice) << "USB serial port [Write ADD SeniorKes-data] Failed ...";
             else
-                qDebug()
+                qCDebug(lcDevice)
                     << QString(
                            "USB serial port ADD [Write SeniorKes-data] Successful ...  ADD storeIndex: %1")
                            .arg(slot);
         }
         m_timings.seniorKeys += seniorClock.elapsed();
-        qDebug() << "-------------------------- *** End Onboard Download [ SeniorKey download over ] *** "
-                    "--------------------------";
+        qCDebug(lcDevice)
+            << "-------------------------- *** End Onboard Download [ SeniorKey download over ] *** "
+               "--------------------------";
     }
 
     // The keyboard's own status report is recorded by onDownloadStatus; the pass rests on the
@@ -184,14 +188,15 @@ void onboardDownloader::sendOnboardKeyPacket(int layerType, int packetNumber, co
     if (!m_downloadWriteOk || !keyboardOpen()) return;
     const onboard::Report report = onboard::keyLayerReport(layerType, packetNumber, entryBytes);
     if (m_setup.enqueue(report.data()) == -1)
-        qDebug() << "USB serial port [Write keyboard Onboard-data] Failed ...";
+        qCDebug(lcDevice) << "USB serial port [Write keyboard Onboard-data] Failed ...";
 }
 
 int onboardDownloader::sendOnboardMacroForKey(const keyOperateInfo& record, int layer)
 {
     Q_UNUSED(layer);  // the layer step has set the file and profile of every layer, magnetic included
     if (m_macroSlotIndex + 1 >= onboard::kMacroSlots) {
-        qDebug() << "onboard download: no macro slot left for macro" << devicelib::fixedBytes(record.value3);
+        qCDebug(lcDevice) << "onboard download: no macro slot left for macro"
+                          << devicelib::fixedBytes(record.value3);
         return -1;
     }
     ++m_macroSlotIndex;
@@ -223,7 +228,7 @@ void onboardDownloader::writeMacroDataReport(const onboard::Report& report)
         m_lastMacroReport = report;
         m_macroAckReceived = false;
         if (keyboardOpen() && m_setup.enqueue(report.data()) == -1)
-            qDebug() << "USB serial port [Write keyboard Macro-data list Failed ...";
+            qCDebug(lcDevice) << "USB serial port [Write keyboard Macro-data list Failed ...";
     }
     m_timings.macros += clock.elapsed();
 }
@@ -245,7 +250,7 @@ int onboardDownloader::sendOnboardSeniorKey(const keyOperateInfo& record)
     phaseClock clock;
     const int index = std::atoi(devicelib::fixedBytes(record.value3).constData());
     if (m_seniorSlotIndex + 1 >= onboard::kSeniorSlots) {
-        qDebug() << "onboard download: no senior-key slot left for senior key" << index;
+        qCDebug(lcDevice) << "onboard download: no senior-key slot left for senior key" << index;
         return -1;
     }
     const int slot = ++m_seniorSlotIndex;
@@ -255,9 +260,9 @@ int onboardDownloader::sendOnboardSeniorKey(const keyOperateInfo& record)
         onboard::seniorKeyReport(slot, found == m_seniorKeyMap.constEnd() ? nullptr : &found.value());
     if (keyboardOpen()) {
         if (m_setup.enqueue(report.data()) == -1)
-            qDebug() << "USB serial port [Write SeniorKes-data] Failed ...";
+            qCDebug(lcDevice) << "USB serial port [Write SeniorKes-data] Failed ...";
         else
-            qDebug()
+            qCDebug(lcDevice)
                 << QString("USB serial port [Write SeniorKes-data] Successful ...  storeIndex: %1").arg(slot);
     }
     m_timings.seniorKeys += clock.elapsed();

@@ -1,4 +1,5 @@
 #include "platform/deviceChangeMonitor.h"
+#include "platform/logging.h"
 
 #include <QDebug>
 #include <QList>
@@ -82,21 +83,24 @@ DeviceChangeMonitor::DeviceChangeMonitor(QObject* parent) : QObject(parent)
 {
     m_udev.reset(udev_new());
     if (!m_udev) {
-        qDebug() << "---------- *** Register device notification failed: no udev *** ---------- errno:"
-                 << errno;
+        qCDebug(lcPlatform)
+            << "---------- *** Register device notification failed: no udev *** ---------- errno:" << errno;
         return;
     }
     m_monitor.reset(udev_monitor_new_from_netlink(m_udev.get(), "udev"));
     if (!m_monitor) {
-        qDebug() << "---------- *** Register device notification failed *** ---------- errno:" << errno;
+        qCDebug(lcPlatform) << "---------- *** Register device notification failed *** ---------- errno:"
+                            << errno;
         return;
     }
     for (const Watched& w : kWatched)
         if (udev_monitor_filter_add_match_subsystem_devtype(m_monitor.get(), w.subsystem, w.devtype) < 0)
-            qDebug() << "---------- *** Register device notification failed *** ---------- subsystem:"
-                     << w.subsystem;
+            qCDebug(lcPlatform)
+                << "---------- *** Register device notification failed *** ---------- subsystem:"
+                << w.subsystem;
     if (udev_monitor_enable_receiving(m_monitor.get()) < 0) {
-        qDebug() << "---------- *** Register device notification failed *** ---------- errno:" << errno;
+        qCDebug(lcPlatform) << "---------- *** Register device notification failed *** ---------- errno:"
+                            << errno;
         m_monitor.reset();
         return;
     }

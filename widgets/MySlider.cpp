@@ -1,4 +1,5 @@
 #include "widgets/MySlider.h"
+#include "widgets/logging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,14 +19,14 @@ void MySlider::mousePressEvent(QMouseEvent* event)
     const int x = event->pos().x();
     const int handleX = maximum() == 0 ? 0 : (width() / maximum()) * value();
 
-    qDebug() << "--------------- currentPosX:" << handleX << " currentX:" << x << " width():" << width()
-             << " maximum():" << maximum();
+    qCDebug(lcWidgets) << "--------------- currentPosX:" << handleX << " currentX:" << x
+                       << " width():" << width() << " maximum():" << maximum();
 
     if (x < handleX - m_leftGrabMargin || x > handleX + m_rightGrabMargin) {
-        qDebug() << "--------------- return ---------------";
+        qCDebug(lcWidgets) << "--------------- return ---------------";
         return;
     }
-    qDebug() << "--------------- goon ---------------";
+    qCDebug(lcWidgets) << "--------------- goon ---------------";
 
     // The base slider grabs the handle for dragging; a press alone never moves the value.
     const int pressedValue = value();

@@ -1,4 +1,5 @@
 #include "ui/firmware/DFirmwareUpdateDriver.h"
+#include "ui/logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -69,7 +70,7 @@ DFirmwareUpdateDriver::DFirmwareUpdateDriver(QWidget* mainWindow)
     m_bootloaderDeadline.setSingleShot(true);
     connect(&m_bootloaderDeadline, &QTimer::timeout, this, [this] {
         if (!m_bootloaderPending || isWorkerRunning()) return;
-        qDebug() << "firmware update: no bootloader arrived for" << m_upgradeModelName << "in time";
+        qCDebug(lcUi) << "firmware update: no bootloader arrived for" << m_upgradeModelName << "in time";
         reportFailure();
         endBootloaderUpdate();
     });
@@ -119,13 +120,13 @@ bool DFirmwareUpdateDriver::prepareImage(const QString& model, int usbOrDongle, 
     if (copy.isEmpty()) return false;
     QFile file(copy);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << (route == Route::Drive ? "Open hex file error 01" : "Open hex file error 02");
+        qCDebug(lcUi) << (route == Route::Drive ? "Open hex file error 01" : "Open hex file error 02");
         return false;
     }
     if (route == Route::Drive) {
         *bytes = file.readAll();
         if (bytes->size() != file.size()) {
-            qDebug() << "---------------- *** File error 01 JL *** ---------------";
+            qCDebug(lcUi) << "---------------- *** File error 01 JL *** ---------------";
             return false;
         }
     } else {
@@ -140,13 +141,13 @@ bool DFirmwareUpdateDriver::loadDriveImage(const QByteArray& ufw, QByteArray* mo
 {
     if (!m_updater.complete()) return false;
     if (m_updater.loadUfwData(reinterpret_cast<const unsigned char*>(ufw.constData()), ufw.size()) != 0) {
-        qDebug() << "---------------- *** File error 02 JL *** ---------------";
+        qCDebug(lcUi) << "---------------- *** File error 02 JL *** ---------------";
         return false;
     }
     unsigned short crc16 = 0;
     unsigned int crc32 = 0;
     if (m_updater.getUfwCrc(&crc16, &crc32) != 0) {
-        qDebug() << "---------------- *** File error 03 JL *** ---------------";
+        qCDebug(lcUi) << "---------------- *** File error 03 JL *** ---------------";
         return false;
     }
     char modelText[17];
@@ -154,7 +155,7 @@ bool DFirmwareUpdateDriver::loadDriveImage(const QByteArray& ufw, QByteArray* mo
     std::memset(modelText, 0, sizeof modelText);
     std::memset(versionBytes, 0, sizeof versionBytes);
     if (m_updater.getUfwPidVid(modelText, 17, versionBytes, 4) != 0) {
-        qDebug() << "---------------- *** File error 04 JL *** ---------------";
+        qCDebug(lcUi) << "---------------- *** File error 04 JL *** ---------------";
         return false;
     }
     *model = text(modelText, sizeof modelText);
@@ -169,8 +170,8 @@ bool DFirmwareUpdateDriver::checkFirmwareImage(const hidStructInfoAll& record)
     const Route route = m_routes.value(QString::fromLatin1(model), Route::None);
     if (route == Route::None) return false;
     if (!CQuorinHid_IsFirmwareUpdateAvailable(path.constData())) {
-        qDebug() << "firmware update: not offered for" << model << path
-                 << "- its update mode cannot be led here, the keyboard would be left in it";
+        qCDebug(lcUi) << "firmware update: not offered for" << model << path
+                      << "- its update mode cannot be led here, the keyboard would be left in it";
         return false;
     }
     if (route == Route::Drive && !m_updater.complete()) return false;
@@ -210,7 +211,7 @@ void DFirmwareUpdateDriver::openWindow()
         const QMap<QString, DDeviceKeyboardLink*> links =
             m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>();
         DDeviceKeyboardLink* link = links.value(path, nullptr);
-        if (!link) qDebug() << "firmware update: no open link for" << path;
+        if (!link) qCDebug(lcUi) << "firmware update: no open link for" << path;
         return link ? link->hidInterface() : nullptr;
     });
     window->setDeviceList(m_upgradeableDevices,
@@ -236,7 +237,8 @@ void DFirmwareUpdateDriver::windowClosed()
 void DFirmwareUpdateDriver::startUpgrade(const QString& model, int usbOrDongle)
 {
     if (isWorkerRunning() || m_bootloaderPending || m_jlPause.isActive()) {
-        qDebug() << "firmware update: an update is running; the request for" << model << "waits for its end";
+        qCDebug(lcUi) << "firmware update: an update is running; the request for" << model
+                      << "waits for its end";
         return;
     }
     m_upgradeRetryCount = 0;
@@ -280,8 +282,8 @@ void DFirmwareUpdateDriver::findJlUpgradeDrive()
             return;
         }
         if (result == -5 && letter < 'Z') continue;
-        qDebug().noquote() << "JL m_queryDevicePidVid()  csErrorText:"
-                           << firmwareRules::updaterErrorText(result, true);
+        qCDebug(lcUi).noquote() << "JL m_queryDevicePidVid()  csErrorText:"
+                                << firmwareRules::updaterErrorText(result, true);
         reportFailure();
         return;
     }
@@ -290,7 +292,7 @@ void DFirmwareUpdateDriver::findJlUpgradeDrive()
 void DFirmwareUpdateDriver::bootloaderArrived()
 {
     if (!m_bootloaderPending) {
-        qDebug() << "firmware update: a bootloader arrived with no update pending; it is left alone";
+        qCDebug(lcUi) << "firmware update: a bootloader arrived with no update pending; it is left alone";
         return;
     }
     if (isWorkerRunning()) return;
@@ -358,8 +360,8 @@ void DFirmwareUpdateDriver::onWorkerFinished(int route, int result)
         if (result == 0) {
             reportSuccess();
         } else {
-            qDebug().noquote() << "JL m_upgradeDevice()  csErrorText:"
-                               << firmwareRules::updaterErrorText(result, false);
+            qCDebug(lcUi).noquote() << "JL m_upgradeDevice()  csErrorText:"
+                                    << firmwareRules::updaterErrorText(result, false);
             reportFailure();
         }
         return;

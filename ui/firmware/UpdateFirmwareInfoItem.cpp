@@ -1,4 +1,5 @@
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
+#include "ui/logging.h"
 
 #include <QDebug>
 
@@ -84,6 +85,6 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     report[1] = 0x0A;
     MainHidInterFace* transport = m_lookup ? m_lookup(m_hidPath) : m_transport;
     if (!transport || transport->enqueueCmdReport(report) < 0)
-        qDebug() << "USB serial port [Into firmware] Failed ...";
+        qCDebug(lcUi) << "USB serial port [Into firmware] Failed ...";
     emit sigStartUpgradeing();
 }

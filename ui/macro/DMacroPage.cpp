@@ -1,4 +1,5 @@
 #include "ui/macro/DMacroPage.h"
+#include "ui/logging.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -185,7 +186,7 @@ void DMacroPage::reject()
 
 void DMacroPage::closeEvent(QCloseEvent* event)
 {
-    qDebug().noquote()
+    qCDebug(lcUi).noquote()
         << "------------------------- *** [DMacroPage] closeEvent *** -------------------------";
     reportClosing();
     QDialog::closeEvent(event);

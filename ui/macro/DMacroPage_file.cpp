@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include "ui/logging.h"
 
 #include "devicelib/sdk_api.h"
 #include "ui/macro/DMacroPage.h"
@@ -39,7 +40,7 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
                          file.write(macroExchange::write(strMacroIndex, strMacroName, events)) >= 0 &&
                          file.commit();
     if (!written) {
-        qDebug().noquote() << "Export macro failed:" << path << file.errorString();
+        qCDebug(lcUi).noquote() << "Export macro failed:" << path << file.errorString();
         notice(QObject::tr("Export macro failed"));
         return;
     }
@@ -57,15 +58,15 @@ void DMacroPage::on_pushButton_Import_clicked()
     QFile file(path);
     bool readable = false;
     if (QFileInfo(path).size() > macroExchange::kMaxFileBytes) {
-        qDebug().noquote() << "Error: macro file too large" << path;
+        qCDebug(lcUi).noquote() << "Error: macro file too large" << path;
     } else if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "Error: cannot open file";
+        qCDebug(lcUi).noquote() << "Error: cannot open file";
     } else {
         const QByteArray bytes = file.read(macroExchange::kMaxFileBytes + 1);
         QString error;
         readable =
             bytes.size() <= macroExchange::kMaxFileBytes && macroExchange::read(bytes, &events, &error);
-        if (!error.isEmpty()) qDebug().noquote() << "error: " + error;
+        if (!error.isEmpty()) qCDebug(lcUi).noquote() << "error: " + error;
     }
     if (!readable) {
         notice(QObject::tr("Import macro failed"));

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/logging.h"
 
 #include <QAction>
 #include <QApplication>
@@ -257,7 +258,7 @@ void DMainWidget::loadFirmwareUpdater()
     }
     if (!library.isLoaded() || !m_JL_loadUfwData || !m_JL_getUfwCrc || !m_JL_getUfwPidVid ||
         !m_JL_upgradeDevice || !m_JL_queryDevicePidVid)
-        qDebug() << "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+        qCDebug(lcUi) << "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
     DFirmwareUpdateDriver::Updater updater;
     updater.loadUfwData = m_JL_loadUfwData;
     updater.getUfwCrc = m_JL_getUfwCrc;
@@ -729,7 +730,7 @@ void DMainWidget::on_pushButton_Close_clicked()
             showMinimized();
         return;
     }
-    qDebug() << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
+    qCDebug(lcUi) << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";
     m_endingNow = true;
     close();
     endProcessNow();

@@ -1,4 +1,5 @@
 #include "ui/seniorKeys/DAllKeysShowPage.h"
+#include "ui/logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -46,7 +47,7 @@ void DAllKeysShowPage::loadAllKeysInfo(const QString& keyListFile)
     // The resource is read straight through the resource system; no copy on disk is needed.
     QFile file(keyListFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
+        qCDebug(lcUi) << "------------------------ loadKeyboardInfo => fp == NULL -------------------------";
         return;
     }
     buildKeyButtons(file.readAll());

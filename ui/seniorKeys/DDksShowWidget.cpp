@@ -1,4 +1,5 @@
 #include "ui/seniorKeys/DDksShowWidget.h"
+#include "ui/logging.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -158,7 +159,8 @@ bool DDksShowWidget::applyDragWidth(Line& L, int k, int W, int lastWidth, int wi
 
 void DDksShowWidget::logLine(const char* title, const Line& line)
 {
-    qDebug().nospace() << title << line[0] << " [1]:" << line[1] << " [2]:" << line[2] << " [3]:" << line[3];
+    qCDebug(lcUi).nospace() << title << line[0] << " [1]:" << line[1] << " [2]:" << line[2]
+                            << " [3]:" << line[3];
 }
 
 void DDksShowWidget::updateHover(const QPoint& pos)
@@ -214,14 +216,15 @@ void DDksShowWidget::dragTo(const QPoint& pos)
         m_editRow = m_hoverRow;
         m_OneHorizontalKeysTypeTemp = rowValues(m_editRow);
         m_lineChanged = false;
-        qDebug() << "---------------------------------------------------------";
+        qCDebug(lcUi) << "---------------------------------------------------------";
         m_freeSpan = 1;
         for (int j = m_hoverColumn + 1; j < kColumns && m_grid[j][m_editRow] == 0; ++j) ++m_freeSpan;
         m_lastDragWidth = 0;
     }
     int width = dragBarWidth(m_dragX);
     if (width < 0) {
-        qDebug() << "--------------------------------------------------------- m_mousePressPosX:" << m_pressX;
+        qCDebug(lcUi) << "--------------------------------------------------------- m_mousePressPosX:"
+                      << m_pressX;
         width = 0;
     }
     if (width == m_lastDragWidth) return;
@@ -229,9 +232,9 @@ void DDksShowWidget::dragTo(const QPoint& pos)
     const bool entered =
         applyDragWidth(m_OneHorizontalKeysTypeTemp, m_hoverColumn, m_cellWidth, m_lastDragWidth, width);
     if (entered || width > 10) {
-        qDebug() << (growing
-                         ? "--------------------------- [Move] Left->Right -------------------------------"
-                         : "--------------------------- [Move] Right->Left -------------------------------");
+        qCDebug(lcUi)
+            << (growing ? "--------------------------- [Move] Left->Right -------------------------------"
+                        : "--------------------------- [Move] Right->Left -------------------------------");
         m_lineChanged = true;
         logLine("--------------------------------------------------------- m_OneHorizontalKeysTypeTemp [0]:",
                 m_OneHorizontalKeysTypeTemp);

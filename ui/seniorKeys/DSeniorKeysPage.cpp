@@ -1,4 +1,5 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
+#include "ui/logging.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -274,7 +275,7 @@ void DSeniorKeysPage::reloadSeniorKeyList()
 
     std::vector<seniorKeyInfoStu> records;
     if (!CQuorinXML_SeniorKey_SelectAllInfoItem(m_storePath.constData(), &records)) {
-        qDebug() << "SelectAllInfo faliled";
+        qCDebug(lcUi) << "SelectAllInfo faliled";
         ui->label_EventTotalNum->setText(QStringLiteral("0/40"));
         m_rowMap.clear();
         return;
@@ -297,7 +298,7 @@ void DSeniorKeysPage::reloadSeniorKeyList()
         if (!m_currentRow) m_currentRow = row;
     }
     if (m_currentRow) selectSeniorKey(m_recordCache.firstKey());
-    qDebug() << "SelectAllInfo successful";
+    qCDebug(lcUi) << "SelectAllInfo successful";
     ui->label_EventTotalNum->setText(QString::number(m_recordCache.size()) + "/40");
 }
 
@@ -394,10 +395,10 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
     if (CQuorinXML_SeniorKey_AddInfoItem(m_storePath.constData(), record.type, record)) {
         m_changed = true;
         m_notice->showNotice(tr("Create senior keys successful"), rect().center());
-        qDebug() << "Add successful";
+        qCDebug(lcUi) << "Add successful";
         reloadSeniorKeyList();
     } else {
-        qDebug() << "Add faliled";
+        qCDebug(lcUi) << "Add faliled";
     }
 }
 
@@ -406,10 +407,10 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
     if (CQuorinXML_SeniorKey_DeleteInfoItem(m_storePath.constData(), keyType, bindingIndex)) {
         m_changed = true;
         m_notice->showNotice(tr("Delete senior keys successful"), rect().center());
-        qDebug() << "Delete successful";
+        qCDebug(lcUi) << "Delete successful";
         reloadSeniorKeyList();
     } else {
-        qDebug() << "Delete faliled";
+        qCDebug(lcUi) << "Delete faliled";
     }
 }
 
@@ -421,7 +422,7 @@ void DSeniorKeysPage::storeCurrentRecord(const char* logLine, bool updateRow)
     m_recordCache.insert(m_currentRecord.index, m_currentRecord);
     const bool stored =
         CQuorinXML_SeniorKey_ModifyInfoItem(m_storePath.constData(), m_currentRecord.type, m_currentRecord);
-    qDebug().noquote() << logLine << (stored ? "Modify successful" : "Modify faliled");
+    qCDebug(lcUi).noquote() << logLine << (stored ? "Modify successful" : "Modify faliled");
 }
 
 void DSeniorKeysPage::applyKeyText(const QString& keyText)
@@ -524,7 +525,7 @@ void DSeniorKeysPage::onSliderHoldDurationValue(int HoldDurationValue)
 void DSeniorKeysPage::onSliderHoldDurationReleased()
 {
     const int value = ui->horizontalSlider_HoldDuration->value();
-    qDebug() << "-------------------------------- [Mouse Released] sliderCurVal:" << value;
+    qCDebug(lcUi) << "-------------------------------- [Mouse Released] sliderCurVal:" << value;
     if (!m_currentRow) return;
     m_currentRecord.value[seniorKey::kValueTime] = value * 10;
     storeCurrentRecord("DKS [SingleKey SliderHoldDurationReleased] stu.ValueTime", true);
@@ -678,7 +679,8 @@ void DSeniorKeysPage::reject()
 
 void DSeniorKeysPage::closeEvent(QCloseEvent* event)
 {
-    qDebug() << "------------------------- *** [DSeniorKeysPage] closeEvent *** -------------------------";
+    qCDebug(lcUi)
+        << "------------------------- *** [DSeniorKeysPage] closeEvent *** -------------------------";
     event->accept();
     if (m_closeReported) return;
     m_closeReported = true;

@@ -1,4 +1,5 @@
 #include "ui/seniorKeys/DStrokeConfigView.h"
+#include "ui/logging.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -74,14 +75,16 @@ void DStrokeConfigView::onSliderStrokeViewValue(int Value)
 
 void DStrokeConfigView::onSliderStrokeViewPressed()
 {
-    qDebug() << "------------------------- *** [DStrokeConfigView::onSliderStrokeViewPressed] Pressed *** "
-                "-------------------------";
+    qCDebug(lcUi)
+        << "------------------------- *** [DStrokeConfigView::onSliderStrokeViewPressed] Pressed *** "
+           "-------------------------";
 }
 
 void DStrokeConfigView::onSliderStrokeViewReleased()
 {
-    qDebug() << "------------------------- *** [DStrokeConfigView::onSliderStrokeViewReleased] Released *** "
-                "-------------------------";
+    qCDebug(lcUi)
+        << "------------------------- *** [DStrokeConfigView::onSliderStrokeViewReleased] Released *** "
+           "-------------------------";
     const QByteArray path = DDataManager::instance()->getSeniorKeyXmlPath();
     const int point = ui->horizontalSlider_StrokeView->value();
     m_record.value[seniorKey::kTriggerFirst] = point;
@@ -97,7 +100,8 @@ void DStrokeConfigView::on_pushButton_Close_clicked()
 
 void DStrokeConfigView::closeEvent(QCloseEvent* event)
 {
-    qDebug() << "------------------------- *** [DStrokeConfigView] closeEvent *** -------------------------";
+    qCDebug(lcUi)
+        << "------------------------- *** [DStrokeConfigView] closeEvent *** -------------------------";
     event->accept();
     if (m_closeReported) return;
     m_closeReported = true;

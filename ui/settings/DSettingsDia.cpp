@@ -1,4 +1,5 @@
 #include "ui/settings/DSettingsDia.h"
+#include "ui/logging.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -222,7 +223,7 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     const bool actual = autostart::hasEntry();
     ui->checkBox_AutoStart->setChecked(actual);
     writeSetting("AutoStart", "isAutoStart", actual);
-    qDebug() << "settings: auto start could not be set to" << wanted;
+    qCDebug(lcUi) << "settings: auto start could not be set to" << wanted;
     showMessage(QCoreApplication::translate("QObject", "Set config failed"));
 }
 
@@ -335,7 +336,7 @@ void DSettingsDia::reject()
 
 void DSettingsDia::closeEvent(QCloseEvent* event)
 {
-    qDebug() << "------------------------- *** [DSettingsDia] closeEvent *** -------------------------";
+    qCDebug(lcUi) << "------------------------- *** [DSettingsDia] closeEvent *** -------------------------";
     // A close by the window system also takes the main window's overlay away.
     emitClosedOnce();
     QDialog::closeEvent(event);

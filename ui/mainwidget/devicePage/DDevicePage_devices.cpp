@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include "ui/logging.h"
 
 #include <cstring>
 #include <map>
@@ -258,7 +259,7 @@ void DDevicePage::relayoutDeviceCards()
     layout->setContentsMargins(12, 0, 0, 0);
     layout->setSpacing(10);
     for (DDeviceListItem* card : first + second + third) layout->insertWidget(layout->count() - 1, card);
-    qDebug() << "-------------------- *** [Update hid list] End *** -------------------";
+    qCDebug(lcUi) << "-------------------- *** [Update hid list] End *** -------------------";
 }
 
 void DDevicePage::onUpdateDeviceListShow()
@@ -307,7 +308,7 @@ void DDevicePage::onUpdateDeviceListShow()
     if (hadCurrent) m_currentCard = m_deviceCards.value(currentPath, nullptr);
     for (DDeviceListItem* card : qAsConst(m_deviceCards))
         card->setSelected(card == m_currentCard && m_currentCard);
-    qDebug() << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
+    qCDebug(lcUi) << "-------------------- *** [ 2.4G loading hid list over ] *** -------------------";
 }
 
 // ---- links -----------------------------------------------------------------------------------
@@ -550,7 +551,7 @@ bool DDevicePage::handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fr
     for (auto it = fresh.cbegin(); it != fresh.cend() && path.isEmpty(); ++it)
         if (!m_connectedDevices.contains(it.key())) path = it.key();
     if (path.isEmpty()) return false;
-    qDebug() << "--------------- 插入设备 ---------------";
+    qCDebug(lcUi) << "--------------- 插入设备 ---------------";
 
     hidStructInfoAll record = fresh.value(path);
     if (record.hidUsbOrDongle != 0) {
@@ -572,7 +573,7 @@ bool DDevicePage::handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fr
     const bool wired = record.hidUsbOrDongle == 0;
     if (wired && (fresh.size() == 1 || !m_currentCard || !m_currentLink)) onHidItemMouseClicked(record);
     if (!m_currentCard || !m_currentLink) showNoKeyboardSelected();
-    qDebug() << "-------------------- *** [Insert end] *** --------------------";
+    qCDebug(lcUi) << "-------------------- *** [Insert end] *** --------------------";
     return true;
 }
 
@@ -582,7 +583,7 @@ bool DDevicePage::handleHotPlugRemoval(const QMap<QString, hidStructInfoAll>& fr
     for (auto it = m_connectedDevices.cbegin(); it != m_connectedDevices.cend() && path.isEmpty(); ++it)
         if (!fresh.contains(it.key())) path = it.key();
     if (path.isEmpty()) return false;
-    qDebug() << "--------------- 拔出设备 ---------------";
+    qCDebug(lcUi) << "--------------- 拔出设备 ---------------";
 
     hidStructInfoAll record = m_connectedDevices.value(path);
     devicelib::copyFixed(record.hidPath, record.hidName);
@@ -603,7 +604,7 @@ bool DDevicePage::handleHotPlugRemoval(const QMap<QString, hidStructInfoAll>& fr
     }
     retireLink(link);
     if (wasSelected) selectSuccessor();
-    qDebug() << "-------------------- *** [OutPut end] *** --------------------";
+    qCDebug(lcUi) << "-------------------- *** [OutPut end] *** --------------------";
     return true;
 }
 

@@ -2,6 +2,7 @@
 // into the selected keyboard's command queue) and the main-tab handler, which tells the keyboard
 // when the travel view is left and arranges the keyboard view for each tab.
 #include <QDebug>
+#include "ui/logging.h"
 
 #include "app/DDataManager.h"
 #include "device/MainHidInterFace.h"
@@ -40,7 +41,7 @@ int DDevicePage::sendTravelCommand(int subCommand, const std::function<void(unsi
     report[6] = static_cast<unsigned char>(subCommand);
     if (fill) fill(report.data());
     const int result = m_currentHid->enqueueCmdReport(report.data());
-    if (result < 0) qDebug() << "USB serial port [Write Sensitivity-data] Failed ...";
+    if (result < 0) qCDebug(lcUi) << "USB serial port [Write Sensitivity-data] Failed ...";
     return result;
 }
 

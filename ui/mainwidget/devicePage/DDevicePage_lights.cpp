@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QTemporaryDir>
+#include "ui/logging.h"
 
 #include <cstring>
 #include <vector>
@@ -111,7 +112,7 @@ void DDevicePage::copyDefaultCustomLightCells(int profileIndex, int nodeIndex)
         if (QFile::copy(":/images/configDir/" + name, target))
             copy = QFile::encodeName(target);
         else
-            qDebug() << "default custom light file not available:" << name;
+            qCDebug(lcUi) << "default custom light file not available:" << name;
     }
     std::vector<customLightCellInfo> cells;
     CQuorinXML_XmlCustomLightInfoSelectAll(copy.constData(), QByteArray::number(nodeIndex).constData(),

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include "ui/logging.h"
 
 #include <cstring>
 #include <vector>
@@ -291,7 +292,7 @@ void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
     // while key saves, resets and the next download act on none: such a press is ignored.
     if (!CQuorinXML_IsExistenceSelectProfileNode(m_profileXmlPath.constData(),
                                                  decimal(changeProfileIndex).constData())) {
-        qDebug() << "profile switch key: no profile" << changeProfileIndex << "in" << m_profileXmlPath;
+        qCDebug(lcUi) << "profile switch key: no profile" << changeProfileIndex << "in" << m_profileXmlPath;
         return;
     }
     switchToProfile(changeProfileIndex);

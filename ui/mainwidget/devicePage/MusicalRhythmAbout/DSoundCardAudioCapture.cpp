@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "ui/logging.h"
 
 #include <QDebug>
 
@@ -55,5 +56,5 @@ void DSoundCardAudioCapture::noteProblem(const QString& problem)
 {
     if (problem == m_lastProblem) return;
     m_lastProblem = problem;
-    if (!problem.isEmpty()) qDebug().noquote() << problem;
+    if (!problem.isEmpty()) qCDebug(lcUi).noquote() << problem;
 }

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
+#include "ui/logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -106,8 +107,8 @@ void DSoftKeyboardPage::loadKeyboardFile(const QString& path)
     dropKeys();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
-                    "-------------------------";
+        qCDebug(lcUi) << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
+                         "-------------------------";
         return;
     }
     parseKeyboardInfo(file.readAll());
@@ -135,7 +136,7 @@ bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray& text)
             }
             const cJSON* character = cJSON_GetObjectItemCaseSensitive(key, "Character");
             if (!complete || !character) {
-                qDebug() << "Softkeyboard: a key of" << member << "lacks a member and is skipped";
+                qCDebug(lcUi) << "Softkeyboard: a key of" << member << "lacks a member and is skipped";
                 continue;
             }
             const int dec = values[4];

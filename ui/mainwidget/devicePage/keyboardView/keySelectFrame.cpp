@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
+#include "ui/logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -102,12 +103,12 @@ void keySelectFrame::loadKeyboardInfo(QString model)
         const QString copy = tempDir.path() + "/" + fileName;
         if (QFile::copy(":/images/configDir/" + fileName, copy)) path = copy;
     } else {
-        qDebug() << "------------------------ tempDirErrorInfo:" << tempDir.errorString();
+        qCDebug(lcUi) << "------------------------ tempDirErrorInfo:" << tempDir.errorString();
     }
     FILE* fp = path.isEmpty() ? nullptr : std::fopen(path.toLocal8Bit().constData(), "r");
     if (!fp) {
-        qDebug() << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
-                    "-------------------------";
+        qCDebug(lcUi) << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
+                         "-------------------------";
         return;
     }
     std::fseek(fp, 0, SEEK_END);
@@ -362,8 +363,8 @@ void keySelectFrame::onCustomButMouseLeave()
 
 void keySelectFrame::onQueryDynamicDisplaySensitivityNum_BackInfo(int type, int pressNum, int releaseNum)
 {
-    qDebug() << "----------------------------------- BackInfo type:" << type << "  pressNum:" << pressNum
-             << " releaseNum:" << releaseNum;
+    qCDebug(lcUi) << "----------------------------------- BackInfo type:" << type << "  pressNum:" << pressNum
+                  << " releaseNum:" << releaseNum;
 }
 
 void keySelectFrame::onArrowWidgetMouseEnter()

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/logging.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -312,7 +313,7 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
     report[5] = 0x01;
     report[6] = m_isLightSynchronize ? 1 : 0;
     if (m_hidInterface->enqueueCmdReport(report.data()) < 0)
-        qDebug() << "USB serial port [ Into Light Synchronous ] Failed ...";
+        qCDebug(lcUi) << "USB serial port [ Into Light Synchronous ] Failed ...";
 }
 
 void lightDealMain::startFrameThreads()

@@ -2,6 +2,7 @@
 // Packets come queued from the capture thread; everything here runs on the GUI thread.
 #include <QDebug>
 #include <QTimer>
+#include "ui/logging.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,7 +91,7 @@ void lightDealMain::initMusicalRhythm(int layoutCode, int barCount, double lowHz
     for (int n = 0; n < kColumns; ++n)
         for (int i = 0; i < m_columnsPerBar.at(n) && column < kColumns; ++i) m_columnToBar[column++] = n;
     for (; column < kColumns; ++column) m_columnToBar[column] = 0;
-    qDebug() << "------------- Init [Musical Rhythm] Over ---------------";
+    qCDebug(lcUi) << "------------- Init [Musical Rhythm] Over ---------------";
 }
 
 void lightDealMain::setMusicRhythmRunning(bool on)

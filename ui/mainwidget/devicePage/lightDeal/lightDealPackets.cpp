@@ -2,6 +2,7 @@
 // over 2.4 GHz, and custom-light packets (0x08). Reports are built on the stack.
 #include <QDateTime>
 #include <QDebug>
+#include "ui/logging.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,7 +66,7 @@ void lightDealMain::sendColorPacket(int target, int packetNumber, const unsigned
     m_packetBusy = true;
     const hidReportBuff report = colourPacket(HID_CMD_LIGHT_STREAM, target, packetNumber, rgb, bytes);
     if (m_hidInterface && m_hidInterface->enqueueLightReport(report.data()) < 0)
-        qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
+        qCDebug(lcUi) << "USB serial port [Write keyboard Color] Failed ... USB";
     m_packetBusy = false;
 }
 
@@ -150,7 +151,7 @@ void lightDealMain::sendEffectStateWireless()
     hidReportBuff report;
     buildEffectStateReport(&report, QDateTime::currentMSecsSinceEpoch());
     if (m_hidInterface && m_hidInterface->enqueueCmdReport(report.data()) < 0)
-        qDebug() << "USB serial port [Write keyboard Color] Failed ... 2.4G";
+        qCDebug(lcUi) << "USB serial port [Write keyboard Color] Failed ... 2.4G";
 }
 
 void lightDealMain::sendCustomLightPackets(const QColor* colours)
@@ -165,5 +166,5 @@ void lightDealMain::sendCustomLightPacket(int slot, int packetNumber, const unsi
     if (!m_hidInterface) return;
     const hidReportBuff report = colourPacket(HID_CMD_CUSTOM_LIGHT_PACKET, slot, packetNumber, rgb, bytes);
     if (m_hidInterface->enqueueCmdReport(report.data()) < 0)
-        qDebug() << "USB serial port [Write custom-Led] Failed ...";
+        qCDebug(lcUi) << "USB serial port [Write custom-Led] Failed ...";
 }

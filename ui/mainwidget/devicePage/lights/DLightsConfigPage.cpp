@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
+#include "ui/logging.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -709,7 +710,7 @@ void DLightsConfigPage::sendUsingCustomLight()
 bool DLightsConfigPage::enqueue(const hidReportBuff& report, const char* failure)
 {
     if (m_hidInterface->enqueueCmdReport(report.data()) < 0) {
-        qDebug() << failure;
+        qCDebug(lcUi) << failure;
         return false;
     }
     return true;

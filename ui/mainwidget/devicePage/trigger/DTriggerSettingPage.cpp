@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/trigger/DTriggerSettingPage.h"
+#include "ui/logging.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -484,7 +485,7 @@ void DTriggerSettingPage::onCurrentStrengthNumBack(int whereData, int StrengthNu
             m_StrengthNum_R = StrengthNum;
             break;
         default:
-            qDebug() << "------------------------ [ ERROR ] ----------------------------";
+            qCDebug(lcUi) << "------------------------ [ ERROR ] ----------------------------";
             break;
     }
 }
@@ -509,22 +510,22 @@ void DTriggerSettingPage::onSliderReleaseJourneyValue(int Value)
 void DTriggerSettingPage::onSliderPressReleaseJourneyReleased()
 {
     m_QuickTrigger_StrengthNum_C = ui->horizontalSlider_PressReleaseJourney->value();
-    qDebug() << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_C:"
-             << m_QuickTrigger_StrengthNum_C;
+    qCDebug(lcUi) << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_C:"
+                  << m_QuickTrigger_StrengthNum_C;
 }
 
 void DTriggerSettingPage::onSliderPressJourneyReleased()
 {
     m_QuickTrigger_StrengthNum_L = ui->horizontalSlider_PressJourney->value();
-    qDebug() << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_L:"
-             << m_QuickTrigger_StrengthNum_L;
+    qCDebug(lcUi) << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_L:"
+                  << m_QuickTrigger_StrengthNum_L;
 }
 
 void DTriggerSettingPage::onSliderReleaseJourneyReleased()
 {
     m_QuickTrigger_StrengthNum_R = ui->horizontalSlider_ReleaseJourney->value();
-    qDebug() << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_R:"
-             << m_QuickTrigger_StrengthNum_R;
+    qCDebug(lcUi) << "------------------------------------------------- ABC m_QuickTrigger_StrengthNum_R:"
+                  << m_QuickTrigger_StrengthNum_R;
 }
 
 void DTriggerSettingPage::onBackCurrentPositionNum_Speed(int KeyAntiShakeNum)
