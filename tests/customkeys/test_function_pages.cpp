@@ -26,6 +26,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DMouseKeyPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DMultimediaPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DSideLightCustomEventPage.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 
@@ -87,6 +88,42 @@ QStringList visibleButtons(QWidget* page)
     for (QRadioButton* b : page->findChildren<QRadioButton*>())
         if (!b->isHidden()) names << b->objectName();
     return names;
+}
+
+// A senior-key store whose file lists the given (index, name) records in that order, duplicates
+// included: written through the store with indexes 1..n, then renumbered in the text under a new name.
+QByteArray seniorStore(const QTemporaryDir& dir, const QString& name,
+                       const QVector<QPair<int, QString>>& keys)
+{
+    const QByteArray draft = QFile::encodeName(dir.filePath(name + ".draft.xml"));
+    QFile::remove(QFile::decodeName(draft));
+    CQuorinXML_SeniorKey_CreateXMLFile(draft.constData());
+    CQuorinXML_SeniorKey_CreateProFileXmlParentNode(draft.constData());
+    for (int i = 0; i < keys.size(); ++i) {
+        seniorKeyInfoStu record{};
+        record.index = i + 1;
+        record.type = 1;
+        std::strncpy(record.name, keys[i].second.toUtf8().constData(), sizeof record.name - 1);
+        CQuorinXML_SeniorKey_AddInfoItem(draft.constData(), 1, record);
+    }
+    QFile in(QFile::decodeName(draft));
+    if (!in.open(QIODevice::ReadOnly)) return QByteArray();
+    QByteArray text = in.readAll();
+    for (int i = 0; i < keys.size(); ++i)
+        text.replace(QByteArray("index=\"" + decText(i + 1) + "\""),
+                     QByteArray("index=\"@" + decText(keys[i].first) + "\""));
+    text.replace("index=\"@", "index=\"");
+    const QString path = dir.filePath(name + ".xml");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) return QByteArray();
+    return QFile::encodeName(path);
+}
+
+QStringList comboEntries(QComboBox* box)
+{
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i) entries << box->itemData(i).toString() + " " + box->itemText(i);
+    return entries;
 }
 
 // Files written while it lives fail beyond the given size (also for root).
@@ -399,6 +436,74 @@ private slots:
         QCOMPARE(failed.at(0).at(1).toInt(), 1);
         QCOMPARE(success.count(), 0);
         QCOMPARE(recordOf(m_profile, 4), QString("3/1/1/2"));
+    }
+
+    // ---- senior-key binding ----------------------------------------------------------------------
+
+    void seniorKeysListedByIndex()
+    {
+        DSeniorKeysBindingPage page;
+        auto* box = page.findChild<QComboBox*>("comboBox_SeniorKeys");
+        m_data->setSeniorKeyXmlPath(
+            seniorStore(m_dir, "order", {{3, "Gamma"}, {1, "Alpha"}, {2, "Beta"}, {3, "Gamma later"}}));
+        selectKey(4, "A");
+        page.loadCurrentKeyInfo();
+        QCOMPARE(comboEntries(box), QStringList({"1 Alpha", "2 Beta", "3 Gamma later"}));
+        QCOMPARE(box->currentIndex(), 0);
+
+        // Unreadable store: empty list, and a choice cannot save.
+        m_data->setSeniorKeyXmlPath(QFile::encodeName(m_dir.filePath("missing.xml")));
+        QSignalSpy success(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+        page.loadCurrentKeyInfo();
+        QCOMPARE(box->count(), 0);
+        page.onComboxActivated(0);
+        QCOMPARE(success.count(), 0);
+        QCOMPARE(recordOf(m_profile, 4), QString());
+    }
+
+    void seniorKeyBindingLoadsAndSaves_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("value3");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("bound to 2") << int(KeyOperate_SeniorKey) << "2"
+                                    << "2 Twin";
+        QTest::newRow("bound to 5 of a shared name") << int(KeyOperate_SeniorKey) << "5"
+                                                     << "5 Twin";
+        QTest::newRow("bound to a missing index") << int(KeyOperate_SeniorKey) << "9"
+                                                  << "1 Solo";
+        QTest::newRow("macro record") << int(KeyOperate_Macro) << "2"
+                                      << "1 Solo";
+        QTest::newRow("no record") << -1 << ""
+                                   << "1 Solo";
+    }
+
+    void seniorKeyBindingLoadsAndSaves()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, value3);
+        QFETCH(QString, current);
+        DSeniorKeysBindingPage page;
+        auto* box = page.findChild<QComboBox*>("comboBox_SeniorKeys");
+        m_data->setSeniorKeyXmlPath(seniorStore(m_dir, "bind", {{1, "Solo"}, {2, "Twin"}, {5, "Twin"}}));
+        if (type >= 0) addRecord(m_profile, 4, type, "1", value3.toUtf8().constData());
+        const QString before = recordOf(m_profile, 4);
+        selectKey(4, "A");
+        QSignalSpy update(&page, &keyFunctionPage::sigShoudUpdateKeyboard);
+        QSignalSpy success(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+        page.loadCurrentKeyInfo();
+        QCOMPARE(box->currentData().toString() + " " + box->currentText(), current);
+        QCOMPARE(recordOf(m_profile, 4), before);  // loading writes nothing
+        QCOMPARE(update.count() + success.count(), 0);
+
+        // Choosing the index-5 entry, twice: stored each time.
+        box->setCurrentIndex(2);
+        for (int choice = 1; choice <= 2; ++choice) {
+            emit box->activated(2);
+            QCOMPARE(recordOf(m_profile, 4), QString("40/1/1/5"));
+            QCOMPARE(update.count(), choice);
+            QCOMPARE(success.count(), choice);
+        }
     }
 };
 
