@@ -43,4 +43,5 @@ DKeyboardLightCustomEventPage::DKeyboardLightCustomEventPage(QWidget* parent)
     : radioFunctionPage(KeyOperate_KbLightEffectList, KeyOperate_KbLightRecording, "label_4",
                         QT_TRANSLATE_NOOP("DKeyboardLightCustomEventPage", "Keyboard Light"), kRows, parent)
 {
+    setScrolling(true);
 }

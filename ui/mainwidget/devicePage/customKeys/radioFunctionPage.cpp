@@ -44,6 +44,22 @@ radioFunctionPage::radioFunctionPage(int firstType, int lastType, const char* ti
         m_buttons.append(button);
     }
     retranslatePage();
+    setScrolling(false);
+}
+
+void radioFunctionPage::setScrolling(bool scrolling)
+{
+    const bool inScrollArea = ui->scrollArea->widget() == ui->scrollAreaWidgetContents;
+    if (scrolling == inScrollArea) return;
+    if (scrolling) {
+        ui->scrollArea->setWidget(ui->scrollAreaWidgetContents);
+        ui->scrollArea->show();
+    } else {
+        // The rows sit in the page's own layout: every row is shown, however small the area.
+        ui->scrollArea->takeWidget();
+        ui->verticalLayout_10->addWidget(ui->scrollAreaWidgetContents);
+        ui->scrollArea->hide();
+    }
 }
 
 radioFunctionPage::~radioFunctionPage()

@@ -56,6 +56,9 @@ protected:
     radioFunctionPage(int firstType, int lastType, const char* titleName, const char* title,
                       QVector<radioFunctionRow> rows, QWidget* parent);
 
+    // A page whose list may be taller than the function area scrolls it; the others show every row.
+    void setScrolling(bool scrolling);
+
     void resetControls() override;
     void showRecord(const keyOperateInfo& info) override;
 
