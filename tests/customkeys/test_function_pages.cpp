@@ -19,6 +19,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "profileFixture.h"
+#include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DHotKeyPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyConfigFunctionPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyDisablePage.h"
@@ -504,6 +505,33 @@ private slots:
             QCOMPARE(update.count(), choice);
             QCOMPARE(success.count(), choice);
         }
+    }
+
+    void seniorKeyListFollowsTheStoreWhileShown()
+    {
+        const QByteArray store = seniorStore(m_dir, "live", {{1, "Solo"}});
+        m_data->setSeniorKeyXmlPath(store);
+        m_data->setMagneticKeyboard(true);
+        DCustomKeysPage host;
+        host.setProfileXmlPath(m_profile.constData());
+        host.setCurrentProfileIndex(1);
+        host.initForDevice();
+        addRecord(m_profile, 4, KeyOperate_SeniorKey, "1", "1");
+        m_data->setCurrentKey(4, "A");
+        auto* page = host.functionPage(FunctionPage_SeniorKeys);
+        QCOMPARE(host.currentFunctionPage(), page);
+        auto* box = page->findChild<QComboBox*>("comboBox_SeniorKeys");
+        QCOMPARE(box->count(), 1);
+
+        seniorKeyInfoStu added{};
+        added.index = 2;
+        added.type = 2;
+        std::strcpy(added.name, "Added");
+        QVERIFY(CQuorinXML_SeniorKey_AddInfoItem(store.constData(), 2, added));
+        m_data->emitSeniorKeysListChanged();
+        QCOMPARE(comboEntries(box), QStringList({"1 Solo", "2 Added"}));
+        QCOMPARE(recordOf(m_profile, 4), QString("40/1/1/1"));  // the reload writes nothing
+        m_data->setMagneticKeyboard(false);
     }
 };
 
