@@ -421,6 +421,24 @@ private slots:
         }
     }
 
+    void defaultLoadFallsBackToLightPress()
+    {
+        const QByteArray magnetic = m_data->getMagneticProfileXmlPath();
+        addRecord(m_profile, 4, KeyOperate_Multimedia, "1", "2");
+        addRecord(magnetic, 4, KeyOperate_Mouse, "1", "1");
+        selectKey(4, "A");
+        m_default->onCurIndexChanged_ModeSel(1);  // Heavy Press: the magnetic file
+        m_default->loadCurrentKeyInfo();          // every load goes back to Light Press
+        QVERIFY(m_default->findChild<QRadioButton*>("radioButton_LightPress")->isChecked());
+        m_default->findChild<QPushButton*>("pushButton_OK")->click();
+        QCOMPARE(recordOf(m_profile, 4), QString());
+        QCOMPARE(recordOf(magnetic, 4), QString("4/1/1/1"));
+
+        m_default->onCurIndexChanged_ModeSel(1);  // reachable in code: restores in the magnetic file
+        m_default->findChild<QPushButton*>("pushButton_OK")->click();
+        QCOMPARE(recordOf(magnetic, 4), QString());
+    }
+
     void defaultReportsARefusedDelete()
     {
         addRecord(m_profile, 4, KeyOperate_Multimedia, "1", "2");
