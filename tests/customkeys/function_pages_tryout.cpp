@@ -21,6 +21,7 @@
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "widgets/ArrowWidget.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ int g_shot = 0;
 void shot(const QString& what)
 {
     QTest::qWait(400);
-    // The firmware offer of a simulated wireless keyboard may pop up meanwhile.
+    // The firmware offer (not the hover tips, also dialogs) of a simulated wireless keyboard may pop up
+    // meanwhile.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QDialog*>(w) && w->isVisible()) w->close();
+        if (qobject_cast<QDialog*>(w) && !qobject_cast<ArrowWidget*>(w) && w->isVisible()) w->close();
     QTest::qWait(100);
     const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 860);
     screen.save(
@@ -63,7 +65,7 @@ T* named(QWidget* root, const char* name)
 void hover(QWidget* w)
 {
     if (!w) return;
-    QCursor::setPos(w->mapToGlobal(QPoint(2, 2)));
+    QCursor::setPos(w->mapToGlobal(QPoint(-40, w->height() + 40)));  // off the cap first
     QTest::qWait(100);
     QCursor::setPos(w->mapToGlobal(w->rect().center()));
     QTest::qWait(800);
