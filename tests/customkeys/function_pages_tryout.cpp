@@ -4,6 +4,7 @@
 // Steps: QK108: key A -> Multimedia -> Search, hover A, Default -> OK, Keyboard Light, Atmosphere Light
 // when shown, Key Config, Mouse, Shortcuts, Disable; QM84: Key Config, Senior Keys with seeded entries.
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
@@ -158,5 +159,15 @@ int main(int argc, char** argv)
     shot("QM84_key_config");
     click(named<QToolButton>(page, "toolButton_SeniorKeys"));
     shot("QM84_senior_keys");
+    auto* box = named<QComboBox>(page, "comboBox_SeniorKeys");
+    click(box);
+    shot("QM84_senior_keys_list");
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+    shot("QM84_senior_keys_chosen");
+    keyOperateInfo info{};
+    CQuorinXML_SelectProFileKeyOperateInfo(DDataManager::instance()->getProfileXmlPath().constData(), "1",
+                                           "4", &info);
+    std::printf("   key A: type %s value3 %s\n", info.operateType, info.value3);
     return 0;
 }
