@@ -18,6 +18,7 @@
 #include "app/WindowsHookInterface.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
+#include "profileFixture.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
@@ -59,15 +60,6 @@ public:
     using keyFunctionPage::saveKeyRecord;
 };
 
-QByteArray newProfileFile(const QTemporaryDir& dir, const char* name)
-{
-    const QByteArray path = QFile::encodeName(dir.filePath(name));
-    QFile::remove(QFile::decodeName(path));
-    CQuorinXML_CreateXMLFile(path.constData());
-    CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile1", 0);
-    return path;
-}
-
 void addRecord(const QByteArray& path, int keyCode, int type, const char* value3 = "1")
 {
     CQuorinXML_AddProFileMacroWithKeyInfoItem(path.constData(), "1", decText(keyCode).constData(), "K",
@@ -99,6 +91,17 @@ bool capShows(keyboardButCustom* cap, const QColor& c)
                 return true;
         }
     return false;
+}
+
+// The host's key caption; the Disable and Default pages carry a label of the same name.
+QLabel* keyCaption(QWidget* host)
+{
+    for (QLabel* label : host->findChildren<QLabel*>("label_KeyChar")) {
+        QWidget* w = label;
+        while (w && w != host && !qobject_cast<keyFunctionPage*>(w)) w = w->parentWidget();
+        if (w == host) return label;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -185,7 +188,7 @@ private slots:
         QSignalSpy into(m_page, &DCustomKeysPage::sigAutoIntoCustomKeysPage);
         click(4, "A");
         QCOMPARE(into.count(), 1);
-        QCOMPARE(child<QLabel>("label_KeyChar")->text(), QString("A"));
+        QCOMPARE(keyCaption(m_page)->text(), QString("A"));
         QCOMPARE(shown(), m_page->functionPage(page < 0 ? int(FunctionPage_Mouse) : page));
         if (type == KeyOperate_Remap) {
             // The Remap page loaded the record: its target is named.
@@ -238,7 +241,7 @@ private slots:
         click(4, "A");
 
         m_page->enterCustomKeysPage(1);
-        QCOMPARE(child<QLabel>("label_KeyChar")->text(), QString("NULL"));
+        QCOMPARE(keyCaption(m_page)->text(), QString("NULL"));
         QCOMPARE(m_data->getCurrentKeyCode(), -1);
         QCOMPARE(shown(), m_page->functionPage(FunctionPage_Default));
         QVERIFY(child<QPushButton>("pushButton_FnLayer")->isChecked());
@@ -571,10 +574,10 @@ private slots:
 
         // Bringing the tab to front again forgets the key.
         m_data->setCurrentKey(4, "A");
-        QCOMPARE(page->findChild<QLabel*>("label_KeyChar")->text(), QString("A"));
+        QCOMPARE(keyCaption(page)->text(), QString("A"));
         device.findChild<QToolButton*>("toolButton_LightConfig")->click();
         device.findChild<QToolButton*>("toolButton_CustomKey")->click();
-        QCOMPARE(page->findChild<QLabel*>("label_KeyChar")->text(), QString("NULL"));
+        QCOMPARE(keyCaption(page)->text(), QString("NULL"));
         QCOMPARE(m_data->getCurrentKeyCode(), -1);
     }
 };

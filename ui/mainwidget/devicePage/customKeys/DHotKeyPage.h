@@ -1,10 +1,9 @@
-// The key-function page that gives the key a system shortcut. Placeholder on the key-function page protocol
-// (keyFunctionPage.h) until its controls are built.
+// The key-function page that gives the key a system shortcut (operate type 9, value3 the shortcut code).
 #pragma once
 
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/customKeys/radioFunctionPage.h"
 
-class DHotKeyPage : public keyFunctionPage {
+class DHotKeyPage : public radioFunctionPage {
     Q_OBJECT
 
 public:

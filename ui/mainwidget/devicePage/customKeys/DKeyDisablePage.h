@@ -1,15 +1,15 @@
-// The key-function page that disables the key. Placeholder on the key-function page protocol
-// (keyFunctionPage.h) until its controls are built.
+// The key-function page that switches the key off (operate type 5, value3 "-1"). OK stores it, Cancel
+// hands back to the host (sigClickedCancel). The key's current record is not shown.
 #pragma once
 
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/customKeys/keyConfirmPage.h"
 
-class DKeyDisablePage : public keyFunctionPage {
+class DKeyDisablePage : public keyConfirmPage {
     Q_OBJECT
 
 public:
     explicit DKeyDisablePage(QWidget* parent = nullptr);
 
-signals:
-    void sigClickedCancel();
+protected:
+    void onConfirmed() override;
 };

@@ -1,10 +1,9 @@
-// The key-function page that controls the key backlight. Placeholder on the key-function page protocol
-// (keyFunctionPage.h) until its controls are built.
+// The key-function page that makes the key a control key of the key backlight (operate types 20 to 27).
 #pragma once
 
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/customKeys/radioFunctionPage.h"
 
-class DKeyboardLightCustomEventPage : public keyFunctionPage {
+class DKeyboardLightCustomEventPage : public radioFunctionPage {
     Q_OBJECT
 
 public:

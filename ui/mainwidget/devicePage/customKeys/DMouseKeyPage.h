@@ -1,10 +1,9 @@
-// The key-function page that gives the key a mouse-button function. Placeholder on the key-function page
-// protocol (keyFunctionPage.h) until its controls are built.
+// The key-function page that gives the key a mouse-button function (operate type 4, value3 the mouse code).
 #pragma once
 
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/customKeys/radioFunctionPage.h"
 
-class DMouseKeyPage : public keyFunctionPage {
+class DMouseKeyPage : public radioFunctionPage {
     Q_OBJECT
 
 public:

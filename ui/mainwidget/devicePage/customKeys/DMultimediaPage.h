@@ -1,10 +1,10 @@
-// The key-function page that gives the key a multimedia function. Placeholder on the key-function page
-// protocol (keyFunctionPage.h) until its controls are built.
+// The key-function page that gives the key a media or launcher function (operate type 3, value3 the media
+// code).
 #pragma once
 
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/customKeys/radioFunctionPage.h"
 
-class DMultimediaPage : public keyFunctionPage {
+class DMultimediaPage : public radioFunctionPage {
     Q_OBJECT
 
 public:

@@ -1,10 +1,16 @@
-// The key-function page that restores the key's default function (deletes its record). Placeholder on the
-// key-function page protocol (keyFunctionPage.h) until its controls are built.
+// The Default key-function page: OK restores the key's default function by deleting its record from the
+// current profile; a macro that no other key of the profile uses loses its binding in the profile first.
+// Also the host's landing page. The press-depth selector (Heavy Press: the magnetic layer's file with
+// profile 1) is built but kept hidden; every load applies Light Press.
 #pragma once
 
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
+#include <QByteArray>
 
-class DResetDefaultPage : public keyFunctionPage {
+#include "ui/mainwidget/devicePage/customKeys/keyConfirmPage.h"
+
+class QButtonGroup;
+
+class DResetDefaultPage : public keyConfirmPage {
     Q_OBJECT
 
 public:
@@ -12,9 +18,18 @@ public:
 
     // No key selected: key code -1 and the caption "NULL".
     void clearCurrentKey();
-    // The page has no press-depth selector in use: it stays hidden and off.
+    // Hides the selector, whatever it is given.
     void setPressDepthSelectorVisible(bool visible);
 
-signals:
-    void sigClickedCancel();
+    // 0 Light Press: the current profile of the current layer's file; otherwise Heavy Press.
+    void onCurIndexChanged_ModeSel(int selIndex);
+
+protected:
+    void resetControls() override;
+    void onConfirmed() override;
+
+private:
+    QButtonGroup* m_pressDepthGroup;
+    int m_restoreProfileIndex = 1;
+    QByteArray m_restorePath;
 };

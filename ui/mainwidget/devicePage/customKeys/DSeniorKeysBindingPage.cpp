@@ -1,9 +1,92 @@
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 
+#include <QAbstractItemView>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include <cstring>
+#include <vector>
+
+#include "app/DDataManager.h"
+#include "app/themeColorInfo.h"
+#include "devicelib/sdk_api.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
+#include "ui_DSeniorKeysBindingPage.h"
 
 DSeniorKeysBindingPage::DSeniorKeysBindingPage(QWidget* parent)
-    : keyFunctionPage(KeyOperate_SeniorKey, KeyOperate_SeniorKey, parent)
+    : keyFunctionPage(KeyOperate_SeniorKey, KeyOperate_SeniorKey, parent), ui(new Ui::DSeniorKeysBindingPage)
 {
-    showPlaceholder(QT_TR_NOOP("Senior Keys"));
+    ui->setupUi(this);
+    // A styled delegate, so that the sheet's item rules (height, indent, colours) reach the open list.
+    ui->comboBox_SeniorKeys->setItemDelegate(new QStyledItemDelegate(ui->comboBox_SeniorKeys));
+    retranslatePage();
+    connect(ui->comboBox_SeniorKeys, QOverload<int>::of(&QComboBox::activated), this,
+            &DSeniorKeysBindingPage::onComboxActivated);
+}
+
+DSeniorKeysBindingPage::~DSeniorKeysBindingPage()
+{
+    delete ui;
+}
+
+void DSeniorKeysBindingPage::retranslatePage()
+{
+    ui->label_2->setText(tr("Senior Keys"));
+}
+
+void DSeniorKeysBindingPage::applyThemeStyle()
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    ui->label_2->setStyleSheet(QString("QLabel#label_2{ color: rgb(%1); font: 75 12pt \"%2\"; }")
+                                   .arg(theme.TextDefaultColor, theme.TextFont));
+    ui->comboBox_SeniorKeys->setStyleSheet(keyFunctionStyle::comboBox(theme));
+    // The open list in the page's colours too: the view takes its own sheet.
+    ui->comboBox_SeniorKeys->view()->setStyleSheet(
+        QString("QAbstractItemView{ background-color: rgb(%1); border: 1px solid rgb(%3); outline: 0px; }"
+                "QAbstractItemView::item{ height: 40px; padding-left: 10px; color: rgb(%2); }"
+                "QAbstractItemView::item:selected{ background-color: rgb(%1); color: rgb(%4); }")
+            .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceBorderColor,
+                 theme.TextCheckedColor));
+}
+
+void DSeniorKeysBindingPage::resetControls()
+{
+    m_seniorKeyXmlPath = DDataManager::instance()->getSeniorKeyXmlPath();
+    m_seniorKeys.clear();
+    QSignalBlocker block(ui->comboBox_SeniorKeys);
+    ui->comboBox_SeniorKeys->clear();
+    std::vector<seniorKeyInfoStu> list;
+    if (CQuorinXML_SeniorKey_SelectAllInfoItem(m_seniorKeyXmlPath.constData(), &list))
+        for (const seniorKeyInfoStu& record : list)
+            m_seniorKeys[record.index] = record;  // a later one replaces
+    for (const auto& entry : m_seniorKeys) {
+        const seniorKeyInfoStu& record = entry.second;
+        ui->comboBox_SeniorKeys->addItem(
+            QString::fromUtf8(record.name, int(strnlen(record.name, sizeof record.name))),
+            QString::number(record.index));
+    }
+    ui->comboBox_SeniorKeys->setCurrentIndex(ui->comboBox_SeniorKeys->count() ? 0 : -1);
+}
+
+void DSeniorKeysBindingPage::showRecord(const keyOperateInfo& info)
+{
+    // By the index, not the name: two senior keys may share a name.
+    const int found = ui->comboBox_SeniorKeys->findData(QString::number(readInt(info.value3)));
+    if (found < 0) return;
+    QSignalBlocker block(ui->comboBox_SeniorKeys);
+    ui->comboBox_SeniorKeys->setCurrentIndex(found);
+}
+
+void DSeniorKeysBindingPage::onComboxActivated(int index)
+{
+    Q_UNUSED(index);
+    if (ui->comboBox_SeniorKeys->currentIndex() < 0) return;
+    m_seniorKeyIndex = ui->comboBox_SeniorKeys->currentData().toString().toInt();
+    saveCurrentKeyInfo();
+}
+
+void DSeniorKeysBindingPage::saveCurrentKeyInfo()
+{
+    saveKeyRecord(KeyOperate_SeniorKey, "1", "1", decText(m_seniorKeyIndex));
 }

@@ -1,10 +1,9 @@
-// The key-function page that controls the side light. Placeholder on the key-function page protocol
-// (keyFunctionPage.h) until its controls are built.
+// The key-function page that makes the key a control key of the side light (operate types 30 to 34).
 #pragma once
 
-#include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/customKeys/radioFunctionPage.h"
 
-class DSideLightCustomEventPage : public keyFunctionPage {
+class DSideLightCustomEventPage : public radioFunctionPage {
     Q_OBJECT
 
 public:
