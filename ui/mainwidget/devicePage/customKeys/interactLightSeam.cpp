@@ -1,10 +1,9 @@
 #include "ui/mainwidget/devicePage/customKeys/interactLightSeam.h"
 
-// The device library of this build has no interactive-light renderer of its own yet: the position
-// reaches the light engine only through the page's sigInteractLightsPointXY. When the library's
-// CQuorinHid_keyClickedSendXY exists, this forwards to it.
+#include "devicelib/sdk_api.h"
+
+// The device library's interactive effects (ripple and the like) start from the pressed key.
 void sendInteractiveKeyPosition(int row, int column)
 {
-    (void)row;
-    (void)column;
+    CQuorinHid_keyClickedSendXY(row, column);
 }
