@@ -25,28 +25,13 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DToolTipExplain.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
 const char kDefaultConfigPath[] = ":/images/configDir/QuorinDefaultConfig.ini";
 // The maker's address, used when the default configuration names none.
 const char kDefaultCompanyLink[] = "https://www.example.com";
-
-// A theme colour text "r,g,b[,a]" as a colour with the given alpha; a missing or broken
-// component reads as 0.
-QColor themeColor(const QString& text, int alpha)
-{
-    const QStringList parts = text.split(',');
-    auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(part(0), part(1), part(2), alpha);
-}
-
-// A theme colour text as a style-sheet colour: rgba() when it carries an alpha, rgb() otherwise
-// (rgba() with three components is rejected by the style-sheet parser).
-QString cssColor(const QString& text)
-{
-    return QString(text.count(',') == 3 ? "rgba(%1)" : "rgb(%1)").arg(text);
-}
 
 }  // namespace
 
@@ -233,8 +218,8 @@ void DDevicePage::applyThemeStyle()
 
     buildCompanyLink(theme.TextCheckedColor);
 
-    m_notice->setBackgroundColor(themeColor(theme.AllBgColor, 200));
-    m_notice->setTextColor(themeColor(theme.TextCheckedColor, 255));
+    m_notice->setBackgroundColor(themeStyle::color(theme.AllBgColor, 200));
+    m_notice->setTextColor(themeStyle::color(theme.TextCheckedColor, 255));
     QFont noticeFont(theme.TextFont);
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
@@ -259,8 +244,8 @@ void DDevicePage::applyThemeStyle()
                         "subcontrol-origin: margin;}"
                         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1); "
                         "border-radius: 3px;}")
-                        .arg(theme.AllScrollBgColor, cssColor(theme.AllScrollBarColorDef),
-                             cssColor(theme.AllScrollBarColorHover));
+                        .arg(theme.AllScrollBgColor, themeStyle::css(theme.AllScrollBarColorDef),
+                             themeStyle::css(theme.AllScrollBarColorHover));
 
     ui->frame_Right->setStyleSheet(
         QString("QFrame#frame_Right{ background-color: rgb(%1); }").arg(theme.DeviceRightBgColor));

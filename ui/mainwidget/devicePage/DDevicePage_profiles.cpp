@@ -30,6 +30,7 @@
 #include "ui_DDevicePage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -77,13 +78,6 @@ QList<int> boundKeyCodes(const QByteArray& path, int profileIndex)
     CQuorinXML_ProFileKeyInfoSelectAll(path.constData(), decimal(profileIndex).constData(), &bindings);
     for (const keyBindingInfo& b : bindings) codes << fieldText(b.keyCode).toInt();
     return codes;
-}
-
-QColor tripleColor(const QString& text)
-{
-    const QStringList parts = text.split(',');
-    auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(part(0), part(1), part(2));
 }
 
 }  // namespace
@@ -254,7 +248,8 @@ void DDevicePage::refreshProfileList()
         if (!currentName.isEmpty()) ui->comboBox_profileList->setCurrentText(currentName);
     }
 
-    const QColor mark = tripleColor(DDataManager::instance()->getThemeColorInfo().TextCheckedColor);
+    const QColor mark =
+        themeStyle::color(DDataManager::instance()->getThemeColorInfo().TextCheckedColor, 255);
     const QList<int> bound = boundKeyCodes(m_profileXmlPath, m_currentProfileIndex);
     const QMap<int, keyboardButCustom*> caps = DDataManager::instance()->getKeyButtonMap();
     for (keyboardButCustom* cap : caps) {
