@@ -15,6 +15,7 @@
 #include "app/themeConfig.h"
 #include "devicelib/store_check.h"
 #include "platform/dataDirectory.h"
+#include "platform/privateFiles.h"
 
 namespace {
 const char* const kUserSettingsFile = "/QuorinConfig.ini";
@@ -52,7 +53,10 @@ void DDataManager::initSettings()
     const QString settingsPath = m_userConfigDir + QLatin1String(kUserSettingsFile);
     if (damagedFiles::settingsUnreadable(settingsPath)) {
         const QString kept = damagedFiles::keepAside(settingsPath);
-        if (!kept.isEmpty()) m_damagedFileNotices << kept;
+        if (!kept.isEmpty())
+            m_damagedFileNotices << kept;
+        else
+            noteDamagedFileLeft(settingsPath);
     }
 
     QSettings user(settingsPath, QSettings::IniFormat);
@@ -106,6 +110,11 @@ void DDataManager::initSettings()
         defaults.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
 
     m_deviceListCtrlFlag = true;
+
+    // Macros hold recorded keystrokes and text keys typed text: the whole data folder is closed to
+    // other users, files an older version made included.
+    user.sync();
+    privateFiles::tightenTree(m_dataLocation);
 }
 
 void DDataManager::printStartBanner()
@@ -117,10 +126,22 @@ bool DDataManager::keepAsideIfDamaged(const QByteArray& path, bool seniorFile)
 {
     if (devicelib::storeFileState(path.constData(), seniorFile) != devicelib::StoreFileState::Damaged)
         return false;
-    const QString kept = damagedFiles::keepAside(QFile::decodeName(path));
-    if (kept.isEmpty()) return false;
+    const QString file = QFile::decodeName(path);
+    const QString kept = damagedFiles::keepAside(file);
+    if (kept.isEmpty()) {
+        if (noteDamagedFileLeft(file)) emit sigDamagedFileKeptAside(file);
+        return false;
+    }
     m_damagedFileNotices << kept;
     emit sigDamagedFileKeptAside(kept);
+    return true;
+}
+
+bool DDataManager::noteDamagedFileLeft(const QString& path)
+{
+    if (m_damagedFilesLeftSeen.contains(path)) return false;
+    m_damagedFilesLeftSeen << path;
+    m_damagedFilesLeft << path;
     return true;
 }
 
@@ -129,6 +150,13 @@ QStringList DDataManager::takeDamagedFileNotices()
     QStringList notices;
     notices.swap(m_damagedFileNotices);
     return notices;
+}
+
+QStringList DDataManager::takeDamagedFilesLeft()
+{
+    QStringList left;
+    left.swap(m_damagedFilesLeft);
+    return left;
 }
 
 // ---- Settings ---------------------------------------------------------------------------------

@@ -161,10 +161,13 @@ public:
 
     // Damaged user files. A store file (macros, advanced keys, a profile layer file) that the
     // store cannot read is moved aside the first time the program needs it, so the store creates
-    // a fresh one instead of refusing every later edit. Returns true when the file was moved.
+    // a fresh one instead of refusing every later edit. Returns true when the file was moved. One
+    // that cannot be moved (a read-only folder) stays as it is and the store writes nothing over it.
     bool keepAsideIfDamaged(const QByteArray& path, bool seniorFile);
     // The copies kept so far that the user has not been told about (then forgotten).
     QStringList takeDamagedFileNotices();
+    // The damaged files that could not be moved aside and that the user has not been told about.
+    QStringList takeDamagedFilesLeft();
 
 signals:
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
@@ -181,19 +184,23 @@ signals:
     void sigTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
     void sigTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
     void sigSeniorKeysListItemHaveChanged();
-    // A damaged user file was kept aside under `keptCopy`.
+    // A damaged user file was kept aside under `keptCopy`, or left where it is (then its path).
     void sigDamagedFileKeptAside(QString keptCopy);
 
 private:
     DDataManager();
     void initSettings();
+    // Remembers a damaged file that stays in place; false when it was noted before.
+    bool noteDamagedFileLeft(const QString& path);
     void registerKeySelectFrame(keySelectFrame* frame, QObject* frameObject);
     static void copyPath(const QByteArray& path, char* out, std::size_t outSize);
 
     // Settings
     QString m_dataLocation;
     QString m_userConfigDir;
-    QStringList m_damagedFileNotices;  // kept copies not yet told to the user
+    QStringList m_damagedFileNotices;    // kept copies not yet told to the user
+    QStringList m_damagedFilesLeft;      // damaged files that could not be moved, not yet told
+    QStringList m_damagedFilesLeftSeen;  // every such file, told once per run
     // Fonts and theme
     bool m_useLocalFont = true;
     QFont m_fontBold;

@@ -123,8 +123,9 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("damage");
         for (const char* which : {"settings", "macros", "senior", "layer"})
-            for (const char* damage : {"empty", "half", "random", "unreadable", "directory"})
-                QTest::newRow(qPrintable(QString("%1/%2").arg(which, damage))) << which << damage;
+            for (const char* damage : {"empty", "half", "random", "unreadable", "directory", "deep"})
+                if (std::strcmp(which, "settings") != 0 || std::strcmp(damage, "deep") != 0)
+                    QTest::newRow(qPrintable(QString("%1/%2").arg(which, damage))) << which << damage;
     }
     void damagedFileIsKeptAndReplaced()
     {
@@ -146,6 +147,13 @@ private slots:
             QRandomGenerator gen(7);
             for (int i = 0; i < 512; ++i) bytes += char(gen.bounded(256));
             if (damage == "unreadable") bytes = validBytes(which, home.path());
+        } else if (damage == "deep") {
+            // Far deeper than any stack allows a recursive walk to go.
+            const int levels = 150000;
+            bytes =
+                QByteArray(which == "senior" ? "<seniorKeyStore version=\"1\">" : "<store version=\"1\">") +
+                QByteArray("<a>").repeated(levels) + QByteArray("</a>").repeated(levels) +
+                QByteArray(which == "senior" ? "</seniorKeyStore>\n" : "</store>\n");
         }
         if (damage == "directory") {
             QVERIFY(QDir().mkpath(target + "/inside"));
@@ -207,6 +215,49 @@ private slots:
         QVERIFY(child.waitForFinished(60000));
         QVERIFY2(child.readAllStandardOutput().contains("notices=0\n"), "a notice for a readable file");
         QCOMPARE(QDir(userConfig).entryList({"*.damaged-*"}).size(), 0);
+    }
+
+    // In a folder that cannot be written the damaged file stays as it is, nothing is written over
+    // it, and the user gets the same notice.
+    void damagedFileInReadOnlyFolderIsTold()
+    {
+        QTemporaryDir home;
+        const QString userConfig = dataLocation(home.path());
+        QVERIFY(QDir().mkpath(userConfig));
+        const QString target = userConfig + "/appMacro.xml";
+        const QByteArray bytes = validBytes("macros", home.path()).left(40);
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        QVERIFY(QFile::setPermissions(userConfig, QFile::ReadOwner | QFile::ExeOwner));
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("HOME", home.path());
+        env.remove("XDG_RUNTIME_DIR");
+        child.setProcessEnvironment(env);
+        const QStringList args = {QCoreApplication::applicationFilePath(), kChildFlag, "macros"};
+        if (geteuid() == 0) {
+            // Folder permissions do not bind root: the child runs as another user owning the home.
+            QVERIFY(QProcess::execute("chown", {"-R", "65534:65534", home.path()}) == 0);
+            child.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + args);
+        } else {
+            child.start(args.first(), args.mid(1));
+        }
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+        QVERIFY2(out.contains("notices=1\n"), out.constData());
+        QVERIFY2(out.contains("saved=0\n"), out.constData());
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+        QCOMPARE(QDir(userConfig).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"appMacro.xml"});
+        QFile::setPermissions(userConfig, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     // The temporary names our atomic saves use, beside our own files only, are removed at start.

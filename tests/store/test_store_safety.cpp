@@ -67,6 +67,12 @@ void expectNothingWritten(const QByteArray& path, const QByteArray& goodSource)
     QVERIFY(!CQuorinXML_SeniorKey_AddInfoItem(p, 1, r));
 }
 
+unsigned modeOf(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+}
+
 QStringList dirEntries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -88,6 +94,7 @@ private slots:
     void illegalCharactersStillSave();
     void unknownContentKept();
     void concurrentCalls();
+    void fileModes();
 };
 
 void TestStoreSafety::damagedFiles_data()
@@ -116,6 +123,14 @@ void TestStoreSafety::damagedFiles_data()
                "<profile index=\"1\" name=\"&b;\"/></store>\n")
         << false;
     QTest::newRow("a directory at the path") << QByteArray() << true;
+    const int levels = 150000;  // far beyond what a recursive walk survives
+    QTest::newRow("elements nested 150000 deep")
+        << QByteArray(
+               "<?xml version=\"1.0\"?>\n<store version=\"1\" currentProfile=\"1\">"
+               "<profile index=\"1\" name=\"x\">") +
+               QByteArray("<keys>").repeated(levels) + QByteArray("</keys>").repeated(levels) +
+               QByteArray("</profile></store>\n")
+        << false;
 }
 
 void TestStoreSafety::damagedFiles()
@@ -354,6 +369,24 @@ void TestStoreSafety::concurrentCalls()
     std::vector<keyBindingInfo> all;
     QVERIFY(CQuorinXML_ProFileKeyInfoSelectAll(p.constData(), "1", &all));
     QCOMPARE(int(all.size()), 100);
+}
+
+// Recorded keystrokes and typed texts stay the user's: new files and folders are closed to others,
+// and a save keeps the mode the file had.
+void TestStoreSafety::fileModes()
+{
+    StoreDir d;
+    const QByteArray nested = d.path("model/serial/appProfile_FN.xml");
+    QVERIFY(CQuorinXML_CreateXMLFile(nested.constData()));
+    QCOMPARE(modeOf(nested), 0600u);
+    QCOMPARE(modeOf(d.path("model/serial")), 0700u);
+    QCOMPARE(modeOf(d.path("model")), 0700u);
+
+    const QByteArray shared = newProfileFile(d);
+    QVERIFY(::chmod(shared.constData(), 0640) == 0);
+    QVERIFY(CQuorinXML_ModifyProfileNodeInfo(shared.constData(), "1", "renamed"));
+    QVERIFY(fileBytes(shared).contains("renamed"));
+    QCOMPARE(modeOf(shared), 0640u);
 }
 
 QTEST_GUILESS_MAIN(TestStoreSafety)

@@ -16,11 +16,19 @@ void DMainWidget::watchDamagedFiles()
 void DMainWidget::showDamagedFileNotice()
 {
     const QStringList kept = DDataManager::instance()->takeDamagedFileNotices();
-    if (kept.isEmpty()) return;
-    QString text =
-        tr("These files could not be read. They were kept as they were, under new names, "
-           "and the program started afresh without them:");
-    for (const QString& path : kept) text += "\n" + path;
+    const QStringList left = DDataManager::instance()->takeDamagedFilesLeft();
+    if (kept.isEmpty() && left.isEmpty()) return;
+    QStringList parts;
+    if (!kept.isEmpty())
+        parts << tr("These files could not be read. They were kept as they were, under new names, "
+                    "and the program started afresh without them:") +
+                     "\n" + kept.join('\n');
+    if (!left.isEmpty())
+        parts << tr("These files could not be read, nor moved aside, as their folder cannot be "
+                    "written. They were left as they are; nothing is saved over them, so changes "
+                    "to what they hold are not kept:") +
+                     "\n" + left.join('\n');
+    const QString text = parts.join("\n\n");
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Damaged file"), text, QMessageBox::Ok, this);
     box->setObjectName("damagedFileNotice");
     box->setAttribute(Qt::WA_DeleteOnClose);

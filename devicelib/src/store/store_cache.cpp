@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <unordered_map>
 
 #include "store_xml.h"
@@ -180,11 +181,15 @@ Entry* lookup(const QString& path, Load* status)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes)
 {
+    const bool existed = QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
         return false;
     }
+    // Recorded keystrokes and typed texts: a new file is the user's alone. An existing file keeps
+    // its mode (the save file takes it over).
+    if (!existed) file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // QSaveFile::commit() still renames after a flush that wrote only part of the data (a
     // full disk, a file-size limit), so flush here and check that everything reached the file.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError ||
@@ -292,9 +297,26 @@ bool commit(const QString& path)
     return writeEntry(path, std::move(e));
 }
 
+namespace {
+
+// Makes the missing folders of `dir`, closed to other users like the files in them.
+bool makeFolders(const QString& dir)
+{
+    QStringList missing;
+    for (QString d = QDir::cleanPath(dir); !QFileInfo(d).isDir(); d = QFileInfo(d).path()) {
+        if (missing.contains(d)) return false;  // reached the root without finding a folder
+        missing.prepend(d);
+    }
+    for (const QString& d : qAsConst(missing))
+        if (::mkdir(QFile::encodeName(d).constData(), 0700) != 0 && errno != EEXIST) return false;
+    return true;
+}
+
+}  // namespace
+
 bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    if (!makeFolders(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.store = std::move(doc);
     return batching(path) ? keepPending(path, std::move(e)) : writeEntry(path, std::move(e));
@@ -302,7 +324,7 @@ bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc)
 
 bool createSeniorFile(const QString& path, std::unique_ptr<SeniorDoc> doc)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    if (!makeFolders(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.senior = std::move(doc);
     return batching(path) ? keepPending(path, std::move(e)) : writeEntry(path, std::move(e));

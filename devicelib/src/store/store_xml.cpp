@@ -493,6 +493,15 @@ bool parseTree(const QByteArray& data, XmlNode* root, QString* error)
     while (!r.atEnd()) {
         switch (r.readNext()) {
             case QXmlStreamReader::StartElement: {
+                // The node tree is copied, written and freed recursively: a file may not decide
+                // how deep that goes.
+                if (stack.size() >= kMaxDepth) {
+                    if (error)
+                        *error = QStringLiteral("line %1: elements nested deeper than %2 levels")
+                                     .arg(r.lineNumber())
+                                     .arg(kMaxDepth);
+                    return false;
+                }
                 XmlNode* node = nullptr;
                 if (stack.empty()) {
                     node = root;

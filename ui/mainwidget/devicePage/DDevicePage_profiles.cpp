@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include "ui/logging.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <vector>
 
@@ -149,9 +151,10 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
 
     DDataManager* data = DDataManager::instance();
     const QString modelDir = data->getUserConfigDir() + "/" + QString::fromLatin1(fieldText(record.hidName));
-    QDir().mkdir(modelDir);
+    // Closed to other users, as the whole data folder.
+    ::mkdir(QFile::encodeName(modelDir).constData(), 0700);
     m_keyboardProfileDir = modelDir + "/" + profileFileNames::keyboardFolderName(m_currentSN);
-    QDir().mkdir(m_keyboardProfileDir);
+    ::mkdir(QFile::encodeName(m_keyboardProfileDir).constData(), 0700);
 
     const int layers = data->isMagneticKeyboard() ? 3 : 2;
     for (int layer = 0; layer < layers; ++layer) {
