@@ -23,6 +23,7 @@
 #include "app/DDataManager.h"
 #include "app/DLoginWidget.h"
 #include "app/QtLinguist.h"
+#include "platform/privateFiles.h"
 #include "platform/systemServices.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/settings/DSettingsDia.h"
@@ -41,13 +42,11 @@ QString userSettingsPath(const QString& userConfigDir)
     return userConfigDir + "/QuorinConfig.ini";
 }
 
-// In the shared temporary directory the names carry the user id; the runtime directory is the
-// user's own.
+// Empty when there is no folder of this user's own to hold the name.
 QString instancePath(const QString& name)
 {
     const QString dir = DAppllication::instanceDirectory();
-    if (dir == QDir::tempPath()) return dir + "/" + name + "-" + QString::number(::getuid());
-    return dir + "/" + name;
+    return dir.isEmpty() ? QString() : dir + "/" + name;
 }
 
 }  // namespace
@@ -62,11 +61,13 @@ DInstanceSegment::~DInstanceSegment() = default;  // detaching removes the segme
 
 bool DInstanceSegment::create()
 {
+    if (m_key.isEmpty()) return true;  // no private folder: this process runs on its own
     return m_memory->create(1, QSharedMemory::ReadWrite);
 }
 
 bool DInstanceSegment::reclaim()
 {
+    if (m_key.isEmpty()) return true;
     {
         QSharedMemory stale;
         stale.setNativeKey(m_key);
@@ -153,7 +154,16 @@ QString DAppllication::instanceDirectory()
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (!runtime.isEmpty()) return runtime;
     }
-    return QDir::tempPath();
+    // The shared temporary folder is open to every user: the names go into a folder of this
+    // user's own, never beside names another user could have made first.
+    static const QString fallback = [] {
+        const QString dir = privateFiles::runtimeFallback(QDir::tempPath(), ::getuid());
+        if (dir.isEmpty())
+            qWarning().noquote() << "no private folder for the single-instance names under"
+                                 << QDir::tempPath() << "- running without the single-instance server";
+        return dir;
+    }();
+    return fallback;
 }
 
 QString DAppllication::instanceSegmentKey(const QString& id)
@@ -192,6 +202,7 @@ void DAppllication::checkRunningInstance()
     m_localServer = nullptr;
     m_activationWidget = nullptr;
     m_serverName = localServerName(QFileInfo(applicationFilePath()).fileName());
+    if (m_serverName.isEmpty()) return;  // no private folder for the names: runs on its own
 
     if (sendToRunningInstance(kConnectWaitMs)) {
         m_isRunning = true;

@@ -73,7 +73,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The directory of this user's segment key file and local socket.
+    // The directory of this user's segment key file and local socket: the runtime directory, or
+    // without one a private folder under the temporary directory. Empty when no such folder can be
+    // had; the program then runs without the single-instance server.
     static QString instanceDirectory();
     // The segment's key file for the identifier, and the local socket for the program file name.
     static QString instanceSegmentKey(const QString& id);

@@ -147,6 +147,40 @@ private:
     bool m_full = false;
 };
 
+unsigned modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+}
+
+// A socket that listens and only counts who connects.
+class TrapSocket {
+public:
+    explicit TrapSocket(const QString& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        m_listening = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                      ::listen(m_listener, 8) == 0;
+    }
+    ~TrapSocket() { ::close(m_listener); }
+    bool listening() const { return m_listening; }
+    bool connectedTo() const
+    {
+        const int fd = ::accept(m_listener, nullptr, nullptr);
+        if (fd < 0) return false;
+        ::close(fd);
+        return true;
+    }
+
+private:
+    int m_listener = -1;
+    bool m_listening = false;
+};
+
 }  // namespace
 
 class TestStartupInstance : public QObject {
@@ -162,6 +196,8 @@ private slots:
     void liveSilentHolderEndsNextStart();
     void busySocketIsNotRemoved();
     void instancesArePerUser();
+    void foreignFallbackFolder_data();
+    void foreignFallbackFolder();
     void autoStartTable_data();
     void autoStartTable();
 };
@@ -320,19 +356,58 @@ void TestStartupInstance::instancesArePerUser()
     auto second = start(user2.environment());
     QVERIFY(waitForLine(*second, "ready").startsWith("ready"));
 
-    // Without a runtime directory the names sit in the temporary directory and carry the user id.
+    // Without a runtime directory the names sit in a private folder under the temporary directory.
     PrivateHome user3;
     QProcessEnvironment env = user3.environment();
     env.remove("XDG_RUNTIME_DIR");
     auto third = start(env);
     QVERIFY(waitForLine(*third, "ready").startsWith("ready"));
-    const QString uid = QString::number(::getuid());
-    QVERIFY(segmentExists(user3.tmpDir() + "/" + kSegmentName + "-" + uid));
-    QVERIFY(QFile::exists(user3.tmpDir() + "/" + kServerName + "-" + uid));
+    const QString dir = user3.tmpDir() + "/quorin-" + QString::number(::getuid());
+    QCOMPARE(modeOf(dir), 0700u);
+    QVERIFY(segmentExists(dir + "/" + kSegmentName));
+    QVERIFY(QFile::exists(dir + "/" + kServerName));
     QCOMPARE(runToEnd(env).exitCode, 1);
     third.reset();
     QSharedMemory segment;
-    segment.setNativeKey(user3.tmpDir() + "/" + kSegmentName + "-" + uid);
+    segment.setNativeKey(dir + "/" + kSegmentName);
+    if (segment.attach()) segment.detach();
+}
+
+void TestStartupInstance::foreignFallbackFolder_data()
+{
+    QTest::addColumn<bool>("otherOwner");
+    QTest::newRow("owned by another user") << true;
+    QTest::newRow("open to every user") << false;
+}
+
+void TestStartupInstance::foreignFallbackFolder()
+{
+    // Another user made the fallback folder first and listens in it under the program's name: the
+    // program neither talks to that socket nor ends; it takes a folder of its own beside it.
+    QFETCH(bool, otherOwner);
+    if (otherOwner && ::geteuid() != 0) QSKIP("only root can hand a folder to another user");
+    PrivateHome home;
+    QProcessEnvironment env = home.environment();
+    env.remove("XDG_RUNTIME_DIR");
+    const QString uid = QString::number(::getuid());
+    const QString planted = home.tmpDir() + "/quorin-" + uid;
+    QVERIFY(QDir().mkdir(planted));
+    QVERIFY(::chmod(QFile::encodeName(planted).constData(), otherOwner ? 0700 : 0777) == 0);
+    TrapSocket trap(planted + "/" + kServerName);
+    QVERIFY(trap.listening());
+    if (otherOwner) QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
+
+    auto first = start(with(env, {"PROBE_MINIMIZE", "PROBE_HIDE"}), {"--secret-argument"});
+    QVERIFY(waitForLine(*first, "ready").startsWith("ready"));
+    QVERIFY(!trap.connectedTo());  // nothing of ours went to the other user's socket
+    const QString own = planted + "-2";
+    QCOMPARE(QFileInfo(own).ownerId(), ::getuid());
+    QCOMPARE(modeOf(own), 0700u);
+    // A second start finds the first one in the same folder.
+    QCOMPARE(runToEnd(env).exitCode, 1);
+    first.reset();
+    QSharedMemory segment;
+    segment.setNativeKey(own + "/" + kSegmentName);
     if (segment.attach()) segment.detach();
 }
 
