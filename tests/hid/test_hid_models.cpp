@@ -203,6 +203,19 @@ void TestHidModels::parseErrors()
     QVERIFY(r.writeMode == WriteMode::PrefixZero);
     QVERIFY(r.readMode == ReadMode::Shift);
     QVERIFY(t.match(0x1234, 0x1234, 3, 0x0c, nullptr, nullptr));
+
+    // Numbers beyond an int are not read (converting them overflowed): the field keeps its default.
+    QVERIFY(ModelTable::parse(R"({"models": [{"model": "X2", "layoutCode": 1e300, "sideColours": -9e18,
+        "hidDeviceType": "0x7fffffffffffffff", "reportId": "99999999999", "sim": {"speedMax": 2147483648,
+        "keyboardModes": [1, 1e40, 3]}}]})",
+                              &t, &error));
+    const ModelRow& huge = t.rows().front();
+    QCOMPARE(huge.info.layoutCode, 0);
+    QCOMPARE(huge.info.sideColours, 33);
+    QCOMPARE(huge.info.hidDeviceType, 2);
+    QCOMPARE(huge.reportId, uint8_t(1));
+    QCOMPARE(huge.sim.speedMax, 4);
+    QCOMPARE(huge.sim.keyboardModes, (std::vector<int>{1, 3}));
 }
 
 void TestHidModels::udevRuleListsEveryConfigurationInterface()

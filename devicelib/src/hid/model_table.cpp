@@ -6,24 +6,29 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <climits>
 #include <cstdio>
 
 namespace devicelib {
 
 namespace {
 
-// Numbers are written either as JSON numbers or as texts ("0x3e5a", "108").
+// Numbers are written either as JSON numbers or as texts ("0x3e5a", "108"). Every field is an
+// int at most: anything outside that range (or not a number at all) is not read.
 bool readNumber(const QJsonValue& v, long* out)
 {
     if (v.isDouble()) {
-        *out = static_cast<long>(v.toDouble());
+        const double d = v.toDouble();
+        if (!(d >= double(INT_MIN) && d <= double(INT_MAX))) return false;  // NaN fails too
+        *out = static_cast<long>(d);
         return true;
     }
     if (v.isString()) {
         bool ok = false;
         const long n = v.toString().toLong(&ok, 0);
-        if (ok) *out = n;
-        return ok;
+        if (!ok || n < INT_MIN || n > INT_MAX) return false;
+        *out = n;
+        return true;
     }
     return false;
 }
