@@ -61,6 +61,8 @@ private slots:
     void fileLayout();
     void exportImport_data();
     void exportImport();
+    void importCleansName_data();
+    void importCleansName();
     void exportRefusesForeignTarget();
     void keyRecords_data();
     void keyRecords();
@@ -256,6 +258,42 @@ void TestStoreProfiles::exportImport()
     QCOMPARE(int(nodes.size()), 1);
     // An absent source profile imports nothing.
     QVERIFY(!CQuorinXML_ProFileImport(target.constData(), exported.constData(), "5"));
+}
+
+void TestStoreProfiles::importCleansName_data()
+{
+    // The name as written in the imported file (XML attribute text), and as listed afterwards.
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QByteArray>("listed");
+    QTest::newRow("plain") << QByteArray("Gaming") << QByteArray("Gaming");
+    QTest::newRow("parent folders") << QByteArray("../../.config/x") << QByteArray(".._.._.config_x");
+    QTest::newRow("backslash") << QByteArray("a\\b") << QByteArray("a_b");
+    QTest::newRow("control characters")
+        << QByteArray("line&#10;break&#9;tab&#13;") << QByteArray("line_break_tab_");
+    QTest::newRow("dot dot") << QByteArray("..") << QByteArray("Profile2");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("Profile2");
+    QTest::newRow("10 KB") << QByteArray(10240, 'n') << QByteArray(250, 'n');
+    // Two-byte characters are cut whole: 125 of them fill 250 bytes.
+    QTest::newRow("long, two-byte characters")
+        << QByteArray("\xc3\xa9").repeated(200) << QByteArray("\xc3\xa9").repeated(125);
+}
+
+void TestStoreProfiles::importCleansName()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, listed);
+    StoreDir d;
+    const QByteArray source = d.path("source.xml");
+    writeBytes(source,
+               "<?xml version=\"1.0\"?>\n<store version=\"1\" currentProfile=\"1\">"
+               "<profile index=\"1\" name=\"" +
+                   given + "\"/></store>\n");
+    const QByteArray target = newProfileFile(d, "target.xml");
+    QVERIFY(CQuorinXML_ProFileImport(target.constData(), source.constData(), "1"));
+    std::vector<macroNodeInfo> nodes;
+    QVERIFY(CQuorinXML_SelectProFileAllNodes(target.constData(), &nodes));
+    QCOMPARE(int(nodes.size()), 2);
+    QCOMPARE(QByteArray(nodes.back().name.c_str()), listed);
 }
 
 void TestStoreProfiles::exportRefusesForeignTarget()

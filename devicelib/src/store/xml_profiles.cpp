@@ -10,7 +10,25 @@ using namespace xmlstore;
 
 namespace {
 constexpr std::size_t kMaxImportTargetProfiles = 10;
+// An exported profile's file is named after the profile, cut to this many bytes.
+constexpr int kImportedNameBytes = 250;
+
+// The name an imported profile is listed under: cleaned as an export cleans its file name
+// (slashes, backslashes and control characters become "_", cut on a character boundary),
+// "Profile<index>" when nothing usable is left.
+QByteArray importedName(const QByteArray& name, int index)
+{
+    QString text = QString::fromUtf8(name);
+    for (QChar& c : text) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f ||
+            c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    QByteArray out = storedText(text, kImportedNameBytes);
+    if (out.isEmpty() || out == "." || out == "..") out = "Profile" + QByteArray::number(index);
+    return out;
 }
+}  // namespace
 
 bool CQuorinXML_CreateXMLFile(const char* path)
 {
@@ -143,6 +161,7 @@ bool CQuorinXML_ProFileImport(const char* path, const char* source, const char* 
         const int last = doc.profiles.empty() ? 0 : doc.profiles.back().index;
         if (last == INT_MAX) return Edit::Refused;
         copy.index = last + 1;
+        copy.name = importedName(copy.name, copy.index);
         doc.profiles.push_back(std::move(copy));
         return Edit::Changed;
     });
