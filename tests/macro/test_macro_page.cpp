@@ -675,6 +675,25 @@ private slots:
                    "\"&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
                    "<P><item mark=\"1\" type=\"key\" codeName=\"&c;\"/></P>")
             << 0 << "";
+        // Events the editor could not have recorded.
+        const auto one = [](const char* delay, const char* type, const char* code, const char* explain) {
+            return QByteArray("<P><macro index=\"1\" name=\"m\"><item mark=\"1\" delay=\"") + delay +
+                   "\" type=\"" + type + "\" keyCode=\"" + code + "\" codeName=\"A\" operateExplain=\"" +
+                   explain + "\"/></macro></P>";
+        };
+        QTest::newRow("delay 99999999") << one("99999999", "key", "4", "down") << 0 << "";
+        QTest::newRow("delay -500") << one("-500", "key", "4", "down") << 0 << "";
+        QTest::newRow("delay abc") << one("abc", "key", "4", "down") << 0 << "";
+        QTest::newRow("key code 70000") << one("5", "key", "70000", "down") << 0 << "";
+        QTest::newRow("button code 600") << one("5", "mouse", "600", "down") << 0 << "";
+        QByteArray many = "<P><macro index=\"1\" name=\"m\">";
+        for (int i = 0; i < 149; ++i)
+            many +=
+                "<item mark=\"1\" delay=\"1\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
+                "operateExplain=\"down\"/>"
+                "<item mark=\"1\" delay=\"1\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
+                "operateExplain=\"up\"/>";
+        QTest::newRow("298 events") << QByteArray(many + "</macro></P>") << 0 << "";
         QTest::newRow("export name with a path") << QByteArray() << 2 << "../../escaped";
         QTest::newRow("export into an unwritable folder") << QByteArray() << 3 << "M";
     }

@@ -239,6 +239,56 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    void onlyRecordableEventsAreTaken_data()
+    {
+        // Each row: one event (delay, type, code, explain) read against a key table of {4, 5}, or
+        // an empty table, and whether the editor could have recorded it.
+        QTest::addColumn<QStringList>("event");
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<bool>("recordable");
+        const auto row = [](const char* name, QStringList e, bool table, bool ok) {
+            QTest::newRow(name) << e << table << ok;
+        };
+        row("key press", {"0", "key", "4", "down"}, true, true);
+        row("longest delay", {"65535", "key", "5", "up"}, true, true);
+        row("delay above the limit", {"65536", "key", "4", "down"}, true, false);
+        row("negative delay", {"-500", "key", "4", "down"}, true, false);
+        row("delay with a sign", {"+5", "key", "4", "down"}, true, false);
+        row("no delay", {"", "key", "4", "down"}, true, false);
+        row("non-numeric delay", {"abc", "key", "4", "down"}, true, false);
+        row("key missing from the table", {"1", "key", "6", "down"}, true, false);
+        row("any byte without a table", {"1", "key", "200", "down"}, false, true);
+        row("oversized key code", {"1", "key", "70000", "down"}, false, false);
+        row("key code 0", {"1", "key", "0", "down"}, false, false);
+        row("left button press", {"1", "mouse", "513", "down"}, true, true);
+        row("centre button release", {"1", "mouse", "520", "up"}, true, true);
+        row("release code for a press", {"1", "mouse", "514", "down"}, true, false);
+        row("unknown button", {"1", "mouse", "600", "down"}, true, false);
+        row("unknown type", {"1", "wheel", "4", "down"}, true, false);
+        row("neither down nor up", {"1", "key", "4", "hold"}, true, false);
+    }
+    void onlyRecordableEventsAreTaken()
+    {
+        QFETCH(QStringList, event);
+        QFETCH(bool, table);
+        const std::vector<macroEventInfo> events = {
+            macroEvents::makeEvent("1", event[0], event[1], event[2], "A", event[3])};
+        QString why;
+        const QSet<int> codes = table ? QSet<int>{4, 5} : QSet<int>{};
+        QTEST(macroExchange::eventsRecordable(events, codes, &why), "recordable");
+        QCOMPARE(why.isEmpty(), macroExchange::eventsRecordable(events, codes));
+    }
+
+    void atMostFortyEvents()
+    {
+        const macroEventInfo press = macroEvents::makeEvent(1, 10, "key", 4, "A", "down");
+        std::vector<macroEventInfo> events(macroExchange::kMaxEvents, press);
+        QVERIFY(macroExchange::eventsRecordable(events, {}));
+        QVERIFY(macroExchange::eventsRecordable({}, {}));
+        events.push_back(press);
+        QVERIFY(!macroExchange::eventsRecordable(events, {}));
+    }
+
     void namesOfFiles_data()
     {
         QTest::addColumn<QString>("input");

@@ -55,6 +55,8 @@ void DMacroPage::on_pushButton_Import_clicked()
     // The whole file is read and checked before the store is touched: a file that cannot be read
     // or is not well-formed leaves no macro behind.
     std::vector<macroEventInfo> events;
+    const QList<int> codes = m_qtKeyMap.values();  // the codes the recorder turns keys into
+    const QSet<int> recordableCodes(codes.begin(), codes.end());
     QFile file(path);
     bool readable = false;
     if (QFileInfo(path).size() > macroExchange::kMaxFileBytes) {
@@ -64,8 +66,11 @@ void DMacroPage::on_pushButton_Import_clicked()
     } else {
         const QByteArray bytes = file.read(macroExchange::kMaxFileBytes + 1);
         QString error;
-        readable =
-            bytes.size() <= macroExchange::kMaxFileBytes && macroExchange::read(bytes, &events, &error);
+        // Only events the editor could have recorded are taken: a hand-made file could carry any
+        // value, and the editor would show and send it.
+        readable = bytes.size() <= macroExchange::kMaxFileBytes &&
+                   macroExchange::read(bytes, &events, &error) &&
+                   macroExchange::eventsRecordable(events, recordableCodes, &error);
         if (!error.isEmpty()) qCDebug(lcUi).noquote() << "error: " + error;
     }
     if (!readable) {

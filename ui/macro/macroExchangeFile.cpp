@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <climits>
 #include <cstdlib>
 
 #include "ui/macro/macroEventBuilder.h"
@@ -55,6 +56,58 @@ bool read(const QByteArray& bytes, std::vector<macroEventInfo>* events, QString*
     }
     if (reader.hasError()) {
         if (error) *error = reader.errorString();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Decimal digits only (no sign, no spaces), within 0..max.
+bool digitsWithin(const QString& text, int max)
+{
+    if (text.isEmpty() || text.size() > 10) return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return text.toLongLong() <= max;
+}
+
+QString eventFault(const macroEventInfo& event, const QSet<int>& keyCodes)
+{
+    const QString type = macroEvents::fieldText(event.type);
+    const QString explain = macroEvents::fieldText(event.operateExplain);
+    const QString code = macroEvents::fieldText(event.keyCode);
+    if (!digitsWithin(macroEvents::fieldText(event.mark), INT_MAX)) return QStringLiteral("mark");
+    if (!digitsWithin(macroEvents::fieldText(event.delay), kMaxDelayMs)) return QStringLiteral("delay");
+    const bool down = explain == QLatin1String("down");
+    if (!down && explain != QLatin1String("up")) return QStringLiteral("neither down nor up");
+    if (!digitsWithin(code, 0xffff)) return QStringLiteral("code");
+    const int number = code.toInt();
+    if (type == QLatin1String("key")) {
+        const bool known = keyCodes.isEmpty() ? number >= 1 && number <= 255 : keyCodes.contains(number);
+        return known ? QString() : QStringLiteral("unknown key code");
+    }
+    if (type == QLatin1String("mouse")) {
+        const int press = down ? number : number - 1;
+        const bool button = press == macroEvents::LeftDown || press == macroEvents::RightDown ||
+                            press == macroEvents::CenterDown;
+        return button ? QString() : QStringLiteral("unknown button code");
+    }
+    return QStringLiteral("type");
+}
+
+}  // namespace
+
+bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>& keyCodes, QString* why)
+{
+    if (events.size() > std::size_t(kMaxEvents)) {
+        if (why) *why = QStringLiteral("%1 events, at most %2").arg(events.size()).arg(kMaxEvents);
+        return false;
+    }
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const QString fault = eventFault(events[i], keyCodes);
+        if (fault.isEmpty()) continue;
+        if (why) *why = QStringLiteral("event %1: %2").arg(i + 1).arg(fault);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -20,6 +21,18 @@ QByteArray write(const QString& index, const QString& name, const std::vector<ma
 // reader's message in *error, when the text is not well-formed XML (an empty text included); the
 // events are then to be discarded.
 bool read(const QByteArray& bytes, std::vector<macroEventInfo>* events, QString* error = nullptr);
+
+// The most events a macro of the editor holds, and the longest delay it records or accepts.
+constexpr int kMaxEvents = 40;
+constexpr int kMaxDelayMs = 65535;
+
+// True when every event is one the editor could have recorded: at most kMaxEvents of them, each a
+// "key" event with a code of `keyCodes` (any code from 1 to 255 while that table is empty) or a
+// "mouse" event of the left, right or centre button (its press code for "down", the release code
+// for "up"), "down" or "up", with a whole number mark and a delay of 0 to kMaxDelayMs written in
+// decimal digits. Otherwise false with the first fault in *why.
+bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>& keyCodes,
+                      QString* why = nullptr);
 
 // The file name an export writes for a macro name: "/" and control characters become "_".
 QString fileBaseName(const QString& macroName);
