@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Fuzzes the parsers: builds the fuzz targets with clang (libFuzzer, ASan, UBSan) into build/fuzz
 # and runs each for a bounded time, starting from its committed seeds (tests/fuzz/seeds, recorded by
-# build/fuzz/fuzz_record_seeds <folder>; the model table's seed is models.json itself) with its
+# build/fuzz/fuzz_record_seeds <folder>; the model table's seed is models.json itself, the key
+# layouts' the layout files, profile import also takes the store file seeds) with its
 # dictionary. New inputs collect in build/fuzz/corpus/<target>, crash inputs in
 # build/fuzz/crashes/<target>. Prints each target's executions per second and coverage.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
-#   targets: codecs link store_xml store_file models (default: all)
+#   targets: codecs link store_xml store_file models macro_file profile_import firmware_image
+#            key_layout (default: all)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(codecs link store_xml store_file models)
+[ "${#targets[@]}" -gt 0 ] ||
+  targets=(codecs link store_xml store_file models macro_file profile_import firmware_image key_layout)
 
 "$here/scripts/setup.sh" --fuzz
 build="${QUORIN_FUZZ_BUILD_DIR:-$here/build/fuzz}"
@@ -20,7 +23,8 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-declare -A dict=([store_xml]=xml [store_file]=xml [models]=json)
+declare -A dict=([store_xml]=xml [store_file]=xml [models]=json [macro_file]=xml [profile_import]=xml
+                 [key_layout]=json)
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$here/scripts/sanitizers/lsan.supp"
@@ -33,6 +37,8 @@ for t in "${targets[@]}"; do
   seeds=()
   [ -d "$here/tests/fuzz/seeds/$t" ] && seeds+=("$here/tests/fuzz/seeds/$t")
   [ "$t" = models ] && cp "$here/devicelib/src/hid/models.json" "$corpus/"  # the real table is the seed
+  [ "$t" = key_layout ] && cp "$here"/resources/images/configDir/KeyInfo_*.config "$corpus/"
+  [ "$t" = profile_import ] && seeds+=("$here/tests/fuzz/seeds/store_file")
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
         -artifact_prefix="$crashes/")
   [ -n "${dict[$t]:-}" ] && args+=(-dict="$here/tests/fuzz/dicts/${dict[$t]}.dict")
