@@ -195,6 +195,7 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
 DMainWidget::~DMainWidget()
 {
     if (g_mainWidget == this) g_mainWidget = nullptr;
+    delete m_trayMenu.data();
 }
 
 QSize DMainWidget::minimumSizeFor(const QSize& availableSize)

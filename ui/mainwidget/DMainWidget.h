@@ -3,6 +3,8 @@
 // library. Created once by the application object and never deleted.
 #pragma once
 
+#include <QPointer>
+
 #include <QByteArray>
 #include <QPoint>
 #include <QRect>
@@ -176,7 +178,9 @@ private:
     bool m_leftButtonPressed = false;
     ResizeRegion m_resizeRegion = NONE;
     QSystemTrayIcon* m_trayIcon = nullptr;
-    QMenu* m_trayMenu = nullptr;
+    // Parented to the desktop so that it takes none of the window's style sheet; deleted with the
+    // window (the pointer empties when the application went first).
+    QPointer<QMenu> m_trayMenu;
     QAction* m_minimizeAction = nullptr;
     QAction* m_maximizeAction = nullptr;
     QAction* m_restoreAction = nullptr;
