@@ -104,20 +104,22 @@ ino_t inodeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
-// A live process's local socket whose connection queue is full: connections to it neither succeed
-// nor are refused, as with an instance too busy to accept.
-class BusySocket {
+// A local socket of another process. Filled, its connection queue is full: connections to it
+// neither succeed nor are refused, as with an instance too busy to accept. Otherwise it only
+// listens, and accepts() tells whether anybody connected.
+class ListeningSocket {
 public:
-    explicit BusySocket(const QString& path)
+    explicit ListeningSocket(const QString& path, bool filled = true)
     {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | (filled ? 0 : SOCK_NONBLOCK), 0);
         if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;
-        if (::listen(m_listener, 0) != 0) return;
-        for (int i = 0; i < 8; ++i) {
+        if (::listen(m_listener, filled ? 0 : 8) != 0) return;
+        m_listening = true;
+        for (int i = 0; filled && i < 8; ++i) {
             const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
             m_clients.push_back(client);
             if (::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
@@ -126,11 +128,12 @@ public:
             }
         }
     }
-    ~BusySocket()
+    ~ListeningSocket()
     {
         for (int fd : m_clients) ::close(fd);
         ::close(m_listener);
     }
+    bool listening() const { return m_listening; }
     bool full() const { return m_full; }
     // Takes one queued connection: the socket still belongs to this process.
     bool accepts() const
@@ -144,6 +147,7 @@ public:
 private:
     int m_listener = -1;
     std::vector<int> m_clients;
+    bool m_listening = false;
     bool m_full = false;
 };
 
@@ -152,34 +156,6 @@ unsigned modeOf(const QString& path)
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
 }
-
-// A socket that listens and only counts who connects.
-class TrapSocket {
-public:
-    explicit TrapSocket(const QString& path)
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray name = QFile::encodeName(path);
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        m_listening = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                      ::listen(m_listener, 8) == 0;
-    }
-    ~TrapSocket() { ::close(m_listener); }
-    bool listening() const { return m_listening; }
-    bool connectedTo() const
-    {
-        const int fd = ::accept(m_listener, nullptr, nullptr);
-        if (fd < 0) return false;
-        ::close(fd);
-        return true;
-    }
-
-private:
-    int m_listener = -1;
-    bool m_listening = false;
-};
 
 }  // namespace
 
@@ -335,7 +311,7 @@ void TestStartupInstance::busySocketIsNotRemoved()
     // not unlink it, even though it cannot listen there itself.
     PrivateHome home;
     const QString socketPath = home.runtimeDir() + "/" + kServerName;
-    BusySocket busy(socketPath);
+    ListeningSocket busy(socketPath);
     QVERIFY(busy.full());
     const ino_t before = inodeOf(socketPath);
     QVERIFY(before != 0);
@@ -393,13 +369,13 @@ void TestStartupInstance::foreignFallbackFolder()
     const QString planted = home.tmpDir() + "/quorin-" + uid;
     QVERIFY(QDir().mkdir(planted));
     QVERIFY(::chmod(QFile::encodeName(planted).constData(), otherOwner ? 0700 : 0777) == 0);
-    TrapSocket trap(planted + "/" + kServerName);
+    ListeningSocket trap(planted + "/" + kServerName, false);
     QVERIFY(trap.listening());
     if (otherOwner) QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
 
     auto first = start(with(env, {"PROBE_MINIMIZE", "PROBE_HIDE"}), {"--secret-argument"});
     QVERIFY(waitForLine(*first, "ready").startsWith("ready"));
-    QVERIFY(!trap.connectedTo());  // nothing of ours went to the other user's socket
+    QVERIFY(!trap.accepts());  // nothing of ours went to the other user's socket
     const QString own = planted + "-2";
     QCOMPARE(QFileInfo(own).ownerId(), ::getuid());
     QCOMPARE(modeOf(own), 0700u);
