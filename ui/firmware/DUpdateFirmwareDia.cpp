@@ -1,5 +1,7 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 
+#include <QCloseEvent>
+
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/firmware/firmwareRules.h"
@@ -169,8 +171,27 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
     m_notice->showNotice(tr("Update failed"), rect().center());
 }
 
+void DUpdateFirmwareDia::reportClosing()
+{
+    if (m_closeReported) return;
+    m_closeReported = true;
+    emit sigUpdateFirmwareWindowClose();
+}
+
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()
 {
-    emit sigUpdateFirmwareWindowClose();
+    reportClosing();
     close();
+}
+
+void DUpdateFirmwareDia::reject()
+{
+    reportClosing();
+    QDialog::reject();
+}
+
+void DUpdateFirmwareDia::closeEvent(QCloseEvent* event)
+{
+    reportClosing();
+    QDialog::closeEvent(event);
 }

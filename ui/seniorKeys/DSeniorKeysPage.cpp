@@ -23,6 +23,7 @@
 #include "ui/seniorKeys/seniorKeyRecord.h"
 #include "ui_DSeniorKeysPage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/dialogOverlay.h"
 #include "widgets/CbNotice.h"
 
 namespace {
@@ -623,18 +624,10 @@ void DSeniorKeysPage::onLickActivited_Stroke04(QString)
 void DSeniorKeysPage::openStrokeConfigView()
 {
     if (!m_currentRow || m_strokeView) return;
-    if (!m_strokeOverlay) {
-        m_strokeOverlay = new QWidget(this, Qt::FramelessWindowHint);
-        m_strokeOverlay->setObjectName("widget");
-        m_strokeOverlay->setStyleSheet(
-            "#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}");
-        m_strokeOverlay->setAttribute(Qt::WA_StyledBackground);
-    }
-    m_strokeOverlay->resize(size());
+    m_strokeView = new DStrokeConfigView(this);
+    m_strokeOverlay = dialogOverlay::dimUnder(this, m_strokeView);
     m_strokeOverlay->show();
     m_strokeOverlay->raise();
-
-    m_strokeView = new DStrokeConfigView(this);
     m_strokeView->setSeniorKeyInfo(m_currentRecord);
     connect(m_strokeView, &DStrokeConfigView::sigTheStrokeConfigViewClose, this,
             &DSeniorKeysPage::onTheStrokeConfigViewClose);

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -110,7 +111,7 @@ private:
     int m_combinationKey = 0;
 
     ArrowWidget* m_explainPopup = nullptr;
-    QWidget* m_strokeOverlay = nullptr;
+    QPointer<QWidget> m_strokeOverlay;
     DStrokeConfigView* m_strokeView = nullptr;
     QButtonGroup* m_typeGroup = nullptr;
     QButtonGroup* m_dksKeyGroup = nullptr;
