@@ -260,7 +260,8 @@ private:
             // Each kind's editor, as the rows of the list bring it up.
             int shown = 0;
             for (DSeniorKeyEventListItem* row : senior->findChildren<DSeniorKeyEventListItem*>()) {
-                if (!row->isVisible() || shown++ == 3) continue;
+                if (!row->isVisible()) continue;
+                if (++shown > 3) break;
                 QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(10, row->height() / 2));
                 settle(100);
                 check.inspectAll(QStringLiteral("senior keys row %1").arg(shown));

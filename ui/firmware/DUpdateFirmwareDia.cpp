@@ -77,6 +77,7 @@ void DUpdateFirmwareDia::applyThemeStyle()
     ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         "QWidget#scrollAreaWidgetContents_2{background: transparent;}");
+    // The bar's fill is the theme's accent, so that it stands out from the track.
     setStyleSheet(
         QString("QFrame#frame_Bg110{border: none; border-bottom: 2px solid %1;}"
                 "QFrame#frame_Bg110 QLabel{color: %2; %3}"
@@ -88,7 +89,7 @@ void DUpdateFirmwareDia::applyThemeStyle()
                 "QPushButton#pushButton_Update:pressed{color: %2; background-color: %7; border: 2px "
                 "solid %2;}")
             .arg(css(t.UpgradeItemBorderColor), css(t.TextCheckedColor), font.arg(12),
-                 css(t.UpgradeProgressBarTopColor), css(t.UpgradeProgressBarBottomColor),
+                 css(t.UpgradeProgressBarTopColor), css(t.TextCheckedColor),
                  css(t.DeviceBorderColor), css(t.UpgradeBgColor), css(t.TextDefaultColor), font.arg(10)));
 }
 

@@ -68,6 +68,7 @@ private:
     void reloadSeniorKeyList();
     void selectSeniorKey(int index);
     void loadSeniorKeyEditors(seniorKeyInfoStu record);
+    // The key text's name as a key button shows it (a '&' doubled so that it is drawn).
     QString keyDisplayName(QString keyText) const;
     void recordCombinationKey(int keyDec);
     void addCombinationName(QString name);
