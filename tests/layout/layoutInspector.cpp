@@ -86,13 +86,12 @@ bool hasOwnMechanics(const QWidget* parent)
            qobject_cast<const QLineEdit*>(parent);
 }
 
-// Widgets whose content scrolls or moves on purpose: clipping inside them is not a cut.
+// The viewport of a scrolling area: what lies outside it may be scrolled into view.
 bool scrollsItsContent(const QWidget* w)
 {
     const QWidget* parent = w->parentWidget();
-    return w->inherits("TextMoveWidget") ||
-           (parent && qobject_cast<const QAbstractScrollArea*>(parent) &&
-            static_cast<const QAbstractScrollArea*>(parent)->viewport() == w);
+    return parent && qobject_cast<const QAbstractScrollArea*>(parent) &&
+           static_cast<const QAbstractScrollArea*>(parent)->viewport() == w;
 }
 
 // Room a single line of text takes: its advance across, its inked height (a line's leading may be cut).
@@ -193,6 +192,8 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
     bool measured = true;  // false: the widget computed its own fit (wrapped or rich text)
     const QFontMetrics fm(w->font());
 
+    for (const QString& name : qAsConst(m_textNotDrawn))
+        if (w->inherits(qPrintable(name))) return;
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull()) return;
         const int m = label->margin();
@@ -273,24 +274,35 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
     // part scrolled into view counts, and what lies outside it is reachable by scrolling.
     const QRect inWindow(w->mapTo(window, room.topLeft()), room.size());
     QRect visible = inWindow;
-    bool scrolls = scrollsItsContent(w);
+    bool moves = w->inherits("TextMoveWidget");
+    const QAbstractScrollArea* area = nullptr;
     for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
         visible &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
-        scrolls = scrolls || scrollsItsContent(p);
+        moves = moves || p->inherits("TextMoveWidget");
+        if (!area && scrollsItsContent(p)) area = static_cast<const QAbstractScrollArea*>(p->parentWidget());
     }
     visible &= window->rect();
-    const bool clipped = visible.width() < inWindow.width() - kSlack || visible.height() < inWindow.height() - kSlack;
-    if (clipped && scrolls) return;
-    if (clipped)
+    // A cut across a direction the area scrolls in is reachable by scrolling.
+    const bool acrossCut = visible.width() < inWindow.width() - kSlack &&
+                           (!area || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+    const bool downCut = visible.height() < inWindow.height() - kSlack &&
+                         (!area || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+    const bool outOfView = visible.width() < inWindow.width() - kSlack || visible.height() < inWindow.height() - kSlack;
+    if (!moves && (acrossCut || downCut) && !(area && visible.isEmpty()))
         report(place, w, QStringLiteral("text \"%1\" is clipped to %2x%3 of %4x%5 px")
                              .arg(shown)
                              .arg(visible.width())
                              .arg(visible.height())
                              .arg(inWindow.width())
                              .arg(inWindow.height()));
+    if (outOfView) return;
 
-    // Contrast; disabled controls are exempt, as WCAG allows.
+    // Contrast; disabled controls are exempt, as WCAG allows, and so is what a toast covers for a moment.
     if (!w->isEnabled() || visible.width() < 3 || visible.height() < 3) return;
+    for (QWidget* toast : window->findChildren<QWidget*>())
+        if (toast->inherits("CbNotice") && toast->isVisible() &&
+            QRect(toast->mapTo(window, QPoint(0, 0)), toast->size()).intersects(visible))
+            return;
     const TextPixels pixels = measureText(shot.copy(visible));
     if (pixels.ratio < kMinContrast)
         report(place, w, QStringLiteral("text \"%1\" has contrast %2:1 (%3 on %4)")
@@ -322,6 +334,9 @@ void Inspector::checkProgressBar(QWidget* w, QWidget* window, const QString& pla
 void Inspector::inspectWindow(QWidget* window, const QString& place)
 {
     if (!window->isVisible()) return;
+    // A window dimmed under an open dialog is not meant to be read; it was looked at undimmed.
+    for (QWidget* dim : window->findChildren<QWidget*>(QStringLiteral("dialogDim"), Qt::FindDirectChildrenOnly))
+        if (dim->isVisible()) return;
     const QImage shot = grabOpaque(window);
     QList<QWidget*> all{window};
     all += window->findChildren<QWidget*>();

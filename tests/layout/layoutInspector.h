@@ -49,6 +49,9 @@ public:
     // Row heights the design gives certain lists (by the combo box's object name).
     void requireRowHeight(const QString& comboName, int height) { m_rowHeights.insert(comboName, height); }
 
+    // Widgets of this class paint something else in place of their text.
+    void ignoreText(const QString& className) { m_textNotDrawn << className; }
+
     QStringList findings() const { return m_findings; }
 
 private:
@@ -63,6 +66,7 @@ private:
     QHash<QString, int> m_rowHeights;
     QStringList m_findings;
     QSet<QString> m_seen;
+    QStringList m_textNotDrawn;
 };
 
 }  // namespace layoutCheck

@@ -119,6 +119,7 @@ private slots:
 
         layoutCheck::Inspector check(kIntendedOverlaps);
         check.requireRowHeight(QStringLiteral("comboBox_profileList"), 40);
+        check.ignoreText(QStringLiteral("BatteryItem"));  // draws the charge level, not its text
         {
             DMainWidget window;
             window.resize(1280, 860);

@@ -28,7 +28,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(ne
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     ui->widget_Tip->setTextFont(theme.TextFont, 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_Tip->setForeground(QColor(255, 50, 0, 255));
+    ui->widget_Tip->setForeground(themeStyle::color(theme.TextCheckedColor, 255));
     ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
 
     m_notice = new CbNotice(this);
@@ -162,14 +162,14 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
     if (!m_currentRow) return;
     m_currentRow->showComplete();
     for (UpdateFirmwareInfoItem* r : m_rows) r->setUpdateEnabled(true);
-    m_notice->showNotice(tr("Update successful"), rect().center());
+    m_notice->showNoticeOver(tr("Update successful"), ui->frame_Title);
 }
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
     if (!m_currentRow) return;
     m_currentRow->showUpdateButton();
-    m_notice->showNotice(tr("Update failed"), rect().center());
+    m_notice->showNoticeOver(tr("Update failed"), ui->frame_Title);
 }
 
 void DUpdateFirmwareDia::reportClosing()

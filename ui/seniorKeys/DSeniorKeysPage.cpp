@@ -396,14 +396,14 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 {
     if (!m_listLoaded) return;  // the cache is not known before the first reload
     if (m_recordCache.size() >= seniorKey::kMaxSeniorKeys) {
-        m_notice->showNotice(tr("The number of senior keys has reached the maximum"), rect().center());
+        m_notice->showNoticeOver(tr("The number of senior keys has reached the maximum"), ui->frame_Title);
         return;
     }
     const seniorKeyInfoStu record =
         seniorKey::newRecord(seniorKey::nextIndex(m_recordCache.keys()), m_createType);
     if (CQuorinXML_SeniorKey_AddInfoItem(m_storePath.constData(), record.type, record)) {
         m_changed = true;
-        m_notice->showNotice(tr("Create senior keys successful"), rect().center());
+        m_notice->showNoticeOver(tr("Create senior keys successful"), ui->frame_Title);
         qCDebug(lcUi) << "Add successful";
         reloadSeniorKeyList();
         // The new key is the one shown for editing.
@@ -420,7 +420,7 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
 {
     if (CQuorinXML_SeniorKey_DeleteInfoItem(m_storePath.constData(), keyType, bindingIndex)) {
         m_changed = true;
-        m_notice->showNotice(tr("Delete senior keys successful"), rect().center());
+        m_notice->showNoticeOver(tr("Delete senior keys successful"), ui->frame_Title);
         qCDebug(lcUi) << "Delete successful";
         reloadSeniorKeyList();
     } else {
