@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
@@ -410,6 +412,13 @@ void Inspector::inspectAll(const QString& place)
         if (top->inherits("QComboBoxPrivateContainer")) continue;
         const QString title = top->windowTitle().isEmpty() ? QLatin1String(top->metaObject()->className())
                                                            : top->windowTitle();
+        // With QUORIN_LAYOUT_SHOTS naming a folder, each window seen is saved there for a person to look at.
+        const QString shots = qEnvironmentVariable("QUORIN_LAYOUT_SHOTS");
+        if (!shots.isEmpty()) {
+            QString name = place + QLatin1Char('-') + title;
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+            top->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
         inspectWindow(top, place + QStringLiteral(" [") + title + QStringLiteral("]"));
         inspectComboPopups(top, place + QStringLiteral(" [") + title + QStringLiteral("]"));
     }

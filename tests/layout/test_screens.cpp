@@ -2,7 +2,8 @@
 // QUORIN_LAYOUT_LANGUAGES (comma separated catalogue names such as "English,German"; English when
 // unset): the main tabs, each key-function page, the dialogs, the popups and every list popup, over
 // simulated keyboards. Each screen must have no overlapping siblings (unless listed below), no cut
-// text and no text below 3:1 contrast.
+// text and no text below 3:1 contrast. With QUORIN_LAYOUT_SHOTS naming a folder, every window
+// looked at is saved there as a picture.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -23,9 +24,9 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
-#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
@@ -121,8 +122,7 @@ private slots:
         check.requireRowHeight(QStringLiteral("comboBox_profileList"), 40);
         check.ignoreText(QStringLiteral("BatteryItem"));  // draws the charge level, not its text
         {
-            DMainWidget window;
-            window.resize(1280, 860);
+            DMainWidget window;  // at the size it opens with
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             DDevicePage* page = window.devicePage();
@@ -130,7 +130,14 @@ private slots:
             settle(300);
             closeStrayWindows(&window);
 
-            visitDevicePage(check, &window, page);
+            // Each keyboard kind in turn: the magnetic one has the key travel tab and senior keys.
+            for (DDeviceListItem* card : page->deviceCardsInListOrder()) {
+                QTest::mouseClick(card, Qt::LeftButton);
+                QVERIFY(QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
+                settle(300);
+                closeStrayWindows(&window);
+                visitDevicePage(check, &window, page);
+            }
             visitDialogs(check, &window, page);
             closeStrayWindows(&window);
         }
@@ -151,9 +158,6 @@ private:
 
     static void visitDevicePage(layoutCheck::Inspector& check, QWidget* window, DDevicePage* page)
     {
-        // A key chosen first, so that the key-function pages show their whole content.
-        if (keyboardButCustom* key = page->keyCapAt(2, 2)) key->click();
-        settle();
         const char* const tabs[] = {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_LightConfig",
                                     "toolButton_Performance"};
         for (const char* tab : tabs) {
@@ -166,6 +170,9 @@ private:
 
         // Each key-function page of the key tab, and the on-screen keyboard of those that capture keys.
         child<QToolButton>(page, "toolButton_CustomKey")->click();
+        settle();
+        // A key chosen first, so that the key-function pages show their whole content.
+        DDataManager::instance()->setCurrentKey(4, QStringLiteral("A"));
         settle();
         auto* keys = page->findChild<DCustomKeysPage*>();
         QVERIFY(keys);
