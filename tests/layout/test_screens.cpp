@@ -182,8 +182,9 @@ private:
             settle(100);
             const QString place = QStringLiteral("key function ") + function->objectName().mid(11);
             check.inspectAll(place);
-            for (QLineEdit* edit : keys->findChildren<QLineEdit*>()) {
-                if (!edit->isVisible() || !edit->isReadOnly()) continue;
+            for (const char* name : {"lineEdit_changForKey", "lineEdit_keyCombination"}) {
+                auto* edit = keys->findChild<QLineEdit*>(QLatin1String(name));
+                if (!edit || !edit->isVisible()) continue;
                 QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
                 QCoreApplication::sendEvent(edit, &focus);
                 settle(150);

@@ -45,6 +45,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent) : QDialog(parent), ui(new Ui::
     m_notice->setPixelSize(14);
 
     ui->label_Title->setText(tr("Senior Keys"));
+    setWindowTitle(ui->label_Title->text());  // what the window manager shows
     ui->pushButton_NewCreate->setText(tr("Create"));
     ui->radioButton_SingleKey->setText(tr("Single Key"));
     ui->radioButton_CombinationKeys->setText(tr("Key Combination"));

@@ -124,6 +124,7 @@ void DSettingsDia::setControlTexts()
 {
     auto tr0 = [](const char* text) { return QCoreApplication::translate("QObject", text); };
     ui->label_Title->setText(tr0("Settings"));
+    setWindowTitle(ui->label_Title->text());  // what the window manager shows
     ui->pushButton_General->setText(tr0("General"));
     ui->pushButton_About->setText(tr0("About"));
     ui->label->setText(tr0("Language"));
