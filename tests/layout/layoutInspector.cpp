@@ -170,7 +170,8 @@ void Inspector::checkOverlaps(QWidget* parent, const QString& place)
     QList<QWidget*> shown;
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow() || !w->isVisible() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (!w || w->isWindow() || !w->isVisible() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
         if (w->width() <= kSlack || w->height() <= kSlack) continue;
         shown << w;
     }
@@ -179,10 +180,11 @@ void Inspector::checkOverlaps(QWidget* parent, const QString& place)
             const QRect both = shown[i]->geometry() & shown[j]->geometry();
             if (both.width() <= kSlack || both.height() <= kSlack) continue;
             if (overlapIntended(shown[i], shown[j])) continue;
-            report(place, shown[i], QStringLiteral("overlaps %1 by %2x%3 px")
-                                        .arg(describe(shown[j]))
-                                        .arg(both.width())
-                                        .arg(both.height()));
+            report(place, shown[i],
+                   QStringLiteral("overlaps %1 by %2x%3 px")
+                       .arg(describe(shown[j]))
+                       .arg(both.width())
+                       .arg(both.height()));
         }
 }
 
@@ -204,13 +206,16 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
         if (label->wordWrap() || rich) {
             measured = false;
-            const int height = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            const int height =
+                label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
             if (height > label->height() + kSlack)
-                report(place, w, QStringLiteral("text needs %1 px of height, has %2").arg(height).arg(label->height()));
+                report(place, w,
+                       QStringLiteral("text needs %1 px of height, has %2").arg(height).arg(label->height()));
             if (!label->wordWrap() && label->sizeHint().width() > label->width() + kSlack)
-                report(place, w, QStringLiteral("text needs %1 px of width, has %2")
-                                     .arg(label->sizeHint().width())
-                                     .arg(label->width()));
+                report(place, w,
+                       QStringLiteral("text needs %1 px of width, has %2")
+                           .arg(label->sizeHint().width())
+                           .arg(label->width()));
             shown = label->text();
         } else {
             shown = label->text();
@@ -218,12 +223,13 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
             room = QStyle::alignedRect(label->layoutDirection(), label->alignment(), need, room) & room;
             const QRect full = label->contentsRect().adjusted(m, m, -m, -m);
             if (need.width() > full.width() + kSlack || need.height() > full.height() + kSlack)
-                report(place, w, QStringLiteral("text \"%1\" needs %2x%3 px, has %4x%5")
-                                     .arg(shown)
-                                     .arg(need.width())
-                                     .arg(need.height())
-                                     .arg(full.width())
-                                     .arg(full.height()));
+                report(place, w,
+                       QStringLiteral("text \"%1\" needs %2x%3 px, has %4x%5")
+                           .arg(shown)
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(full.width())
+                           .arg(full.height()));
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         if (button->text().isEmpty()) return;
@@ -232,8 +238,9 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         bool lost = false;
         shown = shownButtonText(button->text(), &lost);
         if (lost)
-            report(place, w, QStringLiteral("\"%1\" shows as \"%2\": a '&' is taken as a shortcut mark")
-                                 .arg(button->text(), shown));
+            report(place, w,
+                   QStringLiteral("\"%1\" shows as \"%2\": a '&' is taken as a shortcut mark")
+                       .arg(button->text(), shown));
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
@@ -242,22 +249,25 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         QStyle::SubElement element = QStyle::SE_PushButtonContents;
         if (qobject_cast<QRadioButton*>(w)) element = QStyle::SE_RadioButtonContents;
         if (qobject_cast<QCheckBox*>(w)) element = QStyle::SE_CheckBoxContents;
-        QRect full = qobject_cast<QToolButton*>(w) ? button->contentsRect()
-                                                   : button->style()->subElementRect(element, &option, button);
+        QRect full = qobject_cast<QToolButton*>(w)
+                         ? button->contentsRect()
+                         : button->style()->subElementRect(element, &option, button);
         if (!full.isValid()) full = button->contentsRect();
         const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         need = inkSize(fm, shown);
         const QSize total(need.width() + iconWidth, need.height());
         if (total.width() > full.width() + kSlack || total.height() > full.height() + kSlack)
-            report(place, w, QStringLiteral("text \"%1\" needs %2x%3 px, has %4x%5")
-                                 .arg(shown)
-                                 .arg(total.width())
-                                 .arg(total.height())
-                                 .arg(full.width())
-                                 .arg(full.height()));
-        const Qt::Alignment align = element == QStyle::SE_PushButtonContents && !qobject_cast<QToolButton*>(w)
-                                        ? Qt::AlignCenter
-                                        : (qobject_cast<QToolButton*>(w) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            report(place, w,
+                   QStringLiteral("text \"%1\" needs %2x%3 px, has %4x%5")
+                       .arg(shown)
+                       .arg(total.width())
+                       .arg(total.height())
+                       .arg(full.width())
+                       .arg(full.height()));
+        const Qt::Alignment align =
+            element == QStyle::SE_PushButtonContents && !qobject_cast<QToolButton*>(w)
+                ? Qt::AlignCenter
+                : (qobject_cast<QToolButton*>(w) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         room = QStyle::alignedRect(w->layoutDirection(), align, total, full) & full;
         if (iconWidth) room.adjust(iconWidth, 0, 0, 0);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -270,7 +280,8 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
     }
 
     if (measured && shown.contains(QChar(0x2026)) && w->toolTip().isEmpty())
-        report(place, w, QStringLiteral("text \"%1\" is elided without showing the whole text as a tip").arg(shown));
+        report(place, w,
+               QStringLiteral("text \"%1\" is elided without showing the whole text as a tip").arg(shown));
 
     // Clipped by an ancestor (a frame too small, a window edge). Inside a scrolling area only the
     // part scrolled into view counts, and what lies outside it is reachable by scrolling.
@@ -289,14 +300,16 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                            (!area || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
     const bool downCut = visible.height() < inWindow.height() - kSlack &&
                          (!area || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
-    const bool outOfView = visible.width() < inWindow.width() - kSlack || visible.height() < inWindow.height() - kSlack;
+    const bool outOfView =
+        visible.width() < inWindow.width() - kSlack || visible.height() < inWindow.height() - kSlack;
     if (!moves && (acrossCut || downCut) && !(area && visible.isEmpty()))
-        report(place, w, QStringLiteral("text \"%1\" is clipped to %2x%3 of %4x%5 px")
-                             .arg(shown)
-                             .arg(visible.width())
-                             .arg(visible.height())
-                             .arg(inWindow.width())
-                             .arg(inWindow.height()));
+        report(place, w,
+               QStringLiteral("text \"%1\" is clipped to %2x%3 of %4x%5 px")
+                   .arg(shown)
+                   .arg(visible.width())
+                   .arg(visible.height())
+                   .arg(inWindow.width())
+                   .arg(inWindow.height()));
     if (outOfView) return;
 
     // Contrast; disabled controls are exempt, as WCAG allows, and so is what a toast covers for a moment.
@@ -307,10 +320,11 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
             return;
     const TextPixels pixels = measureText(shot.copy(visible));
     if (pixels.ratio < kMinContrast)
-        report(place, w, QStringLiteral("text \"%1\" has contrast %2:1 (%3 on %4)")
-                             .arg(shown)
-                             .arg(pixels.ratio, 0, 'f', 2)
-                             .arg(pixels.text.name(), pixels.background.name()));
+        report(place, w,
+               QStringLiteral("text \"%1\" has contrast %2:1 (%3 on %4)")
+                   .arg(shown)
+                   .arg(pixels.ratio, 0, 'f', 2)
+                   .arg(pixels.text.name(), pixels.background.name()));
 }
 
 void Inspector::checkProgressBar(QWidget* w, QWidget* window, const QString& place)
@@ -328,16 +342,18 @@ void Inspector::checkProgressBar(QWidget* w, QWidget* window, const QString& pla
     const double ratio = contrastRatio(fill.background, track.background);
     Q_UNUSED(window);
     if (ratio < kMinContrast)
-        report(place, w, QStringLiteral("fill %1 against track %2 has contrast %3:1")
-                             .arg(fill.background.name(), track.background.name())
-                             .arg(ratio, 0, 'f', 2));
+        report(place, w,
+               QStringLiteral("fill %1 against track %2 has contrast %3:1")
+                   .arg(fill.background.name(), track.background.name())
+                   .arg(ratio, 0, 'f', 2));
 }
 
 void Inspector::inspectWindow(QWidget* window, const QString& place)
 {
     if (!window->isVisible()) return;
     // A window dimmed under an open dialog is not meant to be read; it was looked at undimmed.
-    for (QWidget* dim : window->findChildren<QWidget*>(QStringLiteral("dialogDim"), Qt::FindDirectChildrenOnly))
+    for (QWidget* dim :
+         window->findChildren<QWidget*>(QStringLiteral("dialogDim"), Qt::FindDirectChildrenOnly))
         if (dim->isVisible()) return;
     const QImage shot = grabOpaque(window);
     QList<QWidget*> all{window};
@@ -370,29 +386,32 @@ void Inspector::checkPopup(QComboBox* combo, const QString& place)
         const QRect r = view->visualRect(combo->model()->index(row, combo->modelColumn()));
         if (!r.isValid() || !view->viewport()->rect().contains(r.center())) continue;
         if (r.height() < minimum)
-            report(where, combo, QStringLiteral("row \"%1\" is %2 px high, needs %3")
-                                     .arg(combo->itemText(row))
-                                     .arg(r.height())
-                                     .arg(minimum));
+            report(where, combo,
+                   QStringLiteral("row \"%1\" is %2 px high, needs %3")
+                       .arg(combo->itemText(row))
+                       .arg(r.height())
+                       .arg(minimum));
         const QRect inPopup(view->viewport()->mapTo(popup, r.topLeft()), r.size());
         const QRect textRect = (inPopup & popup->rect()).adjusted(2, 2, -2, -2);
         if (combo->itemText(row).isEmpty() || textRect.width() < 3) continue;
         const TextPixels pixels = measureText(shot.copy(textRect));
         if (pixels.ratio < kMinContrast)
-            report(where, combo, QStringLiteral("row \"%1\" has contrast %2:1 (%3 on %4)")
-                                     .arg(combo->itemText(row))
-                                     .arg(pixels.ratio, 0, 'f', 2)
-                                     .arg(pixels.text.name(), pixels.background.name()));
+            report(where, combo,
+                   QStringLiteral("row \"%1\" has contrast %2:1 (%3 on %4)")
+                       .arg(combo->itemText(row))
+                       .arg(pixels.ratio, 0, 'f', 2)
+                       .arg(pixels.text.name(), pixels.background.name()));
     }
     // The list stays within the window it belongs to, side to side, and on the screen.
     const QRect owner = combo->window()->frameGeometry();
     const QRect list = popup->frameGeometry();
     if (list.left() < owner.left() - kSlack || list.right() > owner.right() + kSlack)
-        report(where, combo, QStringLiteral("list (x %1..%2) runs past its window (x %3..%4)")
-                                 .arg(list.left())
-                                 .arg(list.right())
-                                 .arg(owner.left())
-                                 .arg(owner.right()));
+        report(where, combo,
+               QStringLiteral("list (x %1..%2) runs past its window (x %3..%4)")
+                   .arg(list.left())
+                   .arg(list.right())
+                   .arg(owner.left())
+                   .arg(owner.right()));
     combo->hidePopup();
     QTest::qWait(10);
 }
@@ -410,8 +429,8 @@ void Inspector::inspectAll(const QString& place)
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible() || qobject_cast<QMenu*>(top)) continue;
         if (top->inherits("QComboBoxPrivateContainer")) continue;
-        const QString title = top->windowTitle().isEmpty() ? QLatin1String(top->metaObject()->className())
-                                                           : top->windowTitle();
+        const QString title =
+            top->windowTitle().isEmpty() ? QLatin1String(top->metaObject()->className()) : top->windowTitle();
         // With QUORIN_LAYOUT_SHOTS naming a folder, each window seen is saved there for a person to look at.
         const QString shots = qEnvironmentVariable("QUORIN_LAYOUT_SHOTS");
         if (!shots.isEmpty()) {

@@ -70,9 +70,9 @@ private slots:
         QTest::addColumn<Opener>("open");
         QTest::addColumn<Closing>("closing");
         const QList<QPair<const char*, Opener>> dialogs = {{"settings", &openSettings},
-                                                          {"macro editor", &openMacroEditor},
-                                                          {"senior keys", &openSeniorKeys},
-                                                          {"firmware update", &openFirmwareUpdate}};
+                                                           {"macro editor", &openMacroEditor},
+                                                           {"senior keys", &openSeniorKeys},
+                                                           {"firmware update", &openFirmwareUpdate}};
         for (const auto& dialog : dialogs) {
             QTest::newRow(qPrintable(QString(dialog.first) + ", Esc")) << dialog.second << Closing::Escape;
             QTest::newRow(qPrintable(QString(dialog.first) + ", window manager"))

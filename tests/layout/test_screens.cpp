@@ -43,7 +43,8 @@ const QList<IntendedOverlap> kIntendedOverlaps = {
     {"widget", "*", "an offline device card is greyed by a veil over it"},
     {"deviceListCtrlBut", "frame_Bg", "the device-list toggle sits on the window's border"},
     {"dragShowArea", "hidDeviceJoinFrame", "the rubber band for choosing keys lies over the keyboard"},
-    {"keyboardImageFrameItem", "keyColorRgbFrameItem", "the keyboard is drawn in layers: picture, key colours"},
+    {"keyboardImageFrameItem", "keyColorRgbFrameItem",
+     "the keyboard is drawn in layers: picture, key colours"},
     {"keySelectFrame", "keyColorRgbFrameItem", "the keyboard is drawn in layers: key colours, selection"},
     {"keySelectFrame", "keyboardImageFrameItem", "the keyboard is drawn in layers: picture, selection"},
 };
@@ -101,7 +102,8 @@ private slots:
     {
         QFETCH(int, theme);
         QFETCH(QString, language);
-        const int languageIndex = QMetaEnum::fromType<QtLinguist::Language>().keyToValue(qPrintable(language));
+        const int languageIndex =
+            QMetaEnum::fromType<QtLinguist::Language>().keyToValue(qPrintable(language));
         QVERIFY2(languageIndex > 0, qPrintable("unknown language " + language));
         // English is the source language: its catalogue may be empty.
         QVERIFY2(m_linguist->loadAndSelectLanguage(languageIndex) || language == QLatin1String("English"),
@@ -133,7 +135,8 @@ private slots:
             // Each keyboard kind in turn: the magnetic one has the key travel tab and senior keys.
             for (DDeviceListItem* card : page->deviceCardsInListOrder()) {
                 QTest::mouseClick(card, Qt::LeftButton);
-                QVERIFY(QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
+                QVERIFY(
+                    QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
                 settle(300);
                 closeStrayWindows(&window);
                 visitDevicePage(check, &window, page);
@@ -144,7 +147,8 @@ private slots:
         settle();
         const QStringList findings = check.findings();
         for (const QString& finding : findings) qWarning().noquote() << "screen fault:" << finding;
-        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 screen faults, listed above").arg(findings.size())));
+        QVERIFY2(findings.isEmpty(),
+                 qPrintable(QStringLiteral("%1 screen faults, listed above").arg(findings.size())));
     }
 
 private:
@@ -158,8 +162,8 @@ private:
 
     static void visitDevicePage(layoutCheck::Inspector& check, QWidget* window, DDevicePage* page)
     {
-        const char* const tabs[] = {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_LightConfig",
-                                    "toolButton_Performance"};
+        const char* const tabs[] = {"toolButton_CustomKey", "toolButton_TriggerSetting",
+                                    "toolButton_LightConfig", "toolButton_Performance"};
         for (const char* tab : tabs) {
             auto* button = child<QToolButton>(page, tab);
             if (!button || !button->isVisible()) continue;
@@ -195,10 +199,12 @@ private:
         }
 
         // The explanation bubbles of the key travel tab open on hover.
-        if (auto* travel = child<QToolButton>(page, "toolButton_TriggerSetting"); travel && travel->isVisible()) {
+        if (auto* travel = child<QToolButton>(page, "toolButton_TriggerSetting");
+            travel && travel->isVisible()) {
             travel->click();
             settle(100);
-            for (const char* name : {"toolButton_Explain", "toolButton_QuickTriggerExplain", "toolButton_MagneticKeyExplain"}) {
+            for (const char* name :
+                 {"toolButton_Explain", "toolButton_QuickTriggerExplain", "toolButton_MagneticKeyExplain"}) {
                 auto* icon = child<QToolButton>(page, name);
                 if (!icon || !icon->isVisible()) continue;
                 QEvent enter(QEvent::Enter);

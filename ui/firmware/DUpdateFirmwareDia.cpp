@@ -89,8 +89,8 @@ void DUpdateFirmwareDia::applyThemeStyle()
                 "QPushButton#pushButton_Update:pressed{color: %2; background-color: %7; border: 2px "
                 "solid %2;}")
             .arg(css(t.UpgradeItemBorderColor), css(t.TextCheckedColor), font.arg(12),
-                 css(t.UpgradeProgressBarTopColor), css(t.TextCheckedColor),
-                 css(t.DeviceBorderColor), css(t.UpgradeBgColor), css(t.TextDefaultColor), font.arg(10)));
+                 css(t.UpgradeProgressBarTopColor), css(t.TextCheckedColor), css(t.DeviceBorderColor),
+                 css(t.UpgradeBgColor), css(t.TextDefaultColor), font.arg(10)));
 }
 
 void DUpdateFirmwareDia::clearDeviceRows()

@@ -23,9 +23,9 @@
 #include "ui/seniorKeys/seniorKeyRecord.h"
 #include "ui_DSeniorKeysPage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
 #include "widgets/buttonText.h"
 #include "widgets/dialogOverlay.h"
-#include "widgets/CbNotice.h"
 
 namespace {
 
@@ -502,7 +502,8 @@ void DSeniorKeysPage::addCombinationName(QString name)
 {
     if (!m_combinationNames.contains(name)) m_combinationNames << name;
     m_combinationCount = m_combinationNames.size();
-    if (m_currentKeyButton) m_currentKeyButton->setText(buttonText(m_combinationNames.join(QLatin1Char('+'))));
+    if (m_currentKeyButton)
+        m_currentKeyButton->setText(buttonText(m_combinationNames.join(QLatin1Char('+'))));
 }
 
 void DSeniorKeysPage::storeCombinationKey()

@@ -8,8 +8,8 @@ DFirwareInfoItem::DFirwareInfoItem(QWidget* parent) : QWidget(parent), ui(new Ui
 {
     ui->setupUi(this);
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    const QString label =
-        QString("color: %1; font: 75 12pt \"%2\";").arg(themeStyle::css(theme.TextDefaultColor), theme.TextFont);
+    const QString label = QString("color: %1; font: 75 12pt \"%2\";")
+                              .arg(themeStyle::css(theme.TextDefaultColor), theme.TextFont);
     ui->label_HidInfo->setStyleSheet(label);
     ui->label_DataTimeInfo->setStyleSheet(label);
     ui->frame->setStyleSheet("QFrame#frame{border: none; border-bottom: 1px solid rgb(50,50,50);}");
