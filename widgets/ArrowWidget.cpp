@@ -120,7 +120,10 @@ bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
         hideItself();
     } else if (watched != this && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         auto* press = static_cast<QMouseEvent*>(event);
-        if (!isInsideBubble(watched, press->globalPos())) hideItself();
+        if (!isInsideBubble(watched, press->globalPos())) {
+            hideItself();
+            return true;  // the click only dismisses the bubble; it does not reach what lies below
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -144,6 +147,8 @@ void ArrowWidget::hideEvent(QHideEvent* event)
         qApp->removeEventFilter(this);
         m_watchingApp = false;
     }
+    // A bubble that took the keyboard hands it back to its owner's window, or typed keys go nowhere.
+    if (QApplication::activeWindow() == this && parentWidget()) parentWidget()->window()->activateWindow();
     QDialog::hideEvent(event);
 }
 

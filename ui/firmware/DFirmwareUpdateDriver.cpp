@@ -15,6 +15,7 @@
 #include "device/MainHidInterFace.h"
 #include "devicelib/sdk_api.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
+#include "widgets/dialogOverlay.h"
 
 using firmwareRules::Route;
 
@@ -196,17 +197,10 @@ bool DFirmwareUpdateDriver::checkFirmwareImage(const hidStructInfoAll& record)
 void DFirmwareUpdateDriver::openWindow()
 {
     if (m_window) return;
-    if (m_overlay) m_overlay->deleteLater();
-    auto* overlay = new QWidget(m_mainWindow, Qt::FramelessWindowHint);
-    overlay->setObjectName("widget");
-    overlay->resize(m_mainWindow->size());
-    overlay->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100);}");
-    overlay->setAttribute(Qt::WA_StyledBackground);
-    if (m_upgradeFromSettings == 0) overlay->show();
-    m_overlay = overlay;
-
     auto* window = new DUpdateFirmwareDia(m_mainWindow);
     m_window = window;
+    m_overlay = dialogOverlay::dimUnder(m_mainWindow, window);
+    if (m_upgradeFromSettings == 0) m_overlay->show();
     window->setTransportLookup([this](const QString& path) -> MainHidInterFace* {
         const QMap<QString, DDeviceKeyboardLink*> links =
             m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>();

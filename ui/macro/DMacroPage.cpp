@@ -46,6 +46,7 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage
     // Texts again through the program's own context; units, numbers and the hidden choice keep the
     // form's.
     ui->label_Title->setText(QObject::tr("Macro Record"));
+    setWindowTitle(ui->label_Title->text());  // what the window manager shows
     ui->label_MacroGroup->setText(QObject::tr("Macro Group"));
     ui->label_10->setText(QObject::tr("Delay Setting"));
     ui->radioButton_RecordDelay->setText(QObject::tr("Recording delay"));
@@ -150,7 +151,7 @@ void DMacroPage::setMacroXmlPath(const char* path)
 void DMacroPage::notice(const QString& text)
 {
     m_lastNotice = text;
-    m_notice->showNotice(text, rect().center());
+    m_notice->showNoticeOver(text, ui->frame_Title);
 }
 
 void DMacroPage::emitMacroListChanged()

@@ -32,6 +32,7 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "ui_DMainWidget.h"
+#include "widgets/dialogOverlay.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -379,19 +380,10 @@ void DMainWidget::onChangAppTheme(int index)
     update();
 }
 
-QWidget* DMainWidget::openOverlay()
-{
-    m_overlay = new QWidget(this, Qt::FramelessWindowHint);
-    m_overlay->resize(size());
-    m_overlay->setObjectName("widget");
-    m_overlay->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}");
-    m_overlay->setAttribute(Qt::WA_StyledBackground);
-    m_overlay->show();
-    return m_overlay;
-}
-
 void DMainWidget::centreOnWindow(QWidget* dialog)
 {
+    m_overlay = dialogOverlay::dimUnder(this, dialog);
+    m_overlay->show();
     dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
@@ -399,7 +391,6 @@ void DMainWidget::centreOnWindow(QWidget* dialog)
 
 void DMainWidget::onShowMacroPage()
 {
-    openOverlay();
     m_macroPage = new DMacroPage(this);
     connect(m_macroPage, &DMacroPage::sigMacroPageClose, this, &DMainWidget::onMacroPageClose);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
@@ -410,7 +401,6 @@ void DMainWidget::onShowMacroPage()
 
 void DMainWidget::onShowSeniorKeysPage()
 {
-    openOverlay();
     auto* dialog = new DSeniorKeysPage(this);
     connect(dialog, &DSeniorKeysPage::sigSeniorKeysPageClose, this, &DMainWidget::onSeniorKeysPageClose);
     centreOnWindow(dialog);
@@ -418,7 +408,6 @@ void DMainWidget::onShowSeniorKeysPage()
 
 void DMainWidget::on_pushButton_Setting_clicked()
 {
-    openOverlay();
     auto* dialog = new DSettingsDia(this);
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);

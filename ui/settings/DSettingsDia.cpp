@@ -124,6 +124,7 @@ void DSettingsDia::setControlTexts()
 {
     auto tr0 = [](const char* text) { return QCoreApplication::translate("QObject", text); };
     ui->label_Title->setText(tr0("Settings"));
+    setWindowTitle(ui->label_Title->text());  // what the window manager shows
     ui->pushButton_General->setText(tr0("General"));
     ui->pushButton_About->setText(tr0("About"));
     ui->label->setText(tr0("Language"));
@@ -393,6 +394,8 @@ void DSettingsDia::applyThemeStyle()
             "right: 0px;}")
             .arg(css(t.TextCheckedColor), font.arg(10), css(t.SettingsControlDefaultColor),
                  css(t.SettingsBorderColor), css(t.TextDefaultColor)));
+    themeStyle::styleComboPopup(ui->comboBox_Language, t);
+    themeStyle::styleComboPopup(ui->comboBox_Theme, t);
     const QString checkBoxes =
         QString(
             "QCheckBox{color: %1; %3}QCheckBox:unchecked{color: %1; %3}QCheckBox:checked{color: %2; %3}"

@@ -263,6 +263,7 @@ void DDevicePage::applyThemeStyle()
             "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
             .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor,
                  theme.TextCheckedColor, theme.TextFont));
+    themeStyle::styleComboPopup(ui->comboBox_profileList, theme);
     ui->lineEdit_profileName->setStyleSheet(
         QString("QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
                 "border: 1px solid rgb(%5); border-radius: 4px;}"

@@ -408,6 +408,10 @@ void DDevicePage::onProfileModifyName()
     if (!exists) return;
     ui->lineEdit_profileName->setText(name);
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+    // Typing goes straight into the name, replacing it.
+    window()->activateWindow();
+    ui->lineEdit_profileName->setFocus(Qt::OtherFocusReason);
+    ui->lineEdit_profileName->selectAll();
 }
 
 void DDevicePage::on_pushButton_Save_clicked()

@@ -1,0 +1,125 @@
+// Controls that must answer a user at once: the profile name field after "Modify Name", a click
+// that dismisses the on-screen keyboard, and the senior-key type choice against the editor shown.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QWindow>
+
+#include "app/DDataManager.h"
+#include "devicelib/sim_control.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/seniorKeys/DSeniorKeyEventListItem.h"
+#include "ui/seniorKeys/DSeniorKeysPage.h"
+#include "widgets/ArrowWidget.h"
+
+class TestInteractions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        quorinsim::reset(false);
+        quorinsim::plug("QM84", 0);  // magnetic: it has senior keys
+        m_window = new DMainWidget;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_page = m_window->devicePage();
+        QVERIFY(QTest::qWaitFor([&] { return m_page->keyboardView() && !m_page->isSelectionBusy(); }, 15000));
+        QTest::qWait(200);
+    }
+    void cleanupTestCase() { delete m_window; }
+
+    void renameFieldTakesTypingAtOnce()
+    {
+        m_page->onProfileModifyName();
+        auto* field = m_page->findChild<QLineEdit*>("lineEdit_profileName");
+        QVERIFY(field && field->isVisible());
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), field->text());
+        QTest::keyClicks(QApplication::focusWidget(), "Work");
+        QCOMPARE(field->text(), QString("Work"));
+    }
+
+    void clickThatDismissesTheKeyboardPopupSelectsNothing()
+    {
+        m_page->findChild<QToolButton*>("toolButton_CustomKey")->click();
+        DDataManager* data = DDataManager::instance();
+        keyboardButCustom* other = m_page->keyCapAt(3, 3);
+        QVERIFY(other);
+        const QPoint at = other->mapTo(m_window, other->rect().center());
+
+        // Without a popup, a click there chooses that key.
+        data->setCurrentKey(4, "A");
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+        const int chosenByClick = data->getCurrentKeyCode();
+        QVERIFY(chosenByClick != 4);
+
+        // With the on-screen keyboard open, the same click only closes it.
+        data->setCurrentKey(4, "A");
+        m_page->findChild<QToolButton*>("toolButton_RemapKey")->click();
+        QTest::qWait(50);
+        auto* edit = m_page->findChild<QLineEdit*>("lineEdit_changForKey");
+        QVERIFY(edit && edit->isVisible());
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(edit, &focus);
+        QObject* capturePage = edit;
+        while (capturePage && !capturePage->inherits("keyCapturePage")) capturePage = capturePage->parent();
+        QVERIFY(capturePage);
+        auto* keyboard = capturePage->findChild<DVirtualKeyboardTool*>();
+        QVERIFY(keyboard);
+        auto* popup = qobject_cast<ArrowWidget*>(keyboard->window());
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->isVisible());
+        QTest::qWait(20);  // the bubble watches clicks from the next turn of the event loop
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(data->getCurrentKeyCode(), 4);
+    }
+
+    void seniorKeyTypeFollowsTheKeyShown()
+    {
+        emit m_page->sigShowSeniorKeysPage();
+        auto* dialog = m_window->findChild<DSeniorKeysPage*>();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* editors = dialog->findChild<QStackedWidget*>("stackedWidget_2");
+        auto* create = dialog->findChild<QPushButton*>("pushButton_NewCreate");
+        QTRY_VERIFY(create->isEnabled());
+        QTest::qWait(300);
+
+        // Each created key is shown with its own editor and type.
+        const QList<QPair<const char*, const char*>> kinds = {
+            {"radioButton_MT", "page_MT"}, {"radioButton_TGL", "page_TGL"}, {"radioButton_DKS", "page_DKS"}};
+        for (const auto& kind : kinds) {
+            dialog->findChild<QRadioButton*>(kind.first)->click();
+            create->click();
+            QCOMPARE(editors->currentWidget()->objectName(), QString(kind.second));
+            QVERIFY(dialog->findChild<QRadioButton*>(kind.first)->isChecked());
+        }
+        // A row brings its key's editor and type back.
+        for (DSeniorKeyEventListItem* row : dialog->findChildren<DSeniorKeyEventListItem*>()) {
+            if (!row->isVisible()) continue;
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(10, row->height() / 2));
+            const QString page = editors->currentWidget()->objectName();
+            const QString radio = "radioButton_" + page.mid(5);
+            QVERIFY2(dialog->findChild<QRadioButton*>(radio)->isChecked(), qPrintable(page));
+        }
+        dialog->close();
+    }
+
+private:
+    DMainWidget* m_window = nullptr;
+    DDevicePage* m_page = nullptr;
+};
+
+QTEST_MAIN(TestInteractions)
+#include "test_interactions.moc"
