@@ -228,6 +228,18 @@ Entry keyEntry(int keyCode, const keyOperateInfo& record, int slot)
     }
 }
 
+const char* layerFileName(int layer)
+{
+    switch (layer) {
+        case 0:
+            return "/appProfile_Default.xml";
+        case 1:
+            return "/appProfile_FN.xml";
+        default:
+            return "/appProfile_Magnetic.xml";
+    }
+}
+
 Report keyLayerReport(int layerType, int packetNumber, const QByteArray& entryBytes)
 {
     const int bytes = std::min<int>(entryBytes.size(), kEntriesPerReport * 4);

@@ -29,6 +29,11 @@ constexpr int kLayerTypeDefault = 0;
 constexpr int kLayerTypeMagnetic = 1;
 constexpr int kLayerTypeFn = 2;
 
+// The layer files in a keyboard's profile folder ("/appProfile_Default.xml" ...), by layer: 0
+// default, 1 FN, 2 magnetic.
+constexpr int kLayerFiles = 3;
+const char* layerFileName(int layer);
+
 // A modifier mask and a key, "<mask>,<key>" (a key combination, an advanced key's action): the
 // lowest set bit of the mask is the first modifier (usage 0xE0 + bit), the highest further set bit
 // the second; 0 where none. A missing or broken number reads as 0.

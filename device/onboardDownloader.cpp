@@ -22,8 +22,6 @@ constexpr int kStatusWaitMs = 3000;
 constexpr int kMaxPasses = 2;
 constexpr unsigned long kWaitNapMicros = 200;
 
-const char kMagneticFile[] = "/appProfile_Magnetic.xml";
-
 // A clock started at its construction, read in microseconds.
 class phaseClock {
 public:
@@ -74,9 +72,9 @@ bool onboardDownloader::runPass()
     m_lastMacroReport.fill(0);
     m_seniorSlotIndex = -1;
 
-    static const Layer layers[] = {{"/appProfile_Default.xml", onboard::kLayerTypeDefault, 0},
-                                   {"/appProfile_FN.xml", onboard::kLayerTypeFn, 1},
-                                   {kMagneticFile, onboard::kLayerTypeMagnetic, 2}};
+    static const Layer layers[] = {{onboard::layerFileName(0), onboard::kLayerTypeDefault, 0},
+                                   {onboard::layerFileName(1), onboard::kLayerTypeFn, 1},
+                                   {onboard::layerFileName(2), onboard::kLayerTypeMagnetic, 2}};
     const int layerCount = m_setup.magnetic ? 3 : 2;
     for (int i = 0; i < layerCount; ++i) {
         // A layer file without a current profile fails the pass: nothing consistent can be written.

@@ -16,6 +16,7 @@
 
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "device/onboardData.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_batch.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -48,18 +49,6 @@ QByteArray fieldText(const char (&field)[N])
 QByteArray decimal(int value)
 {
     return QByteArray::number(value);
-}
-
-const char* layerFileName(int layer)
-{
-    switch (layer) {
-        case 0:
-            return "/appProfile_Default.xml";
-        case 1:
-            return "/appProfile_FN.xml";
-        default:
-            return "/appProfile_Magnetic.xml";
-    }
 }
 
 std::vector<macroNodeInfo> profileNodes(const QByteArray& path)
@@ -155,7 +144,7 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
 
     const int layers = data->isMagneticKeyboard() ? 3 : 2;
     for (int layer = 0; layer < layers; ++layer) {
-        const QByteArray path = QFile::encodeName(m_keyboardProfileDir + layerFileName(layer));
+        const QByteArray path = QFile::encodeName(m_keyboardProfileDir + onboard::layerFileName(layer));
         if (layer == 2) data->setMagneticProfileXmlPath(path);
         // A layer file the store cannot read is kept aside and made afresh, with the user told.
         data->keepAsideIfDamaged(path, false);
@@ -174,7 +163,7 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
         }
     }
 
-    m_profileXmlPath = QFile::encodeName(m_keyboardProfileDir + layerFileName(0));
+    m_profileXmlPath = QFile::encodeName(m_keyboardProfileDir + onboard::layerFileName(0));
     loadCurrentProfile();
 
     if (link && !link->isLightInfoSaved()) {
