@@ -69,9 +69,12 @@ Report keyLayerReport(int layerType, int packetNumber, const QByteArray& entryBy
 // neither a key nor a mouse event.
 bool appendMacroEvent(const macroEventInfo& event, QByteArray* data);
 // The five macro-data reports of a slot for a macro key's play mode (1..4), play count and events.
-// At most 62 events are sent; delays above 65535 ms are sent as 65535.
+// Delays above 65535 ms are sent as 65535. At most 62 events are sent: a longer macro is cut so
+// that no key or button stays held after it (releases of what is still down end the data), and
+// shortened, when given, is set.
 std::array<Report, kMacroReports> macroReports(int slot, int playMode, int playCount,
-                                               const std::vector<macroEventInfo>& events);
+                                               const std::vector<macroEventInfo>& events,
+                                               bool* shortened = nullptr);
 // The reports that leave a slot empty: the headers, every byte from [6] on 0.
 std::array<Report, kMacroReports> emptyMacroReports(int slot);
 
