@@ -26,6 +26,16 @@ constexpr int kPerformanceTab = 2;
 constexpr int kTriggerTab = 4;
 constexpr int kTravelLength = 0x18;  // [5] of every travel command
 constexpr int kBitmapPos = 7;
+constexpr int kTravelWriteWaitMs = 1000;
+
+hidReportBuff travelReport(int subCommand, const std::function<void(unsigned char*)>& fill)
+{
+    hidReportBuff report(HID_CMD_MAGNETIC);
+    report[5] = kTravelLength;
+    report[6] = static_cast<unsigned char>(subCommand);
+    if (fill) fill(report.data());
+    return report;
+}
 
 }  // namespace
 
@@ -36,13 +46,30 @@ int DDevicePage::sendTravelCommand(int subCommand, const std::function<void(unsi
     // Only keyboards with magnetic switches understand travel commands; the tab state may still
     // name the travel view after another keyboard was selected.
     if (!m_currentHid || !DDataManager::instance()->isMagneticKeyboard()) return -1;
-    hidReportBuff report(HID_CMD_MAGNETIC);
-    report[5] = kTravelLength;
-    report[6] = static_cast<unsigned char>(subCommand);
-    if (fill) fill(report.data());
+    hidReportBuff report = travelReport(subCommand, fill);
     const int result = m_currentHid->enqueueCmdReport(report.data());
     if (result < 0) qCDebug(lcUi) << "USB serial port [Write Sensitivity-data] Failed ...";
     return result;
+}
+
+int DDevicePage::writeTravelCommand(int subCommand, const std::function<void(unsigned char*)>& fill)
+{
+    if (!m_currentHid || !DDataManager::instance()->isMagneticKeyboard()) return -1;
+    hidReportBuff report = travelReport(subCommand, fill);
+    const QByteArray sent(reinterpret_cast<const char*>(report.data()), kHidReportSize);
+    bool done = false, ok = false;
+    const QMetaObject::Connection outcome = connect(m_currentHid, &MainHidInterFace::sigCmdReportWritten,
+                                                    this, [&](const QByteArray& written, bool good) {
+                                                        if (done || written != sent) return;
+                                                        done = true;
+                                                        ok = good;
+                                                    });
+    const int queued = m_currentHid->enqueueCmdReport(report.data());
+    // A write the transport has not done within the wait counts as failed.
+    if (queued >= 0) waitFor([&done] { return done; }, kTravelWriteWaitMs);
+    disconnect(outcome);
+    if (!ok) qCDebug(lcUi) << "USB serial port [Write Sensitivity-data] Failed ...";
+    return ok ? 0 : -1;
 }
 
 QList<QPair<int, int>> DDevicePage::dragSelectedKeys() const
@@ -78,7 +105,7 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
         onEveryPageBackTip(tr("Please select one Key first"));
         return;
     }
-    const int result = sendTravelCommand(selMode, [&](unsigned char* r) {
+    const int result = writeTravelCommand(selMode, [&](unsigned char* r) {
         hidReport::putKeyBitmap(r, kBitmapPos, keys);
         r[29] = static_cast<unsigned char>(strengthNum_L);
         r[30] = static_cast<unsigned char>(strengthNum_R);
@@ -106,7 +133,7 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 void DDevicePage::writeTravelSetting(int subCommand, int value, void (DDataManager::*store)(int))
 {
     if (!m_currentHid) return;
-    const int result = sendTravelCommand(subCommand, [value](unsigned char* r) {
+    const int result = writeTravelCommand(subCommand, [value](unsigned char* r) {
         r[7] = 1;  // write
         r[8] = static_cast<unsigned char>(value);
     });
