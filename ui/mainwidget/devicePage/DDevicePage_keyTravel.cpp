@@ -4,6 +4,8 @@
 #include <QDebug>
 #include "ui/logging.h"
 
+#include <memory>
+
 #include "app/DDataManager.h"
 #include "device/MainHidInterFace.h"
 #include "device/hidReportBuff.h"
@@ -56,20 +58,28 @@ int DDevicePage::writeTravelCommand(int subCommand, const std::function<void(uns
 {
     if (!m_currentHid || !DDataManager::instance()->isMagneticKeyboard()) return -1;
     hidReportBuff report = travelReport(subCommand, fill);
-    const QByteArray sent(reinterpret_cast<const char*>(report.data()), kHidReportSize);
-    bool done = false, ok = false;
-    const QMetaObject::Connection outcome = connect(m_currentHid, &MainHidInterFace::sigCmdReportWritten,
-                                                    this, [&](const QByteArray& written, bool good) {
-                                                        if (done || written != sent) return;
-                                                        done = true;
-                                                        ok = good;
-                                                    });
+    // Shared with the slot: a report of the write queued before the disconnect may still arrive
+    // after this call has returned.
+    struct writeOutcome {
+        QByteArray sent;
+        bool done = false;
+        bool ok = false;
+    };
+    const auto outcome = std::make_shared<writeOutcome>();
+    outcome->sent = QByteArray(reinterpret_cast<const char*>(report.data()), kHidReportSize);
+    const QMetaObject::Connection connection = connect(m_currentHid, &MainHidInterFace::sigCmdReportWritten,
+                                                       this, [outcome](const QByteArray& written, bool good) {
+                                                           if (outcome->done || written != outcome->sent)
+                                                               return;
+                                                           outcome->done = true;
+                                                           outcome->ok = good;
+                                                       });
     const int queued = m_currentHid->enqueueCmdReport(report.data());
     // A write the transport has not done within the wait counts as failed.
-    if (queued >= 0) waitFor([&done] { return done; }, kTravelWriteWaitMs);
-    disconnect(outcome);
-    if (!ok) qCDebug(lcUi) << "USB serial port [Write Sensitivity-data] Failed ...";
-    return ok ? 0 : -1;
+    if (queued >= 0) waitFor([outcome] { return outcome->done; }, kTravelWriteWaitMs);
+    disconnect(connection);
+    if (!outcome->ok) qCDebug(lcUi) << "USB serial port [Write Sensitivity-data] Failed ...";
+    return outcome->ok ? 0 : -1;
 }
 
 QList<QPair<int, int>> DDevicePage::dragSelectedKeys() const
