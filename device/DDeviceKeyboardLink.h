@@ -114,6 +114,8 @@ private:
     void handleTextReply(const unsigned char* r);
     void handleMagneticReply(const unsigned char* r);
     QByteArray profileIndexText() const { return QByteArray::number(m_currentProfileIndex); }
+    // The host function of a reported key; false when no layer of the profile gives it one.
+    bool findHostKeyFunction(int key, keyOperateInfo* info) const;
 
     hidStructInfoAll m_deviceInfo{};
     QString m_strHidName;

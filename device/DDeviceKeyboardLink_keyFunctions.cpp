@@ -3,11 +3,14 @@
 #include "device/DDeviceKeyboardLink.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "device/hostActions.h"
+#include "device/onboardData.h"
 #include "devicelib/fixed_text.h"
 #include "devicelib/sdk_api.h"
 
@@ -52,6 +55,21 @@ void fillNone(char (&field)[N])
     std::strcpy(field, "-1");
 }
 
+// The key's record in one layer file's profile; false unless it is a function the host carries
+// out (a text, a profile switch or an application).
+bool readHostKeyFunction(const QByteArray& path, const QByteArray& profile, int key, keyOperateInfo* info)
+{
+    fillNone(info->keyText);
+    fillNone(info->operateType);
+    fillNone(info->value1);
+    fillNone(info->value2);
+    fillNone(info->value3);
+    CQuorinXML_SelectProFileKeyOperateInfo(path.constData(), profile.constData(),
+                                           QByteArray::number(key).constData(), info);
+    const int type = devicelib::fixedNumber(info->operateType);
+    return type == kTypeText || type == kTypeProfileSwitch || type == kTypeLaunchApp;
+}
+
 }  // namespace
 
 void DDeviceKeyboardLink::onKeyFunctionEventArrived(const unsigned char* report)
@@ -64,13 +82,7 @@ void DDeviceKeyboardLink::onKeyFunctionEventArrived(const unsigned char* report)
     if (!isCurrentKeyboard()) return;
 
     keyOperateInfo info;
-    fillNone(info.keyText);
-    fillNone(info.operateType);
-    fillNone(info.value1);
-    fillNone(info.value2);
-    fillNone(info.value3);
-    CQuorinXML_SelectProFileKeyOperateInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
-                                           QByteArray::number(key).constData(), &info);
+    if (!findHostKeyFunction(key, &info)) return;
 
     switch (devicelib::fixedNumber(info.operateType)) {
         case kTypeDisable:
@@ -88,6 +100,23 @@ void DDeviceKeyboardLink::onKeyFunctionEventArrived(const unsigned char* report)
         default:
             break;  // no record ("-1") or a function the keyboard runs itself
     }
+}
+
+bool DDeviceKeyboardLink::findHostKeyFunction(int key, keyOperateInfo* info) const
+{
+    // The report names the key but not the layer it was pressed on: the shown layer's file is
+    // asked first, then the keyboard's other layer files, each with the profile the download
+    // took from it.
+    if (readHostKeyFunction(m_profileXmlPath, profileIndexText(), key, info)) return true;
+    const QString folder = QFileInfo(QFile::decodeName(m_profileXmlPath)).absolutePath();
+    for (int layer = 0; layer < onboard::kLayerFiles; ++layer) {
+        const QByteArray path = QFile::encodeName(folder + onboard::layerFileName(layer));
+        if (path == m_profileXmlPath || !QFileInfo::exists(QFile::decodeName(path))) continue;
+        const int index = layer == 2 ? 1 : CQuorinXML_GetCreateXMLFileProfileIndex(path.constData());
+        if (index < 1) continue;
+        if (readHostKeyFunction(path, QByteArray::number(index), key, info)) return true;
+    }
+    return false;
 }
 
 void DDeviceKeyboardLink::runKeyDisable(int pressed, keyOperateInfo info)

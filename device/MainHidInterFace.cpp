@@ -108,7 +108,7 @@ int MainHidInterFace::enqueueCmdReport(const unsigned char* report)
 {
     if (!m_isOpen) return -1;
     unsigned char* copy = copyReport(report);
-    if (!copy) return 0;
+    if (!copy) return -1;
     {
         std::lock_guard<std::mutex> lock(m_cmdLock);
         m_cmdReportList.append(copy);
@@ -257,7 +257,11 @@ bool MainHidInterFace::writeTurn()
     if (written && isCommand && result == -1)
         qCDebug(lcDevice) << "-----------------------------------------****************** Send error, Cmd:"
                           << report[1];
-    if (isCommand) delete[] report;
+    if (isCommand) {
+        emit sigCmdReportWritten(QByteArray(reinterpret_cast<const char*>(report), kHidReportSize),
+                                 written && result != -1);
+        delete[] report;
+    }
     return true;
 }
 

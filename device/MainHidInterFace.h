@@ -9,6 +9,7 @@
 // the light-stream flag and closeHid end that wait at once.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QThread>
@@ -35,7 +36,8 @@ public:
     // handle (the library keeps the device alive until it returns). The loop then ends.
     int closeHid();
 
-    // -1 when the device is not open; otherwise the report is copied and queued, 0.
+    // -1 when the device is not open or the report could not be copied; otherwise the report is
+    // queued, 0. Whether its write then succeeds is told by sigCmdReportWritten.
     int enqueueCmdReport(const unsigned char* report);
     // -1 when the device is not open; otherwise 0, whether the report was queued or dropped
     // by the batch rule.
@@ -56,6 +58,9 @@ signals:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(unsigned char* data, int length, int threadIndex);
     void sigHidSnGetOver(unsigned char* data, QString strHidName);
+    // Once per command report taken from the queue (transport thread): ok is false when the write
+    // failed or the device had been closed. Queued reports dropped by closeHid are not reported.
+    void sigCmdReportWritten(QByteArray report, bool ok);
 
 public slots:
     void onShakeHandsRuning();

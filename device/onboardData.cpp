@@ -228,6 +228,18 @@ Entry keyEntry(int keyCode, const keyOperateInfo& record, int slot)
     }
 }
 
+const char* layerFileName(int layer)
+{
+    switch (layer) {
+        case 0:
+            return "/appProfile_Default.xml";
+        case 1:
+            return "/appProfile_FN.xml";
+        default:
+            return "/appProfile_Magnetic.xml";
+    }
+}
+
 Report keyLayerReport(int layerType, int packetNumber, const QByteArray& entryBytes)
 {
     const int bytes = std::min<int>(entryBytes.size(), kEntriesPerReport * 4);
@@ -277,14 +289,37 @@ bool appendMacroEvent(const macroEventInfo& event, QByteArray* data)
 }
 
 std::array<Report, kMacroReports> macroReports(int slot, int playMode, int playCount,
-                                               const std::vector<macroEventInfo>& events)
+                                               const std::vector<macroEventInfo>& events, bool* shortened)
 {
-    QByteArray data;
-    int count = 0;
-    for (const macroEventInfo& event : events) {
-        if (count == kMacroMaxEvents) break;
-        if (appendMacroEvent(event, &data)) ++count;
+    QByteArray all;
+    for (const macroEventInfo& event : events) appendMacroEvent(event, &all);
+    const int total = all.size() / 4;
+    int count = total;
+    QByteArray data = all;
+    if (total > kMacroMaxEvents) {
+        // The keyboard holds 62 events. A cut between a press and its release would leave that key
+        // or button held after the macro: the longest start whose presses, each closed by a
+        // release added at the end, still fits is sent.
+        QList<QByteArray> held;  // code and kind of each key or button down, in press order
+        int best = 0;
+        QList<QByteArray> heldAtBest;
+        for (int i = 0; i < kMacroMaxEvents; ++i) {
+            const QByteArray event = all.mid(i * 4, 4);
+            const QByteArray id{event.constData(), 1};
+            const QByteArray key = id + char(event[1] & 0x0F);
+            const bool down = (static_cast<unsigned char>(event[1]) >> 4) != 0;
+            if (down && !held.contains(key)) held << key;
+            if (!down) held.removeAll(key);
+            if (i + 1 + held.size() <= kMacroMaxEvents) {
+                best = i + 1;
+                heldAtBest = held;
+            }
+        }
+        data = all.left(best * 4);
+        for (const QByteArray& key : heldAtBest) data.append(key).append(QByteArray(2, '\0'));
+        count = best + heldAtBest.size();
     }
+    if (shortened) *shortened = total > kMacroMaxEvents;
     data.append(QByteArray(kMacroDataBytes - data.size(), '\0'));
 
     std::array<Report, kMacroReports> reports = emptyMacroReports(slot);

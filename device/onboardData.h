@@ -29,6 +29,11 @@ constexpr int kLayerTypeDefault = 0;
 constexpr int kLayerTypeMagnetic = 1;
 constexpr int kLayerTypeFn = 2;
 
+// The layer files in a keyboard's profile folder ("/appProfile_Default.xml" ...), by layer: 0
+// default, 1 FN, 2 magnetic.
+constexpr int kLayerFiles = 3;
+const char* layerFileName(int layer);
+
 // A modifier mask and a key, "<mask>,<key>" (a key combination, an advanced key's action): the
 // lowest set bit of the mask is the first modifier (usage 0xE0 + bit), the highest further set bit
 // the second; 0 where none. A missing or broken number reads as 0.
@@ -64,9 +69,12 @@ Report keyLayerReport(int layerType, int packetNumber, const QByteArray& entryBy
 // neither a key nor a mouse event.
 bool appendMacroEvent(const macroEventInfo& event, QByteArray* data);
 // The five macro-data reports of a slot for a macro key's play mode (1..4), play count and events.
-// At most 62 events are sent; delays above 65535 ms are sent as 65535.
+// Delays above 65535 ms are sent as 65535. At most 62 events are sent: a longer macro is cut so
+// that no key or button stays held after it (releases of what is still down end the data), and
+// shortened, when given, is set.
 std::array<Report, kMacroReports> macroReports(int slot, int playMode, int playCount,
-                                               const std::vector<macroEventInfo>& events);
+                                               const std::vector<macroEventInfo>& events,
+                                               bool* shortened = nullptr);
 // The reports that leave a slot empty: the headers, every byte from [6] on 0.
 std::array<Report, kMacroReports> emptyMacroReports(int slot);
 

@@ -12,6 +12,7 @@
 
 #include "devicelib/fixed_text.h"
 #include "devicelib/sdk_api.h"
+#include "devicelib/store_batch.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ constexpr int kStatusWaitMs = 3000;
 constexpr int kMaxPasses = 2;
 constexpr unsigned long kWaitNapMicros = 200;
 
-const char kMagneticFile[] = "/appProfile_Magnetic.xml";
-
 // A clock started at its construction, read in microseconds.
 class phaseClock {
 public:
@@ -33,6 +32,15 @@ public:
 private:
     QElapsedTimer m_clock;
 };
+
+// How the notices name a key: its text as the key page stored it (its code when there is
+// none), "Fn+" before a key of the FN layer.
+QString keyName(const keyOperateInfo& record, int code, int layer)
+{
+    const QByteArray text = devicelib::fixedBytes(record.keyText);
+    const QString name = text.isEmpty() || text == "-1" ? QString::number(code) : QString::fromUtf8(text);
+    return layer == 1 ? QStringLiteral("Fn+") + name : name;
+}
 
 }  // namespace
 
@@ -68,15 +76,17 @@ onboardDownloader::Outcome onboardDownloader::run(const Setup& setup)
 bool onboardDownloader::runPass()
 {
     m_macroSlotIndex = -1;
+    m_unplacedKeys.clear();
+    m_shortenedMacroKeys.clear();
     m_macroAckReceived = true;
     m_downloadWriteOk = true;
     m_downloadStatus = -1;
     m_lastMacroReport.fill(0);
     m_seniorSlotIndex = -1;
 
-    static const Layer layers[] = {{"/appProfile_Default.xml", onboard::kLayerTypeDefault, 0},
-                                   {"/appProfile_FN.xml", onboard::kLayerTypeFn, 1},
-                                   {kMagneticFile, onboard::kLayerTypeMagnetic, 2}};
+    static const Layer layers[] = {{onboard::layerFileName(0), onboard::kLayerTypeDefault, 0},
+                                   {onboard::layerFileName(1), onboard::kLayerTypeFn, 1},
+                                   {onboard::layerFileName(2), onboard::kLayerTypeMagnetic, 2}};
     const int layerCount = m_setup.magnetic ? 3 : 2;
     for (int i = 0; i < layerCount; ++i) {
         // A layer file without a current profile fails the pass: nothing consistent can be written.
@@ -165,6 +175,11 @@ bool onboardDownloader::runLayerStep(const Layer& layer)
                 slot = sendOnboardMacroForKey(record, layer.layer);
             else if (type == 40)
                 slot = sendOnboardSeniorKey(record);
+            // Every slot taken: the key keeps its factory function. Both this and a macro cut to
+            // the keyboard's length are told to the user.
+            if (slot < 0) m_unplacedKeys << keyName(record, code, layer.layer);
+            if (type == 1 && slot >= 0 && m_lastMacroShortened)
+                m_shortenedMacroKeys << keyName(record, code, layer.layer);
             entry = slot < 0 ? onboard::defaultEntry(code) : onboard::keyEntry(code, record, slot);
         }
         entries.append(reinterpret_cast<const char*>(entry.data()), 4);
@@ -214,7 +229,9 @@ void onboardDownloader::sendOnboardMacroData(const keyOperateInfo& record, int s
     const int playCount = std::atoi(devicelib::fixedBytes(record.value1).constData());
     const int playMode = std::atoi(devicelib::fixedBytes(record.value2).constData());
     const qint64 before = m_timings.macros;
-    for (const onboard::Report& report : onboard::macroReports(slot, playMode, playCount, events))
+    m_lastMacroShortened = false;
+    for (const onboard::Report& report :
+         onboard::macroReports(slot, playMode, playCount, events, &m_lastMacroShortened))
         writeMacroDataReport(report);
     // writeMacroDataReport accounts its own time; the store read is part of the macro too.
     m_timings.macros = before + clock.elapsed();
@@ -318,6 +335,25 @@ bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, c
     CQuorinXML_SelectAllKeyOrMouseEvent(macroXmlPath.constData(), index.constData(), &events);
     return CQuorinXML_AddProFileBindMacroItem(profileXmlPath.constData(), prof.constData(), events,
                                               index.constData(), copyName.constData());
+}
+
+int refreshBoundMacroCopies(const QString& keyboardFolder, const QByteArray& macroXmlPath,
+                            const QString& macroIndex)
+{
+    int refreshed = 0;
+    for (int layer = 0; layer < kLayerFiles; ++layer) {
+        const QByteArray path = QFile::encodeName(keyboardFolder + layerFileName(layer));
+        if (!QFile::exists(QFile::decodeName(path))) continue;
+        std::vector<macroNodeInfo> profiles;
+        if (!CQuorinXML_SelectProFileAllNodes(path.constData(), &profiles)) continue;
+        devicelib::StoreBatch batch(path.constData());
+        for (const macroNodeInfo& profile : profiles) {
+            bool ok = false;
+            const int index = QByteArray::fromStdString(profile.index).toInt(&ok);
+            if (ok && refreshBoundMacroCopy(path, index, macroXmlPath, macroIndex)) ++refreshed;
+        }
+    }
+    return refreshed;
 }
 
 }  // namespace onboard

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -54,6 +55,12 @@ public:
     Outcome run(const Setup& setup);
     bool isRunning() const { return m_running; }
     Timings lastTimings() const { return m_timings; }
+    // The keys of the last pass bound to a macro or senior key when every slot of its kind was
+    // already taken: they were written with their factory entry. Key names, "Fn+" before the
+    // FN layer's.
+    QStringList unplacedKeys() const { return m_unplacedKeys; }
+    // The macro keys of the last pass whose macro was longer than a slot holds and was cut.
+    QStringList shortenedMacroKeys() const { return m_shortenedMacroKeys; }
 
     // The keyboard's replies: 0x19 acknowledges a macro-data report, 0x18 a key-layer report; the
     // download status comes with its status report.
@@ -97,6 +104,9 @@ private:
     QByteArray m_onboardLayerFilePath;
     int m_onboardProfileIndex = -1;
     int m_macroSlotIndex = -1;
+    QStringList m_unplacedKeys;
+    QStringList m_shortenedMacroKeys;
+    bool m_lastMacroShortened = false;  // set by the last sendOnboardMacroData
     bool m_macroAckReceived = true;
     bool m_keyDataAckReceived = true;
     int m_downloadStatus = -1;
@@ -115,4 +125,8 @@ namespace onboard {
 // was replaced.
 bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, const QByteArray& macroXmlPath,
                            const QString& macroIndex);
+// The same for every profile of every layer file in a keyboard's profile folder. Returns the
+// number of copies replaced.
+int refreshBoundMacroCopies(const QString& keyboardFolder, const QByteArray& macroXmlPath,
+                            const QString& macroIndex);
 }  // namespace onboard

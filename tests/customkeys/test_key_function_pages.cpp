@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -372,6 +374,49 @@ private slots:
         // Two macros of one name: the bound one is selected.
         QCOMPARE(page.findChild<QComboBox*>("comboBox_Macro")->currentIndex(), 1);
         page.retranslatePage();
+        QCOMPARE(fileBytes(m_profile), before);
+    }
+
+    // A key whose macro was deleted shows the first macro; a save binds that one, never the index
+    // that is gone.
+    void macroDeletedSinceBindsTheShownOne()
+    {
+        addMacro(m_macros, "3", "Copy", "6");
+        addRecord(m_profile, KeyOperate_Macro, "1", "3", "9");
+        DMacroCmdPage page;
+        page.loadCurrentKeyInfo();
+        QCOMPARE(page.findChild<QComboBox*>("comboBox_Macro")->currentText(), QString("Copy"));
+        page.findChild<QRadioButton*>("radioButton_playOne")->click();
+        QCOMPARE(recordOf(m_profile), (storedRecord{"1", "1", "1", "3"}));
+        QCOMPARE(boundMacro(m_profile, 3), QStringList{"6"});
+    }
+
+    // The bound copy cannot be written (here: a file-size limit that the large copy exceeds): the
+    // save is reported as failed and the key keeps its record.
+    void macroCopyWriteFailureIsReported()
+    {
+        QVERIFY(CQuorinXML_CreateMacroXmlParentNode(m_macros.constData(), "3", "Long"));
+        std::vector<macroEventInfo> events(400, keyEvent("1", "6"));
+        QVERIFY(CQuorinXML_AddKeyOrMouseEventItem(m_macros.constData(), events, "3"));
+        DMacroCmdPage page;
+        page.loadCurrentKeyInfo();
+        QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+        QSignalSpy failed(&page, &keyFunctionPage::sigCustomKeyInfoSaveFailed);
+        const QByteArray before = fileBytes(m_profile);
+
+        struct rlimit old {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = static_cast<rlim_t>(before.size() + 4096);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        page.findChild<QRadioButton*>("radioButton_playOne")->click();
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toInt(), int(KeyOperate_Macro));
         QCOMPARE(fileBytes(m_profile), before);
     }
 

@@ -2,7 +2,8 @@
 //   download_shots <output dir> <theme index: 0 Black, 1 Light> <model>
 // The main window with one simulated keyboard of the model: a few keys bound, Download pressed,
 // one picture while the download runs and one after it, with its notice; then a second download
-// with the keyboard pulled out in the middle, and the window after the removal.
+// with the keyboard pulled out in the middle, and the window after the removal; then, with the
+// keyboard back, eleven macro keys of a long macro and the notice of what did not fit.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
@@ -72,5 +75,37 @@ int main(int argc, char** argv)
     shot("03_unplugged_toast");
     QTest::qWait(1500);
     shot("04_after_unplug");
+
+    // The keyboard back, eleven keys bound to one long macro: the notice of what did not fit.
+    const std::string again = quorinsim::replug(path);
+    if (again.empty() || !QTest::qWaitFor(
+                             [page] {
+                                 return page->currentLink() && !page->isHotPlugBusy() &&
+                                        !page->isSelectionBusy() && !page->profileXmlPath().isEmpty();
+                             },
+                             15000))
+        return 1;
+    QTest::qWait(1500);
+    quorinsim::setFaults(again, slow);
+    const QByteArray back = QFile::encodeName(page->keyboardProfileDir() + "/appProfile_Default.xml");
+    std::vector<macroEventInfo> events;
+    for (int i = 0; i < 70; ++i) {
+        macroEventInfo e{};
+        std::strcpy(e.type, "key");
+        std::snprintf(e.keyCode, sizeof e.keyCode, "%d", 10 + i / 2);
+        std::strcpy(e.operateExplain, i % 2 == 0 ? "down" : "up");
+        std::strcpy(e.delay, "10");
+        events.push_back(e);
+    }
+    CQuorinXML_AddProFileBindMacroItem(back.constData(), "1", events, "1", "Macro1");
+    const char* caps[] = {"C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M"};
+    for (int code = 6; code < 17; ++code)
+        CQuorinXML_AddProFileMacroWithKeyInfoItem(back.constData(), "1", QByteArray::number(code).constData(),
+                                                  caps[code - 6], "1", "1", "1", "1");
+    page->findChild<DCustomKeysPage*>()->findChild<QPushButton*>("pushButton_Download")->click();
+    QTest::qWait(500);
+    shot("05_limits_main");
+    if (QWidget* box = page->findChild<QWidget*>("downloadLimitsNotice"))
+        box->grab().save(QString("%1/%2_06_limits_notice_%3.png").arg(dir, model, themeName));
     return 0;
 }

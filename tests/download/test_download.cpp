@@ -5,6 +5,7 @@
 // pasted through the host, and the bound macro copies refreshed after the macro editor's changes.
 #include <QtTest>
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -322,6 +323,53 @@ private slots:
         QCOMPARE(quorinsim::violations(s.path), std::vector<std::string>{});
     }
 
+    // Eleven macro keys for ten slots: the one met last keeps its factory entry. Their macro is
+    // longer than a slot and its 62nd event a press: the keyboard gets a macro that leaves no key
+    // held. One notice names the key left out and the keys whose macro was shortened.
+    void keysBeyondTheSlotsAndLongMacrosAreTold()
+    {
+        session s;
+        QVERIFY(s.start({"QK108"}));
+        std::vector<macroEventInfo> events{macroEvent("key", 99, false, 1)};
+        for (int i = 0; i < 69; ++i) events.push_back(macroEvent("key", 10 + i / 2, i % 2 == 0, 1));
+        s.bindMacroCopy("/appProfile_Default.xml", "1", events);
+        QList<QPair<int, int>> byPosition;  // (position, code)
+        for (int code = 4; code < 15; ++code) {
+            const QByteArray text = "Key" + QByteArray::number(code);
+            QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(s.file("/appProfile_Default.xml").constData(),
+                                                              "1", QByteArray::number(code).constData(),
+                                                              text.constData(), "1", "1", "1", "1"));
+            byPosition << qMakePair(s.positionOf(code), code);
+        }
+        std::sort(byPosition.begin(), byPosition.end());
+        const quorinsim::State before = s.state();
+        s.downloadButton()->click();
+        QCOMPARE(lastNotice(s.page.get()), QString(kSuccess));
+        auto* told = s.page->findChild<QMessageBox*>("downloadLimitsNotice");
+        QVERIFY(told);
+        const QStringList lines = told->text().split("\n\n");
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].endsWith(": Key" + QString::number(byPosition.last().second)),
+                 qPrintable(lines[0]));
+        QVERIFY2(
+            lines[1].contains("62") && lines[1].contains("Key" + QString::number(byPosition.first().second)),
+            qPrintable(lines[1]));
+        delete told;
+        quorinsim::MacroSlot m;
+        QVERIFY(quorinsim::macroSlot(s.path, 0, &m));
+        QCOMPARE(int(m.events.size()), 61);
+        QSet<int> held;
+        for (const quorinsim::MacroEvent& e : m.events) {
+            if (e.down)
+                held.insert(e.code);
+            else
+                held.remove(e.code);
+        }
+        QVERIFY(held.isEmpty());
+        const int last = byPosition.last().first;
+        QCOMPARE(entryAt(s.state(), 0, last), entryAt(before, 0, last));
+    }
+
     // An empty profile leaves the default layer as it left the factory.
     void emptyProfileKeepsTheFactoryLayer()
     {
@@ -476,8 +524,8 @@ private slots:
         QCOMPARE(int(counts.byCode[0x17]), 0);
     }
 
-    // The macro editor changed a macro: its bound copy in the current profile follows; a macro no
-    // key of the profile is bound to leaves the profile file as it was.
+    // The macro editor changed a macro: every bound copy follows, on both layers, in every profile
+    // and in other keyboards' folders; a macro no key is bound to leaves the files as they were.
     void boundCopyRefresh()
     {
         session s;
@@ -490,20 +538,36 @@ private slots:
                 macros.constData(), {macroEvent("key", 40, true, 7), macroEvent("key", 40, false, 8)},
                 index));
         }
-        s.bind({"/appProfile_Default.xml", 9, "1", "1", "1", "1", {}});
-        s.bindMacroCopy("/appProfile_Default.xml", "1", {macroEvent("key", 4, true, 50)});
-        const QByteArray profile = s.file("/appProfile_Default.xml");
+        const QByteArray def = s.file("/appProfile_Default.xml");
+        const QByteArray fn = s.file("/appProfile_FN.xml");
+        QVERIFY(CQuorinXML_CreateProFileXmlParentNode(def.constData(), "2", "Profile2", 0));
+        QDir otherFolder(DDataManager::instance()->getUserConfigDir() + "/QK61/OTHER-SERIAL");
+        QVERIFY(otherFolder.mkpath("."));
+        const QByteArray other = QFile::encodeName(otherFolder.filePath("appProfile_FN.xml"));
+        QVERIFY(CQuorinXML_CreateXMLFile(other.constData()));
+        QVERIFY(CQuorinXML_CreateProFileXmlParentNode(other.constData(), "1", "Profile1", 0));
+        const QList<QPair<QByteArray, const char*>> copies{{def, "1"}, {def, "2"}, {fn, "1"}, {other, "1"}};
+        for (const auto& c : copies) {
+            QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(c.first.constData(), c.second, "9", "K", "1",
+                                                              "1", "1", "1"));
+            QVERIFY(CQuorinXML_AddProFileBindMacroItem(c.first.constData(), c.second,
+                                                       {macroEvent("key", 4, true, 50)}, "1", "Macro1"));
+        }
 
-        const QByteArray untouched = fileBytes(profile);
+        const QByteArray untouched = fileBytes(def) + fileBytes(fn) + fileBytes(other);
         emit s.page->sigMacroListHaveChangedSendToDevice("2", "M");
-        QCOMPARE(fileBytes(profile), untouched);
+        QCOMPARE(fileBytes(def) + fileBytes(fn) + fileBytes(other), untouched);
 
         emit s.page->sigMacroListHaveChangedSendToDevice("1", "M");
-        std::vector<macroEventInfo> copy;
-        QVERIFY(CQuorinXML_ProFileMacroWithKeyInfoSelectAll(profile.constData(), "1", "1", "", &copy));
-        QCOMPARE(int(copy.size()), 2);
-        QCOMPARE(QByteArray(copy[0].keyCode), QByteArray("40"));
-        QCOMPARE(QByteArray(copy[1].delay), QByteArray("8"));
+        for (const auto& c : copies) {
+            std::vector<macroEventInfo> copy;
+            QVERIFY(
+                CQuorinXML_ProFileMacroWithKeyInfoSelectAll(c.first.constData(), c.second, "1", "", &copy));
+            QCOMPARE(int(copy.size()), 2);
+            QCOMPARE(QByteArray(copy[0].keyCode), QByteArray("40"));
+            QCOMPARE(QByteArray(copy[1].delay), QByteArray("8"));
+        }
+        QVERIFY(otherFolder.removeRecursively());
     }
 };
 

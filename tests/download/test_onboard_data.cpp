@@ -16,6 +16,8 @@
 
 Q_DECLARE_METATYPE(onboard::Entry)
 
+Q_DECLARE_METATYPE(std::vector<macroEventInfo>)
+
 namespace {
 
 keyOperateInfo record(const char* type, const char* v1, const char* v2, const char* v3)
@@ -217,13 +219,16 @@ private slots:
         QCOMPARE(bytes(reports[0], 14, 20), list({4,    0x10, 0, 50,   4,    0x00, 0, 0, 0x01, 0x11,
                                                   0x01, 0x2C, 5, 0x10, 0xFF, 0xFF, 0, 0, 0,    0}));
 
-        // 70 events: 62 are sent and the length byte says so; the data reaches the last report.
+        // 35 presses and releases: 62 events are sent and the length byte says so; the data
+        // reaches the last report.
         std::vector<macroEventInfo> many;
-        for (int i = 0; i < 70; ++i) many.push_back(macroEvent("key", 10 + i, i % 2 == 0, i));
-        const auto full = onboard::macroReports(0, 1, 1, many);
+        for (int i = 0; i < 70; ++i) many.push_back(macroEvent("key", 10 + i / 2, i % 2 == 0, i));
+        bool shortened = false;
+        const auto full = onboard::macroReports(0, 1, 1, many, &shortened);
+        QVERIFY(shortened);
         QCOMPARE(int(full[0][9]), 248);
         QCOMPARE(int(full[0][7]), 0);
-        QCOMPARE(bytes(full[4], 26, 4), list({10 + 61, 0x00, 0, 61}));
+        QCOMPARE(bytes(full[4], 26, 4), list({10 + 30, 0x00, 0, 61}));
         QCOMPARE(bytes(full[4], 30, 34), QByteArray(34, '\0'));
 
         // An empty slot: the headers and nothing else.
@@ -232,6 +237,57 @@ private slots:
             QCOMPARE(bytes(empty[i], 0, 6), list({0x01, 0x18, 9, 0, i, i < 4 ? 0x3A : 0x18}));
             QCOMPARE(bytes(empty[i], 6, 58), QByteArray(58, '\0'));
         }
+    }
+
+    // A macro longer than a slot is never cut between a press and its release.
+    void macroCutLeavesNothingHeld_data()
+    {
+        QTest::addColumn<std::vector<macroEventInfo>>("events");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<bool>("shortened");
+        // The keyboard's own length: sent whole.
+        std::vector<macroEventInfo> pairs;
+        for (int i = 0; i < 62; ++i) pairs.push_back(macroEvent("key", 10 + i / 2, i % 2 == 0, 5));
+        QTest::newRow("62 events") << pairs << 62 << false;
+        // A stray release first: event 62 is a press whose release comes after the cut.
+        std::vector<macroEventInfo> offset{macroEvent("key", 99, false, 5)};
+        for (int i = 0; i < 69; ++i) offset.push_back(macroEvent("key", 10 + i / 2, i % 2 == 0, 5));
+        QTest::newRow("cut inside a press") << offset << 61 << true;
+        // Shift and the left button held around the whole macro: their releases end the data.
+        std::vector<macroEventInfo> held{macroEvent("key", 0xA0, true, 5), macroEvent("mouse", 513, true, 5)};
+        for (int i = 0; i < 70; ++i) held.push_back(macroEvent("key", 10 + i / 2, i % 2 == 0, 5));
+        held.push_back(macroEvent("mouse", 514, false, 5));
+        held.push_back(macroEvent("key", 0xA0, false, 5));
+        QTest::newRow("held around the macro") << held << 62 << true;
+        // Presses only: what is sent is released again.
+        std::vector<macroEventInfo> presses;
+        for (int i = 0; i < 80; ++i) presses.push_back(macroEvent("key", 10 + i, true, 5));
+        QTest::newRow("presses without releases") << presses << 62 << true;
+    }
+    void macroCutLeavesNothingHeld()
+    {
+        QFETCH(std::vector<macroEventInfo>, events);
+        QFETCH(int, sent);
+        QFETCH(bool, shortened);
+        bool cut = !shortened;
+        const auto reports = onboard::macroReports(0, 1, 1, events, &cut);
+        QCOMPARE(cut, shortened);
+        QCOMPARE(int(reports[0][9]), sent * 4);
+        // Play the data as the keyboard would: every key and button it presses is up at the end.
+        QByteArray data = bytes(reports[0], 14, 50);
+        for (int i = 1; i < 4; ++i) data += bytes(reports[i], 6, 58);
+        data += bytes(reports[4], 6, 24);
+        QSet<int> down;
+        for (int e = 0; e < sent; ++e) {
+            const int code = static_cast<unsigned char>(data[e * 4]);
+            const int flags = static_cast<unsigned char>(data[e * 4 + 1]);
+            const int id = code | (flags & 0x0F) << 8;
+            if (flags >> 4)
+                down.insert(id);
+            else
+                down.remove(id);
+        }
+        QVERIFY2(down.isEmpty(), qPrintable(QString::number(down.size()) + " still held"));
     }
 
     void seniorKeyReports()

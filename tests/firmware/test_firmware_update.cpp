@@ -239,6 +239,11 @@ private slots:
         quorinsim::plug("QK108", 0);
         Run run;
         QVERIFY(run.ready(2));
+        // The keyboard to update is the selected one.
+        hidStructInfoAll record = run.page->connectedDevices().value(QString::fromStdString(kb));
+        record.isOnline = 1;
+        run.page->onHidItemMouseClicked(record);
+        QCOMPARE(run.page->currentLink()->getSerialNumber(), QString::fromStdString(serial));
         QVERIFY(run.driver->collectUpgradeableDevices(1));
         run.clickUpdate("QW98");
         run.clickUpdate("QW98");  // a second click while pending sends nothing
@@ -258,6 +263,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98"), QString("V2.10"), 8000);
         QCOMPARE(quorinsim::serial(quorinsim::currentPath(kb)), serial);
         QVERIFY(!bootloaderPresent());
+        // Back, it is the selected keyboard again.
+        QTRY_VERIFY_WITH_TIMEOUT(run.page->currentLink() && !run.page->isHotPlugBusy() &&
+                                     run.page->deviceLinks().key(run.page->currentLink()) ==
+                                         QString::fromStdString(quorinsim::currentPath(kb)),
+                                 8000);
         run.driver->window()->close();
         run.driver->windowClosed();
         QVERIFY(run.ready(2));

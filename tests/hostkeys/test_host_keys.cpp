@@ -88,6 +88,8 @@ private slots:
     void dispatch();
     void onlyTheSelectedKeyboard_data();
     void onlyTheSelectedKeyboard();
+    void everyLayerOfTheProfile_data();
+    void everyLayerOfTheProfile();
     void unterminatedValueIsBounded();
     void shortcuts_data();
     void shortcuts();
@@ -185,6 +187,56 @@ void TestHostKeys::onlyTheSelectedKeyboard()
     QSignalSpy switches(&link, &DDeviceKeyboardLink::sigCustomEventChangProfile);
     for (int key : {4, 5, 6}) sendKeyFunction(link, key, 1);
     QCOMPARE(outcome(m_host, switches), QStringList{});
+}
+
+// The keyboard reports a host key without its layer: a key bound on the layer not shown runs too.
+void TestHostKeys::everyLayerOfTheProfile_data()
+{
+    QTest::addColumn<bool>("fnShown");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("default shown, FN-only key") << false << 20 << QStringList{"paste:fn text"};
+    QTest::newRow("default shown, default key") << false << 21 << QStringList{"paste:default text"};
+    QTest::newRow("FN shown, default-only key") << true << 21 << QStringList{"paste:default text"};
+    QTest::newRow("key on both: the shown layer's") << true << 22 << QStringList{"paste:fn both"};
+    QTest::newRow("plain key on the shown layer") << false << 23 << QStringList{"profile:4"};
+    QTest::newRow("on no layer") << false << 24 << QStringList{};
+}
+
+void TestHostKeys::everyLayerOfTheProfile()
+{
+    QFETCH(bool, fnShown);
+    QFETCH(int, key);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir folder;
+    const QByteArray def = QFile::encodeName(folder.path() + "/appProfile_Default.xml");
+    const QByteArray fn = QFile::encodeName(folder.path() + "/appProfile_FN.xml");
+    for (const QByteArray& path : {def, fn}) {
+        QVERIFY(CQuorinXML_CreateXMLFile(path.constData()));
+        QVERIFY(CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1", "Profile 1", 0));
+        QVERIFY(CQuorinXML_CreateProFileXmlParentNode(path.constData(), "2", "Profile 2", 0));
+    }
+    // Profile 2 is the current one of both files; profile 1 holds decoys.
+    QVERIFY(CQuorinXML_ModifyXMLFileProfileIndex(def.constData(), 2));
+    QVERIFY(CQuorinXML_ModifyXMLFileProfileIndex(fn.constData(), 2));
+    addKey(fn, "2", 20, "6", "fn text");
+    addKey(def, "2", 21, "6", "default text");
+    addKey(def, "1", 20, "6", "profile 1 decoy");
+    addKey(def, "2", 22, "6", "default both");
+    addKey(fn, "2", 22, "6", "fn both");
+    addKey(def, "2", 23, "0", "4");  // a key the keyboard types itself
+    addKey(fn, "2", 23, "7", "4");
+
+    const QByteArray shownPath = fnShown ? fn : def;
+    DDataManager::instance()->setProfileXmlPath(shownPath);
+    DDeviceKeyboardLink link;
+    link.setProfileXmlPath(shownPath);
+    link.setCurrentProfileIndex(2);
+    QSignalSpy switches(&link, &DDeviceKeyboardLink::sigCustomEventChangProfile);
+    sendKeyFunction(link, key, 1);
+    QCOMPARE(outcome(m_host, switches), expected);
 }
 
 void TestHostKeys::unterminatedValueIsBounded()

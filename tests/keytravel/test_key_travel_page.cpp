@@ -354,16 +354,22 @@ void TestKeyTravelPage::calibration()
 void TestKeyTravelPage::refusedCommands_data()
 {
     QTest::addColumn<int>("command");
-    QTest::newRow("apply") << 0;
-    QTest::newRow("anti-shake") << 1;
-    QTest::newRow("rate of return") << 2;
-    QTest::newRow("start calibration") << 3;
+    QTest::addColumn<bool>("writeFails");  // queued, then the transport's write fails
+    QTest::newRow("apply") << 0 << false;
+    QTest::newRow("anti-shake") << 1 << false;
+    QTest::newRow("rate of return") << 2 << false;
+    QTest::newRow("start calibration") << 3 << false;
+    QTest::newRow("apply, write fails") << 0 << true;
+    QTest::newRow("anti-shake, write fails") << 1 << true;
+    QTest::newRow("rate of return, write fails") << 2 << true;
 }
 
-// A keyboard whose transport no longer takes commands: the page says so and keeps nothing.
+// A keyboard whose transport no longer takes commands, or fails to write them: the page says so
+// and keeps nothing.
 void TestKeyTravelPage::refusedCommands()
 {
     QFETCH(int, command);
+    QFETCH(bool, writeFails);
     std::string path;
     auto page = selectedPage("QM84", &path);
     page->onCurIndexChangedMainPage(4);
@@ -376,7 +382,13 @@ void TestKeyTravelPage::refusedCommands()
         emit trigger->sigCalibrationMode(1);
         data->emitCalibrationPoint(2, 3);
     }
-    page->selectedTransport()->closeHid();
+    if (writeFails) {
+        quorinsim::Faults f;
+        f.writeFailCodes = {HID_CMD_MAGNETIC};
+        QVERIFY(quorinsim::setFaults(path, f));
+    } else {
+        page->selectedTransport()->closeHid();
+    }
 
     switch (command) {
         case 0:

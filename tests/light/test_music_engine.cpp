@@ -316,8 +316,10 @@ void TestMusicEngine::serverAppearsLater()
 {
     MusicEngine m;
     m.server->queryOk = false;
+    QSignalSpy told(&m.engine, &lightDealMain::sigNoSoundOutput);
     m.select(100);
     QVERIFY(!m.running());
+    QCOMPARE(told.count(), 1);
     m.engine.onAudioOutputDevListChanging();
     QCOMPARE(m.server->starts, 1);
     m.server->queryOk = true;
@@ -330,6 +332,7 @@ void TestMusicEngine::serverAppearsLater()
     QCOMPARE(m.server->starts, 2);
     m.engine.onAudioOutputDevListChanging();  // same output: nothing more
     QCOMPARE(m.server->starts, 2);
+    QCOMPARE(told.count(), 1);  // told once, when the effect started
     m.server->brokeOff = true;  // the server went away and came back
     m.engine.onAudioOutputDevListChanging();
     QCOMPARE(m.server->starts, 3);

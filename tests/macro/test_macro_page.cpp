@@ -1,6 +1,7 @@
 // The macro editor offscreen against a fixture store: recording from a synthetic hook stream,
 // event editing, the macro list, closing, the exchange file through the dialog, and the two rows.
 #include <QButtonGroup>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -417,6 +418,57 @@ private slots:
         QCOMPARE(changed.count(), 1);
         click(page.get(), "pushButton_MoveUp");
         QCOMPARE(page->lastNotice(), QString("Please select a specific location first"));
+    }
+
+    // The last pair deleted: the list says the record is empty; the property panel then follows
+    // the macro chosen, not the event selected before.
+    void emptiedMacroAndAnotherMacroShowNoStaleEvent()
+    {
+        Store store;
+        store.create(1, "One");
+        store.create(2, "Two");
+        store.pairs(1, 2, 70);
+        store.append(2, {macroEvents::makeEvent(1, 5, "mouse", 516, "Right Click", "down")});
+        HookOwner hook;
+        auto page = openPage(store);
+        emit eventRows(page.get()).at(0)->sigDeleteKeyAndMouseEvent();
+        QCOMPARE(currentPage(page.get()), QString("page_catchList"));
+        selectRow(page.get(), 0);
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_DelayNum")->text(), QString("70"));
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_PressKey")->text(), QString("B"));
+        emit eventRows(page.get()).at(0)->sigDeleteKeyAndMouseEvent();
+        QCOMPARE(store.events(1), QStringList{});
+        QCOMPARE(currentPage(page.get()), QString("page_isEmpty"));
+        QCOMPARE(child<QLabel>(page.get(), "label_14")->text(), QString("Record is empty"));
+
+        store.pairs(1, 1, 70);
+        QTest::mousePress(macroRows(page.get()).at(1), Qt::LeftButton);
+        QTest::mousePress(macroRows(page.get()).at(0), Qt::LeftButton);
+        selectRow(page.get(), 1);
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_DelayNum")->text(), QString("70"));
+        QTest::mousePress(macroRows(page.get()).at(1), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_DelayNum")->text(), QString());
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_PressKey")->text(), QString());
+    }
+
+    // A macro store whose path is longer than 255 bytes is used like any other.
+    void longStorePath()
+    {
+        QTemporaryDir dir;
+        const QString deep = dir.path() + "/" + QString(120, 'd') + "/" + QString(120, 'e');
+        QVERIFY(QDir().mkpath(deep));
+        Store store;
+        store.path = QFile::encodeName(deep + "/appMacro.xml");
+        QVERIFY(store.path.size() > 256);
+        QVERIFY(CQuorinXML_CreateXMLFile(store.path.constData()));
+        store.create(1, "M");
+        store.pairs(1, 1);
+        HookOwner hook;
+        auto page = openPage(store);
+        QCOMPARE(page->macroXmlPath(), store.path);
+        QCOMPARE(eventRows(page.get()).size(), 2);
+        click(page.get(), "pushButton_Add");
+        QCOMPARE(store.macros(), (QStringList{"1:M", "2:Macro2"}));
     }
 
     void twentyPairsRefuseAnInsert()

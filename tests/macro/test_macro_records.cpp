@@ -140,18 +140,6 @@ private slots:
         QCOMPARE(macroEvents::fieldText(field, static_cast<std::size_t>(width)), stored);
     }
 
-    void storePathsAreKeptWholeOrNotAtAll()
-    {
-        char buffer[256];
-        const QByteArray fits(255, 'p');
-        macroEvents::copyPath(buffer, fits.constData());
-        QCOMPARE(QByteArray(buffer), fits);
-        macroEvents::copyPath(buffer, QByteArray(256, 'p').constData());
-        QCOMPARE(QByteArray(buffer), QByteArray());
-        macroEvents::copyPath(buffer, nullptr);
-        QCOMPARE(QByteArray(buffer), QByteArray());
-    }
-
     void everyFieldIsBounded()
     {
         const QString longText = QString(100, QChar(0x00E9));  // 200 bytes of two-byte characters

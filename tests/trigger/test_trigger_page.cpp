@@ -157,6 +157,13 @@ private slots:
         QTest::newRow("points off the scale")
             << QList<int>{1, 0, 500, 3, 3} << false << true << open << QStringList{"0.1mm", "0.1mm", "0.1mm"}
             << Apply{1, 1, 40, 1, 1};
+        // Quick-trigger values beyond the sliders' 1..20: shown and sent back within it.
+        QTest::newRow("12, quick trigger 40")
+            << QList<int>{12, 18, 18, 40, 0} << true << false << close
+            << QStringList{"2.0mm", "0.1mm", "0.1mm"} << Apply{12, 18, 18, 20, 20};
+        QTest::newRow("13, quick trigger 0 and 255")
+            << QList<int>{13, 10, 20, 0, 255} << true << true << open
+            << QStringList{"0.1mm", "0.1mm", "2.0mm"} << Apply{13, 10, 20, 1, 20};
         QTest::newRow("unknown type") << QList<int>{7, 500, 500, 3, 3} << false << false << close
                                       << QStringList{"0.1mm", "0.1mm", "0.1mm"} << Apply{0, 40, 40, 1, 1};
     }

@@ -213,7 +213,10 @@ void DFirmwareUpdateDriver::openWindow()
     connect(window, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DFirmwareUpdateDriver::windowClosed);
     connect(window, &DUpdateFirmwareDia::sigStartHidUpgrade, this,
-            [this](QString, QString, QString model, int usbOrDongle) { startUpgrade(model, usbOrDongle); });
+            [this](QString, QString serialNumber, QString model, int usbOrDongle) {
+                emit sigUpdateStarting(serialNumber);
+                startUpgrade(model, usbOrDongle);
+            });
     window->move(m_mainWindow->x() + (m_mainWindow->width() - window->width()) / 2,
                  m_mainWindow->y() + (m_mainWindow->height() - window->height()) / 2);
     window->setWindowModality(Qt::WindowModal);

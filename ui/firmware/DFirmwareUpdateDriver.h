@@ -81,6 +81,8 @@ signals:
     // From the worker threads (queued to the GUI thread).
     void sigWorkerProgress(int total, int done);
     void sigWorkerFinished(int route, int result);
+    // A row's update begins, for the keyboard of this serial number.
+    void sigUpdateStarting(QString serialNumber);
     // To the tests and the log: an update ended (true: success).
     void sigUpdateEnded(bool success);
 

@@ -91,7 +91,7 @@ DMacroListItem::~DMacroListItem()
 
 void DMacroListItem::setMacroXmlPath(const char* path)
 {
-    macroEvents::copyPath(m_macroXmlPath, path);
+    m_macroXmlPath = QByteArray(path ? path : "");
 }
 
 void DMacroListItem::setMacroInfo(QString index, QString name)

@@ -3,6 +3,7 @@
 // macro store. Everything else is reported through signals.
 #pragma once
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -77,7 +78,7 @@ private:
     void openNameEditor();
 
     Ui::DMacroListItem* ui = nullptr;
-    char m_macroXmlPath[256] = {};
+    QByteArray m_macroXmlPath;  // the macro store, whatever its length
     QString m_name;
     QString m_index = QStringLiteral("-1");
     QPointer<ArrowWidget> m_popup;

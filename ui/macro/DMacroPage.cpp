@@ -145,7 +145,7 @@ DMacroPage::~DMacroPage()
 
 void DMacroPage::setMacroXmlPath(const char* path)
 {
-    macroEvents::copyPath(m_macroXmlPath, path);
+    m_macroXmlPath = QByteArray(path ? path : "");
 }
 
 void DMacroPage::notice(const QString& text)
@@ -273,6 +273,7 @@ void DMacroPage::selectMacro(DMacroListItem* row, const QString& index, const QS
     m_lastDelay = 0;
     m_totalDelay = 0;
     clearEventRows();
+    clearEventProperties();
     ui->label_TotalTime->setText(QStringLiteral("0 MS"));
 
     bool ok = false;
@@ -293,6 +294,17 @@ void DMacroPage::selectMacro(DMacroListItem* row, const QString& index, const QS
     }
     showTotal();
     ui->scrollArea_3->verticalScrollBar()->setValue(0);
+}
+
+void DMacroPage::clearEventProperties()
+{
+    // The panel shows the selected event; with another macro none is selected.
+    m_selectedRow = nullptr;
+    ui->lineEdit_DelayNum->clear();
+    ui->lineEdit_PressKey->clear();
+    ui->radioButton_KeyboardEvent->setChecked(true);
+    ui->radioButton_1left->setChecked(true);
+    ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
 }
 
 void DMacroPage::showTotal()

@@ -37,7 +37,7 @@ public:
     ~DMacroPage() override;
 
     void setMacroXmlPath(const char* path);
-    QByteArray macroXmlPath() const { return QByteArray(m_macroXmlPath); }
+    QByteArray macroXmlPath() const { return m_macroXmlPath; }
 
     // The text of the latest toast (the toast itself fades away).
     QString lastNotice() const { return m_lastNotice; }
@@ -98,6 +98,8 @@ private:
     void selectMacro(DMacroListItem* row, const QString& index, const QString& name);
     void showEmptyMacro();
     void showTotal();
+    // Empties the event property panel (no event selected).
+    void clearEventProperties();
     void emitMacroListChanged();
     void notice(const QString& text);
     void reportClosing();
@@ -140,7 +142,7 @@ private:
     QString m_scrollSheet;
     bool m_closeReported = false;
 
-    char m_macroXmlPath[256] = {};
+    QByteArray m_macroXmlPath;  // the macro store, whatever its length
     QString m_startDirectory;
     QPointer<DMacroListItem> m_currentMacroRow;
     QList<DMacroListItem*> m_macroRows;

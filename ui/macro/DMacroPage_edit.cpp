@@ -278,6 +278,7 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     m_eventSelected = false;
     m_selectedRow = nullptr;
     --m_downEventCount;
+    if (m_eventRows.isEmpty()) ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
 }
 
 void DMacroPage::on_radioButton_Key_clicked()

@@ -18,12 +18,6 @@ void copyField(char* field, std::size_t width, const QByteArray& utf8)
     std::memcpy(field, utf8.constData(), n);
 }
 
-void copyPath(char (&buffer)[256], const char* path)
-{
-    std::memset(buffer, 0, sizeof buffer);
-    if (path && std::strlen(path) < sizeof buffer) std::strcpy(buffer, path);
-}
-
 macroEventInfo makeEvent(const QString& mark, const QString& delay, const QString& type,
                          const QString& keyCode, const QString& codeName, const QString& operateExplain)
 {

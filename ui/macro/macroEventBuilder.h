@@ -23,10 +23,6 @@ void copyField(char (&field)[N], const QByteArray& utf8)
     copyField(field, N, utf8);
 }
 
-// Copies a store path whole into a 256-byte buffer; a path that does not fit leaves the buffer
-// empty, since a cut path would name another file.
-void copyPath(char (&buffer)[256], const char* path);
-
 // A zeroed record with every field filled; codeName is encoded as UTF-8.
 macroEventInfo makeEvent(const QString& mark, const QString& delay, const QString& type,
                          const QString& keyCode, const QString& codeName, const QString& operateExplain);

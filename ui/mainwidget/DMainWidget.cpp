@@ -283,6 +283,8 @@ void DMainWidget::initDevicePage()
     DDevicePage* page = m_devicePage;
     m_firmwareDriver->setDeviceSources([page] { return page->deviceList(); },
                                        [page] { return page->deviceLinkMap(); });
+    connect(m_firmwareDriver, &DFirmwareUpdateDriver::sigUpdateStarting, m_devicePage,
+            &DDevicePage::reselectAfterFirmwareUpdate);
 }
 
 // Device arrival and removal: DMainWidget_devices.cpp.

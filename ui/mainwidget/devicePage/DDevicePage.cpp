@@ -72,6 +72,10 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
     m_lightEngine = std::make_unique<lightDealMain>(nullptr);
+    connect(m_lightEngine.get(), &lightDealMain::sigNoSoundOutput, this, [this] {
+        m_notice->showNotice(tr("No sound output was found. Musical Rhythm starts when one appears."),
+                             getNoticePoint());
+    });
 
     createPages();
 

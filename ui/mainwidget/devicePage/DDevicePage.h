@@ -153,6 +153,9 @@ signals:
     void sigUpdateDeviceListShow();
 
 public slots:
+    // The firmware update of the keyboard with this serial number begins: when it is the selected
+    // one, it is selected again once it comes back.
+    void reselectAfterFirmwareUpdate(const QString& serialNumber);
     void onEveryPageBackTip(QString strTip);
     void onAutoIntoCustomKeysPage();
     void onInteractLightsPointXY(int indexX, int indexY);
@@ -277,6 +280,9 @@ private:
 
     // Onboard download (DDevicePage_download.cpp): what arrived during it runs after it.
     void runWorkDeferredByDownload();
+    // After a successful download: which keys kept their own function for want of a slot and
+    // whose macros were cut to the keyboard's length; nothing when neither happened.
+    void showDownloadLimits(const QStringList& unplacedKeys, const QStringList& shortenedMacroKeys);
 
     // Keyboard view (DDevicePage_keyboardView.cpp).
     // The drag selection applies on the trigger tab and on the lighting tab in Custom light mode.
@@ -292,6 +298,9 @@ private:
     // Sends one travel command (0x29) to the selected keyboard; fill sets the bytes after the
     // sub-command. Returns the enqueue result, -1 without a selected keyboard.
     int sendTravelCommand(int subCommand, const std::function<void(unsigned char*)>& fill = {});
+    // The same command, waiting until the transport has written it: -1 when it was refused, its
+    // write failed or it was not written within a second; 0 once written.
+    int writeTravelCommand(int subCommand, const std::function<void(unsigned char*)>& fill);
     // Sends the selection bitmap of the given (row, column) keys and clears the live travel.
     void sendTravelSelection(const QList<QPair<int, int>>& keys);
     QList<QPair<int, int>> dragSelectedKeys() const;
@@ -352,6 +361,7 @@ private:
     int m_currentLayer = -1;
     QString m_keyboardProfileDir;
     QString m_currentSN;
+    QString m_reselectSerial;  // the keyboard to select again when it returns from its update
     hidStructInfoAll m_currentDevice{};
     ProfileDialogs m_profileDialogs = defaultProfileDialogs();
 

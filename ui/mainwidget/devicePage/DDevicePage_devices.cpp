@@ -495,6 +495,13 @@ void DDevicePage::selectSuccessor()
     if (!m_currentCard || !m_currentLink) showNoKeyboardSelected();
 }
 
+void DDevicePage::reselectAfterFirmwareUpdate(const QString& serialNumber)
+{
+    // Only the selected keyboard: an update of another one leaves the selection alone.
+    if (m_currentLink && !serialNumber.isEmpty() && m_currentLink->getSerialNumber() == serialNumber)
+        m_reselectSerial = serialNumber;
+}
+
 void DDevicePage::showNoKeyboardSelected()
 {
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
@@ -571,7 +578,13 @@ bool DDevicePage::handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fr
     openKeyboardLink(record, kArrivalOpenRetries);
 
     const bool wired = record.hidUsbOrDongle == 0;
-    if (wired && (fresh.size() == 1 || !m_currentCard || !m_currentLink)) onHidItemMouseClicked(record);
+    // The keyboard that was selected when its firmware update began is selected again on its return.
+    const DDeviceKeyboardLink* arrived = m_deviceLinks.value(path, nullptr);
+    const bool updatedReturns =
+        wired && !m_reselectSerial.isEmpty() && arrived && arrived->getSerialNumber() == m_reselectSerial;
+    if (updatedReturns) m_reselectSerial.clear();
+    if (wired && (updatedReturns || fresh.size() == 1 || !m_currentCard || !m_currentLink))
+        onHidItemMouseClicked(record);
     if (!m_currentCard || !m_currentLink) showNoKeyboardSelected();
     qCDebug(lcUi) << "-------------------- *** [Insert end] *** --------------------";
     return true;

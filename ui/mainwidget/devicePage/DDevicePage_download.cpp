@@ -1,11 +1,13 @@
 // The device page's onboard download: the Download button of the key-customisation tab writes the
 // key layers, bound macros and senior keys into the selected keyboard (onboardDownloader does the
-// work), and the macro editor's changes refresh the bound copies in the current profile.
+// work), and the macro editor's changes refresh the bound copies in every keyboard's profiles.
 //
 // The download processes events inside its waits. Whatever would replace the selected keyboard,
 // its view or its profile meanwhile (a hot-plug update, a card click, the keyboard's profile-switch
 // key, a rebuild of the device list) waits and runs when the download has ended; a download is
 // not started inside a selection or hot-plug update.
+#include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <cstring>
@@ -49,11 +51,32 @@ void DDevicePage::onTheKeyboardIntoDownloading()
     m_downloadBusy = false;
 
     m_customKeysPage->stopDownloadAnimation();
-    m_notice->showNotice(outcome == onboardDownloader::Outcome::Succeeded
-                             ? tr("Download config successful")
-                             : tr("Download config failed, Please try again"),
-                         getNoticePoint());
+    const bool succeeded = outcome == onboardDownloader::Outcome::Succeeded;
+    m_notice->showNotice(
+        succeeded ? tr("Download config successful") : tr("Download config failed, Please try again"),
+        getNoticePoint());
+    if (succeeded) showDownloadLimits(m_downloader->unplacedKeys(), m_downloader->shortenedMacroKeys());
     runWorkDeferredByDownload();
+}
+
+void DDevicePage::showDownloadLimits(const QStringList& unplacedKeys, const QStringList& shortenedMacroKeys)
+{
+    QStringList lines;
+    const QString separator = QStringLiteral(", ");
+    if (!unplacedKeys.isEmpty())
+        lines << tr("These keys did not fit into the keyboard's slots and keep their own function: %1")
+                     .arg(unplacedKeys.join(separator));
+    if (!shortenedMacroKeys.isEmpty())
+        lines << tr("The macros of these keys were shortened to the %1 events the keyboard holds: %2")
+                     .arg(onboard::kMacroMaxEvents)
+                     .arg(shortenedMacroKeys.join(separator));
+    if (lines.isEmpty()) return;
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Download config successful"),
+                                lines.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+    box->setObjectName("downloadLimitsNotice");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void DDevicePage::runWorkDeferredByDownload()
@@ -93,6 +116,14 @@ void DDevicePage::onRuningOnboardDownloadStatus(int statusNum)
 void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
 {
     Q_UNUSED(strMacroName);
-    onboard::refreshBoundMacroCopy(m_profileXmlPath, m_currentProfileIndex,
-                                   DDataManager::instance()->getMacroXmlPath(), strMacroIndex);
+    // A macro is shared by every keyboard, layer and profile: each copy bound to it follows, or
+    // the next download of that keyboard would write the old macro.
+    DDataManager* data = DDataManager::instance();
+    const QByteArray macroXmlPath = data->getMacroXmlPath();
+    const QDir root(data->getUserConfigDir());
+    for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir modelDir(root.filePath(model));
+        for (const QString& keyboard : modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            onboard::refreshBoundMacroCopies(modelDir.filePath(keyboard), macroXmlPath, strMacroIndex);
+    }
 }

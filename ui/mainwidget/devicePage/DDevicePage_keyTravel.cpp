@@ -4,6 +4,8 @@
 #include <QDebug>
 #include "ui/logging.h"
 
+#include <memory>
+
 #include "app/DDataManager.h"
 #include "device/MainHidInterFace.h"
 #include "device/hidReportBuff.h"
@@ -26,6 +28,16 @@ constexpr int kPerformanceTab = 2;
 constexpr int kTriggerTab = 4;
 constexpr int kTravelLength = 0x18;  // [5] of every travel command
 constexpr int kBitmapPos = 7;
+constexpr int kTravelWriteWaitMs = 1000;
+
+hidReportBuff travelReport(int subCommand, const std::function<void(unsigned char*)>& fill)
+{
+    hidReportBuff report(HID_CMD_MAGNETIC);
+    report[5] = kTravelLength;
+    report[6] = static_cast<unsigned char>(subCommand);
+    if (fill) fill(report.data());
+    return report;
+}
 
 }  // namespace
 
@@ -36,13 +48,38 @@ int DDevicePage::sendTravelCommand(int subCommand, const std::function<void(unsi
     // Only keyboards with magnetic switches understand travel commands; the tab state may still
     // name the travel view after another keyboard was selected.
     if (!m_currentHid || !DDataManager::instance()->isMagneticKeyboard()) return -1;
-    hidReportBuff report(HID_CMD_MAGNETIC);
-    report[5] = kTravelLength;
-    report[6] = static_cast<unsigned char>(subCommand);
-    if (fill) fill(report.data());
+    hidReportBuff report = travelReport(subCommand, fill);
     const int result = m_currentHid->enqueueCmdReport(report.data());
     if (result < 0) qCDebug(lcUi) << "USB serial port [Write Sensitivity-data] Failed ...";
     return result;
+}
+
+int DDevicePage::writeTravelCommand(int subCommand, const std::function<void(unsigned char*)>& fill)
+{
+    if (!m_currentHid || !DDataManager::instance()->isMagneticKeyboard()) return -1;
+    hidReportBuff report = travelReport(subCommand, fill);
+    // Shared with the slot: a report of the write queued before the disconnect may still arrive
+    // after this call has returned.
+    struct writeOutcome {
+        QByteArray sent;
+        bool done = false;
+        bool ok = false;
+    };
+    const auto outcome = std::make_shared<writeOutcome>();
+    outcome->sent = QByteArray(reinterpret_cast<const char*>(report.data()), kHidReportSize);
+    const QMetaObject::Connection connection = connect(m_currentHid, &MainHidInterFace::sigCmdReportWritten,
+                                                       this, [outcome](const QByteArray& written, bool good) {
+                                                           if (outcome->done || written != outcome->sent)
+                                                               return;
+                                                           outcome->done = true;
+                                                           outcome->ok = good;
+                                                       });
+    const int queued = m_currentHid->enqueueCmdReport(report.data());
+    // A write the transport has not done within the wait counts as failed.
+    if (queued >= 0) waitFor([outcome] { return outcome->done; }, kTravelWriteWaitMs);
+    disconnect(connection);
+    if (!outcome->ok) qCDebug(lcUi) << "USB serial port [Write Sensitivity-data] Failed ...";
+    return outcome->ok ? 0 : -1;
 }
 
 QList<QPair<int, int>> DDevicePage::dragSelectedKeys() const
@@ -78,7 +115,7 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
         onEveryPageBackTip(tr("Please select one Key first"));
         return;
     }
-    const int result = sendTravelCommand(selMode, [&](unsigned char* r) {
+    const int result = writeTravelCommand(selMode, [&](unsigned char* r) {
         hidReport::putKeyBitmap(r, kBitmapPos, keys);
         r[29] = static_cast<unsigned char>(strengthNum_L);
         r[30] = static_cast<unsigned char>(strengthNum_R);
@@ -106,7 +143,7 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 void DDevicePage::writeTravelSetting(int subCommand, int value, void (DDataManager::*store)(int))
 {
     if (!m_currentHid) return;
-    const int result = sendTravelCommand(subCommand, [value](unsigned char* r) {
+    const int result = writeTravelCommand(subCommand, [value](unsigned char* r) {
         r[7] = 1;  // write
         r[8] = static_cast<unsigned char>(value);
     });

@@ -18,6 +18,7 @@
 
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "device/onboardData.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_batch.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -50,18 +51,6 @@ QByteArray fieldText(const char (&field)[N])
 QByteArray decimal(int value)
 {
     return QByteArray::number(value);
-}
-
-const char* layerFileName(int layer)
-{
-    switch (layer) {
-        case 0:
-            return "/appProfile_Default.xml";
-        case 1:
-            return "/appProfile_FN.xml";
-        default:
-            return "/appProfile_Magnetic.xml";
-    }
 }
 
 std::vector<macroNodeInfo> profileNodes(const QByteArray& path)
@@ -158,7 +147,7 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
 
     const int layers = data->isMagneticKeyboard() ? 3 : 2;
     for (int layer = 0; layer < layers; ++layer) {
-        const QByteArray path = QFile::encodeName(m_keyboardProfileDir + layerFileName(layer));
+        const QByteArray path = QFile::encodeName(m_keyboardProfileDir + onboard::layerFileName(layer));
         if (layer == 2) data->setMagneticProfileXmlPath(path);
         // A layer file the store cannot read is kept aside and made afresh, with the user told.
         data->keepAsideIfDamaged(path, false);
@@ -177,7 +166,7 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
         }
     }
 
-    m_profileXmlPath = QFile::encodeName(m_keyboardProfileDir + layerFileName(0));
+    m_profileXmlPath = QFile::encodeName(m_keyboardProfileDir + onboard::layerFileName(0));
     loadCurrentProfile();
 
     if (link && !link->isLightInfoSaved()) {

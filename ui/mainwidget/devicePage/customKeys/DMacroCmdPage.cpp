@@ -107,7 +107,8 @@ void DMacroCmdPage::showRecord(const keyOperateInfo& info)
     // By the item's index, not its name: two macros may share a name.
     const int macroIndex = readInt(info.value3);
     selectStoreListItem(ui->comboBox_Macro, macroIndex);
-    m_macroIndex = macroIndex;
+    // A macro deleted since shows the first listed one, and that is the one a save binds.
+    m_macroIndex = m_macroNames.contains(macroIndex) ? macroIndex : 0;
     m_playCount = readInt(info.value1);
     m_playMode = mode;
 }
@@ -179,12 +180,17 @@ void DMacroCmdPage::saveCurrentKeyInfo(int count, int mode, int macroIndex)
     }
     const QByteArray index = decText(macroIndex);
     if (CQuorinXML_GetProFileValueNum(profileXmlPath().constData(), decText(profileIndex()).constData(), "1",
-                                      index.constData()) < 1)
-        bindMacroToProfile(macroIndex);
+                                      index.constData()) < 1 &&
+        !bindMacroToProfile(macroIndex)) {
+        // Without its copy the key would download an empty macro: the key keeps its record.
+        emit sigCustomKeyInfoSaveFailed(KeyOperate_Macro, 1);
+        loadCurrentKeyInfo();
+        return;
+    }
     saveKeyRecord(KeyOperate_Macro, decText(count), decText(mode), index);
 }
 
-void DMacroCmdPage::bindMacroToProfile(int macroIndex)
+bool DMacroCmdPage::bindMacroToProfile(int macroIndex)
 {
     const QByteArray path = profileXmlPath();
     const QByteArray prof = decText(profileIndex());
@@ -194,6 +200,6 @@ void DMacroCmdPage::bindMacroToProfile(int macroIndex)
                                           name.constData());
     std::vector<macroEventInfo> events;
     CQuorinXML_SelectAllKeyOrMouseEvent(m_macroXmlPath.constData(), index.constData(), &events);
-    CQuorinXML_AddProFileBindMacroItem(path.constData(), prof.constData(), events, index.constData(),
-                                       name.constData());
+    return CQuorinXML_AddProFileBindMacroItem(path.constData(), prof.constData(), events, index.constData(),
+                                              name.constData());
 }

@@ -42,7 +42,8 @@ private:
     // Saves with the checked mode; nothing while none is checked.
     void saveFromSelection();
     void saveCurrentKeyInfo(int count, int mode, int macroIndex);
-    void bindMacroToProfile(int macroIndex);
+    // False when the copy could not be stored.
+    bool bindMacroToProfile(int macroIndex);
 
     Ui::DMacroCmdPage* ui;
     QByteArray m_macroXmlPath;

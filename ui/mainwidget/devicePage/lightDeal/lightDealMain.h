@@ -147,6 +147,11 @@ public:
     void renderSideFrame(const sdkLightCell* cells);
     void renderMusicRhythmFrame();
 
+signals:
+    // The music-reactive light started and found no sound output to record (no sound server, or
+    // one without outputs). The device watch starts the capture when an output appears.
+    void sigNoSoundOutput();
+
 public slots:
     void onSendLightSynchronize0x17Cmd();
     void onDviceUpdateAllKeyColor();

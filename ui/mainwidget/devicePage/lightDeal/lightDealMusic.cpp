@@ -104,7 +104,7 @@ void lightDealMain::setMusicRhythmRunning(bool on)
         m_audioDevListTimer->start();
         dimKeyColors();
         m_spectrumAnalyser->cancelCalculation();
-        m_audioCapture->startCapture();
+        if (m_audioCapture->startCapture() < 0) emit sigNoSoundOutput();
         return;
     }
     // Also after a failed start: the watch must not start a capture for an effect that is gone.

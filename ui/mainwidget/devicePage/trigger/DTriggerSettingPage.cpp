@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kQuickTriggerReset = 1;  // sliders, labels and stored values after every toggle
+constexpr int kQuickTriggerMin = 1;    // the quick-trigger sliders' range
+constexpr int kQuickTriggerMax = 20;
 constexpr int kGaugeBarWidth = 38;
 constexpr int kMinTravelRange = 3;  // below this the middle of the travel is no tick
 
@@ -87,7 +89,7 @@ DTriggerSettingPage::DTriggerSettingPage(QWidget* parent) : QWidget(parent), ui(
 
     for (MySlider* slider : {ui->horizontalSlider_PressReleaseJourney, ui->horizontalSlider_PressJourney,
                              ui->horizontalSlider_ReleaseJourney}) {
-        slider->setRange(1, 20);
+        slider->setRange(kQuickTriggerMin, kQuickTriggerMax);
         slider->setSingleStep(1);
         slider->setGrabMargins(10, 5);
     }
@@ -434,6 +436,10 @@ void DTriggerSettingPage::onQueryDynamicDisplaySensitivityNum_BackInfo(int type,
                                                                        int QuickTriggerPressNum,
                                                                        int QuickTriggerReleaseNum)
 {
+    // Quick-trigger values come from the keyboard unchecked: kept within the sliders' range, so
+    // that Apply sends what the sliders show.
+    QuickTriggerPressNum = qBound(kQuickTriggerMin, QuickTriggerPressNum, kQuickTriggerMax);
+    QuickTriggerReleaseNum = qBound(kQuickTriggerMin, QuickTriggerReleaseNum, kQuickTriggerMax);
     const bool twoHandle = type == 1 || type == 13;
     m_gauge->setTwoHandleMode(twoHandle);
     ui->checkBox_SecondarySensitivity->setChecked(twoHandle);
