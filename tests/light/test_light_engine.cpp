@@ -81,6 +81,7 @@ private slots:
     void musicColumnFades();
     void viewClassesThroughAdapters();
     void lateTicksAfterStopTouchNothing();
+    void screenClockOnlyWhileTheCapsAreSeen();
     void lateTicksAfterTransportDeleted();
     void synchronousModeReports();
     void usbFramePackets_data();
@@ -447,6 +448,46 @@ void TestLightEngine::viewClassesThroughAdapters()
 
     FakeCap direct;  // implements the interface itself: handed over as it is
     QCOMPARE(lightKeyCapObject(&direct), static_cast<QObject*>(&direct));
+}
+
+// The on-screen colour clock runs only while the caps' window is shown and not minimised; the
+// frame clock that feeds the keyboard goes on.
+void TestLightEngine::screenClockOnlyWhileTheCapsAreSeen()
+{
+    struct WidgetCap : QWidget {
+        using QWidget::QWidget;
+        void setLightColor(QColor) {}
+        void setCustomLightColor(QColor) {}
+        QColor getCustomLightColor() const { return {}; }
+    };
+    QWidget window;
+    auto* cap = new WidgetCap(&window);
+    lightDealMain engine;
+    engine.setLightSupportInfo(support(kKeyModes, 4, 4), support(kSideModes, 4, 4));
+    QVector<QObject*> caps(132, nullptr);
+    caps[0] = lightKeyCapObject(cap);
+    engine.setKeyButtons(caps);
+    engine.setActive(true);
+    engine.setLightThreadsRunning(true);
+    QVERIFY(!engine.uiClock()->isRunning());  // the window was never shown
+    QVERIFY(engine.isKeyboardFrameThreadRunning());
+    window.show();
+    QTRY_VERIFY(engine.uiClock()->isRunning());
+    window.hide();
+    QTRY_VERIFY(!engine.uiClock()->isRunning());
+    window.show();
+    QTRY_VERIFY(engine.uiClock()->isRunning());
+    window.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!engine.uiClock()->isRunning());
+    QVERIFY(engine.isKeyboardFrameThreadRunning());
+    window.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(engine.uiClock()->isRunning());
+    engine.setLightThreadsRunning(false);
+    QVERIFY(!engine.uiClock()->isRunning());
+    window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    QVERIFY(!engine.uiClock()->isRunning());  // not wanted: showing does not start it
 }
 
 // A tick that was queued before the stop, with the view already gone: nothing is painted or read.

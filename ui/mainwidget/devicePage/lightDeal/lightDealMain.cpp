@@ -2,7 +2,9 @@
 #include "ui/logging.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -154,6 +156,48 @@ void lightDealMain::setKeyButtons(const QVector<QObject*>& caps)
         ref.object = o;
         ref.item = dynamic_cast<lightKeyCapItem*>(o);
     }
+    // Watch the window the caps are shown in: their colours are painted only while it is seen.
+    QWidget* window = nullptr;
+    for (QObject* o : caps) {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        if (!w && o) w = qobject_cast<QWidget*>(o->parent());
+        if (w) {
+            window = w->window();
+            break;
+        }
+    }
+    if (window != m_screenWindow) {
+        if (m_screenWindow) m_screenWindow->removeEventFilter(this);
+        m_screenWindow = window;
+        if (window) window->installEventFilter(this);
+        updateUiClock();
+    }
+}
+
+bool lightDealMain::screenSeen() const
+{
+    return !m_screenWindow || (m_screenWindow->isVisible() && !m_screenWindow->isMinimized());
+}
+
+void lightDealMain::updateUiClock()
+{
+    const bool run = m_uiClockWanted && screenSeen();
+    if (run && !m_uiThread->isRunning())
+        m_uiThread->startClock();
+    else if (!run && m_uiThread->isRunning())
+        m_uiThread->stopClock();
+}
+
+bool lightDealMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_screenWindow) {
+        const QEvent::Type type = event->type();
+        // After the event: the window's visibility and state are final then.
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)
+            QMetaObject::invokeMethod(
+                this, [this] { updateUiClock(); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void lightDealMain::setSideButtons(const QList<QObject*>& segments)
@@ -322,21 +366,27 @@ void lightDealMain::startFrameThreads()
         m_keyFrameRunning = true;
         m_keyFrameThread->startClock();
     }
-    if (!m_sideFrameThread->isRunning()) {
+    // The side clock runs only for a keyboard that has side lights.
+    if (m_haveSideLight && !m_sideFrameThread->isRunning()) {
         m_sideFrameRunning = true;
         m_sideFrameThread->startClock();
+    } else if (!m_haveSideLight && m_sideFrameThread->isRunning()) {
+        m_sideFrameRunning = false;
+        m_sideFrameThread->stopClock();
     }
 }
 
 void lightDealMain::startUiThread()
 {
-    if (!m_uiThread->isRunning()) m_uiThread->startClock();
+    m_uiClockWanted = true;
+    updateUiClock();
 }
 
 void lightDealMain::stopLightThreads()
 {
     // Nobody sees the keys any more: stop recording the user's sound until the next light start.
     stopMusicCapture();
+    m_uiClockWanted = false;
     if (m_uiThread->isRunning()) m_uiThread->stopClock();
     if (m_keyFrameThread->isRunning() || m_sideFrameThread->isRunning()) {
         m_keyFrameRunning = false;
