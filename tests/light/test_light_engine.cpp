@@ -736,8 +736,13 @@ void TestLightEngine::endToEndStaticAndWave()
     QCOMPARE(int(side[1]), 255);
     QTRY_COMPARE(view.caps[50]->light, QColor(255, 0, 0, 180));
     QTRY_COMPARE(view.segs[0]->light, QColor(0, 255, 0, 250));
+    // Static effects: their clocks stop after a frame, the sender goes on with it.
+    QTRY_VERIFY(!engine.keyFrameClock()->isRunning() && !engine.sideFrameClock()->isRunning());
+    QVERIFY(engine.sendClock()->isRunning());
+    QVERIFY(engine.isKeyboardFrameThreadRunning());
 
     engine.keyboardColorInfoChanged(lightRecord(0, 2, 5, Qt::red, Qt::black, 1, 0, 5));
+    QVERIFY(engine.keyFrameClock()->isRunning());  // a moving effect runs its clock again
     auto frame = [&] {
         QByteArray f;
         for (int column = 0; column < 22; ++column) {

@@ -262,12 +262,25 @@ void lightDealMain::applyColorInfo(int target)
         } else {
             setMusicRhythmRunning(false);
         }
+        // A static effect stopped its clock after its frame: the new settings get a frame.
+        if (m_keyFrameRunning && !m_keyFrameThread->isRunning()) m_keyFrameThread->startClock();
         return;
     }
     if (!m_haveSideLight) return;
     m_sideRun = runInfoOf(m_sideSettings);
     if (m_sideFrameThread)
         m_sideFrameThread->setFrameInterval(frameInterval(m_sideSpeedMax != 4, m_sideRun.speedIndex));
+    if (m_sideFrameRunning && !m_sideFrameThread->isRunning()) m_sideFrameThread->startClock();
+}
+
+bool lightDealMain::keyEffectStatic() const
+{
+    return m_keySettings.lightMode == 0;  // one colour on every key
+}
+
+bool lightDealMain::sideEffectStatic() const
+{
+    return m_sideSettings.lightMode == 0 || m_sideSettings.lightMode == 5;  // one colour, or off
 }
 
 void lightDealMain::pushKeyboardSettings()
@@ -367,12 +380,12 @@ void lightDealMain::startFrameThreads()
         m_keyFrameThread->startClock();
     }
     // The side clock runs only for a keyboard that has side lights.
-    if (m_haveSideLight && !m_sideFrameThread->isRunning()) {
-        m_sideFrameRunning = true;
-        m_sideFrameThread->startClock();
-    } else if (!m_haveSideLight && m_sideFrameThread->isRunning()) {
+    if (!m_haveSideLight) {
         m_sideFrameRunning = false;
         m_sideFrameThread->stopClock();
+    } else if (!m_sideFrameThread->isRunning()) {
+        m_sideFrameRunning = true;
+        m_sideFrameThread->startClock();
     }
 }
 
@@ -388,12 +401,11 @@ void lightDealMain::stopLightThreads()
     stopMusicCapture();
     m_uiClockWanted = false;
     if (m_uiThread->isRunning()) m_uiThread->stopClock();
-    if (m_keyFrameThread->isRunning() || m_sideFrameThread->isRunning()) {
-        m_keyFrameRunning = false;
-        m_sideFrameRunning = false;
-        m_keyFrameThread->stopClock();
-        m_sideFrameThread->stopClock();
-    }
+    // A clock of a static effect may have stopped already; the flags are cleared all the same.
+    m_keyFrameRunning = false;
+    m_sideFrameRunning = false;
+    m_keyFrameThread->stopClock();
+    m_sideFrameThread->stopClock();
 }
 
 void lightDealMain::setLightThreadsRunning(bool on)
@@ -416,6 +428,8 @@ void lightDealMain::onDviceUpdateAllKeyColor()
         renderMusicRhythmFrame();
     else
         CQuorinHid_keyboardLightColorRuning(&keyboardFrameCallback);
+    // The next frames of a static effect would be the same: the sender keeps sending this one.
+    if (keyEffectStatic()) m_keyFrameThread->stopClock();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor()
@@ -423,6 +437,7 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
     m_sideFrameThread->tickTaken();
     if (!m_sideFrameRunning) return;
     CQuorinHid_sideLightColorRuning(&sideFrameCallback);
+    if (sideEffectStatic()) m_sideFrameThread->stopClock();
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()

@@ -190,6 +190,10 @@ private:
     // The on-screen colour clock runs only while it is wanted and the caps' window is seen
     // (shown, not minimised); the window's show, hide and state changes call this.
     void updateUiClock();
+    // Effects whose frames do not change: their clock stops after one frame until the settings
+    // change.
+    bool keyEffectStatic() const;
+    bool sideEffectStatic() const;
     bool screenSeen() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void rebuildLevels(int brightnessMax, QMap<int, int>* levels, int* darkStep);
