@@ -11,7 +11,7 @@ switches). Several windows give medians.
 The firmware window that opens at the start is closed with its close button, as a person would.
 --tab lighting clicks the lighting tab (Wave streams on screen too), --tab music also picks the
 Musical Rhythm effect; the clicks are at the places they have in the main window at its first
-size. --hide withdraws the main window (as the tray does) before sampling. Load average is printed,
+size. --hide closes the main window to the tray before sampling. Load average is printed,
 since the figures are only comparable on a quiet machine; run old and new builds back to back."""
 import argparse
 import os
@@ -140,9 +140,8 @@ def main():
         if args.tab == "music":
             click_window(proc.pid, None, 1100, 481)
         if args.hide:
-            subprocess.run(["xdotool", "search", "--pid", str(proc.pid), "--onlyvisible", "--name", ".",
-                            "windowunmap", "%@"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(2)
+            # The main window's close button hides it to the tray.
+            click_window(proc.pid, None, 1258, 25)
         if args.shot:
             subprocess.run(["import", "-window", "root", args.shot])
         windows = [sample(proc.pid, args.seconds) for _ in range(args.windows)]
