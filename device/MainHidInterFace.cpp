@@ -15,8 +15,9 @@
 namespace {
 constexpr int kShakeHandsIntervalMs = 1000;
 constexpr int kPacingUnits = 100;
-// How long an idle read turn waits for a report when nothing wakes it.
-constexpr int kIdleWaitMs = 100;
+// How long an idle read turn waits for a report when nothing wakes it (every producer and close
+// wake it; the limit only bounds a lost wake).
+constexpr int kIdleWaitMs = 1000;
 
 unsigned char* copyReport(const unsigned char* report)
 {
@@ -179,20 +180,21 @@ void MainHidInterFace::onShakeHandsRuning()
 void MainHidInterFace::run()
 {
     m_started.store(true, std::memory_order_relaxed);
-    bool wrote = false;
     while (m_isOpen) {
-        if (!m_readTurn) {
-            wrote = writeTurn();
-            if (wrote) CQuorinHid_highPrecisionTimerRuning(kPacingUnits, sdkTimer);
+        if (!enterIdle()) {
+            // Busy: one write per wake, spaced from the last one by the pacing of a write turn
+            // and a read turn. Only a command can be answered: after a light report the read
+            // turn is left to the idle wait, and a read that finds nothing is not paced.
+            paceNextWrite();
+            const bool command = writeTurn();
+            m_lastWrite = std::chrono::steady_clock::now();
+            if (command) readTurn(0);
+            m_readTurn = false;
             continue;
         }
-        // Busy: a non-blocking read and the pacing wait. Idle: a read that waits.
-        const bool idle = !wrote && enterIdle();
-        const int result = readTurn(idle ? kIdleWaitMs : 0);
-        if (!idle) {
-            CQuorinHid_highPrecisionTimerRuning(kPacingUnits, sdkTimer);
-            continue;
-        }
+        // Idle: a read that waits; a report, an enqueue that gives the loop something to write,
+        // a change of the light-stream flag and close end it.
+        const int result = readTurn(kIdleWaitMs);
         if (result < 0) {
             // A device that cannot be read (unplugged, closing) would answer at once: wait for a
             // wake instead. The flag is cleared only after a wait, so no wake is lost.
@@ -204,6 +206,17 @@ void MainHidInterFace::run()
         m_idle.store(false);
     }
     m_loopLeft.store(true, std::memory_order_release);
+}
+
+void MainHidInterFace::paceNextWrite()
+{
+    // Two pacing waits (after the write turn and after the read turn) separate two writes.
+    const int perUnit = sdkTimer.waitMicrosPerUnit > 0 ? sdkTimer.waitMicrosPerUnit : 1;
+    const auto spacing = std::chrono::microseconds(2 * kPacingUnits * perUnit);
+    const auto since = std::chrono::steady_clock::now() - m_lastWrite;
+    if (since >= spacing) return;
+    const auto rest = std::chrono::duration_cast<std::chrono::microseconds>(spacing - since).count();
+    CQuorinHid_highPrecisionTimerRuning(static_cast<int>((rest + perUnit - 1) / perUnit), sdkTimer);
 }
 
 bool MainHidInterFace::hasWritableReport()
@@ -243,7 +256,7 @@ bool MainHidInterFace::writeTurn()
             m_lightReports.pop(lightReport))
             report = lightReport;
     }
-    m_readTurn = true;
+    m_readTurn = isCommand;
     if (!report) return false;
     int result = 0;
     bool written = false;
@@ -262,7 +275,7 @@ bool MainHidInterFace::writeTurn()
                                  written && result != -1);
         delete[] report;
     }
-    return true;
+    return isCommand;
 }
 
 int MainHidInterFace::readTurn(int waitMs)

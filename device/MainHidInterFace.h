@@ -3,10 +3,11 @@
 // write turn and one read turn at a time. Received reports reach the GUI thread as queued
 // signals carrying a new 64-byte copy that the receiver frees (delete[]).
 //
-// Busy (a command or a closed light batch queued), the turns alternate with a pacing wait after
-// each. Idle (nothing to write, nothing read), the read turn blocks in the device library for up
-// to 100 ms; an arriving report, an enqueue that gives the loop something to write, a change of
-// the light-stream flag and closeHid end that wait at once.
+// Busy (a command or a closed light batch queued), the thread writes one report per wake, two
+// pacing waits after the previous write, and reads at once after a command (its reply may be
+// there); a read that finds nothing is not paced. Idle (nothing to write), the read turn blocks
+// in the device library for up to a second; an arriving report, an enqueue that gives the loop
+// something to write, a change of the light-stream flag and closeHid end that wait at once.
 #pragma once
 
 #include <QByteArray>
@@ -15,6 +16,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -69,8 +71,11 @@ protected:
     void run() override;
 
 private:
-    // True when a report was taken from a queue (and written, if the device was open).
+    // Takes one report from the queues and writes it if the device is open; true when it was a
+    // command (whose reply may be read), false for a light report or none.
     bool writeTurn();
+    // Waits, when needed, until the spacing between two writes has passed since the last one.
+    void paceNextWrite();
     // Reads one report, waiting up to waitMs for it; the library's result (> 0: delivered).
     int readTurn(int waitMs);
     // Marks the thread idle and returns true when neither queue holds a report it may write.
@@ -104,4 +109,6 @@ private:
     std::mutex m_deviceLock;  // held around the handle's writes and non-blocking reads, never a wait
     QList<unsigned char*> m_cmdReportList;  // guarded by m_cmdLock
     lightReportPool m_lightReports;         // guarded by m_lightLock
+
+    std::chrono::steady_clock::time_point m_lastWrite;  // transport thread only
 };

@@ -24,7 +24,7 @@ TextMoveWidget::TextMoveWidget(QWidget* parent) : QWidget(parent)
     m_moveTimer = new QTimer(this);
     m_moveTimer->setInterval(m_interval);
     connect(m_moveTimer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
-    m_moveTimer->start();
+    m_textWidth = QFontMetrics(font()).horizontalAdvance(m_text);
 }
 
 TextMoveWidget::~TextMoveWidget()
@@ -36,7 +36,7 @@ void TextMoveWidget::updatePos()
 {
     if (m_mouseHoverStop && m_hovering) return;
 
-    const int tw = QFontMetrics(font()).horizontalAdvance(m_text);
+    const int tw = m_textWidth;
     const int w = width();
 
     switch (m_moveStyle) {
@@ -69,6 +69,21 @@ void TextMoveWidget::updatePos()
     m_moveLabel->move(m_textX, m_textY);
 }
 
+void TextMoveWidget::updateTimer()
+{
+    // The text moves only while it is seen and does not fit; a text that fits stands at the left.
+    const bool fits = m_textWidth <= width();
+    if (isVisible() && !fits) {
+        if (!m_moveTimer->isActive()) m_moveTimer->start();
+        return;
+    }
+    m_moveTimer->stop();
+    if (fits && isVisible()) {
+        m_textX = 0;
+        m_moveLabel->move(m_textX, m_textY);
+    }
+}
+
 void TextMoveWidget::setText(QString text)
 {
     m_text = text;
@@ -88,6 +103,8 @@ void TextMoveWidget::setText(QString text)
         default:
             break;
     }
+    m_textWidth = QFontMetrics(font()).horizontalAdvance(m_text);
+    updateTimer();
 }
 
 void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
@@ -97,6 +114,8 @@ void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
     setFont(f);
     m_moveLabel->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
     m_moveLabel->adjustSize();
+    m_textWidth = QFontMetrics(font()).horizontalAdvance(m_text);
+    updateTimer();
 }
 
 void TextMoveWidget::setStep(int step)
@@ -167,4 +186,22 @@ void TextMoveWidget::resizeEvent(QResizeEvent* event)
 {
     m_textY = (height() - QFontMetrics(font()).height()) / 2;
     QWidget::resizeEvent(event);
+    updateTimer();
+}
+
+void TextMoveWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateTimer();
+}
+
+void TextMoveWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_moveTimer->stop();
+}
+
+bool TextMoveWidget::isMoving() const
+{
+    return m_moveTimer->isActive();
 }

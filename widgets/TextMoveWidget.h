@@ -8,7 +8,8 @@ class QLabel;
 class QTimer;
 
 // Marquee label: a timer moves the text across the widget, bouncing between the edges or running
-// through in one direction.
+// through in one direction. The timer runs only while the widget is shown and its text is wider
+// than the widget.
 class TextMoveWidget : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
 
     explicit TextMoveWidget(QWidget* parent = nullptr);
     ~TextMoveWidget() override;
+
+    bool isMoving() const;  // the move timer runs
 
 public slots:
     void updatePos();
@@ -38,8 +41,12 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void updateTimer();
+
     QString m_text = QStringLiteral("0123456789");
     int m_step = 2;
     int m_interval = 20;
@@ -51,6 +58,7 @@ private:
     bool m_movingRight = true;
     int m_textX = 0;
     int m_textY = 0;
+    int m_textWidth = 0;  // of m_text in the widget's font
     QLabel* m_moveLabel = nullptr;
     QTimer* m_moveTimer = nullptr;
 };

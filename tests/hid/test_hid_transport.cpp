@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <array>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -24,6 +25,7 @@ private slots:
     void whatEndsATimedRead_data();
     void whatEndsATimedRead();
     void timedReadTimesOutAndKeepsAWake();
+    void writesWakeOnlyTheirKeyboard();
     void closeRacingReads();
     void writeFaults();
     void hotplugNotices();
@@ -215,6 +217,54 @@ void TestHidTransport::timedReadTimesOutAndKeepsAWake()
     QCOMPARE(buf[1], (unsigned char)0x15);
     QCOMPARE(CQuorinHid_WakeRead(12345), -1);
     QCOMPARE(CQuorinHid_HidReadBuffTimeout(12345, buf, 10), -1);
+}
+
+// Traffic with one keyboard does not wake the reader of another: its wait ends only for its own
+// reports, its wake, and presence changes. Counted by the simulator, not timed.
+void TestHidTransport::writesWakeOnlyTheirKeyboard()
+{
+    const std::string idlePath = "sim:QM84:1";
+    const int idle = CQuorinHid_OpenPath(idlePath.c_str());
+    QVERIFY(idle > 0);
+    std::atomic<int> returns{0};
+    std::atomic<int> last{1};
+    std::thread reader([&] {
+        unsigned char buf[64];
+        for (;;) {
+            const int r = CQuorinHid_HidReadBuffTimeout(idle, buf, 600000);
+            last = r;
+            ++returns;
+            if (r < 0) return;
+        }
+    });
+    // A wake ends the first read: from then on the reader is (or is about to be) waiting.
+    QCOMPARE(CQuorinHid_WakeRead(idle), 0);
+    QTRY_COMPARE(returns.load(), 1);
+    const uint64_t before = quorinsim::readerWakeups(idlePath);
+
+    SimHandle busy("sim:QK108:1");
+    CQuorinHid_SetNonblocking(busy.handle(), 0);
+    for (int i = 0; i < 200; ++i) {
+        QCOMPARE(busy.write(hostReport(0x00, {{5, 1}})), 64);           // handshake: answered
+        QCOMPARE(busy.write(hostReport(0x0E, {{4, 0}, {5, 54}})), 64);  // light: not answered
+        unsigned char buf[64];
+        QVERIFY(CQuorinHid_HidReadBuffTimeout(busy.handle(), buf, 5000) > 0);
+    }
+    QVERIFY(quorinsim::injectReport("sim:QK108:1", std::array<uint8_t, 64>{0, 0x0B}.data()));
+    QCOMPARE(quorinsim::readerWakeups(idlePath), before);
+    QCOMPARE(returns.load(), 1);
+
+    // Its own report ends its wait; an unplug elsewhere wakes it once; its unplug ends it.
+    QVERIFY(quorinsim::injectReport(idlePath, std::array<uint8_t, 64>{0, 0x0B}.data()));
+    QTRY_COMPARE(returns.load(), 2);
+    QCOMPARE(last.load(), 64);
+    QVERIFY(quorinsim::unplug("sim:QK108:1"));
+    QTRY_VERIFY(quorinsim::readerWakeups(idlePath) > before + 1);
+    QCOMPARE(returns.load(), 2);
+    QVERIFY(quorinsim::unplug(idlePath));
+    reader.join();
+    QCOMPARE(last.load(), -1);
+    CQuorinHid_Close(idle);
 }
 
 // Close from one thread while another is inside reads and writes on the same handle: the call in

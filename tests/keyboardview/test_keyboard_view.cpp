@@ -92,6 +92,7 @@ private slots:
     void capPainting();
     void enterShapeMask();
     void lightColourWhileDisplayOff();
+    void capRepaintsOnlyAChangedColour();
     void sideLightSegmentsInViewOrder_data();
     void sideLightSegmentsInViewOrder();
     void tipWarningAndElision();
@@ -587,6 +588,60 @@ void TestKeyboardView::lightColourWhileDisplayOff()
     QCOMPARE(cap.lightColor(), QColor(0, 0, 0, 0));
     cap.setCustomLightColor(Qt::blue);
     QCOMPARE(cap.getCustomLightColor(), QColor(Qt::blue));
+}
+
+namespace {
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+}  // namespace
+
+// The light clock offers every cap its colour many times a second: only a change repaints it, and
+// nothing paints while the window is hidden.
+void TestKeyboardView::capRepaintsOnlyAChangedColour()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto* cap = new keyboardButCustom(&window);
+    cap->setGeometry(10, 10, 50, 50);
+    cap->setLightDisplayOn(true);
+    PaintCounter painted;
+    cap->installEventFilter(&painted);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto settle = [&] {
+        // A posted update is painted at the next pass of the event loop.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    cap->setLightColor(Qt::green);
+    QTRY_VERIFY(painted.count > 0);
+    settle();
+    const int afterFirst = painted.count;
+    for (int i = 0; i < 20; ++i) {
+        cap->setLightColor(Qt::green);
+        settle();
+    }
+    QCOMPARE(painted.count, afterFirst);
+    cap->setLightColor(Qt::red);
+    QTRY_COMPARE(painted.count, afterFirst + 1);
+
+    window.hide();
+    settle();
+    const int hidden = painted.count;
+    cap->setLightColor(Qt::blue);
+    cap->setLightColor(Qt::yellow);
+    settle();
+    QCOMPARE(painted.count, hidden);
+    QCOMPARE(cap->lightColor(), QColor(Qt::yellow));  // kept for the next show
 }
 
 void TestKeyboardView::sideLightSegmentsInViewOrder_data()

@@ -81,6 +81,7 @@ private slots:
     void musicColumnFades();
     void viewClassesThroughAdapters();
     void lateTicksAfterStopTouchNothing();
+    void screenClockOnlyWhileTheCapsAreSeen();
     void lateTicksAfterTransportDeleted();
     void synchronousModeReports();
     void usbFramePackets_data();
@@ -449,6 +450,46 @@ void TestLightEngine::viewClassesThroughAdapters()
     QCOMPARE(lightKeyCapObject(&direct), static_cast<QObject*>(&direct));
 }
 
+// The on-screen colour clock runs only while the caps' window is shown and not minimised; the
+// frame clock that feeds the keyboard goes on.
+void TestLightEngine::screenClockOnlyWhileTheCapsAreSeen()
+{
+    struct WidgetCap : QWidget {
+        using QWidget::QWidget;
+        void setLightColor(QColor) {}
+        void setCustomLightColor(QColor) {}
+        QColor getCustomLightColor() const { return {}; }
+    };
+    QWidget window;
+    auto* cap = new WidgetCap(&window);
+    lightDealMain engine;
+    engine.setLightSupportInfo(support(kKeyModes, 4, 4), support(kSideModes, 4, 4));
+    QVector<QObject*> caps(132, nullptr);
+    caps[0] = lightKeyCapObject(cap);
+    engine.setKeyButtons(caps);
+    engine.setActive(true);
+    engine.setLightThreadsRunning(true);
+    QVERIFY(!engine.uiClock()->isRunning());  // the window was never shown
+    QVERIFY(engine.isKeyboardFrameThreadRunning());
+    window.show();
+    QTRY_VERIFY(engine.uiClock()->isRunning());
+    window.hide();
+    QTRY_VERIFY(!engine.uiClock()->isRunning());
+    window.show();
+    QTRY_VERIFY(engine.uiClock()->isRunning());
+    window.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!engine.uiClock()->isRunning());
+    QVERIFY(engine.isKeyboardFrameThreadRunning());
+    window.setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(engine.uiClock()->isRunning());
+    engine.setLightThreadsRunning(false);
+    QVERIFY(!engine.uiClock()->isRunning());
+    window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    QVERIFY(!engine.uiClock()->isRunning());  // not wanted: showing does not start it
+}
+
 // A tick that was queued before the stop, with the view already gone: nothing is painted or read.
 void TestLightEngine::lateTicksAfterStopTouchNothing()
 {
@@ -695,8 +736,13 @@ void TestLightEngine::endToEndStaticAndWave()
     QCOMPARE(int(side[1]), 255);
     QTRY_COMPARE(view.caps[50]->light, QColor(255, 0, 0, 180));
     QTRY_COMPARE(view.segs[0]->light, QColor(0, 255, 0, 250));
+    // Static effects: their clocks stop after a frame, the sender goes on with it.
+    QTRY_VERIFY(!engine.keyFrameClock()->isRunning() && !engine.sideFrameClock()->isRunning());
+    QVERIFY(engine.sendClock()->isRunning());
+    QVERIFY(engine.isKeyboardFrameThreadRunning());
 
     engine.keyboardColorInfoChanged(lightRecord(0, 2, 5, Qt::red, Qt::black, 1, 0, 5));
+    QVERIFY(engine.keyFrameClock()->isRunning());  // a moving effect runs its clock again
     auto frame = [&] {
         QByteArray f;
         for (int column = 0; column < 22; ++column) {

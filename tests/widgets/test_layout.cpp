@@ -69,6 +69,7 @@ private slots:
     void marqueeTextAsWideAsWidget();
     void marqueeRunsThrough();
     void marqueeHoverStop();
+    void marqueeMovesOnlyWhenSeenAndTooWide();
 
     void shadowEffect();
 };
@@ -239,6 +240,34 @@ void TestLayout::marqueeRunsThrough()
     leftToRight.setMoveStyle(static_cast<TextMoveWidget::MoveStyle>(3));
     const int x = labelX(leftToRight);
     QCOMPARE(tick(leftToRight, 3), (QList<int>{x, x, x}));
+}
+
+// The marquee's timer runs only while the widget is shown and its text does not fit; a text that
+// fits stands at the left edge.
+void TestLayout::marqueeMovesOnlyWhenSeenAndTooWide()
+{
+    QWidget window;
+    auto* marquee = new TextMoveWidget(&window);
+    marquee->setMoveStyle(TextMoveWidget::MoveStyle_RightToLeft);
+    marquee->setFixedSize(200, 30);
+    const QString longText = QStringLiteral("If the firmware is being updated, do not unplug the device!");
+    marquee->setText(longText);
+    QVERIFY(!marquee->isMoving());  // not shown yet
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(marquee->isMoving());
+    window.hide();
+    QVERIFY(!marquee->isMoving());
+    window.show();
+    QVERIFY(marquee->isMoving());
+    marquee->setText(QStringLiteral("abc"));
+    QVERIFY(!marquee->isMoving());
+    QCOMPARE(labelX(*marquee), 0);
+    marquee->setFixedSize(textWidth(*marquee, longText) + 1, 30);
+    marquee->setText(longText);
+    QVERIFY(!marquee->isMoving());
+    marquee->setFixedSize(100, 30);
+    QVERIFY(marquee->isMoving());
 }
 
 void TestLayout::marqueeHoverStop()

@@ -144,6 +144,8 @@ struct ReceivedCounts {
     uint64_t byCode[256] = {};  // by [1]
 };
 bool receivedCounts(const std::string& path, ReceivedCounts* out);
+// How often a reader of the keyboard came back from waiting for a report (since reset).
+uint64_t readerWakeups(const std::string& path);
 std::vector<std::string> violations(const std::string& path);  // protocol checker findings
 void clearReceived(const std::string& path);                   // log and findings
 

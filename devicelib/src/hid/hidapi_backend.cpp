@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QObject>
 
+#include <fcntl.h>
 #include <hidapi/hidapi.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cwchar>
 
 #include "devicelib/hotplug.h"
+#include "hid/fd_report_reader.h"
 #include "hid/model_table.h"
 
 namespace devicelib {
@@ -26,8 +28,10 @@ std::string utf8(const wchar_t* w)
 
 class HidapiConnection : public HidConnection {
 public:
-    HidapiConnection(hid_device* dev, WriteMode wm, ReadMode rm, uint8_t reportId)
-        : m_dev(dev), m_writeMode(wm), m_readMode(rm), m_reportId(reportId)
+    // reader: the device's own node opened for reading (null: reads go through hidapi in slices).
+    HidapiConnection(hid_device* dev, WriteMode wm, ReadMode rm, uint8_t reportId,
+                     std::unique_ptr<FdReportReader> reader)
+        : m_dev(dev), m_writeMode(wm), m_readMode(rm), m_reportId(reportId), m_reader(std::move(reader))
     {
     }
     ~HidapiConnection() override { hid_close(m_dev); }
@@ -59,6 +63,13 @@ public:
     int read(uint8_t* out, size_t len) override
     {
         if (!out || len == 0) return -1;
+        if (m_reader) {
+            for (;;) {
+                uint8_t buf[64] = {};
+                const int r = m_reader->read(buf, sizeof buf, m_nonBlocking ? 0 : -1);
+                if (r != 0 || m_nonBlocking) return layOut(buf, r, out, len);
+            }
+        }
         for (;;) {
             if (m_closed) return -1;
             // Blocking reads wait in short slices so that shutdown() ends them.
@@ -72,6 +83,10 @@ public:
     int readTimeout(uint8_t* out, size_t len, int timeoutMs) override
     {
         if (!out || len == 0) return -1;
+        if (m_reader) {
+            uint8_t buf[64] = {};
+            return layOut(buf, m_reader->read(buf, sizeof buf, std::max(timeoutMs, 0)), out, len);
+        }
         using Clock = std::chrono::steady_clock;
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
         for (;;) {
@@ -83,7 +98,13 @@ public:
         }
     }
 
-    void wake() override { m_wakePending = true; }
+    void wake() override
+    {
+        if (m_reader)
+            m_reader->wake();
+        else
+            m_wakePending = true;
+    }
 
     int setNonBlocking(bool on) override
     {
@@ -99,7 +120,11 @@ public:
         return -1;
     }
 
-    void shutdown() override { m_closed = true; }
+    void shutdown() override
+    {
+        m_closed = true;
+        if (m_reader) m_reader->shutdown();
+    }
 
 private:
     // One hid_read_timeout of at most sliceMs, the report laid out as the model's reads are.
@@ -111,6 +136,12 @@ private:
             std::lock_guard<std::mutex> lock(m_io);
             r = hid_read_timeout(m_dev, buf, sizeof buf, sliceMs);
         }
+        return layOut(buf, r, out, len);
+    }
+
+    // A report of r bytes (r <= 0: the read's result) laid out as the model's reads are.
+    int layOut(const uint8_t* buf, int r, uint8_t* out, size_t len) const
+    {
         if (r <= 0) return r < 0 ? -1 : 0;
         std::memset(out, 0, len);
         if (m_readMode == ReadMode::Shift) {
@@ -132,6 +163,7 @@ private:
     std::atomic<bool> m_closed{false};
     std::atomic<bool> m_nonBlocking{false};
     std::atomic<bool> m_wakePending{false};
+    std::unique_ptr<FdReportReader> m_reader;
 };
 
 }  // namespace
@@ -195,7 +227,15 @@ std::unique_ptr<HidConnection> HidapiBackend::open(const std::string& path)
             reportId = model->reportId;
         }
     }
-    return std::make_unique<HidapiConnection>(dev, wm, rm, reportId);
+    // hidapi's reads cannot be interrupted and it does not hand out its descriptor; its paths are
+    // the hidraw nodes, so the node is opened a second time here for the reads (every open file
+    // of a hidraw node receives each input report). Writes stay with hidapi.
+    std::unique_ptr<FdReportReader> reader;
+    if (path.compare(0, 11, "/dev/hidraw") == 0) {
+        auto r = std::make_unique<FdReportReader>(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (r->valid()) reader = std::move(r);
+    }
+    return std::make_unique<HidapiConnection>(dev, wm, rm, reportId, std::move(reader));
 }
 
 // Real devices' arrivals and removals come from the program's udev monitor (platform/): this

@@ -39,6 +39,13 @@ std::string stableSerial(const std::string& model, int ordinal)
 
 using Notices = std::vector<std::pair<std::string, bool>>;
 
+// The wait of one open connection's reads. A write to a keyboard wakes only the readers of that
+// keyboard; plug, unplug and reset wake them all. Fields are guarded by the hub's mutex.
+struct SimReader {
+    const SimKeyboard* keyboard = nullptr;
+    std::condition_variable cv;
+};
+
 class SimHub {
 public:
     static SimHub& instance()
@@ -48,7 +55,32 @@ public:
     }
 
     std::mutex mutex;
-    std::condition_variable changed;
+
+    // ---- reader waits (under the mutex) -----------------------------------------------------
+
+    void attach(SimReader* r) { m_readers.push_back(r); }
+    void detach(SimReader* r)
+    {
+        m_readers.erase(std::remove(m_readers.begin(), m_readers.end(), r), m_readers.end());
+    }
+    // Something changed for this keyboard only: a report queued, a wake, a write.
+    void notify(const SimKeyboard& k)
+    {
+        for (SimReader* r : m_readers)
+            if (r->keyboard == &k) r->cv.notify_all();
+    }
+    // Presence changed: every reader looks again.
+    void notifyAll()
+    {
+        for (SimReader* r : m_readers) r->cv.notify_all();
+    }
+    // A reader of this keyboard came back from a wait (its own counter, not a clock's).
+    void countWakeup(const SimKeyboard& k) { ++m_wakeups[&k]; }
+    uint64_t wakeups(const SimKeyboard& k) const
+    {
+        auto it = m_wakeups.find(&k);
+        return it == m_wakeups.end() ? 0 : it->second;
+    }
 
     void setListener(HotplugNotify listener)
     {
@@ -113,7 +145,7 @@ public:
         k->generation = ++m_generation;
         k->st.present = true;
         if (notices) notices->emplace_back(interfaceName(*k), true);
-        changed.notify_all();
+        notifyAll();
     }
 
     void unplug(SimKeyboard& k, Notices* notices)
@@ -127,7 +159,7 @@ public:
         std::memset(k.st.travelSelection, 0, sizeof k.st.travelSelection);
         k.st.travelViewActive = false;
         if (notices) notices->emplace_back(interfaceName(k), false);
-        changed.notify_all();
+        notifyAll();
     }
 
     // ---- update-mode drives (under the mutex) -------------------------------------------------
@@ -176,7 +208,8 @@ public:
             for (const ModelRow& row : ModelTable::instance().rows())
                 if (row.info.simulated && !row.devices.empty())
                     plug(createKeyboard(&row, row.devices.front()), nullptr);
-        changed.notify_all();
+        m_wakeups.clear();
+        notifyAll();
     }
 
     std::vector<std::shared_ptr<SimKeyboard>> present() const
@@ -197,6 +230,8 @@ private:
     std::map<std::string, int> m_ordinal;
     std::map<char, std::shared_ptr<SimKeyboard>> m_drives;
     uint64_t m_generation = 0;
+    std::vector<SimReader*> m_readers;                 // the open connections' waits
+    std::map<const SimKeyboard*, uint64_t> m_wakeups;  // returns from a reader's wait, by keyboard
 
     std::mutex m_listenerMutex;
     HotplugNotify m_listener;
@@ -289,9 +324,18 @@ int writeUpdate(const std::shared_ptr<SimKeyboard>& keyboard, int totalBytes, co
 
 class SimConnection : public HidConnection {
 public:
+    // Made under the hub's mutex (SimulatedBackend::open).
     SimConnection(std::shared_ptr<SimKeyboard> k, uint64_t generation)
         : m_k(std::move(k)), m_generation(generation)
     {
+        m_reader.keyboard = m_k.get();
+        SimHub::instance().attach(&m_reader);
+    }
+    ~SimConnection() override
+    {
+        SimHub& hub = SimHub::instance();
+        std::lock_guard<std::mutex> lock(hub.mutex);
+        hub.detach(&m_reader);
     }
 
     int write(const uint8_t* data, size_t len) override
@@ -314,7 +358,7 @@ public:
                        ++m_k->reportsSinceFaults == m_k->faults.unplugAfterReports) {
                 hub.unplug(*m_k, &notices);
             }
-            hub.changed.notify_all();
+            hub.notify(*m_k);
         }
         hub.raise(notices);
         if (writeMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(writeMicros));
@@ -334,8 +378,8 @@ public:
         {
             std::lock_guard<std::mutex> lock(hub.mutex);
             m_wakePending = true;
+            m_reader.cv.notify_all();
         }
-        hub.changed.notify_all();
     }
 
     int setNonBlocking(bool on) override
@@ -393,16 +437,17 @@ public:
             // Under the mutex, so that a reader between its last look and its wait is not missed.
             std::lock_guard<std::mutex> lock(hub.mutex);
             m_closed = true;
+            hub.notifyAll();
         }
-        hub.changed.notify_all();
     }
 
 private:
     bool alive() const { return m_k->present && m_k->generation == m_generation; }
 
     // Takes the next due report, waiting for it up to timeoutMs (0: not at all; < 0: until one
-    // comes). The hub's condition variable is notified by every write, plug, unplug, injected
-    // report, wake and shutdown; a report due later ends the wait at its due time.
+    // comes). The reader's condition variable is notified by writes to and reports injected into
+    // this keyboard, its wake, every plug, unplug and shutdown; a report due later ends the wait
+    // at its due time. Nothing else ends it: an idle reader does not wake.
     int receive(uint8_t* buf, size_t len, int timeoutMs)
     {
         if (!buf || len == 0) return -1;
@@ -424,10 +469,14 @@ private:
                 return 0;
             }
             if (deadline >= 0 && now >= deadline) return 0;
-            int64_t until = deadline >= 0 ? deadline : now + 10000;
+            int64_t until = deadline;
             const int64_t due = m_k->nextDue();
-            if (due >= 0) until = std::min(until, due);
-            hub.changed.wait_for(lock, std::chrono::microseconds(std::max<int64_t>(until - now, 0)));
+            if (due >= 0) until = until >= 0 ? std::min(until, due) : due;
+            if (until < 0)
+                m_reader.cv.wait(lock);
+            else
+                m_reader.cv.wait_for(lock, std::chrono::microseconds(std::max<int64_t>(until - now, 0)));
+            hub.countWakeup(*m_k);
         }
     }
 
@@ -436,6 +485,7 @@ private:
     std::atomic<bool> m_closed{false};
     std::atomic<bool> m_nonBlocking{false};
     bool m_wakePending = false;  // guarded by the hub's mutex
+    SimReader m_reader;          // registered with the hub while the connection lives
 };
 
 }  // namespace
@@ -547,8 +597,10 @@ bool withDevice(const std::string& path, Fn fn)
     bool ok = false;
     {
         std::lock_guard<std::mutex> lock(hub.mutex);
-        if (std::shared_ptr<SimKeyboard> k = hub.find(path)) ok = fn(*k, notices);
-        hub.changed.notify_all();
+        if (std::shared_ptr<SimKeyboard> k = hub.find(path)) {
+            ok = fn(*k, notices);
+            hub.notify(*k);
+        }
     }
     hub.raise(notices);
     return ok;
@@ -812,6 +864,14 @@ Faults faults(const std::string& path)
         return true;
     });
     return out;
+}
+
+uint64_t readerWakeups(const std::string& path)
+{
+    SimHub& hub = SimHub::instance();
+    std::lock_guard<std::mutex> lock(hub.mutex);
+    std::shared_ptr<SimKeyboard> k = hub.find(path);
+    return k ? hub.wakeups(*k) : 0;
 }
 
 std::vector<ReceivedReport> received(const std::string& path)

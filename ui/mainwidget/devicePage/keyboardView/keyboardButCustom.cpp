@@ -103,7 +103,9 @@ void keyboardButCustom::setHighlightEnabled(bool enabled)
 
 void keyboardButCustom::setLightMode(bool on)
 {
+    if (on == m_lightMode) return;
     m_lightMode = on;
+    update();  // the light colour no longer repaints a cap whose colour stays the same
 }
 
 void keyboardButCustom::setTravelDisplayMode(bool on)
@@ -114,7 +116,9 @@ void keyboardButCustom::setTravelDisplayMode(bool on)
 
 void keyboardButCustom::setLightDisplayOn(bool on)
 {
+    if (on == m_lightDisplayOn) return;
     m_lightDisplayOn = on;
+    update();
 }
 
 void keyboardButCustom::setLightColor(QColor color)
@@ -123,6 +127,8 @@ void keyboardButCustom::setLightColor(QColor color)
         m_lightColor = QColor(0, 0, 0, 0);
         return;
     }
+    // The light clock offers every cap its colour many times a second: repaint only a change.
+    if (color == m_lightColor) return;
     m_lightColor = color;
     update();
 }

@@ -33,6 +33,7 @@ void sideLightButtonCustom::setRoundedEnds(bool on)
 
 void sideLightButtonCustom::setLightColor(QColor color)
 {
+    if (color == m_lightColor) return;  // offered many times a second: repaint only a change
     m_lightColor = color;
     update();
 }

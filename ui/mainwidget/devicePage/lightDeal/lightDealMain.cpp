@@ -2,7 +2,9 @@
 #include "ui/logging.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -154,6 +156,48 @@ void lightDealMain::setKeyButtons(const QVector<QObject*>& caps)
         ref.object = o;
         ref.item = dynamic_cast<lightKeyCapItem*>(o);
     }
+    // Watch the window the caps are shown in: their colours are painted only while it is seen.
+    QWidget* window = nullptr;
+    for (QObject* o : caps) {
+        QWidget* w = qobject_cast<QWidget*>(o);
+        if (!w && o) w = qobject_cast<QWidget*>(o->parent());
+        if (w) {
+            window = w->window();
+            break;
+        }
+    }
+    if (window != m_screenWindow) {
+        if (m_screenWindow) m_screenWindow->removeEventFilter(this);
+        m_screenWindow = window;
+        if (window) window->installEventFilter(this);
+        updateUiClock();
+    }
+}
+
+bool lightDealMain::screenSeen() const
+{
+    return !m_screenWindow || (m_screenWindow->isVisible() && !m_screenWindow->isMinimized());
+}
+
+void lightDealMain::updateUiClock()
+{
+    const bool run = m_uiClockWanted && screenSeen();
+    if (run && !m_uiThread->isRunning())
+        m_uiThread->startClock();
+    else if (!run && m_uiThread->isRunning())
+        m_uiThread->stopClock();
+}
+
+bool lightDealMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_screenWindow) {
+        const QEvent::Type type = event->type();
+        // After the event: the window's visibility and state are final then.
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)
+            QMetaObject::invokeMethod(
+                this, [this] { updateUiClock(); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void lightDealMain::setSideButtons(const QList<QObject*>& segments)
@@ -218,12 +262,25 @@ void lightDealMain::applyColorInfo(int target)
         } else {
             setMusicRhythmRunning(false);
         }
+        // A static effect stopped its clock after its frame: the new settings get a frame.
+        if (m_keyFrameRunning && !m_keyFrameThread->isRunning()) m_keyFrameThread->startClock();
         return;
     }
     if (!m_haveSideLight) return;
     m_sideRun = runInfoOf(m_sideSettings);
     if (m_sideFrameThread)
         m_sideFrameThread->setFrameInterval(frameInterval(m_sideSpeedMax != 4, m_sideRun.speedIndex));
+    if (m_sideFrameRunning && !m_sideFrameThread->isRunning()) m_sideFrameThread->startClock();
+}
+
+bool lightDealMain::keyEffectStatic() const
+{
+    return m_keySettings.lightMode == 0;  // one colour on every key
+}
+
+bool lightDealMain::sideEffectStatic() const
+{
+    return m_sideSettings.lightMode == 0 || m_sideSettings.lightMode == 5;  // one colour, or off
 }
 
 void lightDealMain::pushKeyboardSettings()
@@ -322,7 +379,11 @@ void lightDealMain::startFrameThreads()
         m_keyFrameRunning = true;
         m_keyFrameThread->startClock();
     }
-    if (!m_sideFrameThread->isRunning()) {
+    // The side clock runs only for a keyboard that has side lights.
+    if (!m_haveSideLight) {
+        m_sideFrameRunning = false;
+        m_sideFrameThread->stopClock();
+    } else if (!m_sideFrameThread->isRunning()) {
         m_sideFrameRunning = true;
         m_sideFrameThread->startClock();
     }
@@ -330,20 +391,21 @@ void lightDealMain::startFrameThreads()
 
 void lightDealMain::startUiThread()
 {
-    if (!m_uiThread->isRunning()) m_uiThread->startClock();
+    m_uiClockWanted = true;
+    updateUiClock();
 }
 
 void lightDealMain::stopLightThreads()
 {
     // Nobody sees the keys any more: stop recording the user's sound until the next light start.
     stopMusicCapture();
+    m_uiClockWanted = false;
     if (m_uiThread->isRunning()) m_uiThread->stopClock();
-    if (m_keyFrameThread->isRunning() || m_sideFrameThread->isRunning()) {
-        m_keyFrameRunning = false;
-        m_sideFrameRunning = false;
-        m_keyFrameThread->stopClock();
-        m_sideFrameThread->stopClock();
-    }
+    // A clock of a static effect may have stopped already; the flags are cleared all the same.
+    m_keyFrameRunning = false;
+    m_sideFrameRunning = false;
+    m_keyFrameThread->stopClock();
+    m_sideFrameThread->stopClock();
 }
 
 void lightDealMain::setLightThreadsRunning(bool on)
@@ -366,6 +428,8 @@ void lightDealMain::onDviceUpdateAllKeyColor()
         renderMusicRhythmFrame();
     else
         CQuorinHid_keyboardLightColorRuning(&keyboardFrameCallback);
+    // The next frames of a static effect would be the same: the sender keeps sending this one.
+    if (keyEffectStatic()) m_keyFrameThread->stopClock();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor()
@@ -373,6 +437,7 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
     m_sideFrameThread->tickTaken();
     if (!m_sideFrameRunning) return;
     CQuorinHid_sideLightColorRuning(&sideFrameCallback);
+    if (sideEffectStatic()) m_sideFrameThread->stopClock();
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()

@@ -192,6 +192,15 @@ private:
     void startFrameThreads();
     void startUiThread();
     void stopLightThreads();
+    // The on-screen colour clock runs only while it is wanted and the caps' window is seen
+    // (shown, not minimised); the window's show, hide and state changes call this.
+    void updateUiClock();
+    // Effects whose frames do not change: their clock stops after one frame until the settings
+    // change.
+    bool keyEffectStatic() const;
+    bool sideEffectStatic() const;
+    bool screenSeen() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void rebuildLevels(int brightnessMax, QMap<int, int>* levels, int* darkStep);
     static int darkFactor(int brightness, const QMap<int, int>& levels, int darkStep);
 
@@ -237,6 +246,8 @@ private:
     bool m_sendBusy = false;
     bool m_packetBusy = false;
     bool m_isActive = false;
+    bool m_uiClockWanted = false;      // between startUiThread and stopLightThreads
+    QPointer<QWidget> m_screenWindow;  // the caps' window, watched for show, hide and minimise
     int m_keySpeedMax = 0, m_keyBrightnessMax = 0;
     int m_sideSpeedMax = 0, m_sideBrightnessMax = 0;
     QMap<int, int> m_keyBrightnessLevels, m_sideBrightnessLevels;

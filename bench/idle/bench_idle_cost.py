@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""What the program costs while it sits there: starts it (first argument, default: build/quorin)
+on the simulated keyboards under an X server of its own, in a home of its own, waits until the
+stream to the selected keyboard runs, then samples every thread from /proc for a window and
+prints per-thread and total CPU (% of one core) and wake-ups per second (voluntary context
+switches). Several windows give medians.
+
+  bench/idle/bench_idle_cost.py [program] [--seconds 30] [--windows 1] [--warmup 10] [--hide]
+                                [--per-thread]
+
+The firmware window that opens at the start is closed with its close button, as a person would.
+--tab lighting clicks the lighting tab (Wave streams on screen too), --tab music also picks the
+Musical Rhythm effect; the clicks are at the places they have in the main window at its first
+size. --hide closes the main window to the tray before sampling. Load average is printed,
+since the figures are only comparable on a quiet machine; run old and new builds back to back."""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+TICK = os.sysconf("SC_CLK_TCK")
+PER_TID = False
+
+
+def threads(pid):
+    out = {}
+    base = f"/proc/{pid}/task"
+    for tid in os.listdir(base):
+        try:
+            with open(f"{base}/{tid}/stat") as f:
+                stat = f.read()
+            with open(f"{base}/{tid}/status") as f:
+                status = f.read()
+        except OSError:
+            continue
+        comm = stat[stat.index("(") + 1:stat.rindex(")")]
+        fields = stat[stat.rindex(")") + 2:].split()
+        cpu = int(fields[11]) + int(fields[12])  # utime + stime, ticks
+        vol = 0
+        for line in status.splitlines():
+            if line.startswith("voluntary_ctxt_switches:"):
+                vol = int(line.split()[1])
+        out[tid] = (comm, cpu, vol)
+    return out
+
+
+def sample(pid, seconds):
+    a = threads(pid)
+    t0 = time.monotonic()
+    time.sleep(seconds)
+    b = threads(pid)
+    dt = time.monotonic() - t0
+    rows = {}
+    for tid, (comm, cpu, vol) in b.items():
+        ca, va = a.get(tid, (comm, 0, 0))[1:]
+        r = rows.setdefault(f"{comm}:{tid}" if PER_TID else comm, [0.0, 0.0, 0])
+        r[0] += (cpu - ca) / TICK / dt * 100.0
+        r[1] += (vol - va) / dt
+        r[2] += 1
+    return rows
+
+
+def geometry(window):
+    """(x, y, width, height) of an X window."""
+    g = subprocess.run(["xdotool", "getwindowgeometry", window], capture_output=True, text=True).stdout
+    try:
+        x, y = g.split("Position:")[1].split()[0].split(",")
+        w, h = g.split("Geometry:")[1].split()[0].split("x")
+        return int(x), int(y), int(w), int(h)
+    except (IndexError, ValueError):
+        return 0, 0, 0, 0
+
+
+def click_window(pid, name, x, y):
+    """Clicks at (x, y) in the program's visible window of that name (None: its widest one)."""
+    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--onlyvisible", "--name",
+                            name or "."], capture_output=True, text=True).stdout.split()
+    if not found:
+        print(f"no window {name or 'main'} to click", file=sys.stderr)
+        return
+    if name:
+        named = [w for w in found if subprocess.run(["xdotool", "getwindowname", w], capture_output=True,
+                                                    text=True).stdout.strip() == name]
+        if not named:
+            print(f"no window {name} to click", file=sys.stderr)
+            return
+        window = named[0]
+    else:
+        window = max(found, key=lambda w: geometry(w)[2])
+    wx, wy = geometry(window)[:2]
+    subprocess.run(["xdotool", "mousemove", "--sync", str(wx + x), str(wy + y)])
+    time.sleep(0.5)
+    subprocess.run(["xdotool", "mousedown", "1"])
+    time.sleep(0.1)
+    subprocess.run(["xdotool", "mouseup", "1"])
+    time.sleep(2)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap.add_argument("program", nargs="?", default=os.path.join(here, "..", "..", "build", "quorin"))
+    ap.add_argument("--seconds", type=float, default=30)
+    ap.add_argument("--windows", type=int, default=1)
+    ap.add_argument("--warmup", type=float, default=10)
+    ap.add_argument("--hide", action="store_true")
+    ap.add_argument("--tab", choices=("keys", "lighting", "music"), default="keys")
+    ap.add_argument("--shot", help="a screenshot (PNG) of the screen before sampling")
+    ap.add_argument("--per-thread", action="store_true", help="one row per thread instead of per name")
+    ap.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
+    args = ap.parse_args()
+    global PER_TID
+    PER_TID = args.per_thread
+
+    if not args.inner and "DISPLAY" not in os.environ:
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", sys.executable,
+                               os.path.abspath(__file__), *sys.argv[1:], "--inner"])
+
+    home = tempfile.mkdtemp(prefix="quorin-idle-")
+    env = dict(os.environ, QUORIN_DEVICE_BACKEND="sim", HOME=home)
+    for k, d in (("XDG_DATA_HOME", "data"), ("XDG_CONFIG_HOME", "config"), ("XDG_STATE_HOME", "state"),
+                 ("XDG_RUNTIME_DIR", "run"), ("XDG_CACHE_HOME", "cache")):
+        os.makedirs(os.path.join(home, d), mode=0o700)
+        env[k] = os.path.join(home, d)
+    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) \
+        if shutil.which("openbox") else None
+    proc = subprocess.Popen([os.path.abspath(args.program)], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(args.warmup)
+        if proc.poll() is not None:
+            sys.exit("the program ended during the warm-up")
+        click_window(proc.pid, "Update Firmware", 716, 22)
+        if args.tab in ("lighting", "music"):
+            click_window(proc.pid, None, 306, 434)
+        if args.tab == "music":
+            click_window(proc.pid, None, 1100, 481)
+        if args.hide:
+            # The main window's close button hides it to the tray.
+            click_window(proc.pid, None, 1258, 25)
+        if args.shot:
+            subprocess.run(["import", "-window", "root", args.shot])
+        windows = [sample(proc.pid, args.seconds) for _ in range(args.windows)]
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+        if wm:
+            wm.terminate()
+        shutil.rmtree(home, ignore_errors=True)
+
+    names = sorted({n for w in windows for n in w},
+                   key=lambda n: -statistics.median(w.get(n, [0, 0, 0])[0] for w in windows))
+    print(f"program: {os.path.abspath(args.program)}")
+    print(f"windows: {args.windows} x {args.seconds:.0f} s, load average {os.getloadavg()[0]:.2f}")
+    print(f"{'thread':<24} {'n':>3} {'cpu %':>8} {'wakeups/s':>10}")
+    for n in names:
+        cpu = statistics.median(w.get(n, [0, 0, 0])[0] for w in windows)
+        wk = statistics.median(w.get(n, [0, 0, 0])[1] for w in windows)
+        cnt = max(w.get(n, [0, 0, 0])[2] for w in windows)
+        print(f"{n:<24} {cnt:>3} {cpu:>8.2f} {wk:>10.1f}")
+    totals = [(sum(r[0] for r in w.values()), sum(r[1] for r in w.values())) for w in windows]
+    print(f"{'total':<24} {'':>3} {statistics.median(t[0] for t in totals):>8.2f} "
+          f"{statistics.median(t[1] for t in totals):>10.1f}")
+
+
+if __name__ == "__main__":
+    main()
