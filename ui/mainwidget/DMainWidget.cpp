@@ -169,6 +169,10 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_userSettings->sync();
     if (autoStartMissing) autostart::writeEntry();
 
+    // The frame's style sheets go on before the pages are built under it, so every widget starts
+    // with its sheet in place and nothing already built is restyled.
+    applyFrameTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
+
     initTrayIcon();
     registerDeviceNotification();
     initDeviceLibrary();
@@ -187,7 +191,7 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
         onClickCtrlHidListStatusBut();
     }
 
-    onChangAppTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
+    m_devicePage->applyThemeStyle();
 
     watchDamagedFiles();
 }
@@ -329,6 +333,13 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
 
 void DMainWidget::onChangAppTheme(int index)
 {
+    applyFrameTheme(index);
+    if (m_devicePage) m_devicePage->applyThemeStyle();
+    update();
+}
+
+void DMainWidget::applyFrameTheme(int index)
+{
     DDataManager* data = DDataManager::instance();
     const themeColorInfo theme = data->getThemeColorInfo();
     {
@@ -373,9 +384,6 @@ void DMainWidget::onChangAppTheme(int index)
         ui->label_ProductName->setFont(nameFont);
         ui->label_DeviceName->setFont(nameFont);
     }
-
-    if (m_devicePage) m_devicePage->applyThemeStyle();
-    update();
 }
 
 QWidget* DMainWidget::openOverlay()
