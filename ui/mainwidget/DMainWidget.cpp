@@ -169,8 +169,8 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_userSettings->sync();
     if (autoStartMissing) autostart::writeEntry();
 
-    // The frame's style sheets go on before the pages are built under it, so every widget starts
-    // with its sheet in place and nothing already built is restyled.
+    // The frame's style sheets go on before the pages are built under it (the device page themes
+    // itself as it is built), so every widget starts with its sheet and nothing built is restyled.
     applyFrameTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
 
     initTrayIcon();
@@ -190,8 +190,6 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
         m_deviceListShown = true;
         onClickCtrlHidListStatusBut();
     }
-
-    m_devicePage->applyThemeStyle();
 
     watchDamagedFiles();
 }
