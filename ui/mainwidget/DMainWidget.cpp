@@ -25,6 +25,7 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
+#include "devicelib/store_batch.h"
 #include "platform/autostart.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/macro/DMacroPage.h"
@@ -230,6 +231,8 @@ void DMainWidget::initDeviceLibrary()
         CQuorinXML_CreateXMLFile(m_macroXmlPath.constData());
 
     if (!QFileInfo(QFile::decodeName(m_seniorKeyXmlPath)).isFile()) {
+        // The new file reaches the disk once, with its parent node.
+        devicelib::StoreBatch batch(m_seniorKeyXmlPath.constData());
         CQuorinXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath.constData());
         CQuorinXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath.constData());
     }
