@@ -25,6 +25,7 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
+#include "devicelib/store_batch.h"
 #include "platform/autostart.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/macro/DMacroPage.h"
@@ -170,6 +171,10 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_userSettings->sync();
     if (autoStartMissing) autostart::writeEntry();
 
+    // The frame's style sheets go on before the pages are built under it (the device page themes
+    // itself as it is built), so every widget starts with its sheet and nothing built is restyled.
+    applyFrameTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
+
     initTrayIcon();
     registerDeviceNotification();
     initDeviceLibrary();
@@ -187,8 +192,6 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
         m_deviceListShown = true;
         onClickCtrlHidListStatusBut();
     }
-
-    onChangAppTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
 
     watchDamagedFiles();
 }
@@ -230,6 +233,8 @@ void DMainWidget::initDeviceLibrary()
         CQuorinXML_CreateXMLFile(m_macroXmlPath.constData());
 
     if (!QFileInfo(QFile::decodeName(m_seniorKeyXmlPath)).isFile()) {
+        // The new file reaches the disk once, with its parent node.
+        devicelib::StoreBatch batch(m_seniorKeyXmlPath.constData());
         CQuorinXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath.constData());
         CQuorinXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath.constData());
     }
@@ -333,6 +338,13 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
 
 void DMainWidget::onChangAppTheme(int index)
 {
+    applyFrameTheme(index);
+    if (m_devicePage) m_devicePage->applyThemeStyle();
+    update();
+}
+
+void DMainWidget::applyFrameTheme(int index)
+{
     DDataManager* data = DDataManager::instance();
     const themeColorInfo theme = data->getThemeColorInfo();
     {
@@ -377,9 +389,6 @@ void DMainWidget::onChangAppTheme(int index)
         ui->label_ProductName->setFont(nameFont);
         ui->label_DeviceName->setFont(nameFont);
     }
-
-    if (m_devicePage) m_devicePage->applyThemeStyle();
-    update();
 }
 
 void DMainWidget::centreOnWindow(QWidget* dialog)

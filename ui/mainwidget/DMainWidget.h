@@ -162,6 +162,8 @@ private:
     void showDamagedFileNotice();
     void loadFirmwareUpdater();
     void initDevicePage();
+    // The window frame's own theme (title, borders, names); the device page has its own.
+    void applyFrameTheme(int index);
     void placeDeviceListCtrlBut();
     void updateResizeDirection(const QPoint& globalPos);
     // Shows the dialog window-modal, centred, over a dim of this window that leaves with it.

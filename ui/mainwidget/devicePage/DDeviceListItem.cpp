@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <QImage>
 #include <QMap>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -76,13 +77,16 @@ void DDeviceListItem::showPicture()
 {
     const QString model = devicelib::fixedLatin1(m_hidInfo.hidName);
     const QSize area = pictureSizes().value(model, QSize(width() - 4, height() - 4));
-    const QPixmap picture(picturePath(model));
+    // Read as an image, not a pixmap: a pixmap read from a file stays in the pixmap cache at full
+    // size, while the card only keeps the scaled copy.
+    const QImage picture(picturePath(model));
     if (picture.isNull()) {
         qWarning().noquote() << "missing picture:" << picturePath(model);
         ui->label_DeviceImage->setPixmap(QPixmap());
         return;
     }
-    ui->label_DeviceImage->setPixmap(picture.scaled(area, Qt::KeepAspectRatio, Qt::FastTransformation));
+    ui->label_DeviceImage->setPixmap(
+        QPixmap::fromImage(picture.scaled(area, Qt::KeepAspectRatio, Qt::FastTransformation)));
 }
 
 void DDeviceListItem::setSelected(bool selected)

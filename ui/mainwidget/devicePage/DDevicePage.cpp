@@ -77,7 +77,11 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
                              getNoticePoint());
     });
 
+    // The page is themed as it is built: its own sheets before the tab pages are built inside it
+    // (a container that gets its first sheet later restyles everything under it), theirs after.
+    applyOwnThemeStyle();
     createPages();
+    applyPagesThemeStyle();
 
     for (QWidget* button :
          {static_cast<QWidget*>(ui->toolButton_CustomKey), static_cast<QWidget*>(ui->toolButton_LightConfig),
@@ -215,6 +219,23 @@ void DDevicePage::onLickActivited(QString str)
 
 void DDevicePage::applyThemeStyle()
 {
+    applyOwnThemeStyle();
+    applyPagesThemeStyle();
+}
+
+void DDevicePage::applyPagesThemeStyle()
+{
+    m_performancePage->applyThemeStyle();
+    m_lightsConfigPage->applyThemeStyle();
+    m_customKeysPage->applyThemeStyle();
+    m_triggerSettingPage->applyThemeStyle();
+
+    for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->applyThemeStyle();
+    applyKeyboardViewTheme();
+}
+
+void DDevicePage::applyOwnThemeStyle()
+{
     DDataManager* data = DDataManager::instance();
     const QFont boldFont = data->getFont(0);
     const QFont normalFont = data->getFont(1);
@@ -302,14 +323,6 @@ void DDevicePage::applyThemeStyle()
     ui->pushButton_Reset->setFont(resetFont);
 
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
-
-    m_performancePage->applyThemeStyle();
-    m_lightsConfigPage->applyThemeStyle();
-    m_customKeysPage->applyThemeStyle();
-    m_triggerSettingPage->applyThemeStyle();
-
-    for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->applyThemeStyle();
-    applyKeyboardViewTheme();
 }
 
 void DDevicePage::onScrollSheetSet()

@@ -2,8 +2,10 @@
 //
 // A key-function page shows and edits the function of the current key (the key last clicked in the
 // keyboard view) in the current layer's profile file. The host (DCustomKeysPage) creates each page
-// once, brings it to front and calls loadCurrentKeyInfo(); it calls retranslatePage() and
-// applyThemeStyle() on language and theme changes. A language change never stores anything.
+// once, when it is first reached (so the constructor sets the texts in the current language), brings
+// it to front and calls loadCurrentKeyInfo(); it calls retranslatePage() and applyThemeStyle() on
+// language and theme changes, and applyThemeStyle() on a page built after the theme was applied. A
+// language change never stores anything.
 //
 // Building a page on this base:
 //   - pass the operate types the page shows to the constructor (first..last; the keyboard-light
