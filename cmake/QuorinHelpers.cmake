@@ -53,11 +53,13 @@ function(quorin_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
-  # Each test keeps its settings, profiles and autostart entries in a home of its own.
+  # Each test keeps its settings, profiles and autostart entries in a home of its own, and its
+  # simulated keyboards start factory-fresh and keep no memory (tests of that memory switch it on).
   set(home ${CMAKE_BINARY_DIR}/tests/home/${name})
   # The program's debug lines are off by default; tests read some of them.
   list(APPEND env "QUORIN_DEVICE_BACKEND=sim" "QUORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "QT_LOGGING_RULES=quorin.*.debug=true"
        "XDG_DATA_HOME=${home}/data" "XDG_CONFIG_HOME=${home}/config" "XDG_CACHE_HOME=${home}/cache"
+       "XDG_STATE_HOME=${home}/state" "QUORIN_SIM_FACTORY_FRESH=1"
        "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/sanitizers/tsan.supp"
        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/sanitizers/lsan.supp"
        ${T_ENV})

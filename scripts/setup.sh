@@ -14,7 +14,7 @@ PACKAGES=(
   libglib2.0-dev
   xvfb xauth x11-xserver-utils x11-utils
   fonts-noto-cjk fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
   clang-format
 )
 # scripts/setup.sh --fuzz: also what scripts/fuzz.sh needs (clang, libFuzzer, the symbolizer).

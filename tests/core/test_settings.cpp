@@ -105,8 +105,9 @@ private slots:
         for (const char* key :
              {"CompanyLink/ComLink", "MainPageCompanyLink/ComLink", "MainPageCompanyLinkEN/ComLink"})
             QVERIFY2(config.value(key).toString().startsWith("https://"), key);
-        QCOMPARE(config.value("CompanyLinkFrame/showStatus").toString(), QString("true"));
-        QCOMPARE(config.value("MainPageCompanyLinkFrame/showStatus").toString(), QString("true"));
+        // The links stay hidden until the brand has a real address.
+        QCOMPARE(config.value("CompanyLinkFrame/showStatus").toString(), QString("false"));
+        QCOMPARE(config.value("MainPageCompanyLinkFrame/showStatus").toString(), QString("false"));
         QCOMPARE(config.value("UseLocalFont/useFontStatus").toString(), QString("true"));
         QCOMPARE(config.value("MyselfConfig/userConfig").toString(), QString("false"));
         QCOMPARE(config.value("LightSynchronize/isSynchronize").toString(), QString("false"));

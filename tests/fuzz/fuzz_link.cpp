@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qputenv(name, QFile::encodeName(g_home->path() + "/" + name));
     qputenv("QUORIN_DEVICE_BACKEND", "sim");
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");
     static QCoreApplication app(*argc, *argv);
     CQuorinXML_Init();
     g_storePath = QFile::encodeName(g_home->path() + "/appProfile.xml");

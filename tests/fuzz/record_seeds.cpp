@@ -115,6 +115,7 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QUORIN_DEVICE_BACKEND", "sim");
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");  // seeds from keyboards as they leave the factory
     QCoreApplication app(argc, argv);
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out + "/link");

@@ -589,7 +589,8 @@ private slots:
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("https", &catcher, "open");
         DDevicePage page;
-        QVERIFY(!page.findChild<QWidget*>("frame_Url")->isHidden());
+        // Hidden by the default configuration until the brand has a real address.
+        QVERIFY(page.findChild<QWidget*>("frame_Url")->isHidden());
         auto* label = page.findChild<QLabel*>("label_Url");
         QVERIFY(label->text().contains("https://www.example.com"));
         emit label->linkActivated("Company|https://www.example.com|");

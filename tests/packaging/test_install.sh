@@ -16,7 +16,10 @@ for f in usr/bin/quorin \
          usr/share/applications/$app_id.desktop \
          usr/share/metainfo/$app_id.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/$app_id.svg \
-         usr/lib/udev/rules.d/60-quorin.rules; do
+         usr/lib/udev/rules.d/60-quorin.rules \
+         usr/share/man/man1/quorin.1.gz \
+         usr/share/doc/quorin/copyright \
+         usr/share/doc/quorin/changelog.gz; do
     [ -f "$root/$f" ] || fail "$f not installed"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -32,9 +35,13 @@ extra="$(ls "$root/usr" | grep -vx -e bin -e share -e lib || true)"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
     fail "metainfo"
+if grep -qi "<image[^>]*>[^<]*://" "$root/usr/share/metainfo/$app_id.metainfo.xml"; then
+    fail "the metainfo points at a remote screenshot"
+fi
 
 # The installed program, started from the temporary root.
 export XDG_DATA_HOME="$tmp/home/data" XDG_CONFIG_HOME="$tmp/home/config" XDG_CACHE_HOME="$tmp/home/cache"
+export XDG_STATE_HOME="$tmp/home/state"
 export XDG_RUNTIME_DIR="$tmp/run" QUORIN_DEVICE_BACKEND=sim QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash -c '

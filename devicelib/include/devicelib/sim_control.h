@@ -17,7 +17,9 @@ namespace quorinsim {
 
 // ---- devices ------------------------------------------------------------------------------
 // Removes every simulated device without notices and clears all state, then, with plugDefaults,
-// plugs one device of every simulated model (the set the program starts with).
+// plugs one device of every simulated model (the set the program starts with). Like a keyboard
+// of a new run, a device plugged here reads what it kept in its memory file (see hid/sim_state.h)
+// unless QUORIN_SIM_FACTORY_FRESH is set.
 void reset(bool plugDefaults);
 
 // Plugs a new device of a model from the table; kind -1 takes the model's first device row

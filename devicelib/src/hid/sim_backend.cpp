@@ -316,6 +316,7 @@ int writeUpdate(const std::shared_ptr<SimKeyboard>& keyboard, int totalBytes, co
         leave(&notices);
         keyboard->st.firmwareMode = false;
         keyboard->st.firmwareVersion = version;
+        keyboard->remember();
         if (!keyboard->present) hub.plug(keyboard, &notices);
     }
     hub.raise(notices);

@@ -1,6 +1,7 @@
 #include "hid/sim_keyboard.h"
 
 #include "hid/key_tables.h"
+#include "hid/sim_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,32 @@ std::string hex2(int v)
     char b[8];
     std::snprintf(b, sizeof b, "0x%02X", v & 0xFF);
     return b;
+}
+
+// Reports that complete a change of what the keyboard keeps: a record written in several reports
+// is kept once its last report came.
+bool completesKeptChange(const uint8_t r[64])
+{
+    switch (r[1]) {
+        case 0x06:
+        case 0x07:
+            return r[2] == 0;
+        case 0x08:
+            return r[4] == 7;
+        case 0x13:
+            return r[2] <= 1;
+        case 0x17:
+            return r[4] == 9;
+        case 0x18:
+            return r[4] == 4;
+        case 0x29:
+            return r[6] <= 1 || r[6] == 0x06 || r[6] == 0x09 || r[6] == 0x0A || r[6] == 0x0C || r[6] == 0x0D;
+        case 0x15:
+        case 0x2A:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void blank(uint8_t r[64], uint8_t code)
@@ -57,6 +84,12 @@ SimKeyboard::SimKeyboard(const ModelRow* model, const DeviceRow& device, std::st
     }
     st.streamSide.assign(static_cast<size_t>(model->info.sideColours) * 3, 0);
     st.frameSide.assign(static_cast<size_t>(model->info.sideColours) * 3, 0);
+    // Plugged: what the keyboard kept from its last run.
+    if (!simState::factoryFresh()) {
+        m_memoryName = st.serial;
+        simState::load(m_memoryName, &st);
+        m_remembered = simState::encode(st);
+    }
 }
 
 SimKeyboard::SimKeyboard(uint16_t vendorId, uint16_t productId, int interfaceNumber, bool bootloader)
@@ -91,6 +124,13 @@ void SimKeyboard::restoreFactory()
     st.lightSleepSeconds = 600;
     st.keyboardSleepSeconds = 1800;
     st.prohibitSleep = 0;
+}
+
+void SimKeyboard::remember()
+{
+    if (m_memoryName.empty()) return;
+    const QByteArray bytes = simState::encode(st);
+    if (bytes != m_remembered && simState::save(m_memoryName, bytes)) m_remembered = bytes;
 }
 
 void SimKeyboard::setFaults(const quorinsim::Faults& f)
@@ -352,6 +392,7 @@ SimKeyboard::WriteEffect SimKeyboard::receive(const uint8_t* d, size_t len, int6
             violation("unknown " + name);
             break;
     }
+    if (completesKeptChange(r)) remember();
     return WriteEffect::None;
 }
 

@@ -3,6 +3,8 @@
 // the simulated backend calls it under its own mutex.
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -38,6 +40,8 @@ public:
     void liveTravel(int row, int column, int travel, int64_t now);
 
     void restoreFactory();
+    // Writes what the keyboard keeps through a power cycle to its memory file when it changed.
+    void remember();
     void setFaults(const quorinsim::Faults& f);
     void clearLog();
 
@@ -99,6 +103,10 @@ private:
     bool m_foreign = false;
 
     std::deque<Pending> m_outbox;
+
+    // memory file: named by the factory serial; empty for devices that keep nothing
+    std::string m_memoryName;
+    QByteArray m_remembered;  // the file's contents as last written or read
 
     // checker state
     int m_customPacket[3] = {-1, -1, -1};

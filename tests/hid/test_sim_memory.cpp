@@ -1,0 +1,202 @@
+// A simulated keyboard keeps what a real one keeps through a power cycle: its memory file is read
+// when the simulator is built again, a damaged file gives a factory-fresh keyboard and is kept
+// aside, and the factory-fresh switch neither reads nor writes it.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "hid/sim_backend.h"
+#include "hid/sim_state.h"
+#include "sim_test_util.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+const std::string kQM84 = "sim:QM84:1";
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+int mode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// The kept part of the keyboard's state, as the memory file would hold it.
+QByteArray kept(const std::string& path)
+{
+    quorinsim::State st;
+    if (!quorinsim::state(path, &st)) return {};
+    return devicelib::simState::encode(st);
+}
+
+}  // namespace
+
+class TestSimMemory : public QObject {
+public:
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home.reset(new QTemporaryDir);
+        QVERIFY(m_home->isValid());
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_home->path()));
+        qunsetenv("QUORIN_SIM_FACTORY_FRESH");
+        quorinsim::reset(true);
+        m_file = devicelib::simState::filePath(quorinsim::serial(kQM84));
+    }
+    void keptThroughRestart();
+    void firmwareUpdateKept();
+    void damagedFile_data();
+    void damagedFile();
+
+private:
+    QScopedPointer<QTemporaryDir> m_home;
+    QString m_file;
+};
+
+void TestSimMemory::keptThroughRestart()
+{
+    QVERIFY(m_file.startsWith(m_home->path() + "/quorin/"));
+    const QByteArray factory = kept(kQM84);
+    {
+        SimHandle kb(kQM84);
+        // Key at column 3, row 0: 0.5 mm with quick trigger.
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x01}, {7 + 3, 0x01}, {29, 5}, {30, 5}, {31, 2}, {32, 1}}));
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x09}, {7, 1}, {8, 4}}));  // rate of return
+        kb.write(hostReport(0x06, {{5, 0x0E}, {6, 3}, {7, 4}, {8, 1}, {9, 10}, {16, 1}}));
+        kb.write(hostReport(0x13, {{2, 1}, {5, 1}, {9, 0x01}, {10, 0x2C}, {11, 0x07}, {12, 0x08}}));
+        kb.write(hostReport(0x2A, {{2, 7}, {5, 0x32}, {6, 2}, {63, 0x99}}));
+        for (int packet = 0; packet < 10; ++packet)  // the whole FN layer
+            kb.write(hostReport(0x17, {{2, 2}, {4, packet}, {5, packet < 9 ? 56 : 24}, {6, 0x11}}));
+        // What a keyboard forgets: light-synchronous mode and the travel view's selection.
+        kb.write(hostReport(0x16, {{5, 1}, {6, 1}}));
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x02}, {7 + 3, 0x01}}));
+        QCOMPARE(quorinsim::violations(kQM84), std::vector<std::string>{});
+    }
+    const QByteArray before = kept(kQM84);
+    QVERIFY(before != factory);
+    QCOMPARE(readAll(m_file), before);
+    QCOMPARE(mode(m_file), 0600);
+    QCOMPARE(mode(m_home->path() + "/quorin"), 0700);
+    QCOMPARE(mode(QFileInfo(m_file).path()), 0700);
+
+    quorinsim::reset(true);
+    QCOMPARE(kept(kQM84), before);
+    quorinsim::State st;
+    QVERIFY(quorinsim::state(kQM84, &st));
+    QCOMPARE(st.travel[3].press, 5);
+    QCOMPARE(st.travel[3].qtPress, 2);
+    QCOMPARE(st.rateOfReturn, 4);
+    QCOMPARE(st.lightSleepSeconds, 300);
+    QCOMPARE(st.seniorKeys[7][57], uint8_t(0x99));
+    QCOMPARE(st.layers[2][9 * 56], uint8_t(0x11));
+    QCOMPARE(st.lightSync, 0);
+    QVERIFY(!st.travelViewActive);
+    QCOMPARE(st.travelSelection[3], uint8_t(0));
+
+    // Factory-fresh: nothing read, and the file is left as it was.
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");
+    quorinsim::reset(true);
+    QCOMPARE(kept(kQM84), factory);
+    {
+        SimHandle kb(kQM84);
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x09}, {7, 1}, {8, 7}}));
+    }
+    QCOMPARE(readAll(m_file), before);
+}
+
+void TestSimMemory::firmwareUpdateKept()
+{
+    const std::string p = "sim:QK61:1";
+    {
+        SimHandle kb(p);
+        kb.write(hostReport(0x0A));
+    }
+    QCOMPARE(quorinsim::updateDrives(), std::vector<char>{'D'});
+    const QByteArray payload(4096, '\x5A');
+    QCOMPARE(devicelib::simUpdateDriveWrite('D', "QK61", "V9.99", 0,
+                                            reinterpret_cast<const unsigned char*>(payload.constData()),
+                                            payload.size(), {}),
+             0);
+    quorinsim::reset(true);
+    quorinsim::State st;
+    QVERIFY(quorinsim::state(p, &st));
+    QCOMPARE(st.firmwareVersion, std::string("V9.99"));
+}
+
+void TestSimMemory::damagedFile_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");
+    quorinsim::reset(true);
+    const QJsonObject good = QJsonDocument::fromJson(kept(kQM84)).object();
+    auto with = [&](const QString& key, const QJsonValue& value) {
+        QJsonObject o = good;
+        o[key] = value;
+        return QJsonDocument(o).toJson();
+    };
+    QJsonArray layers = good["layers"].toArray();
+    layers[0] = layers[0].toString().chopped(2);
+    QJsonArray travel = good["travel"].toArray();
+    QJsonObject key = travel[0].toObject();
+    key["press"] = 300;
+    travel[0] = key;
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut off") << QJsonDocument(good).toJson().left(200);
+    QTest::newRow("another model") << with("model", "QK108");
+    QTest::newRow("newer format") << with("version", 2);
+    QTest::newRow("short layer") << with("layers", layers);
+    QTest::newRow("travel out of range") << with("travel", travel);
+    QTest::newRow("not hexadecimal") << with("locks", "0000zz00");
+}
+
+void TestSimMemory::damagedFile()
+{
+    QFETCH(QByteArray, contents);
+    const QByteArray factory = kept(kQM84);
+    writeFile(m_file, contents);
+
+    quorinsim::reset(true);
+    QCOMPARE(kept(kQM84), factory);
+    QVERIFY(!QFileInfo::exists(m_file));
+    const QStringList aside =
+        QDir(QFileInfo(m_file).path()).entryList({QFileInfo(m_file).fileName() + ".damaged-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(QRegularExpression("\\.damaged-\\d{8}-\\d{6}$").match(aside[0]).hasMatch());
+    QCOMPARE(readAll(QFileInfo(m_file).path() + '/' + aside[0]), contents);
+
+    // The keyboard remembers again from its next change.
+    {
+        SimHandle kb(kQM84);
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x0A}, {7, 1}, {8, 3}}));  // anti-shake
+    }
+    quorinsim::reset(true);
+    quorinsim::State st;
+    QVERIFY(quorinsim::state(kQM84, &st));
+    QCOMPARE(st.antiShake, 3);
+}
+
+QTEST_GUILESS_MAIN(TestSimMemory)
+#include "test_sim_memory.moc"
