@@ -15,6 +15,7 @@
 #include "device/MainHidInterFace.h"
 #include "devicelib/sdk_api.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
+#include "widgets/frameWindow.h"
 
 using firmwareRules::Route;
 
@@ -220,10 +221,7 @@ void DFirmwareUpdateDriver::openWindow()
             &DFirmwareUpdateDriver::windowClosed);
     connect(window, &DUpdateFirmwareDia::sigStartHidUpgrade, this,
             [this](QString, QString, QString model, int usbOrDongle) { startUpgrade(model, usbOrDongle); });
-    window->move(m_mainWindow->x() + (m_mainWindow->width() - window->width()) / 2,
-                 m_mainWindow->y() + (m_mainWindow->height() - window->height()) / 2);
-    window->setWindowModality(Qt::WindowModal);
-    window->show();
+    frameWindow::openCentred(window, m_mainWindow);
 }
 
 void DFirmwareUpdateDriver::windowClosed()

@@ -26,12 +26,14 @@
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "platform/autostart.h"
+#include "platform/windowSystem.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "ui_DMainWidget.h"
+#include "widgets/frameWindow.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -83,11 +85,6 @@ QString buttonSheet(const QString& def, const QString& sel)
                "QPushButton:hover{border-image: url(%2);}"
                "QPushButton:pressed{border-image: url(%2);}")
         .arg(def, sel);
-}
-
-bool isWaylandSession()
-{
-    return QGuiApplication::platformName().startsWith("wayland");
 }
 
 }  // namespace
@@ -391,9 +388,7 @@ QWidget* DMainWidget::openOverlay()
 
 void DMainWidget::centreOnWindow(QWidget* dialog)
 {
-    dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->show();
+    frameWindow::openCentred(dialog, this);
 }
 
 void DMainWidget::onShowMacroPage()
@@ -614,7 +609,7 @@ void DMainWidget::mousePressEvent(QMouseEvent* event)
             m_titleDragging = true;
         }
         // On Wayland a client cannot place its own window: the compositor moves and resizes it.
-        if (isWaylandSession() && windowHandle() && !isMaximized() && !isFullScreen()) {
+        if (!windowSystem::placesWindows() && windowHandle() && !isMaximized() && !isFullScreen()) {
             static const Qt::Edges edges[] = {Qt::TopEdge,
                                               Qt::BottomEdge,
                                               Qt::LeftEdge,

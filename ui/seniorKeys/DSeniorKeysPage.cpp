@@ -24,6 +24,7 @@
 #include "ui_DSeniorKeysPage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
+#include "widgets/frameWindow.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent) : QDialog(parent), ui(new Ui::
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->setupUi(this);
+    frameWindow::enableTitleDrag(ui->frame_Title);
     setFixedSize(930, 590);
     m_notice = new CbNotice(this);
     m_notice->setPixelSize(14);
@@ -640,10 +642,7 @@ void DSeniorKeysPage::openStrokeConfigView()
             &DSeniorKeysPage::onTheStrokeConfigViewClose);
     connect(m_strokeView, &DStrokeConfigView::sigTheDKSStrokeStuChanged, this,
             &DSeniorKeysPage::onTheDKSStrokeStuChanged);
-    m_strokeView->move(pos().x() + (width() - m_strokeView->width()) / 2,
-                       pos().y() + (height() - m_strokeView->height()) / 2);
-    m_strokeView->setWindowModality(Qt::WindowModal);
-    m_strokeView->show();
+    frameWindow::openCentred(m_strokeView, this);
 }
 
 void DSeniorKeysPage::onTheStrokeConfigViewClose()
