@@ -19,6 +19,8 @@
 #include "ui/macro/macroTheme.h"
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/captureLimitLine.h"
+#include "widgets/frameWindow.h"
 
 namespace {
 
@@ -88,6 +90,8 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(1050, 690);
+    frameWindow::enableTitleDrag(ui->frame_Title);
+    m_limitLine = captureLimitLine::create(ui->frame_Record);
     ui->radioButton_Delay->hide();
 
     m_delayGroup = new QButtonGroup(this);
