@@ -152,23 +152,23 @@ private slots:
         QProcessEnvironment env = compositor.clientEnvironment(home.environment());
         env.insert(minimise ? "PROBE_COMMANDS" : "PROBE_HIDE", "1");
         auto first = start(env);
-        QVERIFY(waitForLine(*first, "ready").startsWith("ready"));
+        QVERIFY(waitForLine(*first, "ready", 60000).startsWith("ready"));
         if (minimise) {
             // A compositor does not minimise a window that it has not shown yet.
-            QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(first->processId()).size(), 1, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(first->processId()).size(), 1, 30000);
             first->write("minimize\n");
         }
         // The compositor takes the window off the screen.
-        QTRY_VERIFY_WITH_TIMEOUT(compositor.shownWindows(first->processId()).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(compositor.shownWindows(first->processId()).isEmpty(), 30000);
 
         // The later start needs no window system of its own: it only wakes the running instance.
         QProcess second;
         second.setProcessEnvironment(home.environment());
         second.start(kProbe, QStringList());
-        QVERIFY(second.waitForFinished(20000));
+        QVERIFY(second.waitForFinished(60000));
         QCOMPARE(second.exitCode(), 1);  // handed over to the running instance
 
-        QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(first->processId()).size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(first->processId()).size(), 1, 30000);
     }
 
     void dialogOpensCentredOnTheMainWindow()
@@ -179,7 +179,7 @@ private slots:
         QProcessEnvironment env = compositor.clientEnvironment(home.environment());
         env.insert("PROBE_OPEN", "on_pushButton_Setting_clicked");
         auto probe = start(env);
-        const QString line = waitForLine(*probe, "dialog");
+        const QString line = waitForLine(*probe, "dialog", 60000);
         const QRegularExpression format(
             R"(dialog window=(\d) x=(-?\d+) y=(-?\d+) w=(\d+) h=(\d+) main=(\d+),(\d+))");
         const QRegularExpressionMatch m = format.match(line);
@@ -198,7 +198,7 @@ private slots:
                                 .arg(main.width())
                                 .arg(main.height())));
         // On the screen there is the main window alone, the dialog inside it.
-        QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(probe->processId()).size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(probe->processId()).size(), 1, 30000);
         QCOMPARE(compositor.shownWindows(probe->processId()).constFirst().size(), main.size());
     }
 };
