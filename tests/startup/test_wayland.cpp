@@ -104,19 +104,6 @@ private:
     QProcess m_process;
 };
 
-// Ends a probe that is still running when the test lets go of it.
-struct Stop {
-    void operator()(QProcess* process) const
-    {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-        delete process;
-    }
-};
-using Process = std::unique_ptr<QProcess, Stop>;
-
 Process start(const QProcessEnvironment& env)
 {
     Process process(new QProcess);
