@@ -10,7 +10,7 @@
 
 namespace captureLimitLine {
 
-QLabel* create(QWidget* anchor)
+QLabel* create(QWidget* anchor, bool before)
 {
     QWidget* parent = anchor->parentWidget();
     auto* line = new QLabel(parent);
@@ -20,7 +20,7 @@ QLabel* create(QWidget* anchor)
     line->hide();
     if (auto* box = qobject_cast<QBoxLayout*>(parent ? parent->layout() : nullptr)) {
         const int at = box->indexOf(anchor);
-        box->insertWidget(at < 0 ? box->count() : at + 1, line);
+        box->insertWidget(at < 0 ? box->count() : before ? at : at + 1, line);
     }
     return line;
 }

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace captureLimitLine {
 
-// Creates the line, hidden, right below `anchor` in the box layout of anchor's parent widget.
-QLabel* create(QWidget* anchor);
+// Creates the line, hidden, right after (or before) `anchor` in the box layout of anchor's parent
+// widget.
+QLabel* create(QWidget* anchor, bool before = false);
 // Shows the line while `capturing` and the installed hook sees only the program's windows; hides
 // it otherwise. The text is translated each time it is shown.
 void update(QLabel* line, bool capturing);

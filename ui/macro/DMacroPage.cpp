@@ -91,7 +91,8 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(1050, 690);
     frameWindow::enableTitleDrag(ui->frame_Title);
-    m_limitLine = captureLimitLine::create(ui->frame_Record);
+    // Above the events caught while recording.
+    m_limitLine = captureLimitLine::create(ui->widget_5, true);
     ui->radioButton_Delay->hide();
 
     m_delayGroup = new QButtonGroup(this);
