@@ -25,6 +25,7 @@
 #include "app/QtLinguist.h"
 #include "platform/privateFiles.h"
 #include "platform/systemServices.h"
+#include "platform/windowSystem.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/settings/DSettingsDia.h"
 
@@ -289,13 +290,7 @@ void DAppllication::newLocalConnection()
     socket->waitForReadyRead(kReadWaitMs);
     delete socket;
 
-    if (m_activationWidget) {
-        m_activationWidget->raise();
-        m_activationWidget->activateWindow();
-        m_activationWidget->setWindowState((m_activationWidget->windowState() & ~Qt::WindowMinimized) |
-                                           Qt::WindowActive);
-        m_activationWidget->show();
-    }
+    windowSystem::bringBack(m_activationWidget);
 }
 
 void DAppllication::createLoginWidget()
@@ -317,7 +312,7 @@ void DAppllication::onLoginFinished(bool ok)
     m_mainWidget = new DMainWidget();
     connect(m_mainWidget, &DMainWidget::sigProcessEnding, this, &DAppllication::releaseInstance,
             Qt::DirectConnection);
-    m_mainWidget->activateWindow();
+    windowSystem::activate(m_mainWidget);
     m_mainWidget->show();
     m_activationWidget = m_mainWidget;
     setActivationWindow(m_mainWidget, true);

@@ -13,6 +13,7 @@ PACKAGES=(
   libpulse-dev libkissfft-dev pulseaudio pulseaudio-utils
   libglib2.0-dev
   xvfb xauth x11-xserver-utils x11-utils
+  weston qtwayland5
   fonts-noto-cjk fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file lintian man-db
   clang-format

@@ -1,4 +1,5 @@
 #include "widgets/CbNotice.h"
+#include "platform/windowSystem.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -99,7 +100,7 @@ void CbNotice::startShowAnimation()
     m_hideAnimation->stop();
     show();
     raise();
-    activateWindow();
+    windowSystem::activate(this);
     m_opacityEffect->setOpacity(1.0);
 
     // The effect clamps the opacity at 1, so the values above 1 are the fully visible time and the

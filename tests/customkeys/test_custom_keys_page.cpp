@@ -52,6 +52,8 @@ public:
     void removeKeyboardHook() override { keyboard = false; }
     void removeMouseHook() override { mouse = false; }
     void setSwallowKeys(bool) override {}
+    HookLayer answeredLayer = HookLayer::Desktop;
+    HookLayer layer() const override { return answeredLayer; }
 };
 
 // A page of the protocol whose save the test drives.
@@ -473,6 +475,39 @@ private slots:
         QCOMPARE(remapPage->lastTakenKeyCode(), remap);
         QCOMPARE(comboPage->lastTakenKeyCode(), combination);
         m_page->onMesgStartOrStopHook(false);
+    }
+
+    // While a capture page's popup is open, a line says when the hook sees only the program's windows.
+    void captureLimitLine_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<bool>("programWindowsOnly");
+        QTest::newRow("remap, program windows") << int(FunctionPage_RemapKey) << true;
+        QTest::newRow("remap, desktop") << int(FunctionPage_RemapKey) << false;
+        QTest::newRow("combination, program windows") << int(FunctionPage_KeyCombination) << true;
+    }
+    void captureLimitLine()
+    {
+        QFETCH(int, function);
+        QFETCH(bool, programWindowsOnly);
+        m_backend.answeredLayer = programWindowsOnly ? HookLayer::ProgramWindows : HookLayer::Desktop;
+        auto* page = static_cast<keyCapturePage*>(m_page->functionPage(function));
+        click(4, "A");
+        m_page->onCurIndexChanged_Key(function);
+        QVERIFY(page->limitLine() && page->limitLine()->isHidden());
+
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(page->keyLineEdit(), &focusIn);
+        QVERIFY(page->virtualKeyboardPopup()->isPopupOpen());
+        QVERIFY(m_backend.keyboard);
+        QCOMPARE(page->limitLine()->isVisible(), programWindowsOnly);
+        if (programWindowsOnly)
+            QCOMPARE(page->limitLine()->text(), QString("Capture is limited to this program's windows"));
+
+        page->onArrowWidgetHide();
+        QVERIFY(!m_backend.keyboard);
+        QVERIFY(page->limitLine()->isHidden());
+        m_backend.answeredLayer = HookLayer::Desktop;
     }
 
     void interactiveLightSendsKnownKeysOnly()

@@ -260,6 +260,45 @@ private slots:
         QCOMPARE(page->lastNotice(), QString("Macro recording needs an X11 session"));
     }
 
+    // While recording, a line says when the hook sees only the program's own windows.
+    void recorderSaysWhenCaptureIsLimited_data()
+    {
+        QTest::addColumn<bool>("programWindowsOnly");
+        QTest::newRow("program windows") << true;
+        QTest::newRow("desktop") << false;
+    }
+    void recorderSaysWhenCaptureIsLimited()
+    {
+        QFETCH(bool, programWindowsOnly);
+        struct LayerBackend : HookBackend {
+            HookLayer answered = HookLayer::Desktop;
+            long installKeyboardHook() override { return 0; }
+            long installMouseHook() override { return 0; }
+            void removeKeyboardHook() override {}
+            void removeMouseHook() override {}
+            void setSwallowKeys(bool) override {}
+            HookLayer layer() const override { return answered; }
+        } backend;
+        backend.answered = programWindowsOnly ? HookLayer::ProgramWindows : HookLayer::Desktop;
+        WindowsHookInterface::setBackend(&backend);
+        WindowsHookInterface hookObject;
+        HookOwner hook(&hookObject);
+        Store store;
+        store.create(1, "M");
+        auto page = openPage(store);
+        auto* line = child<QLabel>(page.get(), "label_CaptureLimited");
+        QVERIFY(line->isHidden());
+
+        toggleRecord(page.get());
+        QVERIFY(page->isRecording());
+        QCOMPARE(!line->isHidden(), programWindowsOnly);
+        toggleRecord(page.get());
+        QVERIFY(!page->isRecording());
+        QVERIFY(line->isHidden());
+        page.reset();
+        WindowsHookInterface::setBackend(nullptr);
+    }
+
     void keyFieldsShowTheCapturedKey()
     {
         Store store;

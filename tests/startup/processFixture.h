@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QSharedMemory>
 #include <QTemporaryDir>
+#include <memory>
 
 // A home of its own for one process or a group of processes: runtime, temporary, data and
 // configuration directories under a fresh temporary directory.
@@ -40,7 +41,8 @@ public:
         env.insert("XDG_CONFIG_HOME", path("config"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QUORIN_DEVICE_BACKEND", "sim");
-        for (const char* name : {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_EXIT", "PROBE_QUIT"})
+        for (const char* name :
+             {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_EXIT", "PROBE_QUIT", "PROBE_OPEN", "PROBE_COMMANDS"})
             env.remove(name);
         return env;
     }
@@ -65,3 +67,16 @@ inline QString waitForLine(QProcess& process, const QString& prefix, int timeout
     }
     return QString();
 }
+
+// Ends a process that is still running when the test lets go of it.
+struct StopProcess {
+    void operator()(QProcess* process) const
+    {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        delete process;
+    }
+};
+using Process = std::unique_ptr<QProcess, StopProcess>;

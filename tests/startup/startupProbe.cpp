@@ -1,11 +1,17 @@
 // Linked with the program's own main(): once the event loop runs, reports the main window on
 // standard output ("ready visible=V minimized=M") and then every change of its visibility or state
 // ("state ..."). Environment: PROBE_MINIMIZE / PROBE_HIDE minimise / hide the window first,
-// PROBE_EXIT ends the process right after the "ready" line, PROBE_QUIT chooses the tray's Quit then.
+// PROBE_EXIT ends the process right after the "ready" line, PROBE_QUIT chooses the tray's Quit then,
+// PROBE_OPEN names a main-window slot that opens a dialog; the dialog is then reported as
+// "dialog window=W x=X y=Y w=W h=H main=W,H" (W 1 when it is a top-level window of its own; x and y
+// relative to the main window's top-left corner); PROBE_COMMANDS reads commands from standard input,
+// one a line ("minimize" minimises the window).
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -35,6 +41,20 @@ public:
     }
 };
 
+// Reports the first visible dialog of the process once there is one.
+void reportDialog(QWidget* window)
+{
+    for (QDialog* dialog : window->findChildren<QDialog*>()) {
+        if (!dialog->isVisible()) continue;
+        const QPoint at = dialog->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
+        std::printf("dialog window=%d x=%d y=%d w=%d h=%d main=%d,%d\n", dialog->isWindow() ? 1 : 0, at.x(),
+                    at.y(), dialog->width(), dialog->height(), window->width(), window->height());
+        std::fflush(stdout);
+        return;
+    }
+    QTimer::singleShot(20, window, [window] { reportDialog(window); });
+}
+
 void probeMainWindow()
 {
     auto* app = qobject_cast<DAppllication*>(QCoreApplication::instance());
@@ -51,6 +71,20 @@ void probeMainWindow()
     if (qEnvironmentVariableIsSet("PROBE_QUIT"))
         QMetaObject::invokeMethod(window, "onQuitApp", Qt::QueuedConnection);
     window->installEventFilter(new StateReporter(window));
+    if (qEnvironmentVariableIsSet("PROBE_COMMANDS")) {
+        auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, window);
+        QObject::connect(input, &QSocketNotifier::activated, window, [window, input] {
+            char line[64] = {};
+            const ssize_t n = ::read(STDIN_FILENO, line, sizeof line - 1);
+            if (n <= 0) input->setEnabled(false);
+            if (n > 0 && QByteArray(line, int(n)).trimmed() == "minimize") window->showMinimized();
+        });
+    }
+    const QByteArray open = qgetenv("PROBE_OPEN");
+    if (!open.isEmpty()) {
+        QMetaObject::invokeMethod(window, open.constData(), Qt::QueuedConnection);
+        QTimer::singleShot(0, window, [window] { reportDialog(window); });
+    }
 }
 
 // Runs while the application object is being built; the posted call waits for its event loop.

@@ -25,19 +25,6 @@ const QString kProbe = QStringLiteral(STARTUP_PROBE);
 const QString kSegmentName = QStringLiteral("VantreoV2.0_1.2.0.1");
 const QString kServerName = QStringLiteral("startup_probe");  // the program file's name
 
-// Ends a process that is still running when the test lets go of it.
-struct Stop {
-    void operator()(QProcess* process) const
-    {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-        delete process;
-    }
-};
-using Process = std::unique_ptr<QProcess, Stop>;
-
 Process start(const QProcessEnvironment& env, const QStringList& args = {}, const QString& program = kProbe)
 {
     Process process(new QProcess);

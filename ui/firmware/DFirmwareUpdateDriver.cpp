@@ -15,6 +15,7 @@
 #include "devicelib/sdk_api.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "widgets/dialogOverlay.h"
+#include "widgets/frameWindow.h"
 
 using firmwareRules::Route;
 
@@ -213,10 +214,7 @@ void DFirmwareUpdateDriver::openWindow()
                 emit sigUpdateStarting(serialNumber);
                 startUpgrade(model, usbOrDongle);
             });
-    window->move(m_mainWindow->x() + (m_mainWindow->width() - window->width()) / 2,
-                 m_mainWindow->y() + (m_mainWindow->height() - window->height()) / 2);
-    window->setWindowModality(Qt::WindowModal);
-    window->show();
+    frameWindow::openCentred(window, m_mainWindow);
 }
 
 void DFirmwareUpdateDriver::windowClosed()

@@ -7,6 +7,7 @@
 #include "ui/firmware/firmwareRules.h"
 #include "ui_DUpdateFirmwareDia.h"
 #include "widgets/CbNotice.h"
+#include "widgets/frameWindow.h"
 #include "widgets/layoutRows.h"
 #include "widgets/themeStyle.h"
 
@@ -23,7 +24,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(ne
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kWidth, kHeight);
     ui->label_Title->setText(tr("Update Firmware"));
-    if (parent) move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
+    frameWindow::enableTitleDrag(ui->frame_Title);
 
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     ui->widget_Tip->setTextFont(theme.TextFont, 14);

@@ -7,6 +7,7 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
+#include "platform/windowSystem.h"
 #include "ui/macro/macroEventBuilder.h"
 #include "ui/macro/macroTheme.h"
 #include "ui_DMacroListItem.h"
@@ -174,7 +175,7 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
     const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     m_popup->move(anchor - QPoint(80, 20));
     m_popup->show();
-    m_popup->activateWindow();
+    windowSystem::activate(m_popup);
 }
 
 void DMacroListItem::on_pushButton_Save_clicked()

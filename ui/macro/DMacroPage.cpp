@@ -19,6 +19,8 @@
 #include "ui/macro/macroTheme.h"
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
+#include "widgets/captureLimitLine.h"
+#include "widgets/frameWindow.h"
 
 namespace {
 
@@ -89,6 +91,9 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(1050, 690);
+    frameWindow::enableTitleDrag(ui->frame_Title);
+    // Above the events caught while recording.
+    m_limitLine = captureLimitLine::create(ui->widget_5, true);
     ui->radioButton_Delay->hide();
 
     m_delayGroup = new QButtonGroup(this);

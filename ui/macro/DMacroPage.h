@@ -23,6 +23,7 @@ class DCatchKeyAndMouseItem;
 class DMacroListItem;
 class QButtonGroup;
 class QIntValidator;
+class QLabel;
 class QVBoxLayout;
 
 namespace Ui {
@@ -152,6 +153,7 @@ private:
     int m_totalDelay = 0;
     int m_downEventCount = 0;
     bool m_isRecording = false;
+    QLabel* m_limitLine = nullptr;  // shown while the hook captures only inside the program's windows
     bool m_ignoreMouse = false;
     std::uint32_t m_lastDelay = 0;
     std::uint32_t m_lastTick = 0;

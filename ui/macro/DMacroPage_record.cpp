@@ -11,6 +11,7 @@
 #include "ui/macro/DMacroPage.h"
 #include "ui/macro/macroEventBuilder.h"
 #include "ui_DMacroPage.h"
+#include "widgets/captureLimitLine.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ bool DMacroPage::requestHook(bool on)
 {
     const bool done = DDataManager::instance()->requestMacroRecordHook(on);
     if (on && !done) notice(QObject::tr("Macro recording needs an X11 session"));
+    captureLimitLine::update(m_limitLine, on && done);
     return done;
 }
 
@@ -44,8 +46,7 @@ bool DMacroPage::eventFilter(QObject* watched, QEvent* event)
             requestHook(true);
         }
         // Starting a recording disables the field and takes its focus; the hook stays on for it.
-        if (event->type() == QEvent::FocusOut && !m_isRecording)
-            DDataManager::instance()->requestMacroRecordHook(false);
+        if (event->type() == QEvent::FocusOut && !m_isRecording) requestHook(false);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -76,7 +77,7 @@ void DMacroPage::toggleRecording()
         setEditingEnabled(false);
         return;
     }
-    if (!DDataManager::instance()->requestMacroRecordHook(false)) return;
+    if (!requestHook(false)) return;
     m_isRecording = false;
     setRecordLook(false);
     notice(QObject::tr("Stop record macro"));

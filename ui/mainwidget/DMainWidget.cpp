@@ -27,6 +27,7 @@
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_batch.h"
 #include "platform/autostart.h"
+#include "platform/windowSystem.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -34,6 +35,7 @@
 #include "ui/settings/DSettingsDia.h"
 #include "ui_DMainWidget.h"
 #include "widgets/dialogOverlay.h"
+#include "widgets/frameWindow.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -85,11 +87,6 @@ QString buttonSheet(const QString& def, const QString& sel)
                "QPushButton:hover{border-image: url(%2);}"
                "QPushButton:pressed{border-image: url(%2);}")
         .arg(def, sel);
-}
-
-bool isWaylandSession()
-{
-    return QGuiApplication::platformName().startsWith("wayland");
 }
 
 }  // namespace
@@ -395,9 +392,7 @@ void DMainWidget::centreOnWindow(QWidget* dialog)
 {
     m_overlay = dialogOverlay::dimUnder(this, dialog);
     m_overlay->show();
-    dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->show();
+    frameWindow::openCentred(dialog, this);
 }
 
 void DMainWidget::onShowMacroPage()
@@ -615,7 +610,7 @@ void DMainWidget::mousePressEvent(QMouseEvent* event)
             m_titleDragging = true;
         }
         // On Wayland a client cannot place its own window: the compositor moves and resizes it.
-        if (isWaylandSession() && windowHandle() && !isMaximized() && !isFullScreen()) {
+        if (!windowSystem::placesWindows() && windowHandle() && !isMaximized() && !isFullScreen()) {
             static const Qt::Edges edges[] = {Qt::TopEdge,
                                               Qt::BottomEdge,
                                               Qt::LeftEdge,

@@ -26,6 +26,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/buttonText.h"
 #include "widgets/dialogOverlay.h"
+#include "widgets/frameWindow.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent) : QDialog(parent), ui(new Ui::
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->setupUi(this);
+    frameWindow::enableTitleDrag(ui->frame_Title);
     setFixedSize(930, 590);
     m_notice = new CbNotice(this);
     m_notice->setPixelSize(14);
@@ -648,10 +650,7 @@ void DSeniorKeysPage::openStrokeConfigView()
             &DSeniorKeysPage::onTheStrokeConfigViewClose);
     connect(m_strokeView, &DStrokeConfigView::sigTheDKSStrokeStuChanged, this,
             &DSeniorKeysPage::onTheDKSStrokeStuChanged);
-    m_strokeView->move(pos().x() + (width() - m_strokeView->width()) / 2,
-                       pos().y() + (height() - m_strokeView->height()) / 2);
-    m_strokeView->setWindowModality(Qt::WindowModal);
-    m_strokeView->show();
+    frameWindow::openCentred(m_strokeView, this);
 }
 
 void DSeniorKeysPage::onTheStrokeConfigViewClose()

@@ -10,6 +10,7 @@
 #include "devicelib/sdk_api.h"
 #include "ui/seniorKeys/seniorKeyRecord.h"
 #include "ui_DStrokeConfigView.h"
+#include "widgets/frameWindow.h"
 
 DStrokeConfigView::DStrokeConfigView(QWidget* parent) : QWidget(parent), ui(new Ui::DStrokeConfigView)
 {
@@ -19,6 +20,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget* parent) : QWidget(parent), ui(new 
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(460, 150);
+    frameWindow::enableTitleDrag(ui->frame_Title);
     ui->label->setText(tr("Trigger points for DKS actions"));
 
     ui->horizontalSlider_StrokeView->setRange(1, 36);

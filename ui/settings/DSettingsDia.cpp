@@ -15,6 +15,7 @@
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui_DSettingsDia.h"
 #include "widgets/CbNotice.h"
+#include "widgets/frameWindow.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -69,6 +70,7 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(700, 500);
+    frameWindow::enableTitleDrag(ui->frame_Title);
     setControlTexts();
     ui->frame_15->hide();
     ui->frame_18->hide();

@@ -21,6 +21,7 @@
 #include "device/onboardData.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_batch.h"
+#include "platform/windowSystem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
@@ -328,7 +329,7 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     QPushButton* button = ui->pushButton_ProfileOperate;
     m_tabTip->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
     m_tabTip->show();
-    m_tabTip->activateWindow();
+    windowSystem::activate(m_tabTip);
 }
 
 // ---- profile operations --------------------------------------------------------------------------

@@ -10,9 +10,11 @@
 
 #include "app/DDataManager.h"
 #include "app/themeColorInfo.h"
+#include "platform/windowSystem.h"
 #include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/captureLimitLine.h"
 
 namespace {
 // The popup's size and its arrow's offset; its top-left corner stands this far up and left of the
@@ -53,6 +55,7 @@ void keyCapturePage::setCaptureControls(const captureControls& controls)
     m_controls.lightPress->setChecked(true);
     connect(m_pressDepth, &QButtonGroup::idClicked, this, &keyCapturePage::onCurIndexChanged_ModeSel);
     m_controls.selector->hide();
+    m_limitLine = captureLimitLine::create(m_controls.edit->parentWidget());
     keyCapturePage::retranslatePage();
 }
 
@@ -128,13 +131,15 @@ void keyCapturePage::openPopup()
     const QPoint bottomCentre(m_controls.edit->width() / 2, m_controls.edit->height());
     m_popup->move(m_controls.edit->mapToGlobal(bottomCentre) - kPopupOffset);
     m_popup->show();
-    m_popup->activateWindow();
+    windowSystem::activate(m_popup);
     emit sigMesgStartOrStopHook(true);
+    captureLimitLine::update(m_limitLine, true);
 }
 
 void keyCapturePage::onArrowWidgetHide()
 {
     emit sigMesgStartOrStopHook(false);
+    captureLimitLine::update(m_limitLine, false);
     popupStateChanged(false);
     m_popup->setPopupOpen(false);
     m_popup->hide();

@@ -47,6 +47,8 @@ public:
     DVirtualKeyboardTool* virtualKeyboard() const { return m_virtualKeyboard; }
     ArrowWidget* virtualKeyboardPopup() const { return m_popup; }
     QLineEdit* keyLineEdit() const { return m_controls.edit; }
+    // Shown while the popup captures keys and the capture sees only the program's windows.
+    QLabel* limitLine() const { return m_limitLine; }
 
 signals:
     void sigMesgStartOrStopHook(bool isStartHook);
@@ -92,6 +94,7 @@ private:
     ArrowWidget* m_popup = nullptr;
     DVirtualKeyboardTool* m_virtualKeyboard = nullptr;
     QButtonGroup* m_pressDepth = nullptr;
+    QLabel* m_limitLine = nullptr;
     captureControls m_controls{};
     QMap<int, QString> m_keyChars;
     bool m_pressDepthSelectorShown = true;

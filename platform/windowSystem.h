@@ -1,0 +1,22 @@
+// What the window system lets the program do with its own top-level windows. Under X11 the program
+// places, raises and activates them itself; a Wayland compositor decides where a top-level window
+// appears and ignores move(), raise and activation requests.
+#pragma once
+
+class QWidget;
+
+namespace windowSystem {
+
+// True where move() places a top-level window on the screen.
+bool placesWindows();
+// True where a window may ask to be raised and given the keyboard focus.
+bool activatesWindows();
+// Asks for the keyboard focus for `window`'s top-level window where the window system grants it,
+// and does nothing elsewhere (so no request is made that the platform only answers with a warning).
+void activate(QWidget* window);
+// Shows a minimised or hidden window again and brings it to the front. Where the window system
+// neither raises nor un-minimises a window on request, the window is taken off the screen and
+// shown anew: a window mapped as a new top-level window is always shown.
+void bringBack(QWidget* window);
+
+}  // namespace windowSystem

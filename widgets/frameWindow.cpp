@@ -1,0 +1,101 @@
+#include "frameWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/windowSystem.h"
+
+namespace frameWindow {
+
+namespace {
+
+// Installed on a title area; owned by it. The move starts once the pointer has travelled the drag
+// distance with the button held, so clicks and double clicks in the title area still arrive.
+class TitleDrag : public QObject {
+public:
+    explicit TitleDrag(QWidget* titleArea) : QObject(titleArea), m_titleArea(titleArea) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_titleArea) return false;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+            type != QEvent::MouseButtonRelease)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QWidget* window = m_titleArea->window();
+        if (type == QEvent::MouseButtonPress) {
+            if (mouse->button() != Qt::LeftButton) return false;
+            m_pressed = true;
+            m_following = false;
+            m_pressPos = mouse->globalPos();
+            m_offset = mouse->globalPos() - window->frameGeometry().topLeft();
+            return false;
+        }
+        if (type == QEvent::MouseButtonRelease) {
+            if (mouse->button() == Qt::LeftButton) m_pressed = m_following = false;
+            return false;
+        }
+        if (!m_pressed || !(mouse->buttons() & Qt::LeftButton)) return false;
+        if (!m_following) {
+            if ((mouse->globalPos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+                return false;
+            QWindow* handle = window->windowHandle();
+            if (handle && handle->startSystemMove()) {
+                m_pressed = false;
+                return true;
+            }
+            m_following = true;
+        }
+        window->move(mouse->globalPos() - m_offset);
+        return true;
+    }
+
+private:
+    QWidget* m_titleArea;
+    bool m_pressed = false;    // left button went down in the title area
+    bool m_following = false;  // the window system cannot move the window: it follows the pointer
+    QPoint m_pressPos;         // screen coordinates
+    QPoint m_offset;           // press position minus the window's top-left corner, screen coordinates
+};
+
+// Where `window`'s top-left corner goes, relative to over's, for the two to share their centre.
+QPoint centredOffset(const QWidget* window, const QWidget* over)
+{
+    return QPoint((over->width() - window->width()) / 2, (over->height() - window->height()) / 2);
+}
+
+}  // namespace
+
+void openCentred(QWidget* window, QWidget* over)
+{
+    if (!window) return;
+    if (!over) {
+        window->show();
+        return;
+    }
+    if (!windowSystem::placesWindows()) {
+        // A compositor puts a new top-level window wherever it likes: make it part of over's window.
+        QWidget* host = over->window();
+        const QPoint origin = over->mapTo(host, QPoint(0, 0));
+        window->setParent(host, (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Widget);
+        window->move(origin + centredOffset(window, over));
+        window->show();
+        window->raise();
+        window->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    window->move(over->mapToGlobal(QPoint(0, 0)) + centredOffset(window, over));
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+}
+
+void enableTitleDrag(QWidget* titleArea)
+{
+    if (titleArea) titleArea->installEventFilter(new TitleDrag(titleArea));
+}
+
+}  // namespace frameWindow

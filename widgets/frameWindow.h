@@ -1,0 +1,19 @@
+// Frameless secondary windows (dialogs, macro editor, settings, firmware windows): how they open and
+// how the user moves them. Every such window uses these two calls instead of placing or dragging
+// itself.
+#pragma once
+
+class QWidget;
+
+namespace frameWindow {
+
+// Shows `window` window-modal and centred on `over`. Where the window system places top-level
+// windows itself (Wayland), `window` is shown inside over's top-level window instead, so that it
+// still opens centred on it and goes along when that window is moved.
+void openCentred(QWidget* window, QWidget* over);
+
+// Lets a left press in `titleArea` move its window: the window system moves it where it can
+// (startSystemMove), elsewhere the window follows the pointer until the button is released.
+void enableTitleDrag(QWidget* titleArea);
+
+}  // namespace frameWindow
