@@ -226,8 +226,9 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         } else {
             shown = label->text();
             need = inkSize(fm, shown);
-            room = QStyle::alignedRect(label->layoutDirection(), label->alignment(), lineSize(fm, shown), room) &
-                   room;
+            room =
+                QStyle::alignedRect(label->layoutDirection(), label->alignment(), lineSize(fm, shown), room) &
+                room;
             const QRect full = label->contentsRect().adjusted(m, m, -m, -m);
             if (need.width() > full.width() + kSlack || need.height() > full.height() + kSlack)
                 report(place, w,
@@ -277,7 +278,8 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
             element == QStyle::SE_PushButtonContents && !qobject_cast<QToolButton*>(w)
                 ? Qt::AlignCenter
                 : (qobject_cast<QToolButton*>(w) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        room = QStyle::alignedRect(w->layoutDirection(), align, QSize(total.width(), fm.height()), full) & full;
+        room =
+            QStyle::alignedRect(w->layoutDirection(), align, QSize(total.width(), fm.height()), full) & full;
         if (iconWidth) room.adjust(iconWidth, 0, 0, 0);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return;

@@ -10,7 +10,8 @@ DKeyCalibrationExplainDia::DKeyCalibrationExplainDia(int kind, QWidget* parent)
     ui->setupUi(this);
     // The steps in the theme's text colour: the bubble takes the theme's background.
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    setStyleSheet(styleSheet().replace(QStringLiteral("rgb(204, 204, 204)"), themeStyle::css(theme.TextDefaultColor)));
+    setStyleSheet(
+        styleSheet().replace(QStringLiteral("rgb(204, 204, 204)"), themeStyle::css(theme.TextDefaultColor)));
     switch (kind) {
         case Calibration:
             ui->stackedWidget->setCurrentWidget(ui->page_1);
