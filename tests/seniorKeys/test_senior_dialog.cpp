@@ -452,7 +452,8 @@ private slots:
         window.onShowSeniorKeysPage();
         QPointer<DSeniorKeysPage> dialog = window.findChild<DSeniorKeysPage*>();
         QVERIFY(dialog && dialog->isVisible());
-        QPointer<QWidget> overlay = window.findChildren<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly).last();
+        QPointer<QWidget> overlay =
+            window.findChildren<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly).last();
         QVERIFY(overlay->isVisible());
         QSignalSpy closed(dialog.data(), &DSeniorKeysPage::sigSeniorKeysPageClose);
         QSignalSpy changed(DDataManager::instance(), &DDataManager::sigSeniorKeysListItemHaveChanged);
