@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("relabelled") << 137 << "K14"
                                     << "K14";
         QTest::newRow("Korean/English") << 144 << "Korean/English"
-                                        << "Korean/English";
+                                        << "Kr/En";  // the whole name is the key's tip
         QTest::newRow("right Alt") << 230 << "Alt"
                                    << "Alt";
         QTest::newRow("grave") << 53 << "`~"

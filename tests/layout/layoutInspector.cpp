@@ -102,6 +102,12 @@ QSize inkSize(const QFontMetrics& fm, const QString& text)
     return QSize(fm.horizontalAdvance(text), fm.tightBoundingRect(text).height());
 }
 
+// Room the line takes on screen: the contrast is read over the whole line, not only its ink.
+QSize lineSize(const QFontMetrics& fm, const QString& text)
+{
+    return QSize(fm.horizontalAdvance(text), fm.height());
+}
+
 QImage opaque(const QImage& image)
 {
     // Transparent window parts show black where no compositor blends them.
@@ -220,7 +226,9 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         } else {
             shown = label->text();
             need = inkSize(fm, shown);
-            room = QStyle::alignedRect(label->layoutDirection(), label->alignment(), need, room) & room;
+            room =
+                QStyle::alignedRect(label->layoutDirection(), label->alignment(), lineSize(fm, shown), room) &
+                room;
             const QRect full = label->contentsRect().adjusted(m, m, -m, -m);
             if (need.width() > full.width() + kSlack || need.height() > full.height() + kSlack)
                 report(place, w,
@@ -233,8 +241,10 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         if (button->text().isEmpty()) return;
-        if (auto* tool = qobject_cast<QToolButton*>(w))
+        if (auto* tool = qobject_cast<QToolButton*>(w)) {
             if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) return;
+            if (tool->text() == QLatin1String("...")) return;  // the form's placeholder under a picture
+        }
         bool lost = false;
         shown = shownButtonText(button->text(), &lost);
         if (lost)
@@ -268,7 +278,8 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
             element == QStyle::SE_PushButtonContents && !qobject_cast<QToolButton*>(w)
                 ? Qt::AlignCenter
                 : (qobject_cast<QToolButton*>(w) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        room = QStyle::alignedRect(w->layoutDirection(), align, total, full) & full;
+        room =
+            QStyle::alignedRect(w->layoutDirection(), align, QSize(total.width(), fm.height()), full) & full;
         if (iconWidth) room.adjust(iconWidth, 0, 0, 0);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return;
@@ -318,7 +329,12 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         if (toast->inherits("CbNotice") && toast->isVisible() &&
             QRect(toast->mapTo(window, QPoint(0, 0)), toast->size()).intersects(visible))
             return;
-    const TextPixels pixels = measureText(shot.copy(visible));
+    // The text colour is read from the pixels; a glyph thinner than a pixel (an "I") never reaches
+    // its full colour there, so the colour the style sheet resolved to counts as well.
+    TextPixels pixels = measureText(shot.copy(visible));
+    const QColor resolved = w->palette().color(w->foregroundRole());
+    if (contrastRatio(resolved, pixels.background) > pixels.ratio)
+        pixels.ratio = contrastRatio(resolved, pixels.background), pixels.text = resolved;
     if (pixels.ratio < kMinContrast)
         report(place, w,
                QStringLiteral("text \"%1\" has contrast %2:1 (%3 on %4)")

@@ -42,6 +42,7 @@ const QList<IntendedOverlap> kIntendedOverlaps = {
     {"dialogDim", "*", "the dim under an open dialog covers the window on purpose"},
     {"widget", "*", "an offline device card is greyed by a veil over it"},
     {"deviceListCtrlBut", "frame_Bg", "the device-list toggle sits on the window's border"},
+    {"frame_bg", "SoftKeyboardButCustom", "the on-screen keyboard's keys lie on its framed background"},
     {"dragShowArea", "hidDeviceJoinFrame", "the rubber band for choosing keys lies over the keyboard"},
     {"keyboardImageFrameItem", "keyColorRgbFrameItem",
      "the keyboard is drawn in layers: picture, key colours"},

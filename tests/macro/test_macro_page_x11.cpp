@@ -172,7 +172,7 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto overlayShown = [&] {
-            for (QWidget* w : window.findChildren<QWidget*>("widget", Qt::FindDirectChildrenOnly))
+            for (QWidget* w : window.findChildren<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly))
                 if (w->isVisible()) return true;
             return false;
         };

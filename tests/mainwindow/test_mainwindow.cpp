@@ -416,7 +416,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.onShowMacroPage();
-        auto overlays = window.findChildren<QWidget*>("widget", Qt::FindDirectChildrenOnly);
+        auto overlays = window.findChildren<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly);
         QCOMPARE(overlays.size(), 1);
         QWidget* overlay = overlays.first();
         QVERIFY(overlay->isVisible());
@@ -425,12 +425,15 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->macroXmlPath(), DDataManager::instance()->getMacroXmlPath());
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QPointer<QWidget> dim = overlay;
         dialog->reject();
-        QVERIFY(!overlay->isVisible());
-        // Every opening builds a new overlay and dialog.
+        QVERIFY(!dim || !dim->isVisible());
+        // Every opening builds a new dialog with its own dim; the old dim goes with its dialog.
         window.onShowMacroPage();
-        QCOMPARE(window.findChildren<QWidget*>("widget", Qt::FindDirectChildrenOnly).size(), 2);
-        QCOMPARE(window.findChildren<DMacroPage*>().size(), 2);
+        int shown = 0;
+        for (QWidget* w : window.findChildren<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly))
+            shown += w->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
     }
 
     void languageChangeKeepsLiveTitleTexts()

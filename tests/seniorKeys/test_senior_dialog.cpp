@@ -184,7 +184,7 @@ private slots:
         delete dialog;
     }
 
-    void createKeepsLowestCurrentAndReusesOnlyTheTopIndex()
+    void createShowsTheNewKeyAndReusesOnlyTheTopIndex()
     {
         SeniorStore store;
         QVERIFY(store.add(1, seniorKey::kDks));
@@ -195,14 +195,17 @@ private slots:
         child<QPushButton>(dialog, "pushButton_NewCreate")->click();
         QCOMPARE(seniorKey::recordName(store.get(3)), QString("MT3"));
         QCOMPARE(store.get(3).type, int(seniorKey::kMt));
-        QCOMPARE(current(dialog, "stackedWidget_2"), QString("page_DKS"));  // index 1 stays current
+        QCOMPARE(current(dialog, "stackedWidget_2"), QString("page_MT"));  // the new key is shown
         QCOMPARE(child<QLabel>(dialog, "label_EventTotalNum")->text(), QString("3/40"));
 
-        // deleting the highest index gives it out again; deleting a lower one leaves a gap
+        // deleting the highest index gives it out again; deleting a lower one leaves a gap (the type
+        // choice follows the key shown after a delete, so MT is ticked again)
         rows(dialog).at(2)->findChild<QPushButton*>("pushButton_DeleteEvent")->click();
+        child<QRadioButton>(dialog, "radioButton_MT")->click();
         child<QPushButton>(dialog, "pushButton_NewCreate")->click();
         QCOMPARE(seniorKey::recordName(store.get(3)), QString("MT3"));
         rows(dialog).at(1)->findChild<QPushButton*>("pushButton_DeleteEvent")->click();
+        child<QRadioButton>(dialog, "radioButton_MT")->click();
         child<QPushButton>(dialog, "pushButton_NewCreate")->click();
         QCOMPARE(store.get(2).index, 0);
         QCOMPARE(seniorKey::recordName(store.get(4)), QString("MT4"));
@@ -344,7 +347,7 @@ private slots:
         emit child<QLabel>(dialog, "label_Stroke04")->linkActivated("Company|1.5mm|");
         auto* popup = dialog->findChild<DStrokeConfigView*>();
         QVERIFY(popup && popup->isVisible());
-        QWidget* overlay = dialog->findChild<QWidget*>("widget", Qt::FindDirectChildrenOnly);
+        QWidget* overlay = dialog->findChild<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly);
         QVERIFY(overlay && overlay->isVisible());
         auto* slider = popup->findChild<QSlider*>("horizontalSlider_StrokeView");
         QCOMPARE(slider->value(), 15);
@@ -389,16 +392,16 @@ private slots:
         emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
         auto* popup = dialog->findChild<DStrokeConfigView*>();
         QVERIFY(popup);
-        QWidget* overlay = dialog->findChild<QWidget*>("widget", Qt::FindDirectChildrenOnly);
+        QPointer<QWidget> overlay = dialog->findChild<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly);
         QSignalSpy closed(popup, &DStrokeConfigView::sigTheStrokeConfigViewClose);
         popup->close();
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!overlay->isVisible());
-        // opened again: the overlay is reused
+        QVERIFY(!overlay || !overlay->isVisible());
+        // opened again: a dim comes with the new popup, the old one went with its popup
         emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
         QTRY_COMPARE(dialog->findChildren<DStrokeConfigView*>().size(), 1);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(dialog->findChildren<QWidget*>("widget", Qt::FindDirectChildrenOnly).size(), 1);
+        QTRY_COMPARE(dialog->findChildren<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly).size(), 1);
+        QVERIFY(dialog->findChild<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly)->isVisible());
         delete dialog;
     }
 
@@ -449,7 +452,8 @@ private slots:
         window.onShowSeniorKeysPage();
         QPointer<DSeniorKeysPage> dialog = window.findChild<DSeniorKeysPage*>();
         QVERIFY(dialog && dialog->isVisible());
-        QWidget* overlay = window.findChildren<QWidget*>("widget", Qt::FindDirectChildrenOnly).last();
+        QPointer<QWidget> overlay =
+            window.findChildren<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly).last();
         QVERIFY(overlay->isVisible());
         QSignalSpy closed(dialog.data(), &DSeniorKeysPage::sigSeniorKeysPageClose);
         QSignalSpy changed(DDataManager::instance(), &DDataManager::sigSeniorKeysListItemHaveChanged);
@@ -463,7 +467,7 @@ private slots:
             dialog->close();
         QCOMPARE(closed.count(), 1);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(!overlay->isVisible());
+        QVERIFY(!overlay || !overlay->isVisible());
         QTRY_VERIFY(!dialog);
         QCOMPARE(closed.count(), 1);
     }

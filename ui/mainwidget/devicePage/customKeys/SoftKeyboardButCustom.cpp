@@ -40,7 +40,9 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, QString keyCharacter)
             setText(tr("Chinese"));
             break;
         case 144:
-            setText(tr("Korean/English"));
+            // The whole name does not fit the key; the short one is the all-keys picker's.
+            setText(tr("Kr/En"));
+            setToolTip(tr("Korean/English"));
             break;
         case 137:
             setText(tr("K14"));

@@ -1,11 +1,17 @@
 #include "ui/mainwidget/devicePage/trigger/DKeyCalibrationExplainDia.h"
 
+#include "app/DDataManager.h"
 #include "ui_DKeyCalibrationExplainDia.h"
+#include "widgets/themeStyle.h"
 
 DKeyCalibrationExplainDia::DKeyCalibrationExplainDia(int kind, QWidget* parent)
     : QWidget(parent), ui(new Ui::DKeyCalibrationExplainDia)
 {
     ui->setupUi(this);
+    // The steps in the theme's text colour: the bubble takes the theme's background.
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    setStyleSheet(
+        styleSheet().replace(QStringLiteral("rgb(204, 204, 204)"), themeStyle::css(theme.TextDefaultColor)));
     switch (kind) {
         case Calibration:
             ui->stackedWidget->setCurrentWidget(ui->page_1);
