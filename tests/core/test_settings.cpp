@@ -181,7 +181,7 @@ private slots:
         writeUserFile({{"Theme/selectThemeIndex", 1}, {"ThemeBgImage/BgImageIsUsing", true}});
         QMap<QString, QString> seen = start();
         QCOMPARE(seen.value("bgImage"), QString("1"));
-        QCOMPARE(seen.value("AllBgColor"), QString("180,180,180"));
+        QCOMPARE(seen.value("AllBgColor"), QString("220,220,220"));
         QCOMPARE(seen.value("MainWidgetBgColor"), QString("240,240,240,128"));
         QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 1);
 

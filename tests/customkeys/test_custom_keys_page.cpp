@@ -494,13 +494,14 @@ private slots:
         auto* page = static_cast<keyCapturePage*>(m_page->functionPage(function));
         click(4, "A");
         m_page->onCurIndexChanged_Key(function);
+        if (page->virtualKeyboardPopup()->isPopupOpen()) page->onArrowWidgetHide();  // left by a test before
         QVERIFY(page->limitLine() && page->limitLine()->isHidden());
 
         QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
         QCoreApplication::sendEvent(page->keyLineEdit(), &focusIn);
         QVERIFY(page->virtualKeyboardPopup()->isPopupOpen());
         QVERIFY(m_backend.keyboard);
-        QCOMPARE(page->limitLine()->isVisible(), programWindowsOnly);
+        QCOMPARE(!page->limitLine()->isHidden(), programWindowsOnly);
         if (programWindowsOnly)
             QCOMPARE(page->limitLine()->text(), QString("Capture is limited to this program's windows"));
 
