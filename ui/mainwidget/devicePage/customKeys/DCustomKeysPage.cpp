@@ -258,7 +258,12 @@ keyFunctionPage* DCustomKeysPage::functionPageAt(int row)
 
     // A page built late takes what the earlier ones were given: the theme (texts come from its
     // constructor in the current language) and the press-depth selector's state.
-    if (page != m_profileSwitchPage && m_themeApplied) page->applyThemeStyle();
+    if (page != m_profileSwitchPage && m_themeApplied) {
+        // Children that measured their size while the page was built keep the style rules they
+        // resolved then, unless the page is polished before its sheet changes.
+        page->ensurePolished();
+        page->applyThemeStyle();
+    }
     if (m_pressDepthVisible >= 0) {
         if (page == m_defaultPage) m_defaultPage->setPressDepthSelectorVisible(m_pressDepthVisible);
         if (page == m_remapPage) m_remapPage->setPressDepthSelectorVisible(m_pressDepthVisible);
