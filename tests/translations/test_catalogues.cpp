@@ -101,7 +101,8 @@ int mnemonics(const QString& text)
 QStringList languages()
 {
     QStringList names;
-    for (const QString& file : QDir(sourceDir() + "/translations").entryList({"*.ts"}, QDir::Files, QDir::Name)) {
+    for (const QString& file :
+         QDir(sourceDir() + "/translations").entryList({"*.ts"}, QDir::Files, QDir::Name)) {
         const QString name = QFileInfo(file).completeBaseName();
         if (name != QLatin1String("English")) names << name;
     }
@@ -125,9 +126,8 @@ private slots:
         const QString fresh = dir.filePath("fresh.ts");
         QProcess lupdate;
         lupdate.setWorkingDirectory(sourceDir());
-        lupdate.start(QStringLiteral(QUORIN_LUPDATE),
-                      {"-silent", "-no-obsolete", "-locations", "none", "app", "widgets", "device", "ui", "forms",
-                       "-ts", fresh});
+        lupdate.start(QStringLiteral(QUORIN_LUPDATE), {"-silent", "-no-obsolete", "-locations", "none", "app",
+                                                       "widgets", "device", "ui", "forms", "-ts", fresh});
         QVERIFY(lupdate.waitForFinished(60000));
         QCOMPARE(lupdate.exitCode(), 0);
         QVector<Message> messages;
@@ -159,7 +159,8 @@ private slots:
                 faults << where + "not translated";
                 continue;
             }
-            if (placeholders(m.source) != placeholders(m.translation)) faults << where + "placeholders differ";
+            if (placeholders(m.source) != placeholders(m.translation))
+                faults << where + "placeholders differ";
             if (markup(m.source) != markup(m.translation)) faults << where + "markup differs";
             if (mnemonics(m.source) != mnemonics(m.translation)) faults << where + "mnemonic differs";
             if (m.source.count('\n') != m.translation.count('\n')) faults << where + "line breaks differ";
@@ -168,7 +169,8 @@ private slots:
             if (!present.contains(wanted)) faults << wanted.first + " \"" + wanted.second + "\": missing";
         }
         faults.sort();
-        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " faults in " + language + ".ts (run the "
+        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " faults in " + language +
+                                              ".ts (run the "
                                               "translations-update target, then translate):\n" +
                                               faults.mid(0, 40).join('\n')));
     }
