@@ -83,6 +83,12 @@ void CbNotice::showNotice(QString text, QPoint pos)
     startShowAnimation();
 }
 
+void CbNotice::showNoticeOver(const QString& text, const QWidget* freeArea)
+{
+    const QWidget* host = parentWidget();
+    showNotice(text, host ? freeArea->mapTo(host, freeArea->rect().center()) : QPoint());
+}
+
 void CbNotice::moveCentreTo(const QPoint& centre)
 {
     move(centre.x() - width() / 2, centre.y() - height() / 2);

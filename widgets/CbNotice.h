@@ -22,6 +22,9 @@ public:
     void showNotice() override;
     void showNotice(QString text) override;
     void showNotice(QString text, QPoint pos) override;
+    // Shows the toast centred over `freeArea`, a widget of the toast's own window with nothing to read
+    // under the toast (a dialog's title bar), so that it hides no content.
+    void showNoticeOver(const QString& text, const QWidget* freeArea);
 
     void setPixelSize(int px);
     void setBackgroundColor(QColor color);

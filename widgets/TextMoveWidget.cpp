@@ -118,9 +118,12 @@ void TextMoveWidget::setMouseHoverStop(bool mouseHoverStop)
 void TextMoveWidget::setForeground(QColor foreground)
 {
     m_foreground = foreground;
-    QPalette p = m_moveLabel->palette();
-    p.setColor(QPalette::WindowText, foreground);
-    m_moveLabel->setPalette(p);
+    // A sheet, not the palette: a style sheet set later on a parent would restore the old palette.
+    m_moveLabel->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4);")
+                                   .arg(foreground.red())
+                                   .arg(foreground.green())
+                                   .arg(foreground.blue())
+                                   .arg(foreground.alpha()));
 }
 
 void TextMoveWidget::setBackground(QColor background)

@@ -1,6 +1,9 @@
 #include "widgets/themeStyle.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFont>
+#include <QStyledItemDelegate>
 #include <QStringList>
 
 #include "widgets/CbNotice.h"
@@ -34,6 +37,19 @@ void styleNotice(CbNotice* notice, const themeColorInfo& theme)
     QFont font(theme.TextFont);
     font.setPixelSize(14);
     notice->setTextFont(font);
+}
+
+void styleComboPopup(QComboBox* combo, const themeColorInfo& theme)
+{
+    if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate()))
+        combo->setItemDelegate(new QStyledItemDelegate(combo));
+    combo->view()->setStyleSheet(
+        QString("QAbstractItemView{background-color: %1; color: %2; border: 1px solid %3; outline: 0px;}"
+                "QAbstractItemView::item{height: 40px; padding-left: 10px;}"
+                "QAbstractItemView::item:hover{background-color: %4;}"
+                "QAbstractItemView::item:selected{background-color: rgb(255, 35, 76); color: white;}")
+            .arg(css(theme.SettingsBgColor), css(theme.TextDefaultColor), css(theme.SettingsBorderColor),
+                 css(theme.SettingsControlHoverBgColor)));
 }
 
 }  // namespace themeStyle

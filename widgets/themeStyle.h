@@ -8,6 +8,7 @@
 #include "app/themeColorInfo.h"
 
 class CbNotice;
+class QComboBox;
 
 namespace themeStyle {
 
@@ -22,5 +23,9 @@ QString cssUrl(const QString& path);
 // The toast's theme look: background AllBgColor at alpha 200, text and border TextCheckedColor,
 // font TextFont at 14 pixels.
 void styleNotice(CbNotice* notice, const themeColorInfo& theme);
+// A combo box's list popup in the theme's look: opaque SettingsBgColor rows of 40 px in
+// TextDefaultColor, the selected row white on the accent. The rows are drawn by a styled
+// delegate, without which a combo box's popup ignores the style sheet's item rules.
+void styleComboPopup(QComboBox* combo, const themeColorInfo& theme);
 
 }  // namespace themeStyle

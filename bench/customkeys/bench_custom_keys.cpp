@@ -1,6 +1,8 @@
-// Key-customisation tab figures: building the page (fifteen function pages and both on-screen
-// keyboards), a key click in the keyboard view up to the loaded function page (a profile file with
-// 100 key records), and one load of the on-screen keyboard's layout. QT_QPA_PLATFORM=offscreen works.
+// Key-customisation tab figures: building the page (the Default function page; the others are built
+// when first reached), the first switch to each function page (which builds it, with the on-screen
+// keyboard of the capture pages), a key click in the keyboard view up to the loaded function page (a profile
+// file with 100 key records), and one load of the on-screen keyboard's layout. QT_QPA_PLATFORM=offscreen
+// works.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -55,6 +57,20 @@ int main(int argc, char** argv)
     data->setCurrentProfileIndex(1);
 
     report("build the page", timeRuns(20, [](int) { DCustomKeysPage page; }));
+
+    data->setCurrentKey(4, "K");
+    for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 30, 40}) {
+        const QByteArray what = "first switch to function page " + QByteArray::number(code);
+        std::vector<double> ms;
+        for (int run = 0; run < 10; ++run) {
+            DCustomKeysPage fresh;
+            QElapsedTimer clock;
+            clock.start();
+            fresh.onCurIndexChanged_Key(code);
+            ms.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        report(what.constData(), ms);
+    }
 
     DCustomKeysPage page;
     page.setProfileXmlPath(path.constData());

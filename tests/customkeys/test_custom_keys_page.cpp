@@ -24,6 +24,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCombinationPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/customKeys/keyCapturePage.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -545,6 +546,79 @@ private slots:
         QApplication::sendEvent(button, &enter);
         QVERIFY(m_page->hintPopup() != hint);  // a fresh popup for the next hover
         QApplication::sendEvent(button, &leave);
+    }
+
+    // ---- function pages built on first use ---------------------------------------------------
+
+    // A page built when first reached is the page that would have been built at start, whichever
+    // way it is reached.
+    void pageBuiltOnFirstUseBehavesAsBuiltAtStart_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("key click") << "key click";
+        QTest::newRow("profile reload") << "profile reload";
+        QTest::newRow("keyboard swap") << "keyboard swap";
+    }
+    void pageBuiltOnFirstUseBehavesAsBuiltAtStart()
+    {
+        QFETCH(QString, path);
+        // The layout maps the capture pages' keyboards hand over are there before any is built.
+        m_data->setKeyCharMap({});
+        m_data->setQtKeyMap({});
+        m_data->setMagneticKeyboard(true);
+        DCustomKeysPage host;
+        QCOMPARE(m_data->getQtKeyMap().value(65), 4);  // the virtual key of A
+        QCOMPARE(m_data->getKeyCharMap().value(5), QString("B"));
+        host.applyThemeStyle();
+        host.setProfileXmlPath(m_profile.constData());
+        host.setCurrentProfileIndex(1);
+        host.resize(1097, 250);
+        host.show();
+
+        addRecord(m_profile, 4, KeyOperate_Remap, "5");  // A remapped to B
+        if (path == "tab") {
+            click(4, "A");
+            host.findChild<QToolButton*>("toolButton_RemapKey")->click();
+        } else if (path == "key click") {
+            click(4, "A");
+        } else if (path == "profile reload") {
+            const QByteArray other = newProfileFile(m_dir, "appProfile_FN.xml");
+            addRecord(other, 4, KeyOperate_Remap, "5");
+            m_data->setProfileXmlPath(other);
+            host.setProfileXmlPath(other.constData());
+            host.enterCustomKeysPage(0);
+            click(4, "A");
+        } else {
+            host.setPressDepthSelectorsVisible(0);
+            host.initForDevice();
+            click(4, "A");
+        }
+        auto* page = qobject_cast<keyCapturePage*>(host.currentFunctionPage());
+        QVERIFY(page);
+        QCOMPARE(page->metaObject()->className(), "DChangeKeyPage");
+        QCOMPARE(page->findChild<QLineEdit*>("lineEdit_changForKey")->text(), QString("B"));
+        // The press-depth selector stays off on a magnetic keyboard once the host turned it off.
+        QCOMPARE(!page->findChild<QFrame*>("frame_Top2")->isHidden(), path != "keyboard swap");
+
+        // Themed as the pages built at start: applying the theme again changes no sheet.
+        QStringList sheets;
+        for (QWidget* w : page->findChildren<QWidget*>()) sheets << w->styleSheet();
+        QVERIFY(!sheets.join(QString()).isEmpty());
+        page->applyThemeStyle();
+        QStringList again;
+        for (QWidget* w : page->findChildren<QWidget*>()) again << w->styleSheet();
+        QCOMPARE(again, sheets);
+
+        // Connected to the host: a refused save is reported, the capture switches the hook.
+        QSignalSpy tips(&host, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+        emit page->sigCustomKeyInfoSaveFailed(KeyOperate_Remap, 1);
+        QCOMPARE(tips.count(), 1);
+        QCOMPARE(host.hookMode(), 999);
+        emit page->sigMesgStartOrStopHook(true);
+        QCOMPARE(host.hookMode(), 2);  // capture for the remap page
+        emit page->sigMesgStartOrStopHook(false);
+        m_data->setMagneticKeyboard(false);
     }
 
     // ---- on the device page ------------------------------------------------------------------

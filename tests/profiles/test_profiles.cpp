@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "devicelib/sdk_api.h"
@@ -120,12 +123,60 @@ std::unique_ptr<DDevicePage> selectedPage(const char* model, QString* path = nul
     return page;
 }
 
+// Names of everything created in a folder from construction until a sentinel file shows up there.
+class CreatedInFolder {
+public:
+    explicit CreatedInFolder(const QString& dir)
+        : m_dir(dir),
+          m_fd(inotify_init1(IN_CLOEXEC)),
+          m_watch(inotify_add_watch(m_fd, QFile::encodeName(dir).constData(), IN_CREATE | IN_MOVED_TO))
+    {
+    }
+    ~CreatedInFolder() { close(m_fd); }
+
+    QStringList untilSentinel()
+    {
+        QStringList names;
+        if (m_fd < 0 || m_watch < 0) return {"(no watch)"};
+        const QString sentinel = "sentinel";
+        QFile(m_dir + "/" + sentinel).open(QIODevice::WriteOnly);
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t got = read(m_fd, buffer, sizeof buffer);
+            if (got <= 0) return names << "(read failed)";
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                const QString name = event->len ? QFile::decodeName(event->name) : QString();
+                if (name == sentinel) {
+                    QFile::remove(m_dir + "/" + sentinel);
+                    return names;
+                }
+                names << name;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+    }
+
+private:
+    QString m_dir;
+    int m_fd;
+    int m_watch;
+};
+
 }  // namespace
 
 class TestProfiles : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // A temporary folder of our own, watched by the selection tests.
+        QVERIFY(m_temp.isValid());
+        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+        QCOMPARE(QDir::tempPath(), m_temp.path());
+    }
+
     void init()
     {
         // Every case starts from keyboards that have never been seen.
@@ -145,7 +196,10 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, magnetic);
         QString path;
+        CreatedInFolder temporary(QDir::tempPath());
         auto page = selectedPage(model.toLatin1().constData(), &path);
+        // Compiled-in layouts and light defaults are read in place: nothing is copied out.
+        QCOMPARE(temporary.untilSentinel(), QStringList());
         const QString serial = page->currentLink()->getSerialNumber();
         QCOMPARE(serial.size(), 32);
         const QString dir = userConfig() + "/" + model + "/" + serial;
@@ -473,6 +527,9 @@ private slots:
         QVERIFY(!bubble->isVisible());
         QCOMPARE(profiles(file).size(), 2);
     }
+
+private:
+    QTemporaryDir m_temp{QDir::tempPath() + "/quorin-profiles-XXXXXX"};
 };
 
 QTEST_MAIN(TestProfiles)

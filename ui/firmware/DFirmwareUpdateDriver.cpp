@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <atomic>
@@ -15,6 +14,7 @@
 #include "device/MainHidInterFace.h"
 #include "devicelib/sdk_api.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
+#include "widgets/dialogOverlay.h"
 
 using firmwareRules::Route;
 
@@ -45,14 +45,12 @@ QByteArray text(const char* field, size_t size)
     return QByteArray(field, static_cast<int>(strnlen(field, size)));
 }
 
-// Copies a compiled-in image into a temporary directory under its own name; the copy's path, or
-// empty when the directory or the copy is not usable.
-QString copyImage(const QTemporaryDir& dir, const QString& name)
+// The path of a compiled-in image, or empty when there is none under that name. The image is read
+// from the resource system directly (both libraries open it through QFile), never copied to disk.
+QString imagePath(const QString& name)
 {
-    if (!dir.isValid()) return {};
-    const QString copy = dir.filePath(name);
-    if (!QFile::copy(firmwareRules::kImageResourceDir + name, copy)) return {};
-    return QFileInfo(copy).isFile() ? copy : QString();
+    const QString path = firmwareRules::kImageResourceDir + name;
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 }  // namespace
@@ -115,10 +113,9 @@ bool DFirmwareUpdateDriver::collectUpgradeableDevices(int fromSettings)
 bool DFirmwareUpdateDriver::prepareImage(const QString& model, int usbOrDongle, Route route,
                                          QByteArray* bytes) const
 {
-    const QTemporaryDir dir;
-    const QString copy = copyImage(dir, firmwareRules::imageFileName(model, usbOrDongle, route));
-    if (copy.isEmpty()) return false;
-    QFile file(copy);
+    const QString image = imagePath(firmwareRules::imageFileName(model, usbOrDongle, route));
+    if (image.isEmpty()) return false;
+    QFile file(image);
     if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(lcUi) << (route == Route::Drive ? "Open hex file error 01" : "Open hex file error 02");
         return false;
@@ -196,17 +193,10 @@ bool DFirmwareUpdateDriver::checkFirmwareImage(const hidStructInfoAll& record)
 void DFirmwareUpdateDriver::openWindow()
 {
     if (m_window) return;
-    if (m_overlay) m_overlay->deleteLater();
-    auto* overlay = new QWidget(m_mainWindow, Qt::FramelessWindowHint);
-    overlay->setObjectName("widget");
-    overlay->resize(m_mainWindow->size());
-    overlay->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100);}");
-    overlay->setAttribute(Qt::WA_StyledBackground);
-    if (m_upgradeFromSettings == 0) overlay->show();
-    m_overlay = overlay;
-
     auto* window = new DUpdateFirmwareDia(m_mainWindow);
     m_window = window;
+    m_overlay = dialogOverlay::dimUnder(m_mainWindow, window);
+    if (m_upgradeFromSettings == 0) m_overlay->show();
     window->setTransportLookup([this](const QString& path) -> MainHidInterFace* {
         const QMap<QString, DDeviceKeyboardLink*> links =
             m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>();
@@ -318,14 +308,13 @@ bool DFirmwareUpdateDriver::findBootloaderHid()
     const int isDongle = m_upgradeIsDongle != 0 ? 1 : 0;
     startWorker(
         [handle, name, isDongle] {
-            const QTemporaryDir dir;
-            const QString copy = copyImage(dir, name);
-            if (copy.isEmpty()) {
+            const QString image = imagePath(name);
+            if (image.isEmpty()) {
                 CQuorinHid_Close(handle);
                 return kImageUnavailable;
             }
             const int result =
-                CQuorinHid_FirmwareUpgrade(handle, QFile::encodeName(copy).constData(), kImageBytes, 0,
+                CQuorinHid_FirmwareUpgrade(handle, QFile::encodeName(image).constData(), kImageBytes, 0,
                                            isDongle, &hidUpgradeProgressCallback);
             CQuorinHid_Close(handle);
             return result;

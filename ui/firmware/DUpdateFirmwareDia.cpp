@@ -1,5 +1,7 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 
+#include <QCloseEvent>
+
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "ui/firmware/firmwareRules.h"
@@ -26,7 +28,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(ne
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     ui->widget_Tip->setTextFont(theme.TextFont, 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_Tip->setForeground(QColor(255, 50, 0, 255));
+    ui->widget_Tip->setForeground(themeStyle::color(theme.TextCheckedColor, 255));
     ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
 
     m_notice = new CbNotice(this);
@@ -75,6 +77,7 @@ void DUpdateFirmwareDia::applyThemeStyle()
     ui->scrollArea_2->viewport()->setAutoFillBackground(false);
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         "QWidget#scrollAreaWidgetContents_2{background: transparent;}");
+    // The bar's fill is the theme's accent, so that it stands out from the track.
     setStyleSheet(
         QString("QFrame#frame_Bg110{border: none; border-bottom: 2px solid %1;}"
                 "QFrame#frame_Bg110 QLabel{color: %2; %3}"
@@ -86,7 +89,7 @@ void DUpdateFirmwareDia::applyThemeStyle()
                 "QPushButton#pushButton_Update:pressed{color: %2; background-color: %7; border: 2px "
                 "solid %2;}")
             .arg(css(t.UpgradeItemBorderColor), css(t.TextCheckedColor), font.arg(12),
-                 css(t.UpgradeProgressBarTopColor), css(t.UpgradeProgressBarBottomColor),
+                 css(t.UpgradeProgressBarTopColor), css(t.TextCheckedColor),
                  css(t.DeviceBorderColor), css(t.UpgradeBgColor), css(t.TextDefaultColor), font.arg(10)));
 }
 
@@ -159,18 +162,37 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
     if (!m_currentRow) return;
     m_currentRow->showComplete();
     for (UpdateFirmwareInfoItem* r : m_rows) r->setUpdateEnabled(true);
-    m_notice->showNotice(tr("Update successful"), rect().center());
+    m_notice->showNoticeOver(tr("Update successful"), ui->frame_Title);
 }
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
     if (!m_currentRow) return;
     m_currentRow->showUpdateButton();
-    m_notice->showNotice(tr("Update failed"), rect().center());
+    m_notice->showNoticeOver(tr("Update failed"), ui->frame_Title);
+}
+
+void DUpdateFirmwareDia::reportClosing()
+{
+    if (m_closeReported) return;
+    m_closeReported = true;
+    emit sigUpdateFirmwareWindowClose();
 }
 
 void DUpdateFirmwareDia::on_pushButton_Close_clicked()
 {
-    emit sigUpdateFirmwareWindowClose();
+    reportClosing();
     close();
+}
+
+void DUpdateFirmwareDia::reject()
+{
+    reportClosing();
+    QDialog::reject();
+}
+
+void DUpdateFirmwareDia::closeEvent(QCloseEvent* event)
+{
+    reportClosing();
+    QDialog::closeEvent(event);
 }

@@ -54,11 +54,18 @@ public slots:
     void onUpgradeFirmwareFailed();
     void on_pushButton_Close_clicked();
 
+protected:
+    // Esc and the window manager's close end the window like its close button.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void applyThemeStyle();
+    void reportClosing();
 
     Ui::DUpdateFirmwareDia* ui = nullptr;
     CbNotice* m_notice = nullptr;
+    bool m_closeReported = false;
     UpdateFirmwareInfoItem* m_currentRow = nullptr;
     QList<UpdateFirmwareInfoItem*> m_rows;
     UpdateFirmwareInfoItem::TransportLookup m_lookup;

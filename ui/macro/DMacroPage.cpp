@@ -150,7 +150,7 @@ void DMacroPage::setMacroXmlPath(const char* path)
 void DMacroPage::notice(const QString& text)
 {
     m_lastNotice = text;
-    m_notice->showNotice(text, rect().center());
+    m_notice->showNoticeOver(text, ui->frame_Title);
 }
 
 void DMacroPage::emitMacroListChanged()

@@ -32,6 +32,7 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "ui_DMainWidget.h"
+#include "widgets/dialogOverlay.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -169,6 +170,10 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_userSettings->sync();
     if (autoStartMissing) autostart::writeEntry();
 
+    // The frame's style sheets go on before the pages are built under it (the device page themes
+    // itself as it is built), so every widget starts with its sheet and nothing built is restyled.
+    applyFrameTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
+
     initTrayIcon();
     registerDeviceNotification();
     initDeviceLibrary();
@@ -186,8 +191,6 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
         m_deviceListShown = true;
         onClickCtrlHidListStatusBut();
     }
-
-    onChangAppTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
 
     watchDamagedFiles();
 }
@@ -329,6 +332,13 @@ void DMainWidget::onReturnHidLikeName(QString productName, QString likeName)
 
 void DMainWidget::onChangAppTheme(int index)
 {
+    applyFrameTheme(index);
+    if (m_devicePage) m_devicePage->applyThemeStyle();
+    update();
+}
+
+void DMainWidget::applyFrameTheme(int index)
+{
     DDataManager* data = DDataManager::instance();
     const themeColorInfo theme = data->getThemeColorInfo();
     {
@@ -373,24 +383,12 @@ void DMainWidget::onChangAppTheme(int index)
         ui->label_ProductName->setFont(nameFont);
         ui->label_DeviceName->setFont(nameFont);
     }
-
-    if (m_devicePage) m_devicePage->applyThemeStyle();
-    update();
-}
-
-QWidget* DMainWidget::openOverlay()
-{
-    m_overlay = new QWidget(this, Qt::FramelessWindowHint);
-    m_overlay->resize(size());
-    m_overlay->setObjectName("widget");
-    m_overlay->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}");
-    m_overlay->setAttribute(Qt::WA_StyledBackground);
-    m_overlay->show();
-    return m_overlay;
 }
 
 void DMainWidget::centreOnWindow(QWidget* dialog)
 {
+    m_overlay = dialogOverlay::dimUnder(this, dialog);
+    m_overlay->show();
     dialog->move(pos().x() + (width() - dialog->width()) / 2, pos().y() + (height() - dialog->height()) / 2);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
@@ -398,7 +396,6 @@ void DMainWidget::centreOnWindow(QWidget* dialog)
 
 void DMainWidget::onShowMacroPage()
 {
-    openOverlay();
     m_macroPage = new DMacroPage(this);
     connect(m_macroPage, &DMacroPage::sigMacroPageClose, this, &DMainWidget::onMacroPageClose);
     connect(m_macroPage, &DMacroPage::sigMacroListHaveChanged, m_devicePage,
@@ -409,7 +406,6 @@ void DMainWidget::onShowMacroPage()
 
 void DMainWidget::onShowSeniorKeysPage()
 {
-    openOverlay();
     auto* dialog = new DSeniorKeysPage(this);
     connect(dialog, &DSeniorKeysPage::sigSeniorKeysPageClose, this, &DMainWidget::onSeniorKeysPageClose);
     centreOnWindow(dialog);
@@ -417,7 +413,6 @@ void DMainWidget::onShowSeniorKeysPage()
 
 void DMainWidget::on_pushButton_Setting_clicked()
 {
-    openOverlay();
     auto* dialog = new DSettingsDia(this);
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
     connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QScopedPointer>
 #include <QSize>
@@ -159,9 +160,11 @@ private:
     void showDamagedFileNotice();
     void loadFirmwareUpdater();
     void initDevicePage();
+    // The window frame's own theme (title, borders, names); the device page has its own.
+    void applyFrameTheme(int index);
     void placeDeviceListCtrlBut();
     void updateResizeDirection(const QPoint& globalPos);
-    QWidget* openOverlay();
+    // Shows the dialog window-modal, centred, over a dim of this window that leaves with it.
     void centreOnWindow(QWidget* dialog);
     // Ends the process at once: settings written, a short bounded time for the light-sync-off
     // report that closing queued, then no destructors under the live transport threads.
@@ -187,7 +190,7 @@ private:
     DeviceChangeMonitor* m_deviceMonitor = nullptr;
     DMacroPage* m_macroPage = nullptr;
     DFirmwareUpdateDriver* m_firmwareDriver = nullptr;
-    QWidget* m_overlay = nullptr;
+    QPointer<QWidget> m_overlay;
     QString m_companyName = "CompanyName";
     QByteArray m_macroXmlPath;
     QByteArray m_seniorKeyXmlPath;

@@ -10,6 +10,7 @@
 
 #include "ui_DAllKeysShowPage.h"
 #include "widgets/FlowLayout.h"
+#include "widgets/buttonText.h"
 
 DAllKeysItemKey::DAllKeysItemKey() : QPushButton(nullptr) {}
 
@@ -17,7 +18,7 @@ void DAllKeysItemKey::setKeyInfo(int keyDec, QString keyCharacter)
 {
     this->keyDec = keyDec;
     this->keyCharacter = keyCharacter;
-    setText(keyCharacter);
+    setText(buttonText(keyCharacter));
 }
 
 DAllKeysShowPage::DAllKeysShowPage(QWidget* parent, const QString& keyListFile)

@@ -23,6 +23,8 @@
 #include "ui/seniorKeys/seniorKeyRecord.h"
 #include "ui_DSeniorKeysPage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/buttonText.h"
+#include "widgets/dialogOverlay.h"
 #include "widgets/CbNotice.h"
 
 namespace {
@@ -151,7 +153,7 @@ void DSeniorKeysPage::applyThemeStyles()
                                    "QToolButton:hover, QToolButton:checked{ border: 1px solid rgb(%3); }")
                                    .arg(t.TextDefaultColor, t.TextFont, t.TextCheckedColor);
     ui->frame_8->setStyleSheet("QFrame#frame_8{ border: none; }" + keyButtons);
-    ui->frame_13->setStyleSheet("QFrame{ border: none; }" + keyButtons);
+    ui->frame_13->setStyleSheet("QFrame#frame_13{ border: none; }" + keyButtons);
     ui->frame_20->setStyleSheet("QFrame#frame_20{ border: none; }" + keyButtons);
     ui->frame_Bg->setStyleSheet(
         QString(
@@ -178,7 +180,9 @@ void DSeniorKeysPage::applyThemeStyles()
                 "QLabel#label_TipInfo{ color: rgb(%4); font: 75 14pt \"%3\"; }")
             .arg(t.MacroRightBgColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor,
                  t.MacroBorderColor));
-    ui->widget_DksSetting->setStyleSheet(QString("QLabel{ color: rgb(%1); }").arg(t.TextDefaultColor));
+    // The labels of all three editors (the MT and TGL pages too, which the rule above does not reach
+    // through their key frames' own sheets).
+    ui->stackedWidget_2->setStyleSheet(QString("QLabel{ color: rgb(%1); }").arg(t.TextDefaultColor));
     // The lists sit on the dialog's own background (a nearly transparent fill would leave holes in
     // the translucent window).
     const QString clear = QStringLiteral("background: transparent;");
@@ -309,6 +313,11 @@ void DSeniorKeysPage::selectSeniorKey(int index)
     m_currentRecord = m_recordCache.value(index);
     loadSeniorKeyEditors(m_currentRecord);
     m_keySlot = 1;
+    // The type choice follows the key shown.
+    if (QAbstractButton* type = m_typeGroup->button(m_currentRecord.type)) {
+        type->setChecked(true);
+        m_createType = m_currentRecord.type;
+    }
     switch (m_currentRecord.type) {
         case seniorKey::kDks:
             ui->toolButton_SeniorKey01->setChecked(true);
@@ -378,7 +387,7 @@ void DSeniorKeysPage::loadSeniorKeyEditors(seniorKeyInfoStu record)
 
 QString DSeniorKeysPage::keyDisplayName(QString keyText) const
 {
-    return seniorKey::formatKeyName(keyText, m_keyNames);
+    return buttonText(seniorKey::formatKeyName(keyText, m_keyNames));
 }
 
 // ---- create and delete --------------------------------------------------------------------------
@@ -387,16 +396,21 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 {
     if (!m_listLoaded) return;  // the cache is not known before the first reload
     if (m_recordCache.size() >= seniorKey::kMaxSeniorKeys) {
-        m_notice->showNotice(tr("The number of senior keys has reached the maximum"), rect().center());
+        m_notice->showNoticeOver(tr("The number of senior keys has reached the maximum"), ui->frame_Title);
         return;
     }
     const seniorKeyInfoStu record =
         seniorKey::newRecord(seniorKey::nextIndex(m_recordCache.keys()), m_createType);
     if (CQuorinXML_SeniorKey_AddInfoItem(m_storePath.constData(), record.type, record)) {
         m_changed = true;
-        m_notice->showNotice(tr("Create senior keys successful"), rect().center());
+        m_notice->showNoticeOver(tr("Create senior keys successful"), ui->frame_Title);
         qCDebug(lcUi) << "Add successful";
         reloadSeniorKeyList();
+        // The new key is the one shown for editing.
+        if (DSeniorKeyEventListItem* row = m_rowMap.value(record.index, nullptr)) {
+            m_currentRow = row;
+            selectSeniorKey(record.index);
+        }
     } else {
         qCDebug(lcUi) << "Add faliled";
     }
@@ -406,7 +420,7 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
 {
     if (CQuorinXML_SeniorKey_DeleteInfoItem(m_storePath.constData(), keyType, bindingIndex)) {
         m_changed = true;
-        m_notice->showNotice(tr("Delete senior keys successful"), rect().center());
+        m_notice->showNoticeOver(tr("Delete senior keys successful"), ui->frame_Title);
         qCDebug(lcUi) << "Delete successful";
         reloadSeniorKeyList();
     } else {
@@ -451,7 +465,7 @@ void DSeniorKeysPage::onKeyListClicked(int keyDec, QString keyCharacter)
         recordCombinationKey(keyDec);
         return;
     }
-    if (m_currentKeyButton) m_currentKeyButton->setText(keyCharacter);
+    if (m_currentKeyButton) m_currentKeyButton->setText(buttonText(keyCharacter));
     applyKeyText(QString::number(keyDec));
     storeCurrentRecord("DKS [SingleKey] K1K2K3K4", true);
 }
@@ -487,7 +501,7 @@ void DSeniorKeysPage::addCombinationName(QString name)
 {
     if (!m_combinationNames.contains(name)) m_combinationNames << name;
     m_combinationCount = m_combinationNames.size();
-    if (m_currentKeyButton) m_currentKeyButton->setText(m_combinationNames.join(QLatin1Char('+')));
+    if (m_currentKeyButton) m_currentKeyButton->setText(buttonText(m_combinationNames.join(QLatin1Char('+'))));
 }
 
 void DSeniorKeysPage::storeCombinationKey()
@@ -623,18 +637,10 @@ void DSeniorKeysPage::onLickActivited_Stroke04(QString)
 void DSeniorKeysPage::openStrokeConfigView()
 {
     if (!m_currentRow || m_strokeView) return;
-    if (!m_strokeOverlay) {
-        m_strokeOverlay = new QWidget(this, Qt::FramelessWindowHint);
-        m_strokeOverlay->setObjectName("widget");
-        m_strokeOverlay->setStyleSheet(
-            "#widget {background-color:rgba(10, 10, 10, 100); border-radius:0px;}");
-        m_strokeOverlay->setAttribute(Qt::WA_StyledBackground);
-    }
-    m_strokeOverlay->resize(size());
+    m_strokeView = new DStrokeConfigView(this);
+    m_strokeOverlay = dialogOverlay::dimUnder(this, m_strokeView);
     m_strokeOverlay->show();
     m_strokeOverlay->raise();
-
-    m_strokeView = new DStrokeConfigView(this);
     m_strokeView->setSeniorKeyInfo(m_currentRecord);
     connect(m_strokeView, &DStrokeConfigView::sigTheStrokeConfigViewClose, this,
             &DSeniorKeysPage::onTheStrokeConfigViewClose);

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,7 @@ private:
     void reloadSeniorKeyList();
     void selectSeniorKey(int index);
     void loadSeniorKeyEditors(seniorKeyInfoStu record);
+    // The key text's name as a key button shows it (a '&' doubled so that it is drawn).
     QString keyDisplayName(QString keyText) const;
     void recordCombinationKey(int keyDec);
     void addCombinationName(QString name);
@@ -110,7 +112,7 @@ private:
     int m_combinationKey = 0;
 
     ArrowWidget* m_explainPopup = nullptr;
-    QWidget* m_strokeOverlay = nullptr;
+    QPointer<QWidget> m_strokeOverlay;
     DStrokeConfigView* m_strokeView = nullptr;
     QButtonGroup* m_typeGroup = nullptr;
     QButtonGroup* m_dksKeyGroup = nullptr;

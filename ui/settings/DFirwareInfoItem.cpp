@@ -2,12 +2,14 @@
 
 #include "app/DDataManager.h"
 #include "ui_DFirwareInfoItem.h"
+#include "widgets/themeStyle.h"
 
 DFirwareInfoItem::DFirwareInfoItem(QWidget* parent) : QWidget(parent), ui(new Ui::DFirwareInfoItem)
 {
     ui->setupUi(this);
-    const QString font = DDataManager::instance()->getThemeColorInfo().TextFont;
-    const QString label = QString("color: rgb(180,180,180); font: 75 12pt \"%1\";").arg(font);
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    const QString label =
+        QString("color: %1; font: 75 12pt \"%2\";").arg(themeStyle::css(theme.TextDefaultColor), theme.TextFont);
     ui->label_HidInfo->setStyleSheet(label);
     ui->label_DataTimeInfo->setStyleSheet(label);
     ui->frame->setStyleSheet("QFrame#frame{border: none; border-bottom: 1px solid rgb(50,50,50);}");

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kMinimumWidth = 350;
+
 QString firmwareText(const char (*texts)[64], int index)
 {
     return QString::fromLatin1(texts[index], static_cast<int>(strnlen(texts[index], 64)));
@@ -27,7 +29,7 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget* parent) : QDialog(parent), ui(new Ui
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(tr("Firmware Info"));
-    setFixedSize(350, 370);
+    setFixedSize(kMinimumWidth, 370);
     ui->frame_26->hide();
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     ui->frame_2->setStyleSheet(QString("QFrame#frame_2{border: none; border-top: 2px solid %1;}")
@@ -83,6 +85,12 @@ void DFirwareInfoShow::addInfoRows(const QMap<QString, QString>& rows)
         item->setInfoTexts(it.key(), it.value());
         ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, item);
     }
+    // The window widens to its longest row (a version with its check code), never below 350 px.
+    int rowWidth = 0;
+    for (DFirwareInfoItem* item : ui->scrollAreaWidgetContents_2->findChildren<DFirwareInfoItem*>())
+        rowWidth = qMax(rowWidth, item->sizeHint().width());
+    const int around = width() - ui->scrollAreaWidgetContents_2->width();
+    setFixedWidth(qMax(kMinimumWidth, rowWidth + around));
 }
 
 QList<DFirwareInfoItem*> DFirwareInfoShow::rows() const

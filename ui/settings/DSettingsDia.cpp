@@ -393,6 +393,8 @@ void DSettingsDia::applyThemeStyle()
             "right: 0px;}")
             .arg(css(t.TextCheckedColor), font.arg(10), css(t.SettingsControlDefaultColor),
                  css(t.SettingsBorderColor), css(t.TextDefaultColor)));
+    themeStyle::styleComboPopup(ui->comboBox_Language, t);
+    themeStyle::styleComboPopup(ui->comboBox_Theme, t);
     const QString checkBoxes =
         QString(
             "QCheckBox{color: %1; %3}QCheckBox:unchecked{color: %1; %3}QCheckBox:checked{color: %2; %3}"

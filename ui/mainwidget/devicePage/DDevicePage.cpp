@@ -73,7 +73,11 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
 
     m_lightEngine = std::make_unique<lightDealMain>(nullptr);
 
+    // The page is themed as it is built: its own sheets before the tab pages are built inside it
+    // (a container that gets its first sheet later restyles everything under it), theirs after.
+    applyOwnThemeStyle();
     createPages();
+    applyPagesThemeStyle();
 
     for (QWidget* button :
          {static_cast<QWidget*>(ui->toolButton_CustomKey), static_cast<QWidget*>(ui->toolButton_LightConfig),
@@ -211,6 +215,23 @@ void DDevicePage::onLickActivited(QString str)
 
 void DDevicePage::applyThemeStyle()
 {
+    applyOwnThemeStyle();
+    applyPagesThemeStyle();
+}
+
+void DDevicePage::applyPagesThemeStyle()
+{
+    m_performancePage->applyThemeStyle();
+    m_lightsConfigPage->applyThemeStyle();
+    m_customKeysPage->applyThemeStyle();
+    m_triggerSettingPage->applyThemeStyle();
+
+    for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->applyThemeStyle();
+    applyKeyboardViewTheme();
+}
+
+void DDevicePage::applyOwnThemeStyle()
+{
     DDataManager* data = DDataManager::instance();
     const QFont boldFont = data->getFont(0);
     const QFont normalFont = data->getFont(1);
@@ -263,6 +284,7 @@ void DDevicePage::applyThemeStyle()
             "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}")
             .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor,
                  theme.TextCheckedColor, theme.TextFont));
+    themeStyle::styleComboPopup(ui->comboBox_profileList, theme);
     ui->lineEdit_profileName->setStyleSheet(
         QString("QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
                 "border: 1px solid rgb(%5); border-radius: 4px;}"
@@ -297,14 +319,6 @@ void DDevicePage::applyThemeStyle()
     ui->pushButton_Reset->setFont(resetFont);
 
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
-
-    m_performancePage->applyThemeStyle();
-    m_lightsConfigPage->applyThemeStyle();
-    m_customKeysPage->applyThemeStyle();
-    m_triggerSettingPage->applyThemeStyle();
-
-    for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->applyThemeStyle();
-    applyKeyboardViewTheme();
 }
 
 void DDevicePage::onScrollSheetSet()

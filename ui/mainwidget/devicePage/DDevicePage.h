@@ -285,6 +285,9 @@ private:
     void buildKeyboardView(const hidStructInfoAll& record);
     void setZoom(float factor);
     void applyKeyboardViewTheme();
+    // The sheets and fonts of the page's own widgets, and those of its tab pages, cards and key caps.
+    void applyOwnThemeStyle();
+    void applyPagesThemeStyle();
     // Set-up of the keyboard's profile files.
     void setUpProfilesForDevice(const hidStructInfoAll& record);
 

@@ -3,7 +3,6 @@
 // the custom-light store, the relays, and switching the engine on and off.
 #include <QDebug>
 #include <QFile>
-#include <QTemporaryDir>
 #include "ui/logging.h"
 
 #include <cstring>
@@ -104,19 +103,12 @@ void DDevicePage::copyDefaultCustomLightCells(int profileIndex, int nodeIndex)
         QString::fromLatin1(
             m_currentDevice.hidName,
             static_cast<int>(strnlen(m_currentDevice.hidName, sizeof m_currentDevice.hidName))));
-    // The library reads real files only: the compiled-in file is copied out for the call.
-    QTemporaryDir dir;
-    QByteArray copy;
-    if (dir.isValid()) {
-        const QString target = dir.filePath(name);
-        if (QFile::copy(":/images/configDir/" + name, target))
-            copy = QFile::encodeName(target);
-        else
-            qCDebug(lcUi) << "default custom light file not available:" << name;
-    }
+    // The store reads through QFile, so the compiled-in file is handed over by its resource path.
+    const QByteArray defaults = QFile::encodeName(":/images/configDir/" + name);
     std::vector<customLightCellInfo> cells;
-    CQuorinXML_XmlCustomLightInfoSelectAll(copy.constData(), QByteArray::number(nodeIndex).constData(),
-                                           &cells);
+    if (!CQuorinXML_XmlCustomLightInfoSelectAll(defaults.constData(),
+                                                QByteArray::number(nodeIndex).constData(), &cells))
+        qCDebug(lcUi) << "default custom light file not available:" << name;
     const QByteArray profile = QByteArray::number(profileIndex);
     const QByteArray node = QByteArray::number(nodeIndex);
     for (const customLightCellInfo& cell : cells)

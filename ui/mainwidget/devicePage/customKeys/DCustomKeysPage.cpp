@@ -22,6 +22,7 @@
 #include "ui/mainwidget/devicePage/customKeys/DResetDefaultPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DSideLightCustomEventPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/customKeys/interactLightSeam.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
@@ -167,48 +168,103 @@ void DCustomKeysPage::createFunctionPages()
                     ui->toolButton_SideLightAbout, ui->toolButton_KeyConfigFunction,
                     ui->toolButton_SeniorKeys};
 
-    m_rowPages = {m_defaultPage = new DResetDefaultPage(stackPages[0]),
-                  m_macroPage = new DMacroCmdPage(stackPages[1]),
-                  m_remapPage = new DChangeKeyPage(stackPages[2]),
-                  m_mousePage = new DMouseKeyPage(stackPages[3]),
-                  m_textPage = new DKeyWithTextPage(stackPages[4]),
-                  m_disablePage = new DKeyDisablePage(stackPages[5]),
-                  m_multimediaPage = new DMultimediaPage(stackPages[6]),
-                  m_combinationPage = new DKeyCombinationPage(stackPages[7]),
-                  m_shortcutsPage = new DHotKeyPage(stackPages[8]),
-                  m_profileSwitchPage = new DChangProfilePage(stackPages[9]),
-                  m_applicationPage = new DKeyWithAppPage(stackPages[10]),
-                  m_keyboardLightPage = new DKeyboardLightCustomEventPage(stackPages[11]),
-                  m_sideLightPage = new DSideLightCustomEventPage(stackPages[12]),
-                  m_keyConfigPage = new DKeyConfigFunctionPage(stackPages[13]),
-                  m_seniorKeysPage = new DSeniorKeysBindingPage(stackPages[14])};
     for (int row = 0; row < kRowCount; ++row) {
         m_rowStackPages << stackPages[row];
-        stackPages[row]->layout()->addWidget(m_rowPages[row]);
+        m_rowPages << nullptr;
     }
+    // The Default page is on the first screen; the other pages are built when first reached. The
+    // layout maps the capture pages' on-screen keyboards would hand over are handed over now.
+    functionPageAt(0);
+    DSoftKeyboardPage::publishKeyMaps("Keyboard");
+}
+
+keyFunctionPage* DCustomKeysPage::functionPageAt(int row)
+{
+    if (row < 0 || row >= m_rowPages.size()) return nullptr;
+    if (m_rowPages[row]) return m_rowPages[row];
+    QWidget* host = m_rowStackPages[row];
+    keyFunctionPage* page = nullptr;
+    switch (row) {
+        case 0:
+            page = m_defaultPage = new DResetDefaultPage(host);
+            break;
+        case 1:
+            page = m_macroPage = new DMacroCmdPage(host);
+            break;
+        case 2:
+            page = m_remapPage = new DChangeKeyPage(host);
+            break;
+        case 3:
+            page = m_mousePage = new DMouseKeyPage(host);
+            break;
+        case 4:
+            page = m_textPage = new DKeyWithTextPage(host);
+            break;
+        case 5:
+            page = m_disablePage = new DKeyDisablePage(host);
+            break;
+        case 6:
+            page = m_multimediaPage = new DMultimediaPage(host);
+            break;
+        case 7:
+            page = m_combinationPage = new DKeyCombinationPage(host);
+            break;
+        case 8:
+            page = m_shortcutsPage = new DHotKeyPage(host);
+            break;
+        case 9:
+            page = m_profileSwitchPage = new DChangProfilePage(host);
+            break;
+        case 10:
+            page = m_applicationPage = new DKeyWithAppPage(host);
+            break;
+        case 11:
+            page = m_keyboardLightPage = new DKeyboardLightCustomEventPage(host);
+            break;
+        case 12:
+            page = m_sideLightPage = new DSideLightCustomEventPage(host);
+            break;
+        case 13:
+            page = m_keyConfigPage = new DKeyConfigFunctionPage(host);
+            break;
+        default:
+            page = m_seniorKeysPage = new DSeniorKeysBindingPage(host);
+            break;
+    }
+    m_rowPages[row] = page;
+    host->layout()->addWidget(page);
 
     // Every page reports its saves; the Default page's repaint also clears a cap. The save of the
     // capture pages raises no toast. Every failed save is reported.
-    for (keyFunctionPage* page : qAsConst(m_rowPages)) {
-        const bool capture = page == m_remapPage || page == m_combinationPage;
-        if (page == m_defaultPage)
-            connect(page, &keyFunctionPage::sigShoudUpdateKeyboard, this,
-                    &DCustomKeysPage::onKeyboardAlreadyLoad);
-        else
-            connect(page, &keyFunctionPage::sigShoudUpdateKeyboard, this,
-                    &DCustomKeysPage::onShoudUpdateKeyboard);
-        if (!capture)
-            connect(page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
-                    &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
-        connect(page, &keyFunctionPage::sigCustomKeyInfoSaveFailed, this,
-                &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+    const bool capture = page == m_remapPage || page == m_combinationPage;
+    if (page == m_defaultPage)
+        connect(page, &keyFunctionPage::sigShoudUpdateKeyboard, this,
+                &DCustomKeysPage::onKeyboardAlreadyLoad);
+    else
+        connect(page, &keyFunctionPage::sigShoudUpdateKeyboard, this,
+                &DCustomKeysPage::onShoudUpdateKeyboard);
+    if (!capture)
+        connect(page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
+                &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
+    connect(page, &keyFunctionPage::sigCustomKeyInfoSaveFailed, this,
+            &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+    if (page == m_textPage)
+        connect(m_textPage, &DKeyWithTextPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    if (page == m_disablePage)
+        connect(m_disablePage, &DKeyDisablePage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    if (capture)
+        connect(static_cast<keyCapturePage*>(page), &keyCapturePage::sigMesgStartOrStopHook, this,
+                &DCustomKeysPage::onMesgStartOrStopHook);
+
+    // A page built late takes what the earlier ones were given: the theme (texts come from its
+    // constructor in the current language) and the press-depth selector's state.
+    if (page != m_profileSwitchPage && m_themeApplied) page->applyThemeStyle();
+    if (m_pressDepthVisible >= 0) {
+        if (page == m_defaultPage) m_defaultPage->setPressDepthSelectorVisible(m_pressDepthVisible);
+        if (page == m_remapPage) m_remapPage->setPressDepthSelectorVisible(m_pressDepthVisible);
+        if (page == m_combinationPage) m_combinationPage->setPressDepthSelectorVisible(m_pressDepthVisible);
     }
-    connect(m_textPage, &DKeyWithTextPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
-    connect(m_disablePage, &DKeyDisablePage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
-    connect(m_remapPage, &keyCapturePage::sigMesgStartOrStopHook, this,
-            &DCustomKeysPage::onMesgStartOrStopHook);
-    connect(m_combinationPage, &keyCapturePage::sigMesgStartOrStopHook, this,
-            &DCustomKeysPage::onMesgStartOrStopHook);
+    return page;
 }
 
 int DCustomKeysPage::rowForCode(int code) const
@@ -224,10 +280,9 @@ QWidget* DCustomKeysPage::currentFunctionPage() const
     return index >= 0 && index < m_rowPages.size() ? m_rowPages[index] : nullptr;
 }
 
-keyFunctionPage* DCustomKeysPage::functionPage(int functionPageCode) const
+keyFunctionPage* DCustomKeysPage::functionPage(int functionPageCode)
 {
-    const int row = rowForCode(functionPageCode);
-    return row < 0 ? nullptr : m_rowPages[row];
+    return functionPageAt(rowForCode(functionPageCode));
 }
 
 // ---- language and theme ----------------------------------------------------------------------
@@ -237,7 +292,8 @@ void DCustomKeysPage::retranslatePage()
     ui->retranslateUi(this);
     setTexts();
     ui->label_Loading->setMovie(m_loadingMovie);  // setting the label's text dropped it
-    for (keyFunctionPage* page : qAsConst(m_rowPages)) page->retranslatePage();
+    for (keyFunctionPage* page : qAsConst(m_rowPages))
+        if (page) page->retranslatePage();
 }
 
 void DCustomKeysPage::applyThemeStyle()
@@ -275,8 +331,9 @@ void DCustomKeysPage::applyThemeStyle()
                 "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2); border: 2px solid rgb(%4);}")
             .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor));
     ui->pushButton_Download->setFont(keyFunctionStyle::themeFont(12));
+    m_themeApplied = true;
     for (keyFunctionPage* page : qAsConst(m_rowPages))
-        if (page != m_profileSwitchPage) page->applyThemeStyle();
+        if (page && page != m_profileSwitchPage) page->applyThemeStyle();
 }
 
 // ---- set-up by the device page -------------------------------------------------------------------
@@ -294,9 +351,10 @@ void DCustomKeysPage::setProfileXmlPath(const char* path)
 void DCustomKeysPage::setPressDepthSelectorsVisible(int deviceKind)
 {
     const bool visible = deviceKind == 0;
+    m_pressDepthVisible = visible;
     m_defaultPage->setPressDepthSelectorVisible(visible);
-    m_remapPage->setPressDepthSelectorVisible(visible);
-    m_combinationPage->setPressDepthSelectorVisible(visible);
+    if (m_remapPage) m_remapPage->setPressDepthSelectorVisible(visible);
+    if (m_combinationPage) m_combinationPage->setPressDepthSelectorVisible(visible);
 }
 
 void DCustomKeysPage::enterCustomKeysPage(int layerIndex)
@@ -353,7 +411,7 @@ void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
     m_currentPageKind = kRows[row].pageKind;
     m_rowButtons[row]->setChecked(true);
     ui->stackedWidget_Customize->setCurrentWidget(m_rowStackPages[row]);
-    m_rowPages[row]->loadCurrentKeyInfo();
+    functionPageAt(row)->loadCurrentKeyInfo();
 }
 
 void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar)
@@ -383,7 +441,7 @@ void DCustomKeysPage::onCurIndexChanged_Mode(int selIndex)
 
 void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
 {
-    if (m_currentPageKind == kSeniorKeysPageKind) m_seniorKeysPage->loadCurrentKeyInfo();
+    if (m_currentPageKind == kSeniorKeysPageKind && m_seniorKeysPage) m_seniorKeysPage->loadCurrentKeyInfo();
 }
 
 // ---- key caps after a save -------------------------------------------------------------------
@@ -534,9 +592,9 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
     if (m_hookMode == 1) return;
     const auto code = keyMap.constFind(keyCode);
     if (code == keyMap.constEnd()) return;
-    if (m_currentPageKind == kRemapPageKind)
+    if (m_currentPageKind == kRemapPageKind && m_remapPage)
         m_remapPage->setCapturedKeyCode(*code);
-    else if (m_currentPageKind == kCombinationPageKind)
+    else if (m_currentPageKind == kCombinationPageKind && m_combinationPage)
         m_combinationPage->setCapturedKeyCode(*code);
 }
 

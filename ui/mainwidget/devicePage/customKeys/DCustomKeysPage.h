@@ -76,7 +76,8 @@ public:
     int hookMode() const { return m_hookMode; }
     int currentPageKind() const { return m_currentPageKind; }
     QWidget* currentFunctionPage() const;
-    keyFunctionPage* functionPage(int functionPageCode) const;
+    // The page of a function code, built on first use; null for an unknown code.
+    keyFunctionPage* functionPage(int functionPageCode);
     WindowsHookInterface* hook() { return &m_hook; }
     ArrowWidget* hintPopup() const { return m_hintPopup; }
 
@@ -109,7 +110,8 @@ protected:
 private:
     void setTexts();
     void createFunctionPages();
-    int rowForCode(int code) const;  // index of the function page table, -1 when none
+    int rowForCode(int code) const;            // index of the function page table, -1 when none
+    keyFunctionPage* functionPageAt(int row);  // builds the row's page on first use
     void showFunctionHint(int code);
     void startHook(int mode);
     bool hasMagneticLayerRecord(int keyDec) const;
@@ -135,7 +137,9 @@ private:
     // By row of the function page table (stacked-page order).
     QList<QToolButton*> m_rowButtons;
     QList<QWidget*> m_rowStackPages;
-    QList<keyFunctionPage*> m_rowPages;
+    QList<keyFunctionPage*> m_rowPages;  // null until the row's page is first reached
+    bool m_themeApplied = false;
+    int m_pressDepthVisible = -1;  // last setPressDepthSelectorsVisible choice, -1 before any
 
     DResetDefaultPage* m_defaultPage = nullptr;
     DMacroCmdPage* m_macroPage = nullptr;

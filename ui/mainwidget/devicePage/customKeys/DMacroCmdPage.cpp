@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 #include "ui/mainwidget/devicePage/customKeys/storeListCombo.h"
 #include "ui_DMacroCmdPage.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 // The play count the download sends in one byte.
@@ -64,6 +65,7 @@ void DMacroCmdPage::applyThemeStyle()
                            t.TextFont) +
                   keyFunctionStyle::radioButtons(t));
     ui->comboBox_Macro->setStyleSheet(keyFunctionStyle::comboBox(t));
+    themeStyle::styleComboPopup(ui->comboBox_Macro, t);
     ui->scrollAreaWidgetContents->setStyleSheet(
         QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
     keyFunctionStyle::applyScrollBarsLater(ui->widget_4, keyFunctionStyle::scrollBars(t));

@@ -13,13 +13,12 @@
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 #include "ui_DSeniorKeysBindingPage.h"
+#include "widgets/themeStyle.h"
 
 DSeniorKeysBindingPage::DSeniorKeysBindingPage(QWidget* parent)
     : keyFunctionPage(KeyOperate_SeniorKey, KeyOperate_SeniorKey, parent), ui(new Ui::DSeniorKeysBindingPage)
 {
     ui->setupUi(this);
-    // A styled delegate, so that the sheet's item rules (height, indent, colours) reach the open list.
-    ui->comboBox_SeniorKeys->setItemDelegate(new QStyledItemDelegate(ui->comboBox_SeniorKeys));
     retranslatePage();
     connect(ui->comboBox_SeniorKeys, QOverload<int>::of(&QComboBox::activated), this,
             &DSeniorKeysBindingPage::onComboxActivated);
@@ -41,13 +40,7 @@ void DSeniorKeysBindingPage::applyThemeStyle()
     ui->label_2->setStyleSheet(QString("QLabel#label_2{ color: rgb(%1); font: 75 12pt \"%2\"; }")
                                    .arg(theme.TextDefaultColor, theme.TextFont));
     ui->comboBox_SeniorKeys->setStyleSheet(keyFunctionStyle::comboBox(theme));
-    // The open list in the page's colours too: the view takes its own sheet.
-    ui->comboBox_SeniorKeys->view()->setStyleSheet(
-        QString("QAbstractItemView{ background-color: rgb(%1); border: 1px solid rgb(%3); outline: 0px; }"
-                "QAbstractItemView::item{ height: 40px; padding-left: 10px; color: rgb(%2); }"
-                "QAbstractItemView::item:selected{ background-color: rgb(%1); color: rgb(%4); }")
-            .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.DeviceBorderColor,
-                 theme.TextCheckedColor));
+    themeStyle::styleComboPopup(ui->comboBox_SeniorKeys, theme);
 }
 
 void DSeniorKeysBindingPage::resetControls()

@@ -114,52 +114,81 @@ void DSoftKeyboardPage::loadKeyboardFile(const QString& path)
     parseKeyboardInfo(file.readAll());
 }
 
-bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray& text)
+bool DSoftKeyboardPage::readLayout(const QByteArray& text, int layoutNumber, QList<LayoutKey>* keys)
 {
     std::unique_ptr<cJSON, JsonDeleter> root(cJSON_ParseWithLength(text.constData(), size_t(text.size())));
     if (!root) return false;
 
     for (int row = 1; row <= 6; ++row) {
         const QByteArray member = QString::asprintf("EveryKeyInfo_Row0%d", row).toLatin1();
-        const cJSON* keys = cJSON_GetObjectItemCaseSensitive(root.get(), member.constData());
-        if (!cJSON_IsArray(keys)) continue;
-        const cJSON* key = nullptr;
-        cJSON_ArrayForEach(key, keys)
+        const cJSON* items = cJSON_GetObjectItemCaseSensitive(root.get(), member.constData());
+        if (!cJSON_IsArray(items)) continue;
+        const cJSON* item = nullptr;
+        cJSON_ArrayForEach(item, items)
         {
             const char* names[] = {"PosX", "PosY", "Width", "Height", "Dec", "qtDec"};
             int values[6] = {};
             bool complete = true;
             for (int i = 0; i < 6 && complete; ++i) {
-                const cJSON* item = cJSON_GetObjectItemCaseSensitive(key, names[i]);
-                complete = cJSON_IsNumber(item);
-                if (complete) values[i] = item->valueint;
+                const cJSON* value = cJSON_GetObjectItemCaseSensitive(item, names[i]);
+                complete = cJSON_IsNumber(value);
+                if (complete) values[i] = value->valueint;
             }
-            const cJSON* character = cJSON_GetObjectItemCaseSensitive(key, "Character");
+            const cJSON* character = cJSON_GetObjectItemCaseSensitive(item, "Character");
             if (!complete || !character) {
                 qCDebug(lcUi) << "Softkeyboard: a key of" << member << "lacks a member and is skipped";
                 continue;
             }
-            const int dec = values[4];
-            const QString label = relabel(dec, labelOf(character), m_layoutNumber);
-
-            auto* button = new SoftKeyboardButCustom(0, this);
-            button->setKeySize(values[2], values[3]);
-            button->setGeometry(values[0], values[1], values[2], values[3]);
-            button->setKeyInfo(dec, label);
-            button->show();
-            m_qtKeyMap.insert(values[5], dec);
-            m_keyCharMap.insert(dec, label);
-            if (SoftKeyboardButCustom* old = m_keyButtonMap.value(dec, nullptr)) old->deleteLater();
-            m_keyButtonMap.insert(dec, button);
-            connect(button, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
+            keys->append({QRect(values[0], values[1], values[2], values[3]), values[4], values[5],
+                          relabel(values[4], labelOf(character), layoutNumber)});
         }
     }
-    m_keyCharMap.insert(kFnKeyCode, "Fn");
+    return true;
+}
+
+void DSoftKeyboardPage::publishKeyMaps(const QList<LayoutKey>& keys, QMap<int, QString>* keyCharMap,
+                                       QMap<int, int>* qtKeyMap)
+{
+    for (const LayoutKey& key : keys) {
+        qtKeyMap->insert(key.qtDec, key.dec);
+        keyCharMap->insert(key.dec, key.label);
+    }
+    keyCharMap->insert(kFnKeyCode, "Fn");
+    DDataManager::instance()->setKeyCharMap(*keyCharMap);
+    DDataManager::instance()->setQtKeyMap(*qtKeyMap);
+}
+
+bool DSoftKeyboardPage::publishKeyMaps(QString modelName)
+{
+    const int layoutNumber = DDataManager::instance()->getSoftKeyboardType(modelName);
+    QFile file(":/images/configDir/" + layoutFileName(layoutNumber));
+    QList<LayoutKey> keys;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || !readLayout(file.readAll(), layoutNumber, &keys))
+        return false;
+    QMap<int, QString> keyCharMap;
+    QMap<int, int> qtKeyMap;
+    publishKeyMaps(keys, &keyCharMap, &qtKeyMap);
+    return true;
+}
+
+bool DSoftKeyboardPage::parseKeyboardInfo(const QByteArray& text)
+{
+    QList<LayoutKey> keys;
+    if (!readLayout(text, m_layoutNumber, &keys)) return false;
+    for (const LayoutKey& key : qAsConst(keys)) {
+        auto* button = new SoftKeyboardButCustom(0, this);
+        button->setKeySize(key.geometry.width(), key.geometry.height());
+        button->setGeometry(key.geometry);
+        button->setKeyInfo(key.dec, key.label);
+        button->show();
+        if (SoftKeyboardButCustom* old = m_keyButtonMap.value(key.dec, nullptr)) old->deleteLater();
+        m_keyButtonMap.insert(key.dec, button);
+        connect(button, &SoftKeyboardButCustom::clicked, this, &DSoftKeyboardPage::onKeyButtonClicked);
+    }
     for (SoftKeyboardButCustom* button : qAsConst(m_keyButtonMap))
         button->setThemeColors(m_textColor, m_highlightColor, m_backgroundColor);
 
-    DDataManager::instance()->setKeyCharMap(m_keyCharMap);
-    DDataManager::instance()->setQtKeyMap(m_qtKeyMap);
+    publishKeyMaps(keys, &m_keyCharMap, &m_qtKeyMap);
     emit sigSoftKeyboardAlreadyLoad();
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +51,9 @@ public:
     QMap<int, int> qtKeyMap() const { return m_qtKeyMap; }
 
     static QString layoutFileName(int layoutNumber);
+    // Hands the model's layout maps to the data manager without building any key, as loading the
+    // layout does; false when the layout cannot be read.
+    static bool publishKeyMaps(QString modelName);
 
 signals:
     void sigSoftKeyboardClicked(int keyDec, QString keyCharacter);
@@ -62,6 +66,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // One key of a layout file.
+    struct LayoutKey {
+        QRect geometry;
+        int dec;
+        int qtDec;
+        QString label;
+    };
+    static bool readLayout(const QByteArray& text, int layoutNumber, QList<LayoutKey>* keys);
+    // Fills the maps from the keys (plus the Fn key) and hands them to the data manager.
+    static void publishKeyMaps(const QList<LayoutKey>& keys, QMap<int, QString>* keyCharMap,
+                               QMap<int, int>* qtKeyMap);
     void dropKeys();
 
     Ui::DSoftKeyboardPage* ui;

@@ -3,12 +3,10 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cJSON.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -96,30 +94,15 @@ void keySelectFrame::loadKeyboard(hidStuInfo info)
 
 void keySelectFrame::loadKeyboardInfo(QString model)
 {
-    const QString fileName = "KeyInfo_" + model + ".config";
-    QTemporaryDir tempDir;
-    QString path;
-    if (tempDir.isValid()) {
-        const QString copy = tempDir.path() + "/" + fileName;
-        if (QFile::copy(":/images/configDir/" + fileName, copy)) path = copy;
-    } else {
-        qCDebug(lcUi) << "------------------------ tempDirErrorInfo:" << tempDir.errorString();
-    }
-    FILE* fp = path.isEmpty() ? nullptr : std::fopen(path.toLocal8Bit().constData(), "r");
-    if (!fp) {
+    // The layout is compiled in: read straight from the resource, nothing goes to disk.
+    QFile file(":/images/configDir/KeyInfo_" + model + ".config");
+    if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(lcUi) << "------------------------ NormalKeyboard loadKeyboardInfo => fp == NULL "
                          "-------------------------";
         return;
     }
-    std::fseek(fp, 0, SEEK_END);
-    const long size = std::ftell(fp);
-    std::fseek(fp, 0, SEEK_SET);
-    std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 0) + 1, '\0');
-    const size_t got = std::fread(buffer.data(), 1, buffer.size() - 1, fp);
-    buffer[got] = '\0';
-    std::fclose(fp);
-    tempDir.setAutoRemove(true);
-    parseKeyboardInfo(buffer.data());
+    const QByteArray text = file.readAll();
+    parseKeyboardInfo(text.constData());
 }
 
 void keySelectFrame::parseKeyboardInfo(const char* text)

@@ -567,7 +567,7 @@ void DTriggerSettingPage::onExplainShow()
 {
     auto* content = new DKeyCalibrationExplainDia(DKeyCalibrationExplainDia::Calibration, this);
     content->setWindowOpacity(1.0);
-    showPopup(ui->toolButton_Explain, content, 310, 173, 175);
+    showPopup(ui->toolButton_Explain, content, 310, 215, 217);  // five lines of steps
 }
 
 void DTriggerSettingPage::theExplainQuickTriggerShow()

@@ -1,0 +1,427 @@
+#include "layoutInspector.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cmath>
+
+namespace layoutCheck {
+
+namespace {
+
+// Pixels of overlap, clipping or excess below which nothing is reported (anti-aliasing, rounding).
+constexpr int kSlack = 2;
+constexpr double kMinContrast = 3.0;
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c)
+{
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+QString describe(const QWidget* w)
+{
+    const QString name = w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
+    return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), name);
+}
+
+// What a button shows of its text: "&&" is a literal ampersand, a single '&' marks a shortcut
+// and is not drawn. `lost` tells whether a single '&' swallowed itself.
+QString shownButtonText(const QString& text, bool* lost)
+{
+    QString shown;
+    *lost = false;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&')) {
+                shown += QLatin1Char('&');
+                ++i;
+            } else {
+                *lost = true;
+            }
+            continue;
+        }
+        shown += text.at(i);
+    }
+    return shown;
+}
+
+bool matches(const QWidget* w, const char* pattern)
+{
+    const QLatin1String p(pattern);
+    return p == QLatin1String("*") || w->objectName() == p || w->inherits(pattern);
+}
+
+// Parents whose children are their own mechanics (pages of a stack, viewports, spin box parts).
+bool hasOwnMechanics(const QWidget* parent)
+{
+    return qobject_cast<const QStackedWidget*>(parent) || qobject_cast<const QAbstractScrollArea*>(parent) ||
+           qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent) ||
+           qobject_cast<const QLineEdit*>(parent);
+}
+
+// The viewport of a scrolling area: what lies outside it may be scrolled into view.
+bool scrollsItsContent(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    return parent && qobject_cast<const QAbstractScrollArea*>(parent) &&
+           static_cast<const QAbstractScrollArea*>(parent)->viewport() == w;
+}
+
+// Room a single line of text takes: its advance across, its inked height (a line's leading may be cut).
+QSize inkSize(const QFontMetrics& fm, const QString& text)
+{
+    return QSize(fm.horizontalAdvance(text), fm.tightBoundingRect(text).height());
+}
+
+QImage opaque(const QImage& image)
+{
+    // Transparent window parts show black where no compositor blends them.
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter painter(&out);
+    painter.drawImage(0, 0, image);
+    return out;
+}
+
+QImage grabOpaque(QWidget* w)
+{
+    return opaque(w->grab().toImage());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+TextPixels measureText(const QImage& image)
+{
+    TextPixels result;
+    if (image.width() < 2 || image.height() < 2) return result;
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), background = it.key();
+    result.background = QColor(background);
+    result.text = result.background;
+    result.ratio = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = contrastRatio(QColor(it.key()), result.background);
+        if (ratio > result.ratio) result.ratio = ratio, result.text = QColor(it.key());
+    }
+    return result;
+}
+
+void Inspector::report(const QString& place, QWidget* widget, const QString& what)
+{
+    const QString line = QStringLiteral("%1: %2: %3").arg(place, widget ? describe(widget) : QString(), what);
+    // The same fault seen again from another screen of the same window is reported once.
+    const QString key = (widget ? describe(widget->window()) + describe(widget) : QString()) + what;
+    if (m_seen.contains(key)) return;
+    m_seen.insert(key);
+    m_findings << line;
+}
+
+bool Inspector::overlapIntended(const QWidget* a, const QWidget* b) const
+{
+    for (const IntendedOverlap& o : m_intended)
+        if ((matches(a, o.first) && matches(b, o.second)) || (matches(b, o.first) && matches(a, o.second)))
+            return true;
+    return false;
+}
+
+void Inspector::checkOverlaps(QWidget* parent, const QString& place)
+{
+    if (hasOwnMechanics(parent)) return;
+    QList<QWidget*> shown;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisible() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (w->width() <= kSlack || w->height() <= kSlack) continue;
+        shown << w;
+    }
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect both = shown[i]->geometry() & shown[j]->geometry();
+            if (both.width() <= kSlack || both.height() <= kSlack) continue;
+            if (overlapIntended(shown[i], shown[j])) continue;
+            report(place, shown[i], QStringLiteral("overlaps %1 by %2x%3 px")
+                                        .arg(describe(shown[j]))
+                                        .arg(both.width())
+                                        .arg(both.height()));
+        }
+}
+
+void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const QString& place)
+{
+    QString shown;
+    QRect room;  // where the text is drawn, in widget coordinates
+    QSize need;
+    bool measured = true;  // false: the widget computed its own fit (wrapped or rich text)
+    const QFontMetrics fm(w->font());
+
+    for (const QString& name : qAsConst(m_textNotDrawn))
+        if (w->inherits(qPrintable(name))) return;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull()) return;
+        const int m = label->margin();
+        room = label->contentsRect().adjusted(m, m, -m, -m);
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (label->wordWrap() || rich) {
+            measured = false;
+            const int height = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            if (height > label->height() + kSlack)
+                report(place, w, QStringLiteral("text needs %1 px of height, has %2").arg(height).arg(label->height()));
+            if (!label->wordWrap() && label->sizeHint().width() > label->width() + kSlack)
+                report(place, w, QStringLiteral("text needs %1 px of width, has %2")
+                                     .arg(label->sizeHint().width())
+                                     .arg(label->width()));
+            shown = label->text();
+        } else {
+            shown = label->text();
+            need = inkSize(fm, shown);
+            room = QStyle::alignedRect(label->layoutDirection(), label->alignment(), need, room) & room;
+            const QRect full = label->contentsRect().adjusted(m, m, -m, -m);
+            if (need.width() > full.width() + kSlack || need.height() > full.height() + kSlack)
+                report(place, w, QStringLiteral("text \"%1\" needs %2x%3 px, has %4x%5")
+                                     .arg(shown)
+                                     .arg(need.width())
+                                     .arg(need.height())
+                                     .arg(full.width())
+                                     .arg(full.height()));
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->text().isEmpty()) return;
+        if (auto* tool = qobject_cast<QToolButton*>(w))
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) return;
+        bool lost = false;
+        shown = shownButtonText(button->text(), &lost);
+        if (lost)
+            report(place, w, QStringLiteral("\"%1\" shows as \"%2\": a '&' is taken as a shortcut mark")
+                                 .arg(button->text(), shown));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement element = QStyle::SE_PushButtonContents;
+        if (qobject_cast<QRadioButton*>(w)) element = QStyle::SE_RadioButtonContents;
+        if (qobject_cast<QCheckBox*>(w)) element = QStyle::SE_CheckBoxContents;
+        QRect full = qobject_cast<QToolButton*>(w) ? button->contentsRect()
+                                                   : button->style()->subElementRect(element, &option, button);
+        if (!full.isValid()) full = button->contentsRect();
+        const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        need = inkSize(fm, shown);
+        const QSize total(need.width() + iconWidth, need.height());
+        if (total.width() > full.width() + kSlack || total.height() > full.height() + kSlack)
+            report(place, w, QStringLiteral("text \"%1\" needs %2x%3 px, has %4x%5")
+                                 .arg(shown)
+                                 .arg(total.width())
+                                 .arg(total.height())
+                                 .arg(full.width())
+                                 .arg(full.height()));
+        const Qt::Alignment align = element == QStyle::SE_PushButtonContents && !qobject_cast<QToolButton*>(w)
+                                        ? Qt::AlignCenter
+                                        : (qobject_cast<QToolButton*>(w) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        room = QStyle::alignedRect(w->layoutDirection(), align, total, full) & full;
+        if (iconWidth) room.adjust(iconWidth, 0, 0, 0);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return;
+        shown = edit->text();
+        room = edit->contentsRect().adjusted(2, 2, -2, -2);
+        measured = false;
+    } else {
+        return;
+    }
+
+    if (measured && shown.contains(QChar(0x2026)) && w->toolTip().isEmpty())
+        report(place, w, QStringLiteral("text \"%1\" is elided without showing the whole text as a tip").arg(shown));
+
+    // Clipped by an ancestor (a frame too small, a window edge). Inside a scrolling area only the
+    // part scrolled into view counts, and what lies outside it is reachable by scrolling.
+    const QRect inWindow(w->mapTo(window, room.topLeft()), room.size());
+    QRect visible = inWindow;
+    bool moves = w->inherits("TextMoveWidget");
+    const QAbstractScrollArea* area = nullptr;
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        visible &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        moves = moves || p->inherits("TextMoveWidget");
+        if (!area && scrollsItsContent(p)) area = static_cast<const QAbstractScrollArea*>(p->parentWidget());
+    }
+    visible &= window->rect();
+    // A cut across a direction the area scrolls in is reachable by scrolling.
+    const bool acrossCut = visible.width() < inWindow.width() - kSlack &&
+                           (!area || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+    const bool downCut = visible.height() < inWindow.height() - kSlack &&
+                         (!area || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+    const bool outOfView = visible.width() < inWindow.width() - kSlack || visible.height() < inWindow.height() - kSlack;
+    if (!moves && (acrossCut || downCut) && !(area && visible.isEmpty()))
+        report(place, w, QStringLiteral("text \"%1\" is clipped to %2x%3 of %4x%5 px")
+                             .arg(shown)
+                             .arg(visible.width())
+                             .arg(visible.height())
+                             .arg(inWindow.width())
+                             .arg(inWindow.height()));
+    if (outOfView) return;
+
+    // Contrast; disabled controls are exempt, as WCAG allows, and so is what a toast covers for a moment.
+    if (!w->isEnabled() || visible.width() < 3 || visible.height() < 3) return;
+    for (QWidget* toast : window->findChildren<QWidget*>())
+        if (toast->inherits("CbNotice") && toast->isVisible() &&
+            QRect(toast->mapTo(window, QPoint(0, 0)), toast->size()).intersects(visible))
+            return;
+    const TextPixels pixels = measureText(shot.copy(visible));
+    if (pixels.ratio < kMinContrast)
+        report(place, w, QStringLiteral("text \"%1\" has contrast %2:1 (%3 on %4)")
+                             .arg(shown)
+                             .arg(pixels.ratio, 0, 'f', 2)
+                             .arg(pixels.text.name(), pixels.background.name()));
+}
+
+void Inspector::checkProgressBar(QWidget* w, QWidget* window, const QString& place)
+{
+    auto* bar = static_cast<QProgressBar*>(w);
+    if (bar->maximum() <= bar->minimum() || bar->width() < 20) return;
+    const int old = bar->value();
+    bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 2);
+    const QImage image = opaque(bar->grab().toImage());
+    bar->setValue(old);
+    const int y = image.height() / 2;
+    const int h = qMax(1, image.height() / 4);
+    const TextPixels fill = measureText(image.copy(image.width() / 20, y - h / 2, image.width() / 6, h));
+    const TextPixels track = measureText(image.copy(image.width() * 3 / 4, y - h / 2, image.width() / 6, h));
+    const double ratio = contrastRatio(fill.background, track.background);
+    Q_UNUSED(window);
+    if (ratio < kMinContrast)
+        report(place, w, QStringLiteral("fill %1 against track %2 has contrast %3:1")
+                             .arg(fill.background.name(), track.background.name())
+                             .arg(ratio, 0, 'f', 2));
+}
+
+void Inspector::inspectWindow(QWidget* window, const QString& place)
+{
+    if (!window->isVisible()) return;
+    // A window dimmed under an open dialog is not meant to be read; it was looked at undimmed.
+    for (QWidget* dim : window->findChildren<QWidget*>(QStringLiteral("dialogDim"), Qt::FindDirectChildrenOnly))
+        if (dim->isVisible()) return;
+    const QImage shot = grabOpaque(window);
+    QList<QWidget*> all{window};
+    all += window->findChildren<QWidget*>();
+    for (QWidget* w : qAsConst(all)) {
+        if (w != window && (w->window() != window || !w->isVisible())) continue;
+        checkOverlaps(w, place);
+        if (qobject_cast<QProgressBar*>(w))
+            checkProgressBar(w, window, place);
+        else
+            checkText(w, shot, window, place);
+    }
+}
+
+void Inspector::checkPopup(QComboBox* combo, const QString& place)
+{
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QWidget* popup = view->window();
+    if (!QTest::qWaitForWindowExposed(popup, 2000)) {
+        report(place, combo, QStringLiteral("list popup does not open"));
+        combo->hidePopup();
+        return;
+    }
+    QTest::qWait(20);
+    const QImage shot = grabOpaque(popup);
+    const QString where = place + QStringLiteral(" list");
+    const int minimum = m_rowHeights.value(combo->objectName(), QFontMetrics(view->font()).height());
+    for (int row = 0; row < combo->count() && row < 40; ++row) {
+        const QRect r = view->visualRect(combo->model()->index(row, combo->modelColumn()));
+        if (!r.isValid() || !view->viewport()->rect().contains(r.center())) continue;
+        if (r.height() < minimum)
+            report(where, combo, QStringLiteral("row \"%1\" is %2 px high, needs %3")
+                                     .arg(combo->itemText(row))
+                                     .arg(r.height())
+                                     .arg(minimum));
+        const QRect inPopup(view->viewport()->mapTo(popup, r.topLeft()), r.size());
+        const QRect textRect = (inPopup & popup->rect()).adjusted(2, 2, -2, -2);
+        if (combo->itemText(row).isEmpty() || textRect.width() < 3) continue;
+        const TextPixels pixels = measureText(shot.copy(textRect));
+        if (pixels.ratio < kMinContrast)
+            report(where, combo, QStringLiteral("row \"%1\" has contrast %2:1 (%3 on %4)")
+                                     .arg(combo->itemText(row))
+                                     .arg(pixels.ratio, 0, 'f', 2)
+                                     .arg(pixels.text.name(), pixels.background.name()));
+    }
+    // The list stays within the window it belongs to, side to side, and on the screen.
+    const QRect owner = combo->window()->frameGeometry();
+    const QRect list = popup->frameGeometry();
+    if (list.left() < owner.left() - kSlack || list.right() > owner.right() + kSlack)
+        report(where, combo, QStringLiteral("list (x %1..%2) runs past its window (x %3..%4)")
+                                 .arg(list.left())
+                                 .arg(list.right())
+                                 .arg(owner.left())
+                                 .arg(owner.right()));
+    combo->hidePopup();
+    QTest::qWait(10);
+}
+
+void Inspector::inspectComboPopups(QWidget* window, const QString& place)
+{
+    for (QComboBox* combo : window->findChildren<QComboBox*>())
+        if (combo->isVisible() && combo->isEnabled() && combo->count() > 0 && combo->window() == window)
+            checkPopup(combo, place);
+}
+
+void Inspector::inspectAll(const QString& place)
+{
+    QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || qobject_cast<QMenu*>(top)) continue;
+        if (top->inherits("QComboBoxPrivateContainer")) continue;
+        const QString title = top->windowTitle().isEmpty() ? QLatin1String(top->metaObject()->className())
+                                                           : top->windowTitle();
+        // With QUORIN_LAYOUT_SHOTS naming a folder, each window seen is saved there for a person to look at.
+        const QString shots = qEnvironmentVariable("QUORIN_LAYOUT_SHOTS");
+        if (!shots.isEmpty()) {
+            QString name = place + QLatin1Char('-') + title;
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+            top->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+        inspectWindow(top, place + QStringLiteral(" [") + title + QStringLiteral("]"));
+        inspectComboPopups(top, place + QStringLiteral(" [") + title + QStringLiteral("]"));
+    }
+}
+
+}  // namespace layoutCheck

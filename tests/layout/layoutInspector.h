@@ -1,0 +1,72 @@
+// Looks at a window as a user would and lists what cannot be used: visible sibling widgets that
+// overlap, texts wider or taller than the room their widget gives them (or clipped by an ancestor),
+// texts whose pixels stand out from their background by less than 3:1 (the WCAG contrast formula),
+// progress bars whose fill cannot be told from the track, and list popups with unreadable or cramped
+// rows. Everything is measured on the widgets as painted, after style sheets.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QWidget;
+
+namespace layoutCheck {
+
+// WCAG 2 contrast ratio of two opaque colours (1 .. 21).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The text colour and the background behind a text, read from an image of the text's rectangle:
+// the most frequent colour is the background, the pixel farthest from it in contrast the text.
+struct TextPixels {
+    QColor text;
+    QColor background;
+    double ratio = 21.0;
+};
+TextPixels measureText(const QImage& image);
+
+// One overlap the design means, with the reason; matched against either order of the pair.
+struct IntendedOverlap {
+    const char* first;   // object name, or class name when it starts with a capital D/Q/...
+    const char* second;  // the same; "*" matches any sibling
+    const char* reason;
+};
+
+class Inspector {
+public:
+    explicit Inspector(QList<IntendedOverlap> intended) : m_intended(std::move(intended)) {}
+
+    // Looks at one window (and nothing in other windows); `place` names the screen in findings.
+    void inspectWindow(QWidget* window, const QString& place);
+    // Opens the popup of every visible combo box in the window, looks at its rows, closes it.
+    void inspectComboPopups(QWidget* window, const QString& place);
+    // Every visible top-level window, with their combo popups.
+    void inspectAll(const QString& place);
+
+    // Row heights the design gives certain lists (by the combo box's object name).
+    void requireRowHeight(const QString& comboName, int height) { m_rowHeights.insert(comboName, height); }
+
+    // Widgets of this class paint something else in place of their text.
+    void ignoreText(const QString& className) { m_textNotDrawn << className; }
+
+    QStringList findings() const { return m_findings; }
+
+private:
+    void report(const QString& place, QWidget* widget, const QString& what);
+    bool overlapIntended(const QWidget* a, const QWidget* b) const;
+    void checkOverlaps(QWidget* parent, const QString& place);
+    void checkText(QWidget* widget, const QImage& shot, QWidget* window, const QString& place);
+    void checkProgressBar(QWidget* widget, QWidget* window, const QString& place);
+    void checkPopup(QComboBox* combo, const QString& place);
+
+    QList<IntendedOverlap> m_intended;
+    QHash<QString, int> m_rowHeights;
+    QStringList m_findings;
+    QSet<QString> m_seen;
+    QStringList m_textNotDrawn;
+};
+
+}  // namespace layoutCheck

@@ -1,0 +1,285 @@
+// Every screen a user meets, in every shipped theme and in each language named in
+// QUORIN_LAYOUT_LANGUAGES (comma separated catalogue names such as "English,German"; English when
+// unset): the main tabs, each key-function page, the dialogs, the popups and every list popup, over
+// simulated keyboards. Each screen must have no overlapping siblings (unless listed below), no cut
+// text and no text below 3:1 contrast. With QUORIN_LAYOUT_SHOTS naming a folder, every window
+// looked at is saved there as a picture.
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolButton>
+
+#include <memory>
+
+#include "app/DDataManager.h"
+#include "app/QtLinguist.h"
+#include "devicelib/sim_control.h"
+#include "layoutInspector.h"
+#include "ui/firmware/DFirmwareUpdateDriver.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/macro/DMacroPage.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/seniorKeys/DSeniorKeyEventListItem.h"
+#include "ui/seniorKeys/DSeniorKeysPage.h"
+#include "ui/settings/DSettingsDia.h"
+
+using layoutCheck::IntendedOverlap;
+
+namespace {
+
+// Overlaps the design means. Each names both widgets (object or class name) and why.
+const QList<IntendedOverlap> kIntendedOverlaps = {
+    {"CbNotice", "*", "a toast is shown over the content for a moment"},
+    {"CbGraphicsNotice", "*", "a toast is shown over the content for a moment"},
+    {"dialogDim", "*", "the dim under an open dialog covers the window on purpose"},
+    {"widget", "*", "an offline device card is greyed by a veil over it"},
+    {"deviceListCtrlBut", "frame_Bg", "the device-list toggle sits on the window's border"},
+    {"dragShowArea", "hidDeviceJoinFrame", "the rubber band for choosing keys lies over the keyboard"},
+    {"keyboardImageFrameItem", "keyColorRgbFrameItem", "the keyboard is drawn in layers: picture, key colours"},
+    {"keySelectFrame", "keyColorRgbFrameItem", "the keyboard is drawn in layers: key colours, selection"},
+    {"keySelectFrame", "keyboardImageFrameItem", "the keyboard is drawn in layers: picture, selection"},
+};
+
+const char* const kThemes[] = {"Dark", "Light", "Blue", "Pink"};
+
+QStringList languages()
+{
+    const QString listed = qEnvironmentVariable("QUORIN_LAYOUT_LANGUAGES");
+    return listed.isEmpty() ? QStringList{QStringLiteral("English")}
+                            : listed.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+void settle(int ms = 60)
+{
+    QTest::qWait(ms);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename T>
+T* child(QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+void pressEscape(QWidget* dialog)
+{
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    settle();
+}
+
+}  // namespace
+
+class TestScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QDir().mkpath(DDataManager::instance()->getUserConfigDir());
+        m_linguist = std::make_unique<QtLinguist>();
+    }
+
+    void everyScreen_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("language");
+        for (const QString& language : languages())
+            for (int theme = 0; theme < 4; ++theme)
+                QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(kThemes[theme])))
+                    << theme << language;
+    }
+
+    void everyScreen()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, language);
+        const int languageIndex = QMetaEnum::fromType<QtLinguist::Language>().keyToValue(qPrintable(language));
+        QVERIFY2(languageIndex > 0, qPrintable("unknown language " + language));
+        // English is the source language: its catalogue may be empty.
+        QVERIFY2(m_linguist->loadAndSelectLanguage(languageIndex) || language == QLatin1String("English"),
+                 qPrintable("no catalogue for " + language));
+        {
+            QSettings settings(DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini",
+                               QSettings::IniFormat);
+            settings.setValue("Theme/selectThemeIndex", theme);
+        }
+        DDataManager::instance()->loadThemeConfig(theme);
+
+        quorinsim::reset(false);
+        quorinsim::plug("QM84", 0);
+        quorinsim::plug("QK108", 0);
+        quorinsim::plug("QW98", 0);  // offers a firmware update
+
+        layoutCheck::Inspector check(kIntendedOverlaps);
+        check.requireRowHeight(QStringLiteral("comboBox_profileList"), 40);
+        check.ignoreText(QStringLiteral("BatteryItem"));  // draws the charge level, not its text
+        {
+            DMainWidget window;  // at the size it opens with
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            DDevicePage* page = window.devicePage();
+            QVERIFY(QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
+            settle(300);
+            closeStrayWindows(&window);
+
+            // Each keyboard kind in turn: the magnetic one has the key travel tab and senior keys.
+            for (DDeviceListItem* card : page->deviceCardsInListOrder()) {
+                QTest::mouseClick(card, Qt::LeftButton);
+                QVERIFY(QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
+                settle(300);
+                closeStrayWindows(&window);
+                visitDevicePage(check, &window, page);
+            }
+            visitDialogs(check, &window, page);
+            closeStrayWindows(&window);
+        }
+        settle();
+        const QStringList findings = check.findings();
+        for (const QString& finding : findings) qWarning().noquote() << "screen fault:" << finding;
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 screen faults, listed above").arg(findings.size())));
+    }
+
+private:
+    // Windows that opened by themselves (the update offer at a first start) go before the walk.
+    static void closeStrayWindows(QWidget* main)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != main && top->isVisible() && !top->inherits("QComboBoxPrivateContainer")) top->close();
+        settle();
+    }
+
+    static void visitDevicePage(layoutCheck::Inspector& check, QWidget* window, DDevicePage* page)
+    {
+        const char* const tabs[] = {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_LightConfig",
+                                    "toolButton_Performance"};
+        for (const char* tab : tabs) {
+            auto* button = child<QToolButton>(page, tab);
+            if (!button || !button->isVisible()) continue;
+            button->click();
+            settle(150);
+            check.inspectAll(QString::fromLatin1(tab).mid(11));
+        }
+
+        // Each key-function page of the key tab, and the on-screen keyboard of those that capture keys.
+        child<QToolButton>(page, "toolButton_CustomKey")->click();
+        settle();
+        // A key chosen first, so that the key-function pages show their whole content.
+        DDataManager::instance()->setCurrentKey(4, QStringLiteral("A"));
+        settle();
+        auto* keys = page->findChild<DCustomKeysPage*>();
+        QVERIFY(keys);
+        for (QToolButton* function : keys->findChildren<QToolButton*>()) {
+            if (!function->isCheckable() || !function->isVisible() || !function->isEnabled()) continue;
+            function->click();
+            settle(100);
+            const QString place = QStringLiteral("key function ") + function->objectName().mid(11);
+            check.inspectAll(place);
+            for (QLineEdit* edit : keys->findChildren<QLineEdit*>()) {
+                if (!edit->isVisible() || !edit->isReadOnly()) continue;
+                QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+                QCoreApplication::sendEvent(edit, &focus);
+                settle(150);
+                check.inspectAll(place + QStringLiteral(" on-screen keyboard"));
+                closeStrayWindows(window);
+                break;
+            }
+        }
+
+        // The explanation bubbles of the key travel tab open on hover.
+        if (auto* travel = child<QToolButton>(page, "toolButton_TriggerSetting"); travel && travel->isVisible()) {
+            travel->click();
+            settle(100);
+            for (const char* name : {"toolButton_Explain", "toolButton_QuickTriggerExplain", "toolButton_MagneticKeyExplain"}) {
+                auto* icon = child<QToolButton>(page, name);
+                if (!icon || !icon->isVisible()) continue;
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(icon, &enter);
+                settle(150);
+                check.inspectAll(QStringLiteral("calibration explanation ") + QLatin1String(name));
+                QEvent leave(QEvent::Leave);
+                QCoreApplication::sendEvent(icon, &leave);
+                settle();
+            }
+        }
+
+        // The profile menu.
+        child<QToolButton>(page, "toolButton_CustomKey")->click();
+        if (auto* menu = child<QPushButton>(page, "pushButton_ProfileOperate"); menu && menu->isVisible()) {
+            menu->click();
+            settle(150);
+            check.inspectAll(QStringLiteral("profile menu"));
+            closeStrayWindows(window);
+        }
+    }
+
+    static void visitDialogs(layoutCheck::Inspector& check, DMainWidget* window, DDevicePage* page)
+    {
+        // Settings, and the firmware information it opens.
+        child<QPushButton>(window, "pushButton_Setting")->click();
+        settle(150);
+        auto* settings = window->findChild<DSettingsDia*>();
+        QVERIFY(settings);
+        check.inspectAll(QStringLiteral("settings"));
+        QTimer::singleShot(300, [&check] {
+            check.inspectAll(QStringLiteral("firmware information"));
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        settings->openFirmwareInfo();
+        pressEscape(settings);
+
+        // The firmware update window.
+        if (window->firmwareDriver()->collectUpgradeableDevices(1) && window->firmwareDriver()->window()) {
+            settle(200);
+            check.inspectAll(QStringLiteral("firmware update"));
+            window->firmwareDriver()->window()->close();
+            settle();
+        }
+
+        // The macro editor.
+        emit page->sigShowMacroPage();
+        settle(200);
+        if (auto* macro = window->findChild<DMacroPage*>()) {
+            check.inspectAll(QStringLiteral("macro editor"));
+            pressEscape(macro);
+        }
+
+        // The senior keys dialog, empty, then with one key of each kind.
+        emit page->sigShowSeniorKeysPage();
+        settle(200);
+        if (auto* senior = window->findChild<DSeniorKeysPage*>()) {
+            check.inspectAll(QStringLiteral("senior keys"));
+            for (const char* kind : {"radioButton_DKS", "radioButton_MT", "radioButton_TGL"}) {
+                auto* radio = child<QAbstractButton>(senior, kind);
+                auto* create = child<QPushButton>(senior, "pushButton_NewCreate");
+                if (!radio || !create) continue;
+                radio->click();
+                create->click();
+                settle(150);
+                check.inspectAll(QStringLiteral("senior keys ") + QLatin1String(kind).mid(12));
+            }
+            // Each kind's editor, as the rows of the list bring it up.
+            int shown = 0;
+            for (DSeniorKeyEventListItem* row : senior->findChildren<DSeniorKeyEventListItem*>()) {
+                if (!row->isVisible()) continue;
+                if (++shown > 3) break;
+                QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(10, row->height() / 2));
+                settle(100);
+                check.inspectAll(QStringLiteral("senior keys row %1").arg(shown));
+            }
+            pressEscape(senior);
+        }
+    }
+
+    std::unique_ptr<QtLinguist> m_linguist;
+};
+
+QTEST_MAIN(TestScreens)
+#include "test_screens.moc"
