@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>الاختصارات</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>إغلاق النافذة</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>إظهار سطح المكتب</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>قفل الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>إعدادات المفاتيح</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>قفل/إلغاء قفل Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>قفل Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>إلغاء قفل Win</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>قفل لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>الاستعلام عن البطارية</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>الطبقة الافتراضية</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>طبقة FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>طبقة FN1</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>التبديل إلى USB</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>التبديل إلى 2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>بلوتوث 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>بلوتوث 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>بلوتوث 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>إضاءة لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>الإضاءة الشاملة</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>الإضاءة التفاعلية</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>كل الإضاءة</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>السطوع +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>السطوع -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>السرعة +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>السرعة -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>الاتجاه +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>الاتجاه -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>تدوير الاتجاه</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>التبديل إلى الألوان الكاملة</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>تغيير اللون العلوي</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>تغيير اللون السفلي</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>إيقاف الكل</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>إيقاف الإضاءة الخلفية</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>تثبيت الإضاءة الخلفية</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>تسجيل الإضاءة</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>مخصص 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>مخصص 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>مفتاح الماوس</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>زر الماوس الأيسر</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>زر الماوس الأوسط</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>زر الماوس الأيمن</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>التمرير لأعلى</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>التمرير لأسفل</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>للأمام</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>للخلف</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>مفتاح القنص</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>الوسائط المتعددة</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>الصوت +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>الصوت -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>كتم الصوت</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>تشغيل/إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>المقطع التالي</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>المقطع السابق</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>الآلة الحاسبة</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>المتصفح</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>سطوع الشاشة+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>سطوع الشاشة-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>تم حذف المفتاح المتقدم بنجاح</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>مفتاح التبديل</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>الإضاءة المحيطية</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>كل الإضاءة</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>الإضاءة الشاملة</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>الإضاءة التفاعلية</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>السطوع +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>السطوع -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>السرعة +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>السرعة -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>التبديل إلى الألوان الكاملة</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>تغيير اللون العلوي</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>تغيير اللون السفلي</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>إيقاف الإضاءة المحيطية</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>تثبيت الإضاءة المحيطية</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -626,6 +722,86 @@
     <name>DKeyboardLightCustomEventPage</name>
     <message>
         <source>Keyboard Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1052,11 +1228,103 @@
         <source>Mouse Key</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1435,6 +1707,54 @@
     <name>DSideLightCustomEventPage</name>
     <message>
         <source>Atmosphere Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

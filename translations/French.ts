@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>Raccourcis</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Afficher le bureau</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Poste de travail</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Verrouiller l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>Config. des touches</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Verr./Déverr. Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Verrouiller Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Déverrouiller Win</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>Verrouiller le clavier</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>Niveau de batterie</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Couche par défaut</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Couche FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Couche FN1</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Passer en USB</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Passer en 2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>Éclairage du clavier</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Éclairage global</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Éclairage interactif</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Tout l&apos;éclairage</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Luminosité +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Luminosité -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Vitesse +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Vitesse -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Direction +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Direction -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Direction en boucle</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Passer en toutes couleurs</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Couleur du haut changée</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Couleur du bas changée</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Tout éteindre</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Éteindre le rétroéclairage</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>Figer le rétroéclairage</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>Enregistrement de l&apos;éclairage</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Personnalisé 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Personnalisé 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>Bouton de souris</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Clic gauche souris</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Clic central souris</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Clic droit souris</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Défiler vers le haut</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Défiler vers le bas</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Touche sniper</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Lecture/Pause</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Piste suivante</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Piste précédente</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Luminosité écran+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Luminosité écran-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Recherche</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>Touche avancée supprimée</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>Touche à bascule</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>Éclairage d&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Tout l&apos;éclairage</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Éclairage global</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Éclairage interactif</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Luminosité +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Luminosité -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Vitesse +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Vitesse -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Passer en toutes couleurs</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Couleur du haut changée</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Couleur du bas changée</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Éteindre l&apos;éclairage d&apos;ambiance</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Figer l&apos;éclairage d&apos;ambiance</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Desktop anzeigen</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Computer sperren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>Tastenkonfig.</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Win sperren/entsperren</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Win sperren</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Win entsperren</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>Tastatur sperren</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>Akkustand abfragen</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Standardebene</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN-Ebene</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1-Ebene</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>USB-Umschaltung</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>2.4G-Umschaltung</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>Tastaturbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Gesamtbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Interaktive Beleuchtung</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Alle Lichter</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Helligkeit +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Helligkeit -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Geschwindigkeit +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Geschwindigkeit -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Richtung +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Richtung -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Richtung Schleife</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Vollfarbe aktivieren</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Obere Farbe geändert</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Untere Farbe geändert</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Alle aus</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Hintergrundlicht aus</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>Hintergrundlicht stoppen</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>Lichtaufnahme</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Benutzerdef. 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Benutzerdef. 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>Maustaste</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Maus links</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Maus Mitte</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Maus rechts</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Nach oben scrollen</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Nach unten scrollen</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Sniper-Taste</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Lautstärke +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Lautstärke -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Wiedergabe/Pause</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Bildschirmhelligkeit+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Bildschirmhelligkeit-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>Erweiterte Taste erfolgreich gelöscht</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>Toggle-Taste</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>Ambientelicht</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Alle Lichter</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Gesamtbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Interaktive Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Helligkeit +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Helligkeit -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Geschwindigkeit +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Geschwindigkeit -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Vollfarbe aktivieren</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Obere Farbe geändert</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Untere Farbe geändert</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Ambientelicht aus</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Ambientelicht stoppen</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>Scorciatoie</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostra desktop</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Risorse del computer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Blocca computer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>Config. tasti</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Blocca/sblocca Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Blocca Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Sblocca Win</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>Blocca tastiera</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>Livello batteria</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Livello predefinito</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Livello FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Livello FN1</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Passa a USB</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Passa a 2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>Luce tastiera</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Luce globale</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Luce interattiva</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Tutte le luci</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statico</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Luminosità +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Luminosità -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Velocità +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Velocità -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Direzione +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Direzione -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Direzione ciclica</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Tutti i colori</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Colore superiore cambiato</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Colore inferiore cambiato</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Spegni tutto</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Spegni retroilluminazione</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>Ferma retroilluminazione</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>Registrazione luce</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Personalizzato 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Personalizzato 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>Tasto del mouse</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Mouse sinistro</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Mouse centrale</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Mouse destro</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Scorri su</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Scorri giù</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tasto cecchino</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Muto</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Riproduci/Pausa</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Traccia successiva</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Traccia precedente</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Luminosità schermo+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Luminosità schermo-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>Tasto avanzato eliminato</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>Tasto di commutazione</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>Luce ambiente</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Tutte le luci</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Luce globale</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Luce interattiva</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Luminosità +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Luminosità -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Velocità +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Velocità -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Tutti i colori</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Colore superiore cambiato</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Colore inferiore cambiato</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Spegni luce ambiente</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Ferma luce ambiente</translation>
     </message>
 </context>
 <context>

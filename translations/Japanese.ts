@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>ショートカット</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>ウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>デスクトップを表示</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>マイコンピューター</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>コンピューターをロック</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>キー設定</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Winロック/解除</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Winロック</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Winロック解除</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>キーボードをロック</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>バッテリー残量確認</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>デフォルトレイヤー</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FNレイヤー</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1レイヤー</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>USB切替</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>2.4G切替</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>キーボードライト</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>全体ライト</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>インタラクティブライト</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>全ライト</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>点灯</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>明るさ +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>明るさ -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>速度 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>速度 -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>方向 +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>方向 -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>方向ループ</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>フルカラーにする</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>上部の色を変更</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>下部の色を変更</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>すべてオフ</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>バックライトをオフ</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>バックライト停止</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>ライト記録</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>カスタム 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>カスタム 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>マウスキー</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>マウス左</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>マウス中央</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>マウス右</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>上スクロール</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>下スクロール</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>スナイパーキー</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>マルチメディア</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>音量 +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>音量 -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>再生/一時停止</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>次のトラック</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>前のトラック</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>電卓</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>画面の明るさ+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>画面の明るさ-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>高度なキーを削除しました</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>トグルキー</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>アンビエントライト</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>全ライト</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>全体ライト</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>インタラクティブライト</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>明るさ +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>明るさ -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>速度 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>速度 -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>フルカラーにする</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>上部の色を変更</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>下部の色を変更</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>アンビエントライトをオフ</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>アンビエントライト停止</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>바로 가기</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>바탕 화면 보기</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>내 컴퓨터</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>컴퓨터 잠금</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>키 설정</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Win 잠금/해제</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Win 잠금</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Win 잠금 해제</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>키보드 잠금</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>배터리 조회</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>기본 레이어</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN 레이어</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1 레이어</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>USB 전환</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>2.4G 전환</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>블루투스 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>블루투스 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>블루투스 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>키보드 조명</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>전체 조명</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>인터랙션 조명</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>모든 조명</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>밝기 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>밝기 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>속도 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>속도 -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>방향 +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>방향 -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>방향 순환</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>풀 컬러로 전환</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>상단 색상 변경</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>하단 색상 변경</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>모두 끄기</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>백라이트 끄기</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>백라이트 정지</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>조명 녹화</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>사용자 정의 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>사용자 정의 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>마우스 키</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>마우스 왼쪽</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>마우스 가운데</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>마우스 오른쪽</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>아래로 스크롤</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>스나이퍼 키</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>멀티미디어</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>볼륨 +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>볼륨 -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>재생/일시 정지</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>다음 트랙</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>이전 트랙</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>계산기</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>브라우저</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>화면 밝기+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>화면 밝기-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>고급 키 삭제 성공</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>토글 키</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>무드등</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>모든 조명</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>전체 조명</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>인터랙션 조명</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>밝기 +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>밝기 -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>속도 +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>속도 -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>풀 컬러로 전환</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>상단 색상 변경</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>하단 색상 변경</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>무드등 끄기</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>무드등 정지</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>Skróty</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Pokaż pulpit</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Mój komputer</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Zablokuj komputer</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>Konfiguracja klawiszy</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Zablokuj/odblokuj Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Zablokuj Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Odblokuj Win</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>Zablokuj klawiaturę</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>Sprawdź baterię</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Warstwa domyślna</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Warstwa FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Warstwa FN1</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Przełącz na USB</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Przełącz na 2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>Podświetlenie klawiatury</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Podświetlenie ogólne</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Podświetlenie interaktywne</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Całe podświetlenie</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Statyczny</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Jasność +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Jasność -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Prędkość +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Prędkość -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Kierunek +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Kierunek -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Kierunek w pętli</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Pełny kolor</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Zmieniono kolor górny</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Zmieniono kolor dolny</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Wyłącz wszystko</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Wyłącz podświetlenie</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>Zatrzymaj podświetlenie</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>Nagrywanie podświetlenia</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Własny 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Własny 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>Przycisk myszy</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Lewy przycisk myszy</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Środkowy przycisk myszy</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Prawy przycisk myszy</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Przewiń w górę</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Przewiń w dół</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Klawisz snajperski</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Głośność +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Głośność -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Wycisz</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Odtwórz/Pauza</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Następny utwór</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Poprzedni utwór</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Odtwarzacz</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Przeglądarka</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Jasność ekranu+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Jasność ekranu-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>Klawisz zaawansowany usunięty</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>Klawisz przełączania</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>Podświetlenie boczne</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Całe podświetlenie</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Podświetlenie ogólne</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Podświetlenie interaktywne</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Jasność +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Jasność -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Prędkość +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Prędkość -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Pełny kolor</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Zmieniono kolor górny</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Zmieniono kolor dolny</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Wyłącz podświetlenie boczne</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Zatrzymaj podświetlenie boczne</translation>
     </message>
 </context>
 <context>

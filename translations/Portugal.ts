@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>Atalhos</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fechar janela</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Mostrar ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>O meu computador</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Bloquear computador</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>Config. de teclas</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Bloquear/desbloquear Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Bloquear Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Desbloquear Win</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>Bloquear teclado</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>Consultar bateria</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Camada predefinida</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Camada FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Camada FN1</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Mudar para USB</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Mudar para 2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>Luz do teclado</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Luz geral</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Luz interativa</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Todas as luzes</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Estática</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Brilho +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Brilho -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Velocidade +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Velocidade -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Direção +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Direção -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Direção em ciclo</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Todas as cores</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Cor superior alterada</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Cor inferior alterada</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Desligar tudo</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Desligar retroiluminação</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>Parar retroiluminação</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>Gravação de luz</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Personalizado 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Personalizado 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>Botão do rato</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Botão esquerdo</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Botão central</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Botão direito</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Deslocar para cima</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Deslocar para baixo</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Tecla sniper</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>Multimédia</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Volume -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Reproduzir/Pausa</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Faixa seguinte</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Faixa anterior</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Leitor</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Brilho do ecrã+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Brilho do ecrã-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>Tecla avançada eliminada com êxito</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>Tecla de alternância</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>Luz ambiente</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Todas as luzes</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Luz geral</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Luz interativa</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Brilho +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Brilho -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Velocidade +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Velocidade -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Todas as cores</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Cor superior alterada</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Cor inferior alterada</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Desligar luz ambiente</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Parar luz ambiente</translation>
     </message>
 </context>
 <context>

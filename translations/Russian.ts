@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>Быстрые команды</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Показать рабочий стол</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Мой компьютер</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Заблокировать компьютер</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>Настройка клавиш</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Блок./разблок. Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Блокировать Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Разблокировать Win</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>Заблокировать клавиатуру</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>Запрос заряда</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Основной слой</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Слой FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Слой FN1</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Переключение на USB</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Переключение на 2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>Подсветка клавиатуры</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Общая подсветка</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Интерактивная подсветка</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Вся подсветка</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Статичный</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Яркость +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Яркость -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Скорость +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Скорость -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Направление +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Направление -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Направление по кругу</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Полный цвет</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Верхний цвет изменён</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Нижний цвет изменён</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Выключить всё</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Выключить подсветку</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>Остановить подсветку</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>Запись подсветки</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Своя 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Своя 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>Клавиша мыши</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Левая кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Средняя кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Правая кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутка вверх</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперская клавиша</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>Мультимедиа</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Громкость +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Громкость -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Пуск/Пауза</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Следующий трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Предыдущий трек</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Плеер</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Почта</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Яркость экрана+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Яркость экрана-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>Расширенная клавиша удалена</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>Клавиша переключения</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>Боковая подсветка</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Вся подсветка</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Общая подсветка</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Интерактивная подсветка</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Яркость +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Яркость -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Скорость +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Скорость -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Полный цвет</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Верхний цвет изменён</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Нижний цвет изменён</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Выключить боковую подсветку</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Остановить боковую подсветку</translation>
     </message>
 </context>
 <context>

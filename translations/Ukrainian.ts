@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>Швидкі команди</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрити вікно</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>Показати робочий стіл</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>Мій комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>Заблокувати комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вирізати</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставити</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Знайти</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Створити</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>Налаштування клавіш</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>Блок./розблок. Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>Заблокувати Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>Розблокувати Win</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>Заблокувати клавіатуру</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>Запит заряду</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>Основний шар</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>Шар FN</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>Шар FN1</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>Перемикання на USB</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>Перемикання на 2.4G</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>Bluetooth 1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>Bluetooth 2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>Bluetooth 3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>Підсвічування клавіатури</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Загальне підсвічування</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Інтерактивне підсвічування</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Усе підсвічування</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>Статичний</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Яскравість +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Яскравість -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Швидкість +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Швидкість -</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>Напрямок +1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>Напрямок -1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>Напрямок по колу</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Повний колір</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Верхній колір змінено</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Нижній колір змінено</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Вимкнути все</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>Вимкнути підсвічування</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>Зупинити підсвічування</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>Запис підсвічування</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>Власний 1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>Власний 2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>Кнопка миші</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>Ліва кнопка миші</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>Середня кнопка миші</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>Права кнопка миші</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Прокрутка вгору</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Прокрутка вниз</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперед</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>Снайперська клавіша</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>Мультимедіа</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>Гучність +</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>Гучність -</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Без звуку</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Відтворення/Пауза</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Наступний трек</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>Попередній трек</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Програвач</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп&apos;ютер</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Браузер</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Пошта</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>Яскравість екрана+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>Яскравість екрана-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>Розширену клавішу видалено</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>Клавіша перемикання</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>Бічне підсвічування</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>Усе підсвічування</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>Загальне підсвічування</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>Інтерактивне підсвічування</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>Яскравість +</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>Яскравість -</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>Швидкість +</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>Швидкість -</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>Повний колір</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>Верхній колір змінено</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>Нижній колір змінено</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>Вимкнути бічне підсвічування</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>Зупинити бічне підсвічування</translation>
     </message>
 </context>
 <context>

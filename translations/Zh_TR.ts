@@ -448,6 +448,50 @@
         <source>Shortcuts</source>
         <translation>快捷鍵</translation>
     </message>
+    <message>
+        <source>Close window</source>
+        <translation>關閉視窗</translation>
+    </message>
+    <message>
+        <source>Show desktop</source>
+        <translation>顯示桌面</translation>
+    </message>
+    <message>
+        <source>My computer</source>
+        <translation>我的電腦</translation>
+    </message>
+    <message>
+        <source>Lock computer</source>
+        <translation>鎖定電腦</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>尋找</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
 </context>
 <context>
     <name>DKeyCalibrationExplainDia</name>
@@ -541,6 +585,58 @@
         <source>Key Config</source>
         <translation>按鍵設定</translation>
     </message>
+    <message>
+        <source>Lock/Unlock Win</source>
+        <translation>鎖定/解鎖Win</translation>
+    </message>
+    <message>
+        <source>Lock win</source>
+        <translation>鎖定Win</translation>
+    </message>
+    <message>
+        <source>Unlock win</source>
+        <translation>解鎖Win</translation>
+    </message>
+    <message>
+        <source>Lock keyboard</source>
+        <translation>鎖定鍵盤</translation>
+    </message>
+    <message>
+        <source>Power query</source>
+        <translation>電量查詢</translation>
+    </message>
+    <message>
+        <source>Default layer</source>
+        <translation>預設層</translation>
+    </message>
+    <message>
+        <source>FN layer</source>
+        <translation>FN層</translation>
+    </message>
+    <message>
+        <source>FN1 layer</source>
+        <translation>FN1層</translation>
+    </message>
+    <message>
+        <source>USB switching</source>
+        <translation>USB切換</translation>
+    </message>
+    <message>
+        <source>2.4G switching</source>
+        <translation>2.4G切換</translation>
+    </message>
+    <message>
+        <source>Bluetooth 1</source>
+        <translation>藍牙1</translation>
+    </message>
+    <message>
+        <source>Bluetooth 2</source>
+        <translation>藍牙2</translation>
+    </message>
+    <message>
+        <source>Bluetooth 3</source>
+        <translation>藍牙3</translation>
+    </message>
 </context>
 <context>
     <name>DKeyConfirmPage</name>
@@ -627,6 +723,86 @@
     <message>
         <source>Keyboard Light</source>
         <translation>鍵盤燈</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>整體燈光</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>互動燈光</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>全部燈光</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>恆亮</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>亮度+</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>亮度-</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>速度+</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>速度-</translation>
+    </message>
+    <message>
+        <source>Direction +1</source>
+        <translation>方向+1</translation>
+    </message>
+    <message>
+        <source>Direction -1</source>
+        <translation>方向-1</translation>
+    </message>
+    <message>
+        <source>Direction Loop</source>
+        <translation>方向循環</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>進入全彩</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>頂部顏色切換</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>底部顏色切換</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>全部關閉</translation>
+    </message>
+    <message>
+        <source>Close back light</source>
+        <translation>關閉背光</translation>
+    </message>
+    <message>
+        <source>Stop back light</source>
+        <translation>停止背光</translation>
+    </message>
+    <message>
+        <source>Light recording</source>
+        <translation>燈光錄製</translation>
+    </message>
+    <message>
+        <source>Custom 1</source>
+        <translation>自訂1</translation>
+    </message>
+    <message>
+        <source>Custom 2</source>
+        <translation>自訂2</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1228,104 @@
         <source>Mouse Key</source>
         <translation>滑鼠按鍵</translation>
     </message>
+    <message>
+        <source>Mouse Left</source>
+        <translation>滑鼠左鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Center</source>
+        <translation>滑鼠中鍵</translation>
+    </message>
+    <message>
+        <source>Mouse Right</source>
+        <translation>滑鼠右鍵</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>向上捲動</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>向下捲動</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>前進</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>後退</translation>
+    </message>
+    <message>
+        <source>Sniper Key</source>
+        <translation>狙擊鍵</translation>
+    </message>
 </context>
 <context>
     <name>DMultimediaPage</name>
     <message>
         <source>Multimedia</source>
         <translation>多媒體</translation>
+    </message>
+    <message>
+        <source>Volume +</source>
+        <translation>音量+</translation>
+    </message>
+    <message>
+        <source>Volume -</source>
+        <translation>音量-</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暫停</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>下一首</translation>
+    </message>
+    <message>
+        <source>Prev track</source>
+        <translation>上一首</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>小算盤</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>電腦</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>瀏覽器</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>郵件</translation>
+    </message>
+    <message>
+        <source>Screen brightness+</source>
+        <translation>螢幕亮度+</translation>
+    </message>
+    <message>
+        <source>Screen brightness-</source>
+        <translation>螢幕亮度-</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1572,10 @@
         <source>Delete senior keys successful</source>
         <translation>進階按鍵刪除成功</translation>
     </message>
+    <message>
+        <source>Toggle key</source>
+        <translation>切換按鍵</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1436,6 +1708,54 @@
     <message>
         <source>Atmosphere Light</source>
         <translation>氛圍燈</translation>
+    </message>
+    <message>
+        <source>All light</source>
+        <translation>全部燈光</translation>
+    </message>
+    <message>
+        <source>Overall light</source>
+        <translation>整體燈光</translation>
+    </message>
+    <message>
+        <source>Interaction light</source>
+        <translation>互動燈光</translation>
+    </message>
+    <message>
+        <source>Brightness +</source>
+        <translation>亮度+</translation>
+    </message>
+    <message>
+        <source>Brightness -</source>
+        <translation>亮度-</translation>
+    </message>
+    <message>
+        <source>Speed +</source>
+        <translation>速度+</translation>
+    </message>
+    <message>
+        <source>Speed -</source>
+        <translation>速度-</translation>
+    </message>
+    <message>
+        <source>Into full color</source>
+        <translation>進入全彩</translation>
+    </message>
+    <message>
+        <source>Top color changed</source>
+        <translation>頂部顏色切換</translation>
+    </message>
+    <message>
+        <source>Bottom color changed</source>
+        <translation>底部顏色切換</translation>
+    </message>
+    <message>
+        <source>Close side light</source>
+        <translation>關閉氛圍燈</translation>
+    </message>
+    <message>
+        <source>Stop side light</source>
+        <translation>停止氛圍燈</translation>
     </message>
 </context>
 <context>

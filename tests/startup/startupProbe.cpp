@@ -2,10 +2,14 @@
 // standard output ("ready visible=V minimized=M") and then every change of its visibility or state
 // ("state ..."). Environment: PROBE_MINIMIZE / PROBE_HIDE minimise / hide the window first,
 // PROBE_EXIT ends the process right after the "ready" line, PROBE_QUIT chooses the tray's Quit then.
+// PROBE_TEXTS (comma separated object names) prints "text NAME=TEXT" in UTF-8 for each named label or
+// button of the window before the "ready" line.
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -35,6 +39,18 @@ public:
     }
 };
 
+// The texts the window shows in the named widgets.
+void printNamedTexts(QWidget* window)
+{
+    for (const QString& name : qEnvironmentVariable("PROBE_TEXTS").split(',', Qt::SkipEmptyParts)) {
+        QString text;
+        if (auto* label = window->findChild<QLabel*>(name)) text = label->text();
+        if (auto* button = window->findChild<QAbstractButton*>(name)) text = button->text();
+        std::printf("text %s=%s\n", qPrintable(name), text.toUtf8().constData());
+    }
+    std::fflush(stdout);
+}
+
 void probeMainWindow()
 {
     auto* app = qobject_cast<DAppllication*>(QCoreApplication::instance());
@@ -46,6 +62,7 @@ void probeMainWindow()
     }
     if (qEnvironmentVariableIsSet("PROBE_MINIMIZE")) window->showMinimized();
     if (qEnvironmentVariableIsSet("PROBE_HIDE")) window->hide();
+    printNamedTexts(window);
     report("ready", window);
     if (qEnvironmentVariableIsSet("PROBE_EXIT")) ::_exit(0);
     if (qEnvironmentVariableIsSet("PROBE_QUIT"))

@@ -7,6 +7,7 @@
 #include "ui/firmware/firmwareRules.h"
 #include "ui_DUpdateFirmwareDia.h"
 #include "widgets/CbNotice.h"
+#include "widgets/languageWatch.h"
 #include "widgets/layoutRows.h"
 #include "widgets/themeStyle.h"
 
@@ -22,14 +23,18 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(ne
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kWidth, kHeight);
-    ui->label_Title->setText(tr("Update Firmware"));
     if (parent) move((parent->width() - kWidth) / 2, (parent->height() - kHeight) / 2);
 
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     ui->widget_Tip->setTextFont(theme.TextFont, 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_Tip->setForeground(themeStyle::color(theme.TextCheckedColor, 255));
-    ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
+    const auto setTexts = [this] {
+        ui->label_Title->setText(tr("Update Firmware"));
+        ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
+    };
+    setTexts();
+    onLanguageChange(this, setTexts);
 
     m_notice = new CbNotice(this);
     m_notice->setPixelSize(16);
@@ -89,8 +94,8 @@ void DUpdateFirmwareDia::applyThemeStyle()
                 "QPushButton#pushButton_Update:pressed{color: %2; background-color: %7; border: 2px "
                 "solid %2;}")
             .arg(css(t.UpgradeItemBorderColor), css(t.TextCheckedColor), font.arg(12),
-                 css(t.UpgradeProgressBarTopColor), css(t.TextCheckedColor),
-                 css(t.DeviceBorderColor), css(t.UpgradeBgColor), css(t.TextDefaultColor), font.arg(10)));
+                 css(t.UpgradeProgressBarTopColor), css(t.TextCheckedColor), css(t.DeviceBorderColor),
+                 css(t.UpgradeBgColor), css(t.TextDefaultColor), font.arg(10)));
 }
 
 void DUpdateFirmwareDia::clearDeviceRows()

@@ -23,9 +23,10 @@
 #include "ui/seniorKeys/seniorKeyRecord.h"
 #include "ui_DSeniorKeysPage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
 #include "widgets/buttonText.h"
 #include "widgets/dialogOverlay.h"
-#include "widgets/CbNotice.h"
+#include "widgets/languageWatch.h"
 
 namespace {
 
@@ -44,14 +45,18 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent) : QDialog(parent), ui(new Ui::
     m_notice = new CbNotice(this);
     m_notice->setPixelSize(14);
 
-    ui->label_Title->setText(tr("Senior Keys"));
-    ui->pushButton_NewCreate->setText(tr("Create"));
-    ui->radioButton_SingleKey->setText(tr("Single Key"));
-    ui->radioButton_CombinationKeys->setText(tr("Key Combination"));
-    ui->label_9->setText(tr("Hold"));
-    ui->label_10->setText(tr("Click"));
-    ui->label_13->setText(tr("Hold Duration"));
-    ui->label_TipInfo->setText(tr("Senior keys is empty"));
+    const auto setTexts = [this] {
+        ui->label_Title->setText(tr("Senior Keys"));
+        ui->pushButton_NewCreate->setText(tr("Create"));
+        ui->radioButton_SingleKey->setText(tr("Single Key"));
+        ui->radioButton_CombinationKeys->setText(tr("Key Combination"));
+        ui->label_9->setText(tr("Hold"));
+        ui->label_10->setText(tr("Click"));
+        ui->label_13->setText(tr("Hold Duration"));
+        ui->label_TipInfo->setText(tr("Senior keys is empty"));
+    };
+    setTexts();
+    onLanguageChange(this, setTexts);
 
     m_storePath = DDataManager::instance()->getSeniorKeyXmlPath();
     for (int hovered = 1; hovered <= 7; ++hovered) keyButton(hovered)->setText(QString());
@@ -501,7 +506,8 @@ void DSeniorKeysPage::addCombinationName(QString name)
 {
     if (!m_combinationNames.contains(name)) m_combinationNames << name;
     m_combinationCount = m_combinationNames.size();
-    if (m_currentKeyButton) m_currentKeyButton->setText(buttonText(m_combinationNames.join(QLatin1Char('+'))));
+    if (m_currentKeyButton)
+        m_currentKeyButton->setText(buttonText(m_combinationNames.join(QLatin1Char('+'))));
 }
 
 void DSeniorKeysPage::storeCombinationKey()

@@ -10,6 +10,7 @@
 #include "devicelib/sdk_api.h"
 #include "ui/seniorKeys/seniorKeyRecord.h"
 #include "ui_DStrokeConfigView.h"
+#include "widgets/languageWatch.h"
 
 DStrokeConfigView::DStrokeConfigView(QWidget* parent) : QWidget(parent), ui(new Ui::DStrokeConfigView)
 {
@@ -19,7 +20,9 @@ DStrokeConfigView::DStrokeConfigView(QWidget* parent) : QWidget(parent), ui(new 
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(460, 150);
-    ui->label->setText(tr("Trigger points for DKS actions"));
+    const auto setTexts = [this] { ui->label->setText(tr("Trigger points for DKS actions")); };
+    setTexts();
+    onLanguageChange(this, setTexts);
 
     ui->horizontalSlider_StrokeView->setRange(1, 36);
     ui->horizontalSlider_StrokeView->setValue(1);
