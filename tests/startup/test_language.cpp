@@ -37,7 +37,7 @@ private slots:
 
         QProcess program;
         program.setProcessEnvironment(env);
-        program.start(home.path("program") + "/quorin");
+        program.start(home.path("program") + "/quorin", QStringList());
         QStringList texts;
         for (const char* name : {"text label=", "text label_Tip="}) {
             const QString line = waitForLine(program, name);
