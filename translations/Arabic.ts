@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>Into full color</source>
-        <translation>التبديل إلى الألوان الكاملة</translation>
+        <translation>ألوان كاملة</translation>
     </message>
     <message>
         <source>Top color changed</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>تغيير اللون السفلي</translation>
+        <translation>اللون السفلي</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>تثبيت الإضاءة الخلفية</translation>
+        <translation>تثبيت الإضاءة</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -1739,7 +1739,7 @@
     </message>
     <message>
         <source>Into full color</source>
-        <translation>التبديل إلى الألوان الكاملة</translation>
+        <translation>ألوان كاملة</translation>
     </message>
     <message>
         <source>Top color changed</source>
@@ -1747,7 +1747,7 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>تغيير اللون السفلي</translation>
+        <translation>اللون السفلي</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -2113,7 +2113,7 @@
     </message>
     <message>
         <source>Into full color</source>
-        <translation>التبديل إلى الألوان الكاملة</translation>
+        <translation>ألوان كاملة</translation>
     </message>
     <message>
         <source>Top color changed</source>
@@ -2121,7 +2121,7 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>تغيير اللون السفلي</translation>
+        <translation>اللون السفلي</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2225,7 +2225,7 @@
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>تثبيت الإضاءة الخلفية</translation>
+        <translation>تثبيت الإضاءة</translation>
     </message>
     <message>
         <source>Light recording</source>

@@ -2610,7 +2610,7 @@
     </message>
     <message>
         <source>Update progress:</source>
-        <translation>Průběh aktualizace:</translation>
+        <translation>Průběh:</translation>
     </message>
     <message>
         <source>New version:</source>

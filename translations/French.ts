@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Couleur du bas changée</translation>
+        <translation>Couleur du bas</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -794,7 +794,7 @@
     </message>
     <message>
         <source>Light recording</source>
-        <translation>Enregistrement de l&apos;éclairage</translation>
+        <translation>Enreg. de l&apos;éclairage</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -1109,11 +1109,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Événement clavier</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Événement souris</translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1747,15 +1747,15 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Couleur du bas changée</translation>
+        <translation>Couleur du bas</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Éteindre l&apos;éclairage d&apos;ambiance</translation>
+        <translation>Éteindre l&apos;ambiance</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Figer l&apos;éclairage d&apos;ambiance</translation>
+        <translation>Figer l&apos;ambiance</translation>
     </message>
 </context>
 <context>
@@ -2121,7 +2121,7 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Couleur du bas changée</translation>
+        <translation>Couleur du bas</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2141,11 +2141,11 @@
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Éteindre l&apos;éclairage d&apos;ambiance</translation>
+        <translation>Éteindre l&apos;ambiance</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Figer l&apos;éclairage d&apos;ambiance</translation>
+        <translation>Figer l&apos;ambiance</translation>
     </message>
     <message>
         <source>Volume +</source>
@@ -2229,7 +2229,7 @@
     </message>
     <message>
         <source>Light recording</source>
-        <translation>Enregistrement de l&apos;éclairage</translation>
+        <translation>Enreg. de l&apos;éclairage</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2341,7 +2341,7 @@
     </message>
     <message>
         <source>Start record</source>
-        <translation>Démarrer l&apos;enregistrement</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Événement clavier</translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Événement souris</translation>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Operate</source>
@@ -2453,7 +2453,7 @@
     </message>
     <message>
         <source>Stop record</source>
-        <translation>Arrêter l&apos;enregistrement</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Please select a specific location first</source>

@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Geschwindigkeit:</translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Direction:</source>
@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Verzögerung aufnehmen</translation>
+        <translation>Wie aufgenommen</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -2329,7 +2329,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Verzögerung aufnehmen</translation>
+        <translation>Wie aufgenommen</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -2666,7 +2666,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Light Press</source>

@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1109,11 +1109,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>キーボードイベント</translation>
+        <translation>キーボード</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>マウスイベント</translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>キーボードイベント</translation>
+        <translation>キーボード</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>マウスイベント</translation>
+        <translation>マウス</translation>
     </message>
     <message>
         <source>Operate</source>
@@ -2614,7 +2614,7 @@
     </message>
     <message>
         <source>New version:</source>
-        <translation>新しいバージョン：</translation>
+        <translation>新バージョン：</translation>
     </message>
     <message>
         <source>100%</source>
@@ -2666,7 +2666,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Light Press</source>

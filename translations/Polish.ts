@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Warstwa domyślna</translation>
+        <translation>Warstwa główna</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Warstwa domyślna</translation>
+        <translation>Warstwa główna</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Zmieniono kolor dolny</translation>
+        <translation>Kolor dolny</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Zatrzymaj podświetlenie</translation>
+        <translation>Zatrzymaj światło</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -1109,11 +1109,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Zdarzenie klawiatury</translation>
+        <translation>Klawiatura</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Zdarzenie myszy</translation>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1747,15 +1747,15 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Zmieniono kolor dolny</translation>
+        <translation>Kolor dolny</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Wyłącz podświetlenie boczne</translation>
+        <translation>Wyłącz boczne</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Zatrzymaj podświetlenie boczne</translation>
+        <translation>Zatrzymaj boczne</translation>
     </message>
 </context>
 <context>
@@ -2057,7 +2057,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Warstwa domyślna</translation>
+        <translation>Warstwa główna</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -2121,7 +2121,7 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Zmieniono kolor dolny</translation>
+        <translation>Kolor dolny</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2141,11 +2141,11 @@
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Wyłącz podświetlenie boczne</translation>
+        <translation>Wyłącz boczne</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Zatrzymaj podświetlenie boczne</translation>
+        <translation>Zatrzymaj boczne</translation>
     </message>
     <message>
         <source>Volume +</source>
@@ -2225,7 +2225,7 @@
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Zatrzymaj podświetlenie</translation>
+        <translation>Zatrzymaj światło</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -2341,7 +2341,7 @@
     </message>
     <message>
         <source>Start record</source>
-        <translation>Rozpocznij nagrywanie</translation>
+        <translation>Nagrywaj</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Zdarzenie klawiatury</translation>
+        <translation>Klawiatura</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Zdarzenie myszy</translation>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Operate</source>
@@ -2453,7 +2453,7 @@
     </message>
     <message>
         <source>Stop record</source>
-        <translation>Zatrzymaj nagrywanie</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Please select a specific location first</source>
@@ -2610,7 +2610,7 @@
     </message>
     <message>
         <source>Update progress:</source>
-        <translation>Postęp aktualizacji:</translation>
+        <translation>Postęp:</translation>
     </message>
     <message>
         <source>New version:</source>

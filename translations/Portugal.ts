@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Camada predefinida</translation>
+        <translation>Camada base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Camada predefinida</translation>
+        <translation>Camada base</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -2057,7 +2057,7 @@
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Camada predefinida</translation>
+        <translation>Camada base</translation>
     </message>
     <message>
         <source>FN layer</source>

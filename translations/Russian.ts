@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Direction:</source>
-        <translation>Направление:</translation>
+        <translation>Направл.:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1109,11 +1109,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Событие клавиатуры</translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Событие мыши</translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -1751,11 +1751,11 @@
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Выключить боковую подсветку</translation>
+        <translation>Выкл. бок. подсветку</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Остановить боковую подсветку</translation>
+        <translation>Стоп бок. подсветки</translation>
     </message>
 </context>
 <context>
@@ -2141,11 +2141,11 @@
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Выключить боковую подсветку</translation>
+        <translation>Выкл. бок. подсветку</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Остановить боковую подсветку</translation>
+        <translation>Стоп бок. подсветки</translation>
     </message>
     <message>
         <source>Volume +</source>
@@ -2373,11 +2373,11 @@
     </message>
     <message>
         <source>Keyboard Event</source>
-        <translation>Событие клавиатуры</translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Mouse Event</source>
-        <translation>Событие мыши</translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Operate</source>

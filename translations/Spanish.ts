@@ -2626,7 +2626,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Actualizar</translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Complete</source>

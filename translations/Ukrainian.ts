@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Нижній колір змінено</translation>
+        <translation>Нижній колір</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Зупинити підсвічування</translation>
+        <translation>Стоп підсвітки</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -1747,15 +1747,15 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Нижній колір змінено</translation>
+        <translation>Нижній колір</translation>
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Вимкнути бічне підсвічування</translation>
+        <translation>Вимк. бічне підсв.</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Зупинити бічне підсвічування</translation>
+        <translation>Стоп бічного підсв.</translation>
     </message>
 </context>
 <context>
@@ -2121,7 +2121,7 @@
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Нижній колір змінено</translation>
+        <translation>Нижній колір</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2141,11 +2141,11 @@
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Вимкнути бічне підсвічування</translation>
+        <translation>Вимк. бічне підсв.</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Зупинити бічне підсвічування</translation>
+        <translation>Стоп бічного підсв.</translation>
     </message>
     <message>
         <source>Volume +</source>
@@ -2225,7 +2225,7 @@
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Зупинити підсвічування</translation>
+        <translation>Стоп підсвітки</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -2666,7 +2666,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>Light Press</source>

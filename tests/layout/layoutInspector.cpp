@@ -215,7 +215,9 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         } else {
             shown = label->text();
             need = inkSize(fm, shown);
-            room = QStyle::alignedRect(label->layoutDirection(), label->alignment(), need, room) & room;
+            // A leading alignment follows the text's own direction: Arabic lies at the right.
+            const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : label->layoutDirection();
+            room = QStyle::alignedRect(direction, label->alignment(), need, room) & room;
             const QRect full = label->contentsRect().adjusted(m, m, -m, -m);
             if (need.width() > full.width() + kSlack || need.height() > full.height() + kSlack)
                 report(place, w, QStringLiteral("text \"%1\" needs %2x%3 px, has %4x%5")

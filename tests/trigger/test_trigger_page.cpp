@@ -382,7 +382,7 @@ private slots:
             int lift;
         };
         QPointer<ArrowWidget> previous;
-        for (const Case& c : {Case{"toolButton_Explain", {310, 173}, 175},
+        for (const Case& c : {Case{"toolButton_Explain", {310, 215}, 217},
                               Case{"toolButton_MagneticKeyExplain", {310, 130}, 132}}) {
             QToolButton* button = p.get<QToolButton>(c.button);
             QEvent enter(QEvent::Enter);
