@@ -226,9 +226,9 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         } else {
             shown = label->text();
             need = inkSize(fm, shown);
-            room =
-                QStyle::alignedRect(label->layoutDirection(), label->alignment(), lineSize(fm, shown), room) &
-                room;
+            // A leading alignment follows the text's own direction: Arabic lies at the right.
+            const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : label->layoutDirection();
+            room = QStyle::alignedRect(direction, label->alignment(), lineSize(fm, shown), room) & room;
             const QRect full = label->contentsRect().adjusted(m, m, -m, -m);
             if (need.width() > full.width() + kSlack || need.height() > full.height() + kSlack)
                 report(place, w,

@@ -1,9 +1,10 @@
 // Every screen a user meets, in every shipped theme and in each language named in
 // QUORIN_LAYOUT_LANGUAGES (comma separated catalogue names such as "English,German"; English when
-// unset): the main tabs, each key-function page, the dialogs, the popups and every list popup, over
-// simulated keyboards. Each screen must have no overlapping siblings (unless listed below), no cut
-// text and no text below 3:1 contrast. With QUORIN_LAYOUT_SHOTS naming a folder, every window
-// looked at is saved there as a picture.
+// unset), or only the themes named in QUORIN_LAYOUT_THEMES ("Dark,Pink"): the main tabs, each
+// key-function page, the dialogs, the popups and every list popup, over simulated keyboards. Each
+// screen must have no overlapping siblings (unless listed below), no cut text and no text below 3:1
+// contrast. With QUORIN_LAYOUT_SHOTS naming a folder, every window looked at is saved there as a
+// picture.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -59,6 +60,16 @@ QStringList languages()
                             : listed.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
+QList<int> themes()
+{
+    const QStringList listed =
+        qEnvironmentVariable("QUORIN_LAYOUT_THEMES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QList<int> chosen;
+    for (int theme = 0; theme < 4; ++theme)
+        if (listed.isEmpty() || listed.contains(QLatin1String(kThemes[theme]))) chosen << theme;
+    return chosen;
+}
+
 void settle(int ms = 60)
 {
     QTest::qWait(ms);
@@ -94,7 +105,7 @@ private slots:
         QTest::addColumn<int>("theme");
         QTest::addColumn<QString>("language");
         for (const QString& language : languages())
-            for (int theme = 0; theme < 4; ++theme)
+            for (int theme : themes())
                 QTest::newRow(qPrintable(language + QLatin1Char(' ') + QLatin1String(kThemes[theme])))
                     << theme << language;
     }

@@ -6,12 +6,16 @@
 // "dialog window=W x=X y=Y w=W h=H main=W,H" (W 1 when it is a top-level window of its own; x and y
 // relative to the main window's top-left corner); PROBE_COMMANDS reads commands from standard input,
 // one a line ("minimize" minimises the window).
+// PROBE_TEXTS (comma separated object names) prints "text NAME=TEXT" in UTF-8 for each named label or
+// button of the window before the "ready" line.
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QSocketNotifier>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -55,6 +59,18 @@ void reportDialog(QWidget* window)
     QTimer::singleShot(20, window, [window] { reportDialog(window); });
 }
 
+// The texts the window shows in the named widgets.
+void printNamedTexts(QWidget* window)
+{
+    for (const QString& name : qEnvironmentVariable("PROBE_TEXTS").split(',', Qt::SkipEmptyParts)) {
+        QString text;
+        if (auto* label = window->findChild<QLabel*>(name)) text = label->text();
+        if (auto* button = window->findChild<QAbstractButton*>(name)) text = button->text();
+        std::printf("text %s=%s\n", qPrintable(name), text.toUtf8().constData());
+    }
+    std::fflush(stdout);
+}
+
 void probeMainWindow()
 {
     auto* app = qobject_cast<DAppllication*>(QCoreApplication::instance());
@@ -66,6 +82,7 @@ void probeMainWindow()
     }
     if (qEnvironmentVariableIsSet("PROBE_MINIMIZE")) window->showMinimized();
     if (qEnvironmentVariableIsSet("PROBE_HIDE")) window->hide();
+    printNamedTexts(window);
     report("ready", window);
     if (qEnvironmentVariableIsSet("PROBE_EXIT")) ::_exit(0);
     if (qEnvironmentVariableIsSet("PROBE_QUIT"))

@@ -8,6 +8,7 @@
 #include "ui_DUpdateFirmwareDia.h"
 #include "widgets/CbNotice.h"
 #include "widgets/frameWindow.h"
+#include "widgets/languageWatch.h"
 #include "widgets/layoutRows.h"
 #include "widgets/themeStyle.h"
 
@@ -23,14 +24,18 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(ne
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kWidth, kHeight);
-    ui->label_Title->setText(tr("Update Firmware"));
     frameWindow::enableTitleDrag(ui->frame_Title);
 
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     ui->widget_Tip->setTextFont(theme.TextFont, 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_Tip->setForeground(themeStyle::color(theme.TextCheckedColor, 255));
-    ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
+    const auto setTexts = [this] {
+        ui->label_Title->setText(tr("Update Firmware"));
+        ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
+    };
+    setTexts();
+    onLanguageChange(this, setTexts);
 
     m_notice = new CbNotice(this);
     m_notice->setPixelSize(16);

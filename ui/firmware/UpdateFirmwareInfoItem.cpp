@@ -7,6 +7,7 @@
 
 #include "device/MainHidInterFace.h"
 #include "ui_UpdateFirmwareInfoItem.h"
+#include "widgets/languageWatch.h"
 
 namespace {
 
@@ -21,12 +22,16 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget* parent)
     : QWidget(parent), ui(new Ui::UpdateFirmwareInfoItem)
 {
     ui->setupUi(this);
-    ui->label->setText(tr("Product name:"));
-    ui->label_2->setText(tr("Current version:"));
-    ui->label_3->setText(tr("Update progress:"));
-    ui->label_5->setText(tr("New version:"));
-    ui->pushButton_Update->setText(tr("Update"));
-    ui->label_SuccessfulTip->setText(tr("Complete"));
+    const auto setTexts = [this] {
+        ui->label->setText(tr("Product name:"));
+        ui->label_2->setText(tr("Current version:"));
+        ui->label_3->setText(tr("Update progress:"));
+        ui->label_5->setText(tr("New version:"));
+        ui->pushButton_Update->setText(tr("Update"));
+        ui->label_SuccessfulTip->setText(tr("Complete"));
+    };
+    setTexts();
+    onLanguageChange(this, setTexts);
 }
 
 UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()

@@ -13,13 +13,18 @@
 #include "ui_DMacroListItem.h"
 #include "ui_macroMenuToolWidget.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/languageWatch.h"
 
 macroMenuToolWidget::macroMenuToolWidget(QWidget* parent) : QWidget(parent), ui(new Ui::macroMenuToolWidget)
 {
     ui->setupUi(this);
-    ui->label_Delete->setText(QObject::tr("Delete"));
-    ui->label_Export->setText(QObject::tr("Export"));
-    ui->label_ModifyNanme->setText(QObject::tr("Modify Name"));
+    const auto setTexts = [this] {
+        ui->label_Delete->setText(QObject::tr("Delete"));
+        ui->label_Export->setText(QObject::tr("Export"));
+        ui->label_ModifyNanme->setText(QObject::tr("Modify Name"));
+    };
+    setTexts();
+    onLanguageChange(this, setTexts);
     for (QLabel* label : {ui->label_Export, ui->label_Delete, ui->label_ModifyNanme})
         label->installEventFilter(this);
 

@@ -21,6 +21,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/captureLimitLine.h"
 #include "widgets/frameWindow.h"
+#include "widgets/languageWatch.h"
 
 namespace {
 
@@ -47,45 +48,8 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage
 
     // Texts again through the program's own context; units, numbers and the hidden choice keep the
     // form's.
-    ui->label_Title->setText(QObject::tr("Macro Record"));
-    setWindowTitle(ui->label_Title->text());  // what the window manager shows
-    ui->label_MacroGroup->setText(QObject::tr("Macro Group"));
-    ui->label_10->setText(QObject::tr("Delay Setting"));
-    ui->radioButton_RecordDelay->setText(QObject::tr("Recording delay"));
-    ui->radioButton_NoDelay->setText(QObject::tr("No delay"));
-    ui->radioButton_DefaultDelay->setText(QObject::tr("Default delay"));
-    ui->label->setText(QObject::tr("Start record"));
-    ui->label_12->setText(QObject::tr("Event List"));
-    ui->label_14->setText(QObject::tr("Record is empty"));
-    ui->label_InsertMacro->setText(QObject::tr("Insert Event"));
-    ui->label_5->setText(QObject::tr("Position"));
-    ui->radioButton_InsertAfter->setText(QObject::tr("Insert event after"));
-    ui->radioButton_InsertBefore->setText(QObject::tr("Insert event before"));
-    ui->label_6->setText(QObject::tr("Event"));
-    ui->radioButton_Key->setText(QObject::tr("Keyboard Event"));
-    ui->radioButton_Mouse->setText(QObject::tr("Mouse Event"));
-    ui->label_7->setText(QObject::tr("Operate"));
-    ui->lineEdit_EnterKey->setPlaceholderText(QObject::tr("Please enter a key"));
-    ui->radioButton_MouseLeft->setText(QObject::tr("Left Click"));
-    ui->radioButton_MouseCenter->setText(QObject::tr("Center Click"));
-    ui->radioButton_MouseRight->setText(QObject::tr("Right Click"));
-    ui->pushButton_InsertMacro->setText(QObject::tr("Insert"));
-    ui->label_Property->setText(QObject::tr("Property"));
-    ui->label_2->setText(QObject::tr("Delay"));
-    ui->label_4->setText(QObject::tr("Event"));
-    ui->radioButton_KeyboardEvent->setText(QObject::tr("Keyboard Event"));
-    ui->radioButton_MouseEvent->setText(QObject::tr("Mouse Event"));
-    ui->label_3->setText(QObject::tr("Press Key"));
-    ui->lineEdit_PressKey->setPlaceholderText(QObject::tr("Please enter a key"));
-    ui->radioButton_1left->setText(QObject::tr("Left Click"));
-    ui->radioButton_2center->setText(QObject::tr("Center Click"));
-    ui->radioButton_3right->setText(QObject::tr("Right Click"));
-    ui->pushButton_ModifyMacro->setText(QObject::tr("Modify"));
-    ui->pushButton_Import->setToolTip(QObject::tr("Import"));
-    ui->pushButton_Add->setToolTip(QObject::tr("Create"));
-    ui->pushButton_ClearMacroLst->setToolTip(QObject::tr("Clear"));
-    ui->pushButton_MoveUp->setToolTip(QObject::tr("Up"));
-    ui->pushButton_MoveDown->setToolTip(QObject::tr("Down"));
+    retranslatePage();
+    onLanguageChange(this, [this] { retranslatePage(); });
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -563,6 +527,49 @@ void DMacroPage::applyThemeStyle()
 void DMacroPage::onScrollSheetSet()
 {
     ui->widget_4->setStyleSheet(m_scrollSheet);
+}
+
+void DMacroPage::retranslatePage()
+{
+    ui->label_Title->setText(QObject::tr("Macro Record"));
+    setWindowTitle(ui->label_Title->text());  // what the window manager shows
+    ui->label_MacroGroup->setText(QObject::tr("Macro Group"));
+    ui->label_10->setText(QObject::tr("Delay Setting"));
+    ui->radioButton_RecordDelay->setText(QObject::tr("Recording delay"));
+    ui->radioButton_NoDelay->setText(QObject::tr("No delay"));
+    ui->radioButton_DefaultDelay->setText(QObject::tr("Default delay"));
+    ui->label->setText(m_isRecording ? QObject::tr("Stop record") : QObject::tr("Start record"));
+    ui->label_12->setText(QObject::tr("Event List"));
+    ui->label_14->setText(QObject::tr("Record is empty"));
+    ui->label_InsertMacro->setText(QObject::tr("Insert Event"));
+    ui->label_5->setText(QObject::tr("Position"));
+    ui->radioButton_InsertAfter->setText(QObject::tr("Insert event after"));
+    ui->radioButton_InsertBefore->setText(QObject::tr("Insert event before"));
+    ui->label_6->setText(QObject::tr("Event"));
+    ui->radioButton_Key->setText(QObject::tr("Keyboard Event"));
+    ui->radioButton_Mouse->setText(QObject::tr("Mouse Event"));
+    ui->label_7->setText(QObject::tr("Operate"));
+    ui->lineEdit_EnterKey->setPlaceholderText(QObject::tr("Please enter a key"));
+    ui->radioButton_MouseLeft->setText(QObject::tr("Left Click"));
+    ui->radioButton_MouseCenter->setText(QObject::tr("Center Click"));
+    ui->radioButton_MouseRight->setText(QObject::tr("Right Click"));
+    ui->pushButton_InsertMacro->setText(QObject::tr("Insert"));
+    ui->label_Property->setText(QObject::tr("Property"));
+    ui->label_2->setText(QObject::tr("Delay"));
+    ui->label_4->setText(QObject::tr("Event"));
+    ui->radioButton_KeyboardEvent->setText(QObject::tr("Keyboard Event"));
+    ui->radioButton_MouseEvent->setText(QObject::tr("Mouse Event"));
+    ui->label_3->setText(QObject::tr("Press Key"));
+    ui->lineEdit_PressKey->setPlaceholderText(QObject::tr("Please enter a key"));
+    ui->radioButton_1left->setText(QObject::tr("Left Click"));
+    ui->radioButton_2center->setText(QObject::tr("Center Click"));
+    ui->radioButton_3right->setText(QObject::tr("Right Click"));
+    ui->pushButton_ModifyMacro->setText(QObject::tr("Modify"));
+    ui->pushButton_Import->setToolTip(QObject::tr("Import"));
+    ui->pushButton_Add->setToolTip(QObject::tr("Create"));
+    ui->pushButton_ClearMacroLst->setToolTip(QObject::tr("Clear"));
+    ui->pushButton_MoveUp->setToolTip(QObject::tr("Up"));
+    ui->pushButton_MoveDown->setToolTip(QObject::tr("Down"));
 }
 
 void DMacroPage::setRecordLook(bool recording)

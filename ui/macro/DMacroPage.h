@@ -38,6 +38,8 @@ public:
     ~DMacroPage() override;
 
     void setMacroXmlPath(const char* path);
+    // Texts set in code, again in the current language.
+    void retranslatePage();
     QByteArray macroXmlPath() const { return m_macroXmlPath; }
 
     // The text of the latest toast (the toast itself fades away).

@@ -36,6 +36,7 @@
 #include "ui_DMainWidget.h"
 #include "widgets/dialogOverlay.h"
 #include "widgets/frameWindow.h"
+#include "widgets/languageWatch.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -104,6 +105,10 @@ DMainWidget* DMainWidget::instance()
 DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWidget)
 {
     ui->setupUi(this);
+    // The whole window, its tray menu and the device page with its tab pages follow a language switch.
+    onLanguageChange(this, [this] {
+        if (m_devicePage && m_quitAction) omUpdataAllUI();
+    });
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     g_mainWidget = this;
     m_firmwareDriver = new DFirmwareUpdateDriver(this);

@@ -11,6 +11,7 @@
 #include "ui_DAllKeysShowPage.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/buttonText.h"
+#include "widgets/languageWatch.h"
 
 DAllKeysItemKey::DAllKeysItemKey() : QPushButton(nullptr) {}
 
@@ -25,9 +26,13 @@ DAllKeysShowPage::DAllKeysShowPage(QWidget* parent, const QString& keyListFile)
     : QWidget(parent), ui(new Ui::DAllKeysShowPage)
 {
     ui->setupUi(this);
-    ui->label_15->setText(tr("Key Combination"));
-    ui->label_16->setText(tr("Normal Keys"));
-    ui->label_17->setText(tr("Special Keys"));
+    const auto setTexts = [this] {
+        ui->label_15->setText(tr("Key Combination"));
+        ui->label_16->setText(tr("Normal Keys"));
+        ui->label_17->setText(tr("Special Keys"));
+    };
+    setTexts();
+    onLanguageChange(this, setTexts);
     QWidget* sections[3] = {ui->widget_KeyCombination, ui->widget_NormalKeys, ui->widget_SpecialKeys};
     for (int i = 0; i < 3; ++i) m_sectionLayouts[i] = new FlowLayout(sections[i], -1, -1, -1);
     loadAllKeysInfo(keyListFile);

@@ -27,6 +27,7 @@
 #include "widgets/buttonText.h"
 #include "widgets/dialogOverlay.h"
 #include "widgets/frameWindow.h"
+#include "widgets/languageWatch.h"
 
 namespace {
 
@@ -46,15 +47,19 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent) : QDialog(parent), ui(new Ui::
     m_notice = new CbNotice(this);
     m_notice->setPixelSize(14);
 
-    ui->label_Title->setText(tr("Senior Keys"));
-    setWindowTitle(ui->label_Title->text());  // what the window manager shows
-    ui->pushButton_NewCreate->setText(tr("Create"));
-    ui->radioButton_SingleKey->setText(tr("Single Key"));
-    ui->radioButton_CombinationKeys->setText(tr("Key Combination"));
-    ui->label_9->setText(tr("Hold"));
-    ui->label_10->setText(tr("Click"));
-    ui->label_13->setText(tr("Hold Duration"));
-    ui->label_TipInfo->setText(tr("Senior keys is empty"));
+    const auto setTexts = [this] {
+        ui->label_Title->setText(tr("Senior Keys"));
+        setWindowTitle(ui->label_Title->text());  // what the window manager shows
+        ui->pushButton_NewCreate->setText(tr("Create"));
+        ui->radioButton_SingleKey->setText(tr("Single Key"));
+        ui->radioButton_CombinationKeys->setText(tr("Key Combination"));
+        ui->label_9->setText(tr("Hold"));
+        ui->label_10->setText(tr("Click"));
+        ui->label_13->setText(tr("Hold Duration"));
+        ui->label_TipInfo->setText(tr("Senior keys is empty"));
+    };
+    setTexts();
+    onLanguageChange(this, setTexts);
 
     m_storePath = DDataManager::instance()->getSeniorKeyXmlPath();
     for (int hovered = 1; hovered <= 7; ++hovered) keyButton(hovered)->setText(QString());

@@ -11,6 +11,7 @@
 #include "ui/seniorKeys/seniorKeyRecord.h"
 #include "ui_DStrokeConfigView.h"
 #include "widgets/frameWindow.h"
+#include "widgets/languageWatch.h"
 
 DStrokeConfigView::DStrokeConfigView(QWidget* parent) : QWidget(parent), ui(new Ui::DStrokeConfigView)
 {
@@ -21,7 +22,9 @@ DStrokeConfigView::DStrokeConfigView(QWidget* parent) : QWidget(parent), ui(new 
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(460, 150);
     frameWindow::enableTitleDrag(ui->frame_Title);
-    ui->label->setText(tr("Trigger points for DKS actions"));
+    const auto setTexts = [this] { ui->label->setText(tr("Trigger points for DKS actions")); };
+    setTexts();
+    onLanguageChange(this, setTexts);
 
     ui->horizontalSlider_StrokeView->setRange(1, 36);
     ui->horizontalSlider_StrokeView->setValue(1);

@@ -10,6 +10,7 @@
 #include "devicelib/sdk_api.h"
 #include "ui/settings/DFirwareInfoItem.h"
 #include "ui_DFirwareInfoShow.h"
+#include "widgets/languageWatch.h"
 #include "widgets/layoutRows.h"
 #include "widgets/themeStyle.h"
 
@@ -28,7 +29,9 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget* parent) : QDialog(parent), ui(new Ui
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowTitle(tr("Firmware Info"));
+    const auto setTexts = [this] { setWindowTitle(tr("Firmware Info")); };
+    setTexts();
+    onLanguageChange(this, setTexts);
     setFixedSize(kMinimumWidth, 370);
     ui->frame_26->hide();
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();

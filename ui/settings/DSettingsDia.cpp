@@ -124,19 +124,18 @@ DSettingsDia::~DSettingsDia()
 
 void DSettingsDia::setControlTexts()
 {
-    auto tr0 = [](const char* text) { return QCoreApplication::translate("QObject", text); };
-    ui->label_Title->setText(tr0("Settings"));
+    ui->label_Title->setText(tr("Settings"));
     setWindowTitle(ui->label_Title->text());  // what the window manager shows
-    ui->pushButton_General->setText(tr0("General"));
-    ui->pushButton_About->setText(tr0("About"));
-    ui->label->setText(tr0("Language"));
-    ui->label_2->setText(tr0("Theme"));
-    ui->checkBox_UsingBgImage->setText(tr0("Background image"));
-    ui->label_3->setText(tr0("Auto start"));
-    ui->checkBox_AutoStart->setText(tr0("Launch applications when the system starts (Minimized)"));
-    ui->checkBox_Close->setText(tr0("Close startup to tray"));
-    ui->label_4->setText(tr0("Upgrade"));
-    ui->pushButton_UpgradeCheck->setText(tr0("Firmware upgrade check"));
+    ui->pushButton_General->setText(tr("General"));
+    ui->pushButton_About->setText(tr("About"));
+    ui->label->setText(tr("Language"));
+    ui->label_2->setText(tr("Theme"));
+    ui->checkBox_UsingBgImage->setText(tr("Background image"));
+    ui->label_3->setText(tr("Auto start"));
+    ui->checkBox_AutoStart->setText(tr("Launch applications when the system starts (Minimized)"));
+    ui->checkBox_Close->setText(tr("Close startup to tray"));
+    ui->label_4->setText(tr("Upgrade"));
+    ui->pushButton_UpgradeCheck->setText(tr("Firmware upgrade check"));
 }
 
 void DSettingsDia::fillThemeList()

@@ -338,12 +338,11 @@ void DDevicePage::retranslatePage()
     ui->label_Tip->setText(tr("Device not connected"));
     ui->pushButton_Reset->setText(tr("Reset"));
 
-    if (m_currentLink) {
-        m_customKeysPage->retranslatePage();
-        m_lightsConfigPage->retranslatePage();
-        m_performancePage->retranslatePage();
-        m_triggerSettingPage->retranslatePage();
-    }
+    // The tab pages exist without a keyboard too, and show their texts once one is connected.
+    m_customKeysPage->retranslatePage();
+    m_lightsConfigPage->retranslatePage();
+    m_performancePage->retranslatePage();
+    m_triggerSettingPage->retranslatePage();
 }
 
 // ---- layout helpers --------------------------------------------------------------------------

@@ -4,16 +4,21 @@
 
 #include "app/DDataManager.h"
 #include "ui_DProfileMenuToolWidget.h"
+#include "widgets/languageWatch.h"
 
 DProfileMenuToolWidget::DProfileMenuToolWidget(QWidget* parent)
     : QWidget(parent), ui(new Ui::DProfileMenuToolWidget)
 {
     ui->setupUi(this);
-    ui->label_CreateNew->setText(tr("Create"));
-    ui->label_Delete->setText(tr("Delete"));
-    ui->label_Export->setText(tr("Export"));
-    ui->label_Import->setText(tr("Import"));
-    ui->label_ModifyNanme->setText(tr("Modify Name"));
+    const auto setTexts = [this] {
+        ui->label_CreateNew->setText(tr("Create"));
+        ui->label_Delete->setText(tr("Delete"));
+        ui->label_Export->setText(tr("Export"));
+        ui->label_Import->setText(tr("Import"));
+        ui->label_ModifyNanme->setText(tr("Modify Name"));
+    };
+    setTexts();
+    onLanguageChange(this, setTexts);
     for (QLabel* label :
          {ui->label_CreateNew, ui->label_Delete, ui->label_Export, ui->label_Import, ui->label_ModifyNanme})
         label->installEventFilter(this);

@@ -233,6 +233,8 @@ keyFunctionPage* DCustomKeysPage::functionPageAt(int row)
     }
     m_rowPages[row] = page;
     host->layout()->addWidget(page);
+    // Once built whole: a page's texts may be looked up in its own class's context.
+    page->retranslatePage();
 
     // Every page reports its saves; the Default page's repaint also clears a cap. The save of the
     // capture pages raises no toast. Every failed save is reported.

@@ -4,25 +4,24 @@
 
 namespace {
 
-#define ROW(name, text, r, c, code)                                                        \
-    {                                                                                      \
-        name, QT_TRANSLATE_NOOP("DHotKeyPage", text), r, c, KeyOperate_Shortcut, 1, #code, \
-            radioFunctionRow::Value3, radioFunctionRow::Always                             \
+#define ROW(name, text, r, c, code)                                                                         \
+    {                                                                                                       \
+        name, text, r, c, KeyOperate_Shortcut, 1, #code, radioFunctionRow::Value3, radioFunctionRow::Always \
     }
 
 // Shortcut code 1 has no button.
 const QVector<radioFunctionRow> kRows = {
-    ROW("radioButton_CloseWindow", "Close window", 0, 1, 0),
-    ROW("radioButton_ShowDesktop", "Show desktop", 0, 0, 2),
-    ROW("radioButton_OpenMyComputer", "My computer", 1, 0, 3),
-    ROW("radioButton_LockingComputer", "Lock computer", 0, 2, 4),
-    ROW("radioButton_Copy", "Copy", 1, 1, 5),
-    ROW("radioButton_Cut", "Cut", 2, 1, 6),
-    ROW("radioButton_Paste", "Paste", 1, 2, 7),
-    ROW("radioButton_Find", "Find", 2, 0, 8),
-    ROW("radioButton_CreateNew", "New", 3, 1, 9),
-    ROW("radioButton_Print", "Print", 3, 0, 10),
-    ROW("radioButton_Save", "Save", 2, 2, 11),
+    ROW("radioButton_CloseWindow", QT_TRANSLATE_NOOP("DHotKeyPage", "Close window"), 0, 1, 0),
+    ROW("radioButton_ShowDesktop", QT_TRANSLATE_NOOP("DHotKeyPage", "Show desktop"), 0, 0, 2),
+    ROW("radioButton_OpenMyComputer", QT_TRANSLATE_NOOP("DHotKeyPage", "My computer"), 1, 0, 3),
+    ROW("radioButton_LockingComputer", QT_TRANSLATE_NOOP("DHotKeyPage", "Lock computer"), 0, 2, 4),
+    ROW("radioButton_Copy", QT_TRANSLATE_NOOP("DHotKeyPage", "Copy"), 1, 1, 5),
+    ROW("radioButton_Cut", QT_TRANSLATE_NOOP("DHotKeyPage", "Cut"), 2, 1, 6),
+    ROW("radioButton_Paste", QT_TRANSLATE_NOOP("DHotKeyPage", "Paste"), 1, 2, 7),
+    ROW("radioButton_Find", QT_TRANSLATE_NOOP("DHotKeyPage", "Find"), 2, 0, 8),
+    ROW("radioButton_CreateNew", QT_TRANSLATE_NOOP("DHotKeyPage", "New"), 3, 1, 9),
+    ROW("radioButton_Print", QT_TRANSLATE_NOOP("DHotKeyPage", "Print"), 3, 0, 10),
+    ROW("radioButton_Save", QT_TRANSLATE_NOOP("DHotKeyPage", "Save"), 2, 2, 11),
 };
 #undef ROW
 

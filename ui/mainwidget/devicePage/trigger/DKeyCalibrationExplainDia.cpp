@@ -37,6 +37,10 @@ DKeyCalibrationExplainDia::DKeyCalibrationExplainDia(int kind, QWidget* parent)
         default:
             break;  // the form's placeholders on the first page
     }
+    // The bubble is as tall as its own text needs (the stack would size for its tallest page).
+    for (int i = ui->stackedWidget->count() - 1; i >= 0; --i)
+        if (QWidget* page = ui->stackedWidget->widget(i); page != ui->stackedWidget->currentWidget())
+            delete page;
 }
 
 DKeyCalibrationExplainDia::~DKeyCalibrationExplainDia()

@@ -3,6 +3,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QLayout>
 #include <QTimer>
 
 #include "app/DDataManager.h"
@@ -562,6 +563,14 @@ void DTriggerSettingPage::showPopup(QToolButton* anchor, QWidget* content, int w
     ArrowWidget* popup = new ArrowWidget(1, nullptr);
     popup->setStartPos(30);
     popup->setCenterWidget(content);
+    // Grows downwards for a text that wraps to more lines (a longer language), staying above the anchor.
+    if (QLayout* box = popup->layout(); box && box->hasHeightForWidth()) {
+        const int needed = box->heightForWidth(width);
+        if (needed > height) {
+            lift += needed - height;
+            height = needed;
+        }
+    }
     popup->setSize(width, height);
     const QPoint anchorPoint = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
     popup->move(anchorPoint - QPoint(38, anchor->height() + lift));
