@@ -419,6 +419,18 @@
         <source>Import profile failed</source>
         <translation>فشل استيراد ملف التعريف</translation>
     </message>
+    <message>
+        <source>No sound output was found. Musical Rhythm starts when one appears.</source>
+        <translation>لم يُعثر على مخرج صوت. يبدأ الإيقاع الموسيقي عند ظهور مخرج.</translation>
+    </message>
+    <message>
+        <source>These keys did not fit into the keyboard&apos;s slots and keep their own function: %1</source>
+        <translation>هذه المفاتيح لم تتسع لها خانات لوحة المفاتيح وتحتفظ بوظيفتها: %1</translation>
+    </message>
+    <message>
+        <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
+        <translation>اختُصرت وحدات الماكرو لهذه المفاتيح إلى %1 حدثًا تتسع لها لوحة المفاتيح: %2</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -828,10 +840,6 @@
         <translation>الاتجاه:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>وضع الإضاءة</translation>
     </message>
@@ -1221,6 +1229,10 @@
         <source>Damaged file</source>
         <translation>ملف تالف</translation>
     </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>تعذرت قراءة هذه الملفات أو نقلها جانبًا لأن مجلدها غير قابل للكتابة. تُركت كما هي ولن يُكتب فوقها، لذا لن تُحفظ التغييرات على محتواها:</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1555,10 +1567,6 @@
     <message>
         <source>Key Combination</source>
         <translation>تركيبة مفاتيح</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>The number of senior keys has reached the maximum</source>
@@ -2543,6 +2551,10 @@
         <source>No upgradeable devices found</source>
         <translation>لم يتم العثور على أجهزة قابلة للترقية</translation>
     </message>
+    <message>
+        <source>Capture is limited to this program&apos;s windows</source>
+        <translation>الالتقاط مقتصر على نوافذ هذا البرنامج</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
@@ -2584,6 +2596,10 @@
     <message>
         <source>K133</source>
         <translation>K133</translation>
+    </message>
+    <message>
+        <source>Kr/En</source>
+        <translation>Kr/En</translation>
     </message>
 </context>
 <context>

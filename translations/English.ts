@@ -419,6 +419,18 @@
         <source>Import profile failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No sound output was found. Musical Rhythm starts when one appears.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These keys did not fit into the keyboard&apos;s slots and keep their own function: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -828,10 +840,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1221,6 +1229,10 @@
         <source>Damaged file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1554,10 +1566,6 @@
     </message>
     <message>
         <source>Key Combination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2543,6 +2551,10 @@
         <source>No upgradeable devices found</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Capture is limited to this program&apos;s windows</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
@@ -2583,6 +2595,10 @@
     </message>
     <message>
         <source>K133</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kr/En</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -419,6 +419,18 @@
         <source>Import profile failed</source>
         <translation>プロファイルのインポートに失敗しました</translation>
     </message>
+    <message>
+        <source>No sound output was found. Musical Rhythm starts when one appears.</source>
+        <translation>サウンド出力が見つかりません。出力が現れるとミュージックリズムが始まります。</translation>
+    </message>
+    <message>
+        <source>These keys did not fit into the keyboard&apos;s slots and keep their own function: %1</source>
+        <translation>次のキーはキーボードの保存枠に収まらず、元の機能のままです：%1</translation>
+    </message>
+    <message>
+        <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
+        <translation>次のキーのマクロは、キーボードが保持できる %1 イベントに短縮されました：%2</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -828,10 +840,6 @@
         <translation>方向：</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>ライトモード</translation>
     </message>
@@ -1221,6 +1229,10 @@
         <source>Damaged file</source>
         <translation>破損したファイル</translation>
     </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>これらのファイルは読み込めず、フォルダーに書き込めないため退避もできませんでした。そのまま残され上書きはされないため、内容の変更は保存されません：</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1555,10 +1567,6 @@
     <message>
         <source>Key Combination</source>
         <translation>キーの組み合わせ</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>The number of senior keys has reached the maximum</source>
@@ -2543,6 +2551,10 @@
         <source>No upgradeable devices found</source>
         <translation>アップグレード可能なデバイスが見つかりません</translation>
     </message>
+    <message>
+        <source>Capture is limited to this program&apos;s windows</source>
+        <translation>キャプチャはこのプログラムのウィンドウ内に限られます</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
@@ -2584,6 +2596,10 @@
     <message>
         <source>K133</source>
         <translation>K133</translation>
+    </message>
+    <message>
+        <source>Kr/En</source>
+        <translation>韓/英</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,18 @@
         <source>Import profile failed</source>
         <translation>프로필 가져오기 실패</translation>
     </message>
+    <message>
+        <source>No sound output was found. Musical Rhythm starts when one appears.</source>
+        <translation>사운드 출력을 찾을 수 없습니다. 출력이 생기면 뮤직 리듬이 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>These keys did not fit into the keyboard&apos;s slots and keep their own function: %1</source>
+        <translation>다음 키는 키보드 슬롯에 들어가지 않아 원래 기능을 유지합니다: %1</translation>
+    </message>
+    <message>
+        <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
+        <translation>다음 키의 매크로가 키보드가 저장할 수 있는 %1개 이벤트로 줄었습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -828,10 +840,6 @@
         <translation>방향:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>조명 모드</translation>
     </message>
@@ -1221,6 +1229,10 @@
         <source>Damaged file</source>
         <translation>손상된 파일</translation>
     </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>이 파일들은 읽을 수 없고, 폴더에 쓸 수 없어 옮겨 둘 수도 없습니다. 그대로 두었으며 덮어쓰지 않으므로 내용 변경은 저장되지 않습니다:</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1555,10 +1567,6 @@
     <message>
         <source>Key Combination</source>
         <translation>키 조합</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>The number of senior keys has reached the maximum</source>
@@ -2543,6 +2551,10 @@
         <source>No upgradeable devices found</source>
         <translation>업그레이드할 수 있는 장치가 없습니다</translation>
     </message>
+    <message>
+        <source>Capture is limited to this program&apos;s windows</source>
+        <translation>이 프로그램의 창에서만 입력을 캡처할 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
@@ -2584,6 +2596,10 @@
     <message>
         <source>K133</source>
         <translation>K133</translation>
+    </message>
+    <message>
+        <source>Kr/En</source>
+        <translation>한/영</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,18 @@
         <source>Import profile failed</source>
         <translation>Import profilu nie powiódł się</translation>
     </message>
+    <message>
+        <source>No sound output was found. Musical Rhythm starts when one appears.</source>
+        <translation>Nie znaleziono wyjścia dźwięku. Rytm muzyki uruchomi się, gdy się pojawi.</translation>
+    </message>
+    <message>
+        <source>These keys did not fit into the keyboard&apos;s slots and keep their own function: %1</source>
+        <translation>Te klawisze nie zmieściły się w slotach klawiatury i zachowują swoją funkcję: %1</translation>
+    </message>
+    <message>
+        <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
+        <translation>Makra tych klawiszy skrócono do %1 zdarzeń, które mieści klawiatura: %2</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -828,10 +840,6 @@
         <translation>Kierunek:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Tryb podświetlenia</translation>
     </message>
@@ -1221,6 +1229,10 @@
         <source>Damaged file</source>
         <translation>Uszkodzony plik</translation>
     </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Nie można odczytać tych plików ani ich odłożyć, bo ich folder nie jest zapisywalny. Pozostawiono je bez zmian i nie są nadpisywane, więc zmiany ich zawartości nie zostaną zapisane:</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1555,10 +1567,6 @@
     <message>
         <source>Key Combination</source>
         <translation>Kombinacja klawiszy</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>The number of senior keys has reached the maximum</source>
@@ -2543,6 +2551,10 @@
         <source>No upgradeable devices found</source>
         <translation>Nie znaleziono urządzeń do aktualizacji</translation>
     </message>
+    <message>
+        <source>Capture is limited to this program&apos;s windows</source>
+        <translation>Przechwytywanie tylko w oknach tego programu</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
@@ -2584,6 +2596,10 @@
     <message>
         <source>K133</source>
         <translation>K133</translation>
+    </message>
+    <message>
+        <source>Kr/En</source>
+        <translation>Kr/En</translation>
     </message>
 </context>
 <context>

@@ -419,6 +419,18 @@
         <source>Import profile failed</source>
         <translation>Ошибка импорта профиля</translation>
     </message>
+    <message>
+        <source>No sound output was found. Musical Rhythm starts when one appears.</source>
+        <translation>Звуковой выход не найден. Музыкальный ритм начнётся, когда он появится.</translation>
+    </message>
+    <message>
+        <source>These keys did not fit into the keyboard&apos;s slots and keep their own function: %1</source>
+        <translation>Эти клавиши не поместились в ячейки клавиатуры и сохраняют свою функцию: %1</translation>
+    </message>
+    <message>
+        <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
+        <translation>Макросы этих клавиш сокращены до %1 событий, которые вмещает клавиатура: %2</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -828,10 +840,6 @@
         <translation>Направл.:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Режим подсветки</translation>
     </message>
@@ -1221,6 +1229,10 @@
         <source>Damaged file</source>
         <translation>Повреждённый файл</translation>
     </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Эти файлы не удалось прочитать или отложить, так как их папка недоступна для записи. Они оставлены как есть и не перезаписываются, поэтому изменения их содержимого не сохранятся:</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1555,10 +1567,6 @@
     <message>
         <source>Key Combination</source>
         <translation>Сочетание клавиш</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>The number of senior keys has reached the maximum</source>
@@ -2543,6 +2551,10 @@
         <source>No upgradeable devices found</source>
         <translation>Устройства для обновления не найдены</translation>
     </message>
+    <message>
+        <source>Capture is limited to this program&apos;s windows</source>
+        <translation>Захват ограничен окнами этой программы</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
@@ -2584,6 +2596,10 @@
     <message>
         <source>K133</source>
         <translation>K133</translation>
+    </message>
+    <message>
+        <source>Kr/En</source>
+        <translation>Kr/En</translation>
     </message>
 </context>
 <context>

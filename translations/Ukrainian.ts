@@ -419,6 +419,18 @@
         <source>Import profile failed</source>
         <translation>Помилка імпорту профілю</translation>
     </message>
+    <message>
+        <source>No sound output was found. Musical Rhythm starts when one appears.</source>
+        <translation>Звуковий вихід не знайдено. Музичний ритм почнеться, коли він з’явиться.</translation>
+    </message>
+    <message>
+        <source>These keys did not fit into the keyboard&apos;s slots and keep their own function: %1</source>
+        <translation>Ці клавіші не вмістилися в комірки клавіатури й зберігають свою функцію: %1</translation>
+    </message>
+    <message>
+        <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
+        <translation>Макроси цих клавіш скорочено до %1 подій, які вміщує клавіатура: %2</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -828,10 +840,6 @@
         <translation>Напрямок:</translation>
     </message>
     <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
         <source>Light mode</source>
         <translation>Режим підсвічування</translation>
     </message>
@@ -1221,6 +1229,10 @@
         <source>Damaged file</source>
         <translation>Пошкоджений файл</translation>
     </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Ці файли не вдалося прочитати чи відкласти, бо їхня тека недоступна для запису. Їх залишено як є і не перезаписано, тож зміни їхнього вмісту не збережуться:</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -1555,10 +1567,6 @@
     <message>
         <source>Key Combination</source>
         <translation>Комбінація клавіш</translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
     </message>
     <message>
         <source>The number of senior keys has reached the maximum</source>
@@ -2543,6 +2551,10 @@
         <source>No upgradeable devices found</source>
         <translation>Пристроїв для оновлення не знайдено</translation>
     </message>
+    <message>
+        <source>Capture is limited to this program&apos;s windows</source>
+        <translation>Захоплення обмежене вікнами цієї програми</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>
@@ -2584,6 +2596,10 @@
     <message>
         <source>K133</source>
         <translation>K133</translation>
+    </message>
+    <message>
+        <source>Kr/En</source>
+        <translation>Kr/En</translation>
     </message>
 </context>
 <context>
