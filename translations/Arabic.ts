@@ -2567,7 +2567,7 @@
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>
-        <translation>الصينية</translation>
+        <translation>صيني</translation>
     </message>
     <message>
         <source>Korean/English</source>

@@ -2567,7 +2567,7 @@
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>
-        <translation>Čínština</translation>
+        <translation>Čín.</translation>
     </message>
     <message>
         <source>Korean/English</source>

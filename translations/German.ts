@@ -2567,7 +2567,7 @@
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>
-        <translation>Chinesisch</translation>
+        <translation>Chin.</translation>
     </message>
     <message>
         <source>Korean/English</source>

@@ -2567,7 +2567,7 @@
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>
-        <translation>Китайский</translation>
+        <translation>Кит.</translation>
     </message>
     <message>
         <source>Korean/English</source>

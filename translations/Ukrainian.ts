@@ -2567,7 +2567,7 @@
     <name>SoftKeyboardButCustom</name>
     <message>
         <source>Chinese</source>
-        <translation>Китайська</translation>
+        <translation>Кит.</translation>
     </message>
     <message>
         <source>Korean/English</source>

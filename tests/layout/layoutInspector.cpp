@@ -227,7 +227,8 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
             shown = label->text();
             need = inkSize(fm, shown);
             // A leading alignment follows the text's own direction: Arabic lies at the right.
-            const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : label->layoutDirection();
+            const Qt::LayoutDirection direction =
+                shown.isRightToLeft() ? Qt::RightToLeft : label->layoutDirection();
             room = QStyle::alignedRect(direction, label->alignment(), lineSize(fm, shown), room) & room;
             const QRect full = label->contentsRect().adjusted(m, m, -m, -m);
             if (need.width() > full.width() + kSlack || need.height() > full.height() + kSlack)

@@ -14,8 +14,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QSocketNotifier>
 #include <QLabel>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
