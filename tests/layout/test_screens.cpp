@@ -20,7 +20,7 @@
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "devicelib/sim_control.h"
-#include "layoutInspector.h"
+#include "screenFaults.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/macro/DMacroPage.h"
@@ -32,7 +32,7 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 
-using layoutCheck::IntendedOverlap;
+using screenFaults::IntendedOverlap;
 
 namespace {
 
@@ -132,7 +132,7 @@ private slots:
         quorinsim::plug("QK108", 0);
         quorinsim::plug("QW98", 0);  // offers a firmware update
 
-        layoutCheck::Inspector check(kIntendedOverlaps);
+        screenFaults::Inspector check(kIntendedOverlaps);
         check.requireRowHeight(QStringLiteral("comboBox_profileList"), 40);
         check.ignoreText(QStringLiteral("BatteryItem"));  // draws the charge level, not its text
         {
@@ -172,7 +172,7 @@ private:
         settle();
     }
 
-    static void visitDevicePage(layoutCheck::Inspector& check, QWidget* window, DDevicePage* page)
+    static void visitDevicePage(screenFaults::Inspector& check, QWidget* window, DDevicePage* page)
     {
         const char* const tabs[] = {"toolButton_CustomKey", "toolButton_TriggerSetting",
                                     "toolButton_LightConfig", "toolButton_Performance"};
@@ -239,7 +239,7 @@ private:
         }
     }
 
-    static void visitDialogs(layoutCheck::Inspector& check, DMainWidget* window, DDevicePage* page)
+    static void visitDialogs(screenFaults::Inspector& check, DMainWidget* window, DDevicePage* page)
     {
         // Settings, and the firmware information it opens.
         child<QPushButton>(window, "pushButton_Setting")->click();

@@ -14,7 +14,7 @@
 class QComboBox;
 class QWidget;
 
-namespace layoutCheck {
+namespace screenFaults {
 
 // WCAG 2 contrast ratio of two opaque colours (1 .. 21).
 double contrastRatio(const QColor& a, const QColor& b);
@@ -69,4 +69,4 @@ private:
     QStringList m_textNotDrawn;
 };
 
-}  // namespace layoutCheck
+}  // namespace screenFaults

@@ -1,4 +1,4 @@
-#include "layoutInspector.h"
+#include "screenFaults.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -28,7 +28,7 @@
 
 #include <cmath>
 
-namespace layoutCheck {
+namespace screenFaults {
 
 namespace {
 
@@ -460,4 +460,4 @@ void Inspector::inspectAll(const QString& place)
     }
 }
 
-}  // namespace layoutCheck
+}  // namespace screenFaults
