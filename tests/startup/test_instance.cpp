@@ -54,7 +54,16 @@ Process startHiddenFirst(const PrivateHome& home)
 struct Run {
     int exitCode = -1;
     qint64 ms = 0;
+    QByteArray log;  // standard error
 };
+
+// The program's own debug lines, which say how a later start ended.
+QProcessEnvironment withAppLog(QProcessEnvironment env)
+{
+    env.insert("QT_LOGGING_RULES", "quorin.app.debug=true");
+    return env;
+}
+const char kNobodyAnswers[] = "single-instance segment held, nobody answers";
 
 // Runs a start that is expected to end by itself.
 Run runToEnd(const QProcessEnvironment& env, const QStringList& args = {})
@@ -66,6 +75,7 @@ Run runToEnd(const QProcessEnvironment& env, const QStringList& args = {})
     if (!process->waitForFinished(20000)) return run;
     run.ms = clock.elapsed();
     run.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    run.log = process->readAllStandardError();
     return run;
 }
 
@@ -182,12 +192,11 @@ void TestStartupInstance::secondStartWakesRunningInstance()
     // The later start shares the runtime directory but has a data directory of its own, to show that
     // it builds no data manager and no window (both write there).
     PrivateHome otherData;
-    const Run second = runToEnd(otherData.environment(home.runtimeDir()), args);
+    const Run second = runToEnd(withAppLog(otherData.environment(home.runtimeDir())), args);
     QCOMPARE(second.exitCode, 1);
     qInfo("second start ended after %lld ms", second.ms);
-    // Handed over at once, not after the wait for a silent holder (10 s); the margin is for a loaded
-    // machine and the sanitizer builds, where a process start alone can take a second.
-    QVERIFY2(second.ms < 5000, qPrintable(QString("took %1 ms").arg(second.ms)));
+    // Handed over to the instance that answered, not ended after waiting out a silent holder.
+    QVERIFY2(!second.log.contains(kNobodyAnswers), second.log.constData());
     QVERIFY(!QFile::exists(otherData.dataHome() + "/startup_probe"));
 
     QCOMPARE(waitForLine(*first, "state visible=1 minimized=0", 5000),
@@ -281,15 +290,22 @@ void TestStartupInstance::liveSilentHolderEndsNextStart()
 {
     // This test process holds the segment and never listens: a start must not become a second
     // instance beside it, however long it waits.
-    PrivateHome home;
+    // The segment's System V key is made from 16 bits of the key file's inode, so another test's
+    // segment may already own it: such a home is left for a fresh one.
+    std::unique_ptr<PrivateHome> home;
     QSharedMemory holder;
-    holder.setNativeKey(home.runtimeDir() + "/" + kSegmentName);
-    QVERIFY(holder.create(1));
-    const Run run = runToEnd(home.environment());
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        home = std::make_unique<PrivateHome>();
+        holder.setNativeKey(home->runtimeDir() + "/" + kSegmentName);
+        if (holder.create(1) || holder.error() != QSharedMemory::AlreadyExists) break;
+    }
+    QVERIFY2(holder.isAttached(), qPrintable(holder.errorString()));
+    const Run run = runToEnd(withAppLog(home->environment()));
     QCOMPARE(run.exitCode, 1);
     qInfo("the start gave up after %lld ms", run.ms);
-    QVERIFY(!QFile::exists(home.runtimeDir() + "/" + kServerName));
-    QCOMPARE(segmentAttachments(home.runtimeDir() + "/" + kSegmentName), 1);
+    QVERIFY2(run.log.contains(kNobodyAnswers), run.log.constData());
+    QVERIFY(!QFile::exists(home->runtimeDir() + "/" + kServerName));
+    QCOMPARE(segmentAttachments(home->runtimeDir() + "/" + kSegmentName), 1);
 }
 
 void TestStartupInstance::busySocketIsNotRemoved()
