@@ -90,6 +90,11 @@ void ArrowWidget::setPopupOpen(bool open)
     m_popupOpen = open;
 }
 
+void ArrowWidget::setDismissClickConsumed(bool consumed)
+{
+    m_consumeDismissClick = consumed;
+}
+
 void ArrowWidget::hideItself()
 {
     // Deactivation, a click outside and leaving the application can all follow one user action, and
@@ -122,7 +127,7 @@ bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
         auto* press = static_cast<QMouseEvent*>(event);
         if (!isInsideBubble(watched, press->globalPos())) {
             hideItself();
-            return true;  // the click only dismisses the bubble; it does not reach what lies below
+            if (m_consumeDismissClick) return true;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -23,6 +23,11 @@ public:
     bool isPopupOpen() const;
     void setPopupOpen(bool open);
 
+    // Whether the press outside that closes the bubble stops there. Off by default: closing a tip
+    // must not cost the user the click meant for the control below. A picker that stands over the
+    // controls it fills (the on-screen keyboard) turns it on, so that closing it chooses nothing.
+    void setDismissClickConsumed(bool consumed);
+
 signals:
     void sigArrowWidgetHide();
     void sigArrowWidgetMouseEnter();
@@ -47,4 +52,5 @@ private:
     bool m_popupOpen = false;
     bool m_watchingApp = false;
     bool m_hidingItself = false;
+    bool m_consumeDismissClick = false;
 };

@@ -1,10 +1,12 @@
 // Controls that must answer a user at once: the profile name field after "Modify Name", a click
-// that dismisses the on-screen keyboard, and the senior-key type choice against the editor shown.
+// that dismisses the on-screen keyboard, a click under a hover tip, and the senior-key type choice
+// against the editor shown.
 #include <QtTest>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWindow>
@@ -85,6 +87,21 @@ private slots:
         QCOMPARE(data->getCurrentKeyCode(), 4);
     }
 
+    void clickUnderAHoverTipReachesItsControl()
+    {
+        // Pointing at a tab button shows its tip; the click that follows must still choose the tab.
+        auto* tab = m_page->findChild<QToolButton*>("toolButton_MacroDialog");
+        QVERIFY(tab && tab->isVisible());
+        const QPoint at = tab->mapTo(m_window, tab->rect().center());
+        QTest::mouseMove(m_window->windowHandle(), at);
+        QTRY_VERIFY(visibleTip());
+        QTest::qWait(20);  // the bubble watches clicks from the next turn of the event loop
+        QSignalSpy clicked(tab, &QToolButton::clicked);
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(clicked.count(), 1);
+        m_page->findChild<QToolButton*>("toolButton_CustomKey")->click();
+    }
+
     void seniorKeyTypeFollowsTheKeyShown()
     {
         emit m_page->sigShowSeniorKeysPage();
@@ -117,6 +134,14 @@ private slots:
     }
 
 private:
+    static ArrowWidget* visibleTip()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* bubble = qobject_cast<ArrowWidget*>(w); bubble && bubble->isVisible()) return bubble;
+        }
+        return nullptr;
+    }
+
     DMainWidget* m_window = nullptr;
     DDevicePage* m_page = nullptr;
 };

@@ -38,6 +38,7 @@ keyCapturePage::keyCapturePage(int operateType, int multiSelect, QWidget* parent
     m_popup = new ArrowWidget(1, this);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &keyCapturePage::onArrowWidgetHide);
     m_popup->setWindowOpacity(1);
+    m_popup->setDismissClickConsumed(true);
     m_popup->setSize(kPopupWidth, kPopupHeight);
     m_popup->setStartPos(kArrowOffset);
     m_popup->setCenterWidget(m_virtualKeyboard);
