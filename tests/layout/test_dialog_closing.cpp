@@ -101,6 +101,10 @@ private slots:
         QPointer<QWidget> dialog = open(window);
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // The window manager shows the page's own title, not the form's class name.
+        QVERIFY(!dialog->windowTitle().isEmpty());
+        QVERIFY2(dialog->windowTitle() != dialog->metaObject()->className(),
+                 qPrintable(dialog->windowTitle()));
         switch (closing) {
             case Closing::Escape:
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -119,6 +123,58 @@ private slots:
         QSignalSpy clicked(settings, &QPushButton::clicked);
         const QPoint centre = settings->mapTo(&window, settings->rect().center());
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(clicked.count(), 1);
+        if (auto* opened = window.findChild<DSettingsDia*>()) opened->close();
+        QTest::qWait(20);
+    }
+
+    // The firmware information opens over the settings dialog: however it closes, the settings
+    // dialog answers again, and after it the main window.
+    void firmwareInformationGivesTheSettingsBack_data()
+    {
+        QTest::addColumn<Closing>("closing");
+        QTest::newRow("Esc") << Closing::Escape;
+        QTest::newRow("window manager") << Closing::WindowManager;
+    }
+
+    void firmwareInformationGivesTheSettingsBack()
+    {
+        QFETCH(Closing, closing);
+        DMainWidget window;
+        window.resize(1280, 860);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(1500);
+        if (QWidget* offer = window.firmwareDriver()->window()) offer->close();
+        auto* settings = qobject_cast<DSettingsDia*>(openSettings(window));
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+
+        bool closed = false;
+        QTimer::singleShot(300, [&] {
+            QWidget* info = QApplication::activeModalWidget();
+            if (!info || info == settings) return;
+            QVERIFY(!info->windowTitle().isEmpty());
+            if (closing == Closing::Escape)
+                QTest::keyClick(info, Qt::Key_Escape);
+            else
+                info->windowHandle()->close();
+            closed = true;
+        });
+        settings->openFirmwareInfo();  // returns when the information window has closed
+        QVERIFY(closed);
+
+        auto* close = settings->findChild<QPushButton*>("pushButton_Close");
+        QSignalSpy settingsClosed(close, &QPushButton::clicked);
+        QTest::mouseClick(settings->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          close->mapTo(settings, close->rect().center()));
+        QCOMPARE(settingsClosed.count(), 1);
+        QTRY_VERIFY(!settings->isVisible());
+
+        auto* button = window.findChild<QPushButton*>("pushButton_Setting");
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(&window, button->rect().center()));
         QCOMPARE(clicked.count(), 1);
         if (auto* opened = window.findChild<DSettingsDia*>()) opened->close();
         QTest::qWait(20);
