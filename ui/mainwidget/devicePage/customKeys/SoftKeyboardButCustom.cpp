@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/SoftKeyboardButCustom.h"
 
+#include "widgets/buttonText.h"
+
 namespace {
 
 QString textStyle(const QString& colour, const QString& bottomBorder)
@@ -66,11 +68,8 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, QString keyCharacter)
         case 230:
             setText("Alt");
             break;
-        case 36:
-            setText("7&&");
-            break;
         default:
-            setText(keyCharacter);
+            setText(buttonText(keyCharacter));
             break;
     }
 }
