@@ -215,8 +215,12 @@ void DDevicePage::loadCurrentProfile()
     if (m_currentLink)
         m_lightsConfigPage->setLightSupportInfo(m_currentLink->getKeyboardLightSupportInfo(),
                                                 m_currentLink->getSideLightSupportInfo());
-    m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
-    m_performancePage->setProfileXmlPath(path);
+    m_performanceProfileIndex = m_currentProfileIndex;
+    m_performanceProfilePath = m_profileXmlPath;
+    if (m_performancePage) {
+        m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
+        m_performancePage->setProfileXmlPath(path);
+    }
     m_lightEngine->setHidInterface(m_currentHid);
 
     refreshProfileList();
