@@ -188,11 +188,8 @@ void DAppllication::initApp()
 
     QtLinguist* translation = linguist();
     translation->systemLanguageIndex();
-    const int language = QtLinguist::startLanguageIndex(dataManager->getUserConfigDir());
-    translation->loadLanguage(language);
-
-    QSettings settings(userSettingsPath(dataManager->getUserConfigDir()), QSettings::IniFormat);
-    settings.setValue("Language/selectLanguageIndex", language);
+    // The data manager has kept the start language in the settings file.
+    translation->loadLanguage(QtLinguist::startLanguageIndex(dataManager->getUserConfigDir()));
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "app/QtLinguist.h"
 #include "app/damagedFiles.h"
 #include "app/themeConfig.h"
 #include "devicelib/store_check.h"
@@ -59,6 +60,10 @@ void DDataManager::initSettings()
             noteDamagedFileLeft(settingsPath);
     }
 
+    // Read before this object holds changes: another settings object on the same file would write
+    // them when it goes.
+    const QString languageKey = QStringLiteral("Language/selectLanguageIndex");
+    const int language = QtLinguist::startLanguageIndex(m_userConfigDir);
     QSettings user(settingsPath, QSettings::IniFormat);
 
     int themeIndex = 0;
@@ -110,6 +115,10 @@ void DDataManager::initSettings()
         defaults.value(QStringLiteral("SupportAnimation/isSupportAnimation"), false).toBool();
 
     m_deviceListCtrlFlag = true;
+
+    // The language the program starts in is kept, in the same write as the values above.
+    if (!user.contains(languageKey) || user.value(languageKey).toInt() != language)
+        user.setValue(languageKey, language);
 
     // Macros hold recorded keystrokes and text keys typed text: the whole data folder is closed to
     // other users, files an older version made included.

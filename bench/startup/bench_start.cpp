@@ -1,7 +1,9 @@
 // How fast the program shows its window and how much memory it holds then: starts the program
 // (first argument, default: quorin beside the bench folder) several times with the simulated
-// keyboards, each in a home of its own, and prints the median time from the start to the map of
-// its main window and the median resident set 3 s after that map. Run under an X server of its own:
+// keyboards, each time in a home of its own twice: a first start (empty data folder) and a later
+// start (the folder the first one left). Prints the median time from the start to the map of the
+// main window for both, and the median resident set 3 s after the map of the later start. Run
+// under an X server of its own:
 //   scripts/with-xvfb.sh build/bench/bench_start [program] [runs]
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -80,6 +83,45 @@ double median(std::vector<double> v)
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
+// One start of the program in the given home: milliseconds to the map of its main window (-1 when
+// it does not come), and its resident set 3 s after that map.
+double startOnce(Display* display, const QString& program, const QString& home, double* rss)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+    env.insert("TMPDIR", home + "/tmp");
+    env.insert("XDG_DATA_HOME", home + "/data");
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("XDG_CACHE_HOME", home + "/cache");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QUORIN_DEVICE_BACKEND", "sim");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    XSync(display, True);  // drop the maps of earlier runs
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, QStringList());
+    if (!process.waitForStarted(5000)) {
+        std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
+        std::exit(1);
+    }
+    const double ms = waitForMainWindowMap(display, process.processId(), clock, 30000);
+    if (ms >= 0) {
+        QThread::msleep(3000);
+        *rss = residentMb(process.processId());
+    }
+    process.kill();
+    process.waitForFinished(5000);
+    // A killed instance leaves its segment: remove it, so the next start in this home is not
+    // handed over to a dead one.
+    QSharedMemory segment;
+    segment.setNativeKey(home + "/runtime/VantreoV2.0_1.2.0.1");
+    if (segment.attach()) segment.detach();
+    return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -96,54 +138,31 @@ int main(int argc, char** argv)
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
 
-    std::vector<double> mapMs, rssMb;
+    std::vector<double> firstMs, laterMs, rssMb;
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir home;
         for (const char* dir : {"runtime", "tmp", "data", "config", "cache"}) QDir(home.path()).mkpath(dir);
         QFile::setPermissions(home.path() + "/runtime",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", home.path() + "/runtime");
-        env.insert("TMPDIR", home.path() + "/tmp");
-        env.insert("XDG_DATA_HOME", home.path() + "/data");
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("XDG_CACHE_HOME", home.path() + "/cache");
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("QUORIN_DEVICE_BACKEND", "sim");
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.setStandardOutputFile(QProcess::nullDevice());
-        XSync(display, True);  // drop the maps of earlier runs
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, QStringList());
-        if (!process.waitForStarted(5000)) {
-            std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
-            return 1;
+        for (std::vector<double>* into : {&firstMs, &laterMs}) {
+            double rss = -1;
+            const double ms = startOnce(display, program, home.path(), &rss);
+            if (ms < 0) {
+                std::fprintf(stderr, "run %d: no main window within 30 s\n", run + 1);
+                continue;
+            }
+            into->push_back(ms);
+            if (into == &laterMs) rssMb.push_back(rss);
         }
-        const double ms = waitForMainWindowMap(display, process.processId(), clock, 30000);
-        if (ms < 0) {
-            std::fprintf(stderr, "run %d: no main window within 30 s\n", run + 1);
-        } else {
-            QThread::msleep(3000);
-            mapMs.push_back(ms);
-            rssMb.push_back(residentMb(process.processId()));
-        }
-        process.kill();
-        process.waitForFinished(5000);
-        // A killed instance leaves its segment: remove it with the home.
-        QSharedMemory segment;
-        segment.setNativeKey(home.path() + "/runtime/VantreoV2.0_1.2.0.1");
-        if (segment.attach()) segment.detach();
     }
     XCloseDisplay(display);
     std::printf(
-        "%s, %zu of %d runs: start -> main window mapped median %.0f ms; resident 3 s later median "
-        "%.1f MB (QT_XCB_GL_INTEGRATION %s)\n",
-        qPrintable(QFileInfo(program).fileName()), mapMs.size(), runs, median(mapMs), median(rssMb),
+        "%s, %zu/%zu of %d runs: start -> main window mapped median: first start %.0f ms, later start "
+        "%.0f ms; resident 3 s after a later start's map median %.1f MB (QT_XCB_GL_INTEGRATION %s)\n",
+        qPrintable(QFileInfo(program).fileName()), firstMs.size(), laterMs.size(), runs, median(firstMs),
+        median(laterMs), median(rssMb),
         qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")
             ? qPrintable(qEnvironmentVariable("QT_XCB_GL_INTEGRATION"))
             : "unset");
-    return mapMs.empty() ? 1 : 0;
+    return firstMs.empty() || laterMs.empty() ? 1 : 0;
 }

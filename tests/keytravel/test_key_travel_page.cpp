@@ -414,9 +414,9 @@ void TestKeyTravelPage::neverToKeyboardsWithoutMagneticSwitches()
     for (const char* model : {"QK108", "QW98", "QK61"}) {
         std::string path;
         auto page = selectedPage(model, &path);
-        DTriggerSettingPage* trigger = triggerPage(page.get());
         // The tab state of a magnetic keyboard selected before, and everything the trigger page asks.
         page->onCurIndexChangedMainPage(4);
+        DTriggerSettingPage* trigger = triggerPage(page.get());
         toggleKey(page.get(), 2, 3);
         emit trigger->sigMagnetsKeysApplyConfig(0, 10, 10, 2, 2);
         emit trigger->sigMagnetsKeyboardDefaultSensitivity();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
@@ -41,9 +42,11 @@ T* child(QWidget* page, const char* name)
     return page->findChild<T*>(name);
 }
 
-// The page of a device page, pointed at the profile like the profile handling does.
+// The page of a device page (built when its tab is first shown), pointed at the profile like the
+// profile handling does.
 DPerformancePage* performancePage(DDevicePage* page, const QByteArray& profile)
 {
+    page->onCurIndexChangedMainPage(2);
     auto* performance = page->findChild<DPerformancePage*>();
     performance->setProfileXmlPath(profile.constData());
     performance->setCurrentProfileIndex(1);
@@ -65,6 +68,7 @@ private slots:
     void sleepTimes_data();
     void sleepTimes();
     void keyboardProperties();
+    void builtOnFirstUse();
 };
 
 void TestPerformancePage::validatorsAndDefaults()
@@ -290,6 +294,35 @@ void TestPerformancePage::keyboardProperties()
     QFile started(marker);
     QVERIFY(started.open(QIODevice::ReadOnly));
     QCOMPARE(started.readAll().trimmed(), QByteArray("started"));
+}
+
+// The page is built when its tab is first shown: it shows the profile the selection loaded before
+// it existed, and follows the keyboard's profiles loaded again afterwards like a page built at start.
+void TestPerformancePage::builtOnFirstUse()
+{
+    std::string path;
+    auto page = selectedPage("QK61", &path);
+    QVERIFY(!page->findChild<DPerformancePage*>());
+    const QByteArray profile = page->profileXmlPath();
+    QVERIFY(!profile.isEmpty());
+    QVERIFY(CQuorinXML_AddProFileFunctionInfo(profile.constData(), "1", "1", "0", "0", "1"));
+
+    QTest::mouseClick(child<QToolButton>(page.get(), "toolButton_Performance"), Qt::LeftButton);
+    auto* performance = page->findChild<DPerformancePage*>();
+    QVERIFY(performance);
+    QVERIFY(performance->isVisible());
+    QVERIFY(child<QCheckBox>(performance, "checkBox_disableALT_TAB")->isChecked());
+    QVERIFY(!child<QCheckBox>(performance, "checkBox_disableALT_F4")->isChecked());
+    QVERIFY(child<QCheckBox>(performance, "checkBox_disableWindowsKey")->isChecked());
+
+    // The keyboard's profiles loaded again (as after a keyboard swap) reach the page built late.
+    page->onCurIndexChangedMainPage(0);
+    QVERIFY(CQuorinXML_AddProFileFunctionInfo(profile.constData(), "1", "0", "1", "0", "0"));
+    page->openKeyboardProfiles(page->connectedDevices().value(QString::fromStdString(path)));
+    QCOMPARE(page->findChildren<DPerformancePage*>().size(), 1);
+    QTest::mouseClick(child<QToolButton>(page.get(), "toolButton_Performance"), Qt::LeftButton);
+    QVERIFY(!child<QCheckBox>(performance, "checkBox_disableALT_TAB")->isChecked());
+    QVERIFY(child<QCheckBox>(performance, "checkBox_disableALT_F4")->isChecked());
 }
 
 QTEST_MAIN(TestPerformancePage)

@@ -237,6 +237,21 @@ private slots:
         for (const QString& f : files) QCOMPARE(fileBytes(dir + "/" + f), before[f]);
     }
 
+    // The first selection of a fresh keyboard puts each new layer file in place once with its
+    // defaults and the keyboard's own lights; only the keyboard's sleep-time answer may follow.
+    void freshKeyboardWritesEachLayerFileOnce()
+    {
+        const QString serial = "00112233445566778899aabbccddeeff";
+        const QString dir = userConfig() + "/QK108/" + serial;
+        QVERIFY(QDir().mkpath(dir));
+        CreatedInFolder placed(dir);
+        auto page = selectedPage("QK108", nullptr, serial);
+        QVERIFY(page->currentLink()->isLightInfoSaved());
+        const QStringList names = placed.untilSentinel();
+        QCOMPARE(names.count("appProfile_FN.xml"), 1);
+        QVERIFY2(names.count("appProfile_Default.xml") <= 2, qPrintable(names.join(' ')));
+    }
+
     // A layer file the store cannot read is kept aside when the keyboard's profiles are opened,
     // and a fresh one takes the user's edits.
     void damagedLayerFileIsKeptAside()

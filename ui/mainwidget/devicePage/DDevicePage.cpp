@@ -173,7 +173,11 @@ void DDevicePage::createPages()
             &DDevicePage::onCustomLightItemHaveChanged);
     connect(m_lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
             &DDevicePage::onLightConfigHaveChanged_Custom);
+}
 
+DPerformancePage* DDevicePage::performancePage()
+{
+    if (m_performancePage) return m_performancePage;
     m_performancePage = new DPerformancePage(ui->page_Performance);
     ui->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
@@ -181,7 +185,20 @@ void DDevicePage::createPages()
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    m_performancePage->setCurrentProfileIndex(m_performanceProfileIndex);
+    m_performancePage->setProfileXmlPath(m_performanceProfilePath.constData());
+    // Children that measured their size while the page was built keep the style rules they
+    // resolved then, unless the page is polished before its sheet changes.
+    m_performancePage->ensurePolished();
+    m_performancePage->applyThemeStyle();
+    // Shown at once: a child added to a shown page would otherwise wait for the event loop.
+    m_performancePage->show();
+    return m_performancePage;
+}
 
+DTriggerSettingPage* DDevicePage::triggerSettingPage()
+{
+    if (m_triggerSettingPage) return m_triggerSettingPage;
     m_triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
     ui->page_TriggerSetting->layout()->addWidget(m_triggerSettingPage);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
@@ -196,6 +213,10 @@ void DDevicePage::createPages()
             &DDevicePage::onCalibrationMode);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this,
             &DDevicePage::onKeyCalibrationStartRuning);
+    m_triggerSettingPage->ensurePolished();
+    m_triggerSettingPage->applyThemeStyle();
+    m_triggerSettingPage->show();
+    return m_triggerSettingPage;
 }
 
 // ---- company link --------------------------------------------------------------------------
@@ -225,10 +246,10 @@ void DDevicePage::applyThemeStyle()
 
 void DDevicePage::applyPagesThemeStyle()
 {
-    m_performancePage->applyThemeStyle();
+    if (m_performancePage) m_performancePage->applyThemeStyle();
     m_lightsConfigPage->applyThemeStyle();
     m_customKeysPage->applyThemeStyle();
-    m_triggerSettingPage->applyThemeStyle();
+    if (m_triggerSettingPage) m_triggerSettingPage->applyThemeStyle();
 
     for (DDeviceListItem* card : qAsConst(m_deviceCards)) card->applyThemeStyle();
     applyKeyboardViewTheme();
@@ -341,8 +362,8 @@ void DDevicePage::retranslatePage()
     // The tab pages exist without a keyboard too, and show their texts once one is connected.
     m_customKeysPage->retranslatePage();
     m_lightsConfigPage->retranslatePage();
-    m_performancePage->retranslatePage();
-    m_triggerSettingPage->retranslatePage();
+    if (m_performancePage) m_performancePage->retranslatePage();
+    if (m_triggerSettingPage) m_triggerSettingPage->retranslatePage();
 }
 
 // ---- layout helpers --------------------------------------------------------------------------

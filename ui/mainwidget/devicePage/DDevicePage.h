@@ -237,6 +237,10 @@ protected:
 
 private:
     void createPages();
+    // The performance and trigger pages are built when first needed (their tab, or a request that
+    // needs the page), with what the earlier ones were given: profile, theme and language.
+    DPerformancePage* performancePage();
+    DTriggerSettingPage* triggerSettingPage();
     // Hides and disposes of the popup shown last and keeps the new one.
     void replaceTabTip(ArrowWidget* tip);
 
@@ -320,8 +324,11 @@ private:
     std::unique_ptr<lightDealMain> m_lightEngine;  // no parent: it has threads of its own
     DCustomKeysPage* m_customKeysPage = nullptr;
     DLightsConfigPage* m_lightsConfigPage = nullptr;
-    DPerformancePage* m_performancePage = nullptr;
-    DTriggerSettingPage* m_triggerSettingPage = nullptr;
+    DPerformancePage* m_performancePage = nullptr;        // built on first use
+    DTriggerSettingPage* m_triggerSettingPage = nullptr;  // built on first use
+    // The profile the performance page is pointed at (kept for a page built later).
+    int m_performanceProfileIndex = 0;
+    QByteArray m_performanceProfilePath;
     QButtonGroup* m_tabButtonGroup = nullptr;
     QTimer* m_batteryChargingTimer = nullptr;
     ArrowWidget* m_tabTip = nullptr;  // the popup shown last (a window of its own); deleted with the page

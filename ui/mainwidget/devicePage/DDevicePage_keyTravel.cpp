@@ -95,7 +95,7 @@ void DDevicePage::sendTravelSelection(const QList<QPair<int, int>>& keys)
 {
     sendTravelCommand(HID_MAGNETIC_SELECTION,
                       [&keys](unsigned char* r) { hidReport::putKeyBitmap(r, kBitmapPos, keys); });
-    m_triggerSettingPage->clearLiveTravel();
+    if (m_triggerSettingPage) m_triggerSettingPage->clearLiveTravel();
 }
 
 void DDevicePage::travelSelectionChanged(int operateType, int indexX, int indexY)
@@ -129,7 +129,7 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 {
     if (!m_currentHid) return;
     sendTravelCommand(HID_MAGNETIC_DEFAULT_SENSITIVITY);
-    m_triggerSettingPage->loadCurrentSettings();
+    triggerSettingPage()->loadCurrentSettings();
 }
 
 void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
@@ -276,7 +276,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             clearKeyCapLights();
         }
     }
-    m_triggerSettingPage->leaveCalibrationMode();
+    if (m_triggerSettingPage) m_triggerSettingPage->leaveCalibrationMode();
 
     switch (selIndex) {
         case kCustomKeysTab:
@@ -291,12 +291,12 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             break;
         case kPerformanceTab:
             ui->stackedWidget->setCurrentWidget(ui->page_Performance);
-            m_performancePage->loadSettings();
+            performancePage()->loadSettings();
             ui->label_ChangModeTest->setText("Keyboard");
             break;
         case kTriggerTab:
             ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
-            m_triggerSettingPage->loadCurrentSettings();
+            triggerSettingPage()->loadCurrentSettings();
             ui->label_ChangModeTest->setText("Trigger");
             break;
         default:

@@ -147,11 +147,21 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
     ::mkdir(QFile::encodeName(m_keyboardProfileDir).constData(), 0700);
 
     const int layers = data->isMagneticKeyboard() ? 3 : 2;
+    auto layerPath = [this](int layer) {
+        return QFile::encodeName(m_keyboardProfileDir + onboard::layerFileName(layer));
+    };
     for (int layer = 0; layer < layers; ++layer) {
-        const QByteArray path = QFile::encodeName(m_keyboardProfileDir + onboard::layerFileName(layer));
-        if (layer == 2) data->setMagneticProfileXmlPath(path);
+        if (layer == 2) data->setMagneticProfileXmlPath(layerPath(layer));
         // A layer file the store cannot read is kept aside and made afresh, with the user told.
-        data->keepAsideIfDamaged(path, false);
+        data->keepAsideIfDamaged(layerPath(layer), false);
+    }
+
+    // The default layer's file takes its new contents and the keyboard's own lights below in one
+    // write (a fresh keyboard's first selection writes each new file once).
+    const QByteArray defaultLayerPath = layerPath(0);
+    devicelib::StoreBatch defaultLayerBatch(defaultLayerPath.constData());
+    for (int layer = 0; layer < layers; ++layer) {
+        const QByteArray path = layerPath(layer);
         if (QFileInfo::exists(QFile::decodeName(path))) continue;
         // The new file with its default lights is written once.
         devicelib::StoreBatch batch(path.constData());
@@ -167,7 +177,7 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
         }
     }
 
-    m_profileXmlPath = QFile::encodeName(m_keyboardProfileDir + onboard::layerFileName(0));
+    m_profileXmlPath = defaultLayerPath;
     loadCurrentProfile();
 
     if (link && !link->isLightInfoSaved()) {
@@ -205,8 +215,12 @@ void DDevicePage::loadCurrentProfile()
     if (m_currentLink)
         m_lightsConfigPage->setLightSupportInfo(m_currentLink->getKeyboardLightSupportInfo(),
                                                 m_currentLink->getSideLightSupportInfo());
-    m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
-    m_performancePage->setProfileXmlPath(path);
+    m_performanceProfileIndex = m_currentProfileIndex;
+    m_performanceProfilePath = m_profileXmlPath;
+    if (m_performancePage) {
+        m_performancePage->setCurrentProfileIndex(m_currentProfileIndex);
+        m_performancePage->setProfileXmlPath(path);
+    }
     m_lightEngine->setHidInterface(m_currentHid);
 
     refreshProfileList();
