@@ -146,7 +146,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::qWait(1500);
         if (QWidget* offer = window.firmwareDriver()->window()) offer->close();
-        auto* settings = qobject_cast<DSettingsDia*>(openSettings(window));
+        // The settings dialog deletes itself once closed.
+        QPointer<DSettingsDia> settings = qobject_cast<DSettingsDia*>(openSettings(window));
         QVERIFY(settings);
         QVERIFY(QTest::qWaitForWindowExposed(settings));
 
@@ -169,7 +170,7 @@ private slots:
         QTest::mouseClick(settings->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           close->mapTo(settings, close->rect().center()));
         QCOMPARE(settingsClosed.count(), 1);
-        QTRY_VERIFY(!settings->isVisible());
+        QTRY_VERIFY(!settings || !settings->isVisible());
 
         auto* button = window.findChild<QPushButton*>("pushButton_Setting");
         QSignalSpy clicked(button, &QPushButton::clicked);

@@ -234,6 +234,8 @@ private slots:
         answerFileDialog(dir);
         emit row->sigExportMacroChildList(index, "Greeting");  // the menu's Export, as tested offscreen
         QVERIFY(QFile::exists(dir + "/Greeting.xml"));
+        // The activation that comes back after the file dialog would close a menu opened before it.
+        QTRY_VERIFY(page->isActiveWindow());
         clickOn(child<QWidget>(row, "pushButton_MacroOperate"));
         QTRY_VERIFY(row->popup() && row->popup()->isVisible());
         clickOn(child<QWidget>(row->popup(), "label_Delete"));
