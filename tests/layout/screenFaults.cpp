@@ -463,7 +463,10 @@ void Inspector::checkPopup(QComboBox* combo, const QString& place)
                        .arg(r.height())
                        .arg(minimum));
         const QRect inPopup(view->viewport()->mapTo(popup, r.topLeft()), r.size());
-        const QRect textRect = (inPopup & popup->rect()).adjusted(2, 2, -2, -2);
+        // Only what the list's viewport shows of the row (a row cut at the bottom does not take in
+        // the popup's border).
+        const QRect shown(view->viewport()->mapTo(popup, QPoint(0, 0)), view->viewport()->size());
+        const QRect textRect = (inPopup & shown & popup->rect()).adjusted(2, 2, -2, -2);
         if (combo->itemText(row).isEmpty() || textRect.width() < 3) continue;
         const TextPixels pixels = measureText(shot.copy(textRect));
         if (combo->layoutDirection() == Qt::LeftToRight && !combo->itemText(row).isRightToLeft()) {

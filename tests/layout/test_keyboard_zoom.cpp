@@ -66,11 +66,6 @@ private slots:
                 area = scrollingAncestor(cap);
                 if (area) area->ensureWidgetVisible(cap, 0, 0);
                 const QRect seen = seenInWindow(cap);
-                if (seen.size() != cap->size() && qEnvironmentVariableIsSet("ZOOM_DEBUG")) {
-                    for (QWidget* p = cap; p && p != cap->window(); p = p->parentWidget())
-                        qWarning() << p->metaObject()->className() << p->objectName()
-                                   << QRect(p->mapTo(cap->window(), QPoint(0, 0)), p->size());
-                }
                 QVERIFY2(seen.size() == cap->size(),
                          qPrintable(QString("zoom %1: key %2 shows %3x%4 of %5x%6 px")
                                         .arg(zoom, cap->keyText())

@@ -1,6 +1,7 @@
 // The device page's keyboard view: building it for the selected keyboard, zoom, theme and the
 // relays between the drag area and the view.
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 
 #include "app/DDataManager.h"
@@ -48,6 +49,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll& record)
         m_keyboardScroll->viewport()->setAutoFillBackground(false);
         ui->horizontalLayout_17->addWidget(m_keyboardScroll);
         applyKeyboardScrollTheme();
+        m_keyboardScroll->show();  // at once, like the view it carries, not on the layout's next turn
     }
     m_keyboardViewContainer = new QWidget;
     m_keyboardViewContainer->setObjectName(QStringLiteral("keyboardViewContainer"));
@@ -95,22 +97,21 @@ void DDevicePage::applyKeyboardScrollTheme()
 {
     if (!m_keyboardScroll) return;
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    QString bars;
-    for (const char* o : {"horizontal", "vertical"}) {
-        const bool across = QLatin1String(o) == QLatin1String("horizontal");
-        bars += QString(
-                    "QScrollBar:%1{background: transparent; %2: 6px; margin: 0px;}"
-                    "QScrollBar::handle:%1{background: %3; min-%4: 20px; border-radius: 3px;}"
-                    "QScrollBar::handle:%1:hover{background: %5;}"
-                    "QScrollBar::add-line:%1, QScrollBar::sub-line:%1{%2: 0px; %4: 0px;}"
-                    "QScrollBar::add-page:%1, QScrollBar::sub-page:%1{background: transparent;}")
-                    .arg(QLatin1String(o), across ? "height" : "width",
-                         themeStyle::css(theme.AllScrollBarColorDef), across ? "width" : "height",
-                         themeStyle::css(theme.AllScrollBarColorHover));
-    }
     m_keyboardScroll->setStyleSheet(
-        "QScrollArea#scrollArea_keyboardView, QWidget#keyboardViewContainer{background: transparent;}" +
-        bars);
+        "QScrollArea#scrollArea_keyboardView, QWidget#keyboardViewContainer{background: transparent;}");
+    // Thin bars in the theme's scroll colours, each with a sheet of its own (what the area's sheet
+    // says about its bars does not reach them).
+    for (QScrollBar* bar : {m_keyboardScroll->horizontalScrollBar(), m_keyboardScroll->verticalScrollBar()}) {
+        const bool across = bar->orientation() == Qt::Horizontal;
+        bar->setStyleSheet(
+            QString("QScrollBar{background: transparent; %1: 6px; margin: 0px; border: none;}"
+                    "QScrollBar::handle{background: %2; min-%3: 20px; border-radius: 3px;}"
+                    "QScrollBar::handle:hover{background: %4;}"
+                    "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px; border: none;}"
+                    "QScrollBar::add-page, QScrollBar::sub-page{background: transparent;}")
+                .arg(across ? "height" : "width", themeStyle::css(theme.AllScrollBarColorDef),
+                     across ? "width" : "height", themeStyle::css(theme.AllScrollBarColorHover)));
+    }
 }
 
 void DDevicePage::applyKeyboardViewTheme()
