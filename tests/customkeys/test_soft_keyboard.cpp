@@ -103,7 +103,7 @@ private slots:
                 button->setKeyState(state);
                 button->ensurePolished();
                 const int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
-                QVERIFY2(width <= button->width() - 6,
+                QVERIFY2(width <= button->width() - 4,
                          qPrintable(QString("\"%1\" is %2 px wide on a key of %3 px")
                                         .arg(button->text())
                                         .arg(width)

@@ -7,7 +7,7 @@ namespace {
 const char* const kFontFamily = "Microsoft YaHei";
 constexpr qreal kFontPoints = 7.0;
 constexpr qreal kSmallestFontPoints = 5.0;
-constexpr int kSidePadding = 3;  // room kept free on either side of the label
+constexpr int kSidePadding = 2;  // room kept free on either side of the label
 
 QString textStyle(const QString& colour, const QString& bottomBorder, qreal points)
 {
