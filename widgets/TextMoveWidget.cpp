@@ -79,9 +79,22 @@ void TextMoveWidget::updateTimer()
     }
     m_moveTimer->stop();
     if (fits && isVisible()) {
-        m_textX = 0;
+        m_textX = m_centred ? qMax(0, (width() - m_moveLabel->width()) / 2) : 0;
         m_moveLabel->move(m_textX, m_textY);
     }
+}
+
+void TextMoveWidget::setCentredWhenFits(bool centred)
+{
+    m_centred = centred;
+    updateTimer();
+}
+
+void TextMoveWidget::applyLabelSheet()
+{
+    // One sheet for both: a second setStyleSheet would drop the first one's rules.
+    m_moveLabel->setStyleSheet(m_fontSheet + m_colourSheet);
+    m_moveLabel->adjustSize();
 }
 
 void TextMoveWidget::setText(QString text)
@@ -112,8 +125,8 @@ void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
     QFont f(textFont);
     f.setPointSize(textFontSize);
     setFont(f);
-    m_moveLabel->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
-    m_moveLabel->adjustSize();
+    m_fontSheet = QStringLiteral("font: 75 %2pt \"%1\";").arg(textFont).arg(textFontSize);
+    applyLabelSheet();
     m_textWidth = QFontMetrics(font()).horizontalAdvance(m_text);
     updateTimer();
 }
@@ -138,11 +151,12 @@ void TextMoveWidget::setForeground(QColor foreground)
 {
     m_foreground = foreground;
     // A sheet, not the palette: a style sheet set later on a parent would restore the old palette.
-    m_moveLabel->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4);")
-                                   .arg(foreground.red())
-                                   .arg(foreground.green())
-                                   .arg(foreground.blue())
-                                   .arg(foreground.alpha()));
+    m_colourSheet = QStringLiteral("color: rgba(%1, %2, %3, %4);")
+                        .arg(foreground.red())
+                        .arg(foreground.green())
+                        .arg(foreground.blue())
+                        .arg(foreground.alpha());
+    applyLabelSheet();
 }
 
 void TextMoveWidget::setBackground(QColor background)

@@ -25,6 +25,8 @@ public:
     ~TextMoveWidget() override;
 
     bool isMoving() const;  // the move timer runs
+    // A text that fits stands at the centre instead of the left edge.
+    void setCentredWhenFits(bool centred);
 
 public slots:
     void updatePos();
@@ -46,6 +48,7 @@ protected:
 
 private:
     void updateTimer();
+    void applyLabelSheet();
 
     QString m_text = QStringLiteral("0123456789");
     int m_step = 2;
@@ -55,6 +58,9 @@ private:
     QColor m_background{30, 30, 30, 0};
     int m_moveStyle = MoveStyle_LeftAndRight;
     bool m_hovering = false;
+    bool m_centred = false;
+    QString m_fontSheet;    // the label's font, from setTextFont
+    QString m_colourSheet;  // the label's text colour, from setForeground
     bool m_movingRight = true;
     int m_textX = 0;
     int m_textY = 0;

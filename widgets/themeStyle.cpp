@@ -45,11 +45,30 @@ void styleComboPopup(QComboBox* combo, const themeColorInfo& theme)
         combo->setItemDelegate(new QStyledItemDelegate(combo));
     combo->view()->setStyleSheet(
         QString("QAbstractItemView{background-color: %1; color: %2; border: 1px solid %3; outline: 0px;}"
-                "QAbstractItemView::item{height: 40px; padding-left: 10px;}"
-                "QAbstractItemView::item:hover{background-color: %4;}"
-                "QAbstractItemView::item:selected{background-color: rgb(255, 35, 76); color: white;}")
+                "QAbstractItemView::item{height: 40px; padding-left: 10px; border: none;}"
+                "QAbstractItemView::item:hover{background-color: %4; padding-left: 10px;}"
+                "QAbstractItemView::item:selected{background-color: %5; color: %1; padding-left: 10px;}")
             .arg(css(theme.SettingsBgColor), css(theme.TextDefaultColor), css(theme.SettingsBorderColor),
-                 css(theme.SettingsControlHoverBgColor)));
+                 css(theme.SettingsControlHoverBgColor), css(theme.TextCheckedColor)));
+}
+
+QString radioIndicators(const themeColorInfo& theme)
+{
+    return QString(
+               "QRadioButton::indicator{width: 10px; height: 10px; border-radius: 7px; border: 2px solid %1; "
+               "background-color: transparent;}"
+               "QRadioButton::indicator:checked{background-color: %2;}")
+        .arg(css(theme.TextDefaultColor), css(theme.TextCheckedColor));
+}
+
+QString checkBoxIndicators(const themeColorInfo& theme)
+{
+    return QString(
+               "QCheckBox::indicator{width: 9px; height: 9px; border-radius: 3px; border: 2px solid %1; "
+               "background-color: transparent;}"
+               "QCheckBox::indicator:checked{background-color: %2; border-color: %2; "
+               "image: url(:/images/publicIco/checkBoxTick.png);}")
+        .arg(css(theme.TextDefaultColor), css(theme.TextCheckedColor));
 }
 
 }  // namespace themeStyle

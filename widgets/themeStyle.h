@@ -24,8 +24,16 @@ QString cssUrl(const QString& path);
 // font TextFont at 14 pixels.
 void styleNotice(CbNotice* notice, const themeColorInfo& theme);
 // A combo box's list popup in the theme's look: opaque SettingsBgColor rows of 40 px in
-// TextDefaultColor, the selected row white on the accent. The rows are drawn by a styled
-// delegate, without which a combo box's popup ignores the style sheet's item rules.
+// TextDefaultColor, the selected row in SettingsBgColor on the accent (TextCheckedColor), every
+// row's text at the same indent. The rows are drawn by a styled delegate, without which a combo
+// box's popup ignores the style sheet's item rules.
 void styleComboPopup(QComboBox* combo, const themeColorInfo& theme);
+// Style-sheet rules for radio-button circles in every state: a TextDefaultColor ring, filled with
+// the accent (TextCheckedColor) when checked. A sheet that styles only the checked circle leaves
+// the unchecked one to the platform style, whose white disc vanishes on a light background.
+QString radioIndicators(const themeColorInfo& theme);
+// The same for check boxes: a TextDefaultColor square, filled with the accent and ticked when
+// checked. (One picture for all themes could not stand out from every theme's background.)
+QString checkBoxIndicators(const themeColorInfo& theme);
 
 }  // namespace themeStyle

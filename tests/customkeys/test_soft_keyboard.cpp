@@ -90,6 +90,30 @@ private slots:
         QCOMPARE(page.keyCharMap().value(code), character);
     }
 
+    // Every label is whole and clear of its key's edges (a long word gets a smaller font), in the
+    // normal and in the highlighted look.
+    void labelsFitTheirKeys()
+    {
+        DSoftKeyboardPage page;
+        page.loadKeyboardInfo("QK108");
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (SoftKeyboardButCustom* button : page.keyButtons()) {
+            for (int state : {1, 0}) {
+                button->setKeyState(state);
+                button->ensurePolished();
+                const int width = QFontMetrics(button->font()).horizontalAdvance(button->text());
+                QVERIFY2(width <= button->width() - 4,
+                         qPrintable(QString("\"%1\" is %2 px wide on a key of %3 px")
+                                        .arg(button->text())
+                                        .arg(width)
+                                        .arg(button->width())));
+            }
+        }
+        QVERIFY(key(&page, 145)->labelPointSize() < 7.0);  // "Chinese" on a narrow key
+        QCOMPARE(key(&page, 4)->labelPointSize(), 7.0);    // a letter keeps the usual size
+    }
+
     void toolReportsClickedKeys()
     {
         DVirtualKeyboardTool tool(0);

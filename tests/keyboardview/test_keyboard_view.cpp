@@ -465,12 +465,16 @@ void TestKeyboardView::capPainting()
              c->setHovered(true);
          },
          a50(accent), accent},
-        {"not remappable is red even while hovered",
+        // Greyed, not red: red is the selection's mark, and a layer where no key can be remapped
+        // would otherwise look as if every key were selected.
+        {"not remappable is greyed", [](keyboardButCustom* c) { c->setRemappable(false); },
+         QColor(128, 128, 128, 90), QColor(128, 128, 128, 150)},
+        {"not remappable is greyed over the hover colours",
          [](keyboardButCustom* c) {
              c->setRemappable(false);
              c->setHovered(true);
          },
-         QColor(224, 65, 14, 90), QColor(200, 0, 0)},
+         QColor(161, 132, 102, 122), QColor(180, 134, 88)},
         {"function colours",
          [=](keyboardButCustom* c) {
              c->setFunctionFillColor(blue);

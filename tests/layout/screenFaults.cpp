@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace screenFaults {
@@ -106,6 +109,16 @@ QSize inkSize(const QFontMetrics& fm, const QString& text)
 QSize lineSize(const QFontMetrics& fm, const QString& text)
 {
     return QSize(fm.horizontalAdvance(text), fm.height());
+}
+
+// The first column, from the left, with a pixel that stands out from the background (1.5:1); -1
+// when none does.
+int firstInkColumn(const QImage& image, const QColor& background)
+{
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (contrastRatio(image.pixelColor(x, y), background) >= 1.5) return x;
+    return -1;
 }
 
 QImage opaque(const QImage& image)
@@ -265,6 +278,11 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                          : button->style()->subElementRect(element, &option, button);
         if (!full.isValid()) full = button->contentsRect();
         const int iconWidth = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        if (element != QStyle::SE_PushButtonContents && button->isEnabled())
+            checkIndicator(button,
+                           element == QStyle::SE_RadioButtonContents ? QStyle::SE_RadioButtonIndicator
+                                                                     : QStyle::SE_CheckBoxIndicator,
+                           option, shot, window, place);
         need = inkSize(fm, shown);
         const QSize total(need.width() + iconWidth, need.height());
         if (total.width() > full.width() + kSlack || total.height() > full.height() + kSlack)
@@ -344,6 +362,41 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                    .arg(pixels.text.name(), pixels.background.name()));
 }
 
+void Inspector::checkIndicator(QAbstractButton* button, QStyle::SubElement element,
+                               const QStyleOptionButton& option, const QImage& shot, QWidget* window,
+                               const QString& place)
+{
+    // The circle or box must stand out from what lies around it (3:1, as for any control's outline),
+    // checked or not. The background is read on a frame of 2 px around the indicator.
+    const QRect indicator = button->style()->subElementRect(element, &option, button);
+    if (!indicator.isValid() || indicator.width() < 4) return;
+    const QRect around(button->mapTo(window, indicator.topLeft()) - QPoint(2, 2),
+                       indicator.size() + QSize(4, 4));
+    if (!window->rect().contains(around)) return;
+    const QImage image = shot.copy(around);
+    QHash<QRgb, int> counts;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y : {0, image.height() - 1}) ++counts[image.pixel(x, y) | 0xff000000u];
+    for (int y = 0; y < image.height(); ++y)
+        for (int x : {0, image.width() - 1}) ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), background = it.key();
+    double best = 1.0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            best = qMax(best, contrastRatio(image.pixelColor(x, y), QColor(background)));
+    if (best < kMinContrast)
+        report(
+            place, button,
+            QStringLiteral("its %1 %2 stands out from %3 by only %4:1")
+                .arg(button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"),
+                     qobject_cast<QRadioButton*>(button) ? QStringLiteral("circle") : QStringLiteral("box"),
+                     QColor(background).name())
+                .arg(best, 0, 'f', 2));
+}
+
 void Inspector::checkProgressBar(QWidget* w, QWidget* window, const QString& place)
 {
     auto* bar = static_cast<QProgressBar*>(w);
@@ -399,6 +452,7 @@ void Inspector::checkPopup(QComboBox* combo, const QString& place)
     const QImage shot = grabOpaque(popup);
     const QString where = place + QStringLiteral(" list");
     const int minimum = m_rowHeights.value(combo->objectName(), QFontMetrics(view->font()).height());
+    QMap<QString, int> indents;  // row text: the column where its ink starts
     for (int row = 0; row < combo->count() && row < 40; ++row) {
         const QRect r = view->visualRect(combo->model()->index(row, combo->modelColumn()));
         if (!r.isValid() || !view->viewport()->rect().contains(r.center())) continue;
@@ -409,15 +463,32 @@ void Inspector::checkPopup(QComboBox* combo, const QString& place)
                        .arg(r.height())
                        .arg(minimum));
         const QRect inPopup(view->viewport()->mapTo(popup, r.topLeft()), r.size());
-        const QRect textRect = (inPopup & popup->rect()).adjusted(2, 2, -2, -2);
+        // Only what the list's viewport shows of the row (a row cut at the bottom does not take in
+        // the popup's border).
+        const QRect shown(view->viewport()->mapTo(popup, QPoint(0, 0)), view->viewport()->size());
+        const QRect textRect = (inPopup & shown & popup->rect()).adjusted(2, 2, -2, -2);
         if (combo->itemText(row).isEmpty() || textRect.width() < 3) continue;
         const TextPixels pixels = measureText(shot.copy(textRect));
+        if (combo->layoutDirection() == Qt::LeftToRight && !combo->itemText(row).isRightToLeft()) {
+            const int ink = firstInkColumn(shot.copy(textRect), pixels.background);
+            if (ink >= 0) indents.insert(combo->itemText(row), ink);
+        }
         if (pixels.ratio < kMinContrast)
             report(where, combo,
                    QStringLiteral("row \"%1\" has contrast %2:1 (%3 on %4)")
                        .arg(combo->itemText(row))
                        .arg(pixels.ratio, 0, 'f', 2)
                        .arg(pixels.text.name(), pixels.background.name()));
+    }
+    // Every row's text starts at the same indent, the selected one too.
+    if (!indents.isEmpty()) {
+        const auto [least, most] = std::minmax_element(indents.cbegin(), indents.cend());
+        if (most.value() - least.value() > kSlack * 2)
+            report(where, combo,
+                   QStringLiteral("row \"%1\" is indented %2 px more than row \"%3\"")
+                       .arg(most.key())
+                       .arg(most.value() - least.value())
+                       .arg(least.key()));
     }
     // The list stays within the window it belongs to, side to side, and on the screen.
     const QRect owner = combo->window()->frameGeometry();
@@ -443,8 +514,12 @@ void Inspector::inspectComboPopups(QWidget* window, const QString& place)
 void Inspector::inspectAll(const QString& place)
 {
     QApplication::processEvents();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || qobject_cast<QMenu*>(top)) continue;
+    // Looking at one window runs the event loop (popups open and close), in which another window
+    // may go away.
+    QList<QPointer<QWidget>> tops;
+    for (QWidget* top : QApplication::topLevelWidgets()) tops << top;
+    for (const QPointer<QWidget>& top : qAsConst(tops)) {
+        if (!top || !top->isVisible() || qobject_cast<QMenu*>(top.data())) continue;
         if (top->inherits("QComboBoxPrivateContainer")) continue;
         const QString title =
             top->windowTitle().isEmpty() ? QLatin1String(top->metaObject()->className()) : top->windowTitle();

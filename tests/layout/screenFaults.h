@@ -1,8 +1,9 @@
 // Looks at a window as a user would and lists what cannot be used: visible sibling widgets that
 // overlap, texts wider or taller than the room their widget gives them (or clipped by an ancestor),
 // texts whose pixels stand out from their background by less than 3:1 (the WCAG contrast formula),
-// progress bars whose fill cannot be told from the track, and list popups with unreadable or cramped
-// rows. Everything is measured on the widgets as painted, after style sheets.
+// radio circles and check boxes that do not stand out from theirs, progress bars whose fill cannot
+// be told from the track, and list popups with unreadable, cramped or unevenly indented rows. Everything is
+// measured on the widgets as painted, after style sheets.
 #pragma once
 
 #include <QColor>
@@ -10,8 +11,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
+class QAbstractButton;
 class QComboBox;
+class QStyleOptionButton;
 class QWidget;
 
 namespace screenFaults {
@@ -59,6 +63,8 @@ private:
     bool overlapIntended(const QWidget* a, const QWidget* b) const;
     void checkOverlaps(QWidget* parent, const QString& place);
     void checkText(QWidget* widget, const QImage& shot, QWidget* window, const QString& place);
+    void checkIndicator(QAbstractButton* button, QStyle::SubElement element, const QStyleOptionButton& option,
+                        const QImage& shot, QWidget* window, const QString& place);
     void checkProgressBar(QWidget* widget, QWidget* window, const QString& place);
     void checkPopup(QComboBox* combo, const QString& place);
 

@@ -1,13 +1,16 @@
 // Controls that must answer a user at once: the profile name field after "Modify Name", a click
-// that dismisses the on-screen keyboard, a click under a hover tip, and the senior-key type choice
-// against the editor shown.
+// that dismisses the on-screen keyboard, a click under a hover tip, the senior-key type choice
+// against the editor shown (and each editor's caption by its box), and the key caps after a
+// layer switch, where only the selected key may wear the selection's red.
 #include <QtTest>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QWindow>
 
@@ -102,6 +105,34 @@ private slots:
         m_page->findChild<QToolButton*>("toolButton_CustomKey")->click();
     }
 
+    void onlyTheSelectedKeyLooksSelectedOnEitherLayer()
+    {
+        m_page->findChild<QToolButton*>("toolButton_CustomKey")->click();
+        keyboardButCustom* chosen = m_page->keyCapAt(2, 1);  // a letter key
+        QVERIFY(chosen);
+        QTest::mouseClick(chosen, Qt::LeftButton);
+        QVERIFY(chosen->isSelected());
+        // Strong reds: the selection's outline, or anything a user would take for it.
+        const auto looksSelected = [](keyboardButCustom* cap) {
+            const QImage image = cap->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.alpha() > 128 && c.red() > 150 && c.green() < 90 && c.blue() < 90) return true;
+                }
+            return false;
+        };
+        for (const char* layer : {"pushButton_FnLayer", "pushButton_DefaultLayer", "pushButton_FnLayer"}) {
+            m_page->findChild<QPushButton*>(layer)->click();
+            QApplication::processEvents();
+            QStringList red;
+            for (keyboardButCustom* cap : DDataManager::instance()->getKeyButtonList())
+                if (cap && cap->keyCode() && !cap->isSelected() && looksSelected(cap)) red << cap->keyText();
+            QVERIFY2(red.isEmpty(), qPrintable(QString(layer) + ": look selected: " + red.join(' ')));
+        }
+        m_page->findChild<QPushButton*>("pushButton_DefaultLayer")->click();
+    }
+
     void seniorKeyTypeFollowsTheKeyShown()
     {
         emit m_page->sigShowSeniorKeysPage();
@@ -121,6 +152,21 @@ private slots:
             create->click();
             QCOMPARE(editors->currentWidget()->objectName(), QString(kind.second));
             QVERIFY(dialog->findChild<QRadioButton*>(kind.first)->isChecked());
+            // The editor's caption sits right above its box, not somewhere in the space left over.
+            const QList<QPair<const char*, const char*>> captions = {{"label_TglKey", "frame_20"}};
+            for (const auto& caption : captions) {
+                auto* label = editors->currentWidget()->findChild<QLabel*>(caption.first);
+                auto* box = editors->currentWidget()->findChild<QWidget*>(caption.second);
+                if (!label || !box) continue;
+                const QFontMetrics fm(label->font());
+                const QRect text = QStyle::alignedRect(
+                    label->layoutDirection(), label->alignment(),
+                    QSize(fm.horizontalAdvance(label->text()), fm.height()), label->contentsRect());
+                const int gap =
+                    box->mapTo(editors, QPoint(0, 0)).y() - label->mapTo(editors, text.bottomLeft()).y();
+                QVERIFY2(gap >= 0 && gap <= 16,
+                         qPrintable(QString("%1 is %2 px above its box").arg(caption.first).arg(gap)));
+            }
         }
         // A row brings its key's editor and type back.
         for (DSeniorKeyEventListItem* row : dialog->findChildren<DSeniorKeyEventListItem*>()) {

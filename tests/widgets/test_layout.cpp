@@ -70,6 +70,7 @@ private slots:
     void marqueeRunsThrough();
     void marqueeHoverStop();
     void marqueeMovesOnlyWhenSeenAndTooWide();
+    void marqueeKeepsFontAndColourAndCentres();
 
     void shadowEffect();
 };
@@ -268,6 +269,30 @@ void TestLayout::marqueeMovesOnlyWhenSeenAndTooWide()
     QVERIFY(!marquee->isMoving());
     marquee->setFixedSize(100, 30);
     QVERIFY(marquee->isMoving());
+}
+
+// Font and colour are set one after the other (in either order) and both show; a text that fits
+// stands at the centre when asked to.
+void TestLayout::marqueeKeepsFontAndColourAndCentres()
+{
+    for (bool colourFirst : {false, true}) {
+        QWidget window;
+        auto* marquee = new TextMoveWidget(&window);
+        marquee->setFixedSize(400, 40);
+        if (colourFirst) marquee->setForeground(QColor(255, 50, 0));
+        marquee->setTextFont(QStringLiteral("DejaVu Sans"), 14);
+        if (!colourFirst) marquee->setForeground(QColor(255, 50, 0));
+        marquee->setCentredWhenFits(true);
+        marquee->setText(QStringLiteral("Keep it plugged in"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* label = marquee->findChild<QLabel*>();
+        label->ensurePolished();
+        QCOMPARE(label->font().pointSize(), 14);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 50, 0));
+        QVERIFY(!marquee->isMoving());
+        QVERIFY(qAbs(label->x() - (400 - label->width()) / 2) <= 1);
+    }
 }
 
 void TestLayout::marqueeHoverStop()

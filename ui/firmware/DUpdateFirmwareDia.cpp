@@ -28,6 +28,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(ne
 
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     ui->widget_Tip->setTextFont(theme.TextFont, 14);
+    ui->widget_Tip->setCentredWhenFits(true);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
     ui->widget_Tip->setForeground(themeStyle::color(theme.TextCheckedColor, 255));
     const auto setTexts = [this] {

@@ -22,6 +22,7 @@
 #include "widgets/captureLimitLine.h"
 #include "widgets/frameWindow.h"
 #include "widgets/languageWatch.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -406,13 +407,12 @@ void DMacroPage::applyThemeStyle()
                    "QRadioButton{color:rgb(%1); font-weight:75; font-size:10pt; font-family:\"%3\";}"
                    "QRadioButton:unchecked{color:rgb(%1);}"
                    "QRadioButton:checked{color:rgb(%2);}"
-                   "QRadioButton::indicator:checked{background-color:rgb(%2); border-radius:6px; border:2px "
-                   "solid white;}"
                    "QLineEdit{color:rgb(%1); font-weight:75; font-size:8pt; font-family:\"%3\"; "
                    "background-color:rgb(%4);"
                    " border:1px solid rgb(%5); border-radius:4px;}"
                    "QLineEdit:hover,QLineEdit:pressed{border:1px solid rgb(%2);}")
-            .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont, bg, t.MacroBorderColor);
+                   .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont, bg, t.MacroBorderColor) +
+               themeStyle::radioIndicators(t);
     };
     const QString lineEdit =
         QStringLiteral(

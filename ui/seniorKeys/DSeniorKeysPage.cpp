@@ -28,6 +28,7 @@
 #include "widgets/dialogOverlay.h"
 #include "widgets/frameWindow.h"
 #include "widgets/languageWatch.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -177,9 +178,6 @@ void DSeniorKeysPage::applyThemeStyles()
                 "QFrame{ border: none; }"
                 "QLabel, QRadioButton{ color: rgb(%2); font: 75 10pt \"%3\"; }"
                 "QRadioButton:checked{ color: rgb(%4); }"
-                "QRadioButton::indicator{ width: 10px; height: 10px; border-radius: 6px; "
-                "border: 2px solid rgb(255,255,255); }"
-                "QRadioButton::indicator:checked{ background-color: rgb(%4); }"
                 "QLineEdit{ color: rgb(%2); font: 75 8pt \"%3\"; border: 1px solid rgb(%5); }"
                 "QLineEdit:hover, QLineEdit:focus{ border: 1px solid rgb(%4); }"
                 "QPushButton{ color: rgb(%2); font: 75 10pt \"%3\"; border-radius: 8px; "
@@ -187,7 +185,8 @@ void DSeniorKeysPage::applyThemeStyles()
                 "QPushButton:hover{ border: 2px solid rgb(%4); color: rgb(%4); }"
                 "QLabel#label_TipInfo{ color: rgb(%4); font: 75 14pt \"%3\"; }")
             .arg(t.MacroRightBgColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor,
-                 t.MacroBorderColor));
+                 t.MacroBorderColor) +
+        themeStyle::radioIndicators(t));
     // The labels of all three editors (the MT and TGL pages too, which the rule above does not reach
     // through their key frames' own sheets).
     ui->stackedWidget_2->setStyleSheet(QString("QLabel{ color: rgb(%1); }").arg(t.TextDefaultColor));

@@ -384,12 +384,9 @@ void DSettingsDia::applyThemeStyle()
             "QComboBox{background-color: %3; padding-left: 5px; border: 1px solid %4; %2 color: %5; "
             "border-radius: 4px;}"
             "QComboBox:hover{border: 1px solid %1;}"
-            "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
-            "QComboBox QAbstractItemView{outline: 0px;}"
             "QComboBox::down-arrow{width: 10px; height: 10px; image: url(:/images/publicIco/comboxDef.png);}"
             "QComboBox::down-arrow:hover{image: url(:/images/publicIco/comboxDef.png);}"
             "QComboBox::down-arrow:on{image: url(:/images/publicIco/comboxSel.png);}"
-            "QComboBox QAbstractItemView::item:selected{background-color: rgb(255, 35, 76);}"
             "QComboBox::drop-down{width: 20px; padding-right: 3px; background: transparent; "
             "subcontrol-origin: padding; subcontrol-position: top right; position: relative; top: 0px; "
             "right: 0px;}")
@@ -398,12 +395,9 @@ void DSettingsDia::applyThemeStyle()
     themeStyle::styleComboPopup(ui->comboBox_Language, t);
     themeStyle::styleComboPopup(ui->comboBox_Theme, t);
     const QString checkBoxes =
-        QString(
-            "QCheckBox{color: %1; %3}QCheckBox:unchecked{color: %1; %3}QCheckBox:checked{color: %2; %3}"
-            "QCheckBox::indicator{width: 13px; height: 13px;}"
-            "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
-            "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(css(t.TextDefaultColor), css(t.TextCheckedColor), font.arg(10));
+        QString("QCheckBox{color: %1; %3}QCheckBox:unchecked{color: %1; %3}QCheckBox:checked{color: %2; %3}")
+            .arg(css(t.TextDefaultColor), css(t.TextCheckedColor), font.arg(10)) +
+        themeStyle::checkBoxIndicators(t);
     ui->frame_7->setStyleSheet(checkBoxes);
     ui->checkBox_UsingBgImage->setStyleSheet(checkBoxes);
     const QString aboutLabel = QString("color: %1; %2").arg(css(t.TextCheckedColor));

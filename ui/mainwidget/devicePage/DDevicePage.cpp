@@ -300,8 +300,6 @@ void DDevicePage::applyOwnThemeStyle()
             "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); "
             "font: 75 10pt \"%5\"; color: rgb(%3); border-radius: 4px;}"
             "QComboBox:hover{border: 1px solid rgb(%4);}"
-            "QComboBox QAbstractItemView::item{height: 40px; padding-left: 10px;}"
-            "QComboBox QAbstractItemView{outline: 0px; selection-background-color: rgb(255, 35, 76);}"
             "QComboBox::drop-down{subcontrol-origin: padding; subcontrol-position: top right; width: 20px; "
             "padding-right: 3px; background: transparent; border: none;}"
             "QComboBox::down-arrow{image: url(:/images/publicIco/comboxDef.png); width: 10px; height: 10px;}"

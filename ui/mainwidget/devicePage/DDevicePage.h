@@ -26,6 +26,7 @@ class DDevicePage;
 
 class QButtonGroup;
 class QLayout;
+class QScrollArea;
 class QTimer;
 class ArrowWidget;
 class CbNotice;
@@ -295,6 +296,7 @@ private:
     void buildKeyboardView(const hidStructInfoAll& record);
     void setZoom(float factor);
     void applyKeyboardViewTheme();
+    void applyKeyboardScrollTheme();
     // The sheets and fonts of the page's own widgets, and those of its tab pages, cards and key caps.
     void applyOwnThemeStyle();
     void applyPagesThemeStyle();
@@ -375,7 +377,9 @@ private:
     hidStructInfoAll m_currentDevice{};
     ProfileDialogs m_profileDialogs = defaultProfileDialogs();
 
-    // Keyboard view of the selected keyboard, the drag area over it and their container.
+    // Keyboard view of the selected keyboard, the drag area over it and their container, which
+    // scrolls when the zoomed keyboard outgrows the room the page gives it.
+    QScrollArea* m_keyboardScroll = nullptr;
     QWidget* m_keyboardViewContainer = nullptr;
     hidDeviceJoinFrame* m_keyboardView = nullptr;
     dragShowArea* m_dragArea = nullptr;

@@ -1,5 +1,7 @@
 // The device page's keyboard view: building it for the selected keyboard, zoom, theme and the
 // relays between the drag area and the view.
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 
 #include "app/DDataManager.h"
@@ -9,6 +11,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui_DDevicePage.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -36,7 +39,20 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll& record)
     for (auto& row : m_keyCapGrid)
         for (auto& cap : row) cap = nullptr;
 
-    m_keyboardViewContainer = new QWidget(ui->hidDeviceShowFrame);
+    if (!m_keyboardScroll) {
+        // At zoom 1.0 the keyboard fits and the area shows no scroll bar: the view looks as if it
+        // lay on the page itself. A larger zoom scrolls instead of cutting keys off.
+        m_keyboardScroll = new QScrollArea(ui->hidDeviceShowFrame);
+        m_keyboardScroll->setObjectName(QStringLiteral("scrollArea_keyboardView"));
+        m_keyboardScroll->setFrameShape(QFrame::NoFrame);
+        m_keyboardScroll->setWidgetResizable(true);
+        m_keyboardScroll->viewport()->setAutoFillBackground(false);
+        ui->horizontalLayout_17->addWidget(m_keyboardScroll);
+        applyKeyboardScrollTheme();
+        m_keyboardScroll->show();  // at once, like the view it carries, not on the layout's next turn
+    }
+    m_keyboardViewContainer = new QWidget;
+    m_keyboardViewContainer->setObjectName(QStringLiteral("keyboardViewContainer"));
     m_keyboardView = new hidDeviceJoinFrame(m_keyboardViewContainer);
     connect(m_keyboardView, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this,
             &DDevicePage::onDragAreaMoveOneKey);
@@ -58,7 +74,7 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll& record)
     stack->addWidget(m_keyboardView);
     stack->addWidget(m_dragArea);
     m_keyboardViewContainer->setLayout(stack);
-    ui->horizontalLayout_17->addWidget(m_keyboardViewContainer);
+    m_keyboardScroll->setWidget(m_keyboardViewContainer);
 
     const QList<keyboardButCustom*> caps = DDataManager::instance()->getKeyButtonList();
     for (int i = 0; i < caps.size() && i < 6 * 22; ++i) m_keyCapGrid[i / 22][i % 22] = caps.at(i);
@@ -77,8 +93,30 @@ void DDevicePage::setZoom(float factor)
     if (m_keyboardView) m_keyboardView->setZoom(m_zoomFactor, true);
 }
 
+void DDevicePage::applyKeyboardScrollTheme()
+{
+    if (!m_keyboardScroll) return;
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    m_keyboardScroll->setStyleSheet(
+        "QScrollArea#scrollArea_keyboardView, QWidget#keyboardViewContainer{background: transparent;}");
+    // Thin bars in the theme's scroll colours, each with a sheet of its own (what the area's sheet
+    // says about its bars does not reach them).
+    for (QScrollBar* bar : {m_keyboardScroll->horizontalScrollBar(), m_keyboardScroll->verticalScrollBar()}) {
+        const bool across = bar->orientation() == Qt::Horizontal;
+        bar->setStyleSheet(
+            QString("QScrollBar{background: transparent; %1: 6px; margin: 0px; border: none;}"
+                    "QScrollBar::handle{background: %2; min-%3: 20px; border-radius: 3px;}"
+                    "QScrollBar::handle:hover{background: %4;}"
+                    "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px; border: none;}"
+                    "QScrollBar::add-page, QScrollBar::sub-page{background: transparent;}")
+                .arg(across ? "height" : "width", themeStyle::css(theme.AllScrollBarColorDef),
+                     across ? "width" : "height", themeStyle::css(theme.AllScrollBarColorHover)));
+    }
+}
+
 void DDevicePage::applyKeyboardViewTheme()
 {
+    applyKeyboardScrollTheme();
     const QColor accent = keySelectFrame::themeAccentColour();
     for (auto& row : m_keyCapGrid)
         for (keyboardButCustom* cap : row) {

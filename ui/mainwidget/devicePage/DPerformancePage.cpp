@@ -8,6 +8,7 @@
 #include "devicelib/models.h"
 #include "devicelib/sdk_api.h"
 #include "ui_DPerformancePage.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -218,15 +219,12 @@ void DPerformancePage::applyThemeStyle()
                           "\tborder-radius:8px;\n}")
                       .arg(theme.DeviceBorderColor));
 
-    const QString checkBoxes =
-        QString(
-            "QCheckBox{ color: rgb(%1); font: 75 10pt \"%3\"; }"
-            "QCheckBox:unchecked{ color: rgb(%1); }"
-            "QCheckBox:checked{ color: rgb(%2); }"
-            "QCheckBox::indicator{ width: 13px; height: 13px; }"
-            "QCheckBox::indicator:unchecked{ image: url(:/images/publicIco/checkBoxDef.png); }"
-            "QCheckBox::indicator:checked{ image: url(:/images/publicIco/checkBoxSel.png); }")
-            .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont);
+    const QString checkBoxes = QString(
+                                   "QCheckBox{ color: rgb(%1); font: 75 10pt \"%3\"; }"
+                                   "QCheckBox:unchecked{ color: rgb(%1); }"
+                                   "QCheckBox:checked{ color: rgb(%2); }")
+                                   .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont) +
+                               themeStyle::checkBoxIndicators(theme);
     ui->frame_4->setStyleSheet(checkBoxes);
     // The prohibit-sleep switch looks like the lock switches.
     ui->frame_ProhibitSleep->setStyleSheet(checkBoxes);

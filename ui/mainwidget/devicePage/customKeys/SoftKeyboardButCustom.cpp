@@ -1,15 +1,22 @@
 #include "ui/mainwidget/devicePage/customKeys/SoftKeyboardButCustom.h"
 
+#include <QFontMetrics>
+
 #include "widgets/buttonText.h"
 
 namespace {
 
-QString textStyle(const QString& colour, const QString& bottomBorder)
+const char* const kFontFamily = "Microsoft YaHei";
+constexpr qreal kFontPoints = 7.0;
+constexpr qreal kSmallestFontPoints = 5.0;
+constexpr int kSidePadding = 2;  // room kept free on either side of the label
+
+QString textStyle(const QString& colour, const QString& bottomBorder, qreal points)
 {
     return QString(
-               "color: rgb(%1); font-weight: 75; font-size: 7pt; font-family: \"Microsoft YaHei\";"
+               "color: rgb(%1); font-weight: 75; font-size: %3pt; font-family: \"%4\";"
                " border-bottom: %2; border-radius: 3px;")
-        .arg(colour, bottomBorder);
+        .arg(colour, bottomBorder, QString::number(points), QLatin1String(kFontFamily));
 }
 
 }  // namespace
@@ -18,12 +25,27 @@ SoftKeyboardButCustom::SoftKeyboardButCustom(int buttonKind, QWidget* parent)
     : QToolButton(parent), m_buttonKind(buttonKind)
 {
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_normalTextStyle = QString(
-        "color: #c3c3c3; font-weight: 75; font-size: 7pt; font-family: \"Microsoft YaHei\";"
-        " border-bottom: 0px solid #7F8386; border-radius: 3px;");
+    m_textColor = QStringLiteral("195,195,195");
+    m_highlightColor = QStringLiteral("255,49,53");
     m_backgroundStyle = "background-color:#4b4b4b;";
-    m_highlightTextStyle = textStyle("255,49,53", "1px solid rgb(255,49,53)");
+    rebuildTextStyles();
     showNormalLook();
+}
+
+void SoftKeyboardButCustom::rebuildTextStyles()
+{
+    // A label wider than the key gets a smaller font, down to a floor, so that it stays whole and
+    // clear of the key's edges. The width is measured in the font the style sheet gives the button.
+    for (qreal points = kFontPoints;; points -= 0.5) {
+        m_fontPoints = points;
+        m_highlightTextStyle =
+            textStyle(m_highlightColor, QString("1px solid rgb(%1)").arg(m_highlightColor), m_fontPoints);
+        m_normalTextStyle = textStyle(m_textColor, "0px solid #7F8386", m_fontPoints);
+        if (m_width <= 0 || text().isEmpty() || points <= kSmallestFontPoints) return;
+        setStyleSheet(m_normalTextStyle + m_backgroundStyle);
+        const QString shown = QString(text()).replace(QLatin1String("&&"), QLatin1String("&"));
+        if (QFontMetrics(font()).horizontalAdvance(shown) <= m_width - 2 * kSidePadding) return;
+    }
 }
 
 void SoftKeyboardButCustom::setKeySize(int width, int height)
@@ -31,6 +53,16 @@ void SoftKeyboardButCustom::setKeySize(int width, int height)
     m_width = width;
     m_height = height;
     setFixedSize(width, height);
+    restyle();
+}
+
+void SoftKeyboardButCustom::restyle()
+{
+    rebuildTextStyles();
+    if (m_selected)
+        showHighlightLook();
+    else
+        showNormalLook();
 }
 
 void SoftKeyboardButCustom::setKeyInfo(int keyDec, QString keyCharacter)
@@ -72,6 +104,7 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, QString keyCharacter)
             setText(buttonText(keyCharacter));
             break;
     }
+    restyle();
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)
@@ -93,13 +126,8 @@ void SoftKeyboardButCustom::setThemeColors(QString textColor, QString highlightC
     m_textColor = textColor;
     m_highlightColor = highlightColor;
     m_backgroundColor = backgroundColor;
-    m_highlightTextStyle = textStyle(highlightColor, QString("1px solid rgb(%1)").arg(highlightColor));
-    m_normalTextStyle = textStyle(textColor, "0px solid #7F8386");
     m_backgroundStyle = QString("background-color:rgb(%1);").arg(backgroundColor);
-    if (m_selected)
-        showHighlightLook();
-    else
-        showNormalLook();
+    restyle();
 }
 
 void SoftKeyboardButCustom::enterEvent(QEvent* event)

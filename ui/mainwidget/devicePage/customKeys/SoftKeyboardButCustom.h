@@ -22,6 +22,7 @@ public:
     void setThemeColors(QString textColor, QString highlightColor, QString backgroundColor);
 
     int keyDec() const { return m_keyDec; }
+    qreal labelPointSize() const { return m_fontPoints; }
     QString keyCharacter() const { return m_keyCharacter; }
     bool isKeySelected() const { return m_selected; }
     bool isHighlighted() const { return styleSheet().startsWith(m_highlightTextStyle); }
@@ -31,6 +32,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void rebuildTextStyles();
+    void restyle();  // the looks rebuilt for the label and size, the current one applied
     void showNormalLook();
     void showHighlightLook();
 
@@ -41,6 +44,7 @@ private:
     int m_height = 0;
     bool m_selected = false;
     bool m_restoreOnLeave = true;
+    qreal m_fontPoints = 7.0;
     QString m_textColor;
     QString m_highlightColor;
     QString m_backgroundColor;

@@ -1,5 +1,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 
+#include "widgets/themeStyle.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -23,10 +25,9 @@ QString radioButtons(const themeColorInfo& t)
     return QString(
                "QRadioButton{ color: rgb(%1); font: 75 10pt \"%3\"; }"
                "QRadioButton:unchecked{ color: rgb(%1); font: 75 10pt \"%3\"; }"
-               "QRadioButton:checked{ color: rgb(%2); font: 75 10pt \"%3\"; }"
-               "QRadioButton::indicator:checked{ background-color: rgb(%2); border-radius: 6px;"
-               " border: 2px solid white; }")
-        .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
+               "QRadioButton:checked{ color: rgb(%2); font: 75 10pt \"%3\"; }")
+               .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont) +
+           themeStyle::radioIndicators(t);
 }
 
 QString titleLabel(const QString& objectName, const themeColorInfo& t)

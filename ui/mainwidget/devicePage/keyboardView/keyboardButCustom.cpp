@@ -6,6 +6,9 @@
 
 namespace {
 
+const QColor kNotRemappableFill(128, 128, 128, 90);
+const QColor kNotRemappableBorder(128, 128, 128, 150);
+
 QColor withAlpha(QColor c, int alpha)
 {
     c.setAlpha(alpha);
@@ -300,7 +303,10 @@ void keyboardButCustom::paintEvent(QPaintEvent* event)
                 paintOutline(p, m_selectedFill, m_selectedBorder);
         } else {
             if (m_hovered && m_highlightEnabled) paintOutline(p, m_hoverFill, m_hoverBorder);
-            if (!m_remappable) paintOutline(p, QColor(200, 0, 0, 50), QColor(200, 0, 0, 255));
+            // A key that cannot take a function is greyed, not outlined in red: red is the mark of
+            // the selected key, and on a layer where no key can be remapped every key would look
+            // selected.
+            if (!m_remappable) paintOutline(p, kNotRemappableFill, kNotRemappableBorder);
         }
     }
 }

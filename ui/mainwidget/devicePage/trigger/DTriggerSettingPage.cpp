@@ -14,6 +14,7 @@
 #include "widgets/DToolTipExplain.h"
 #include "widgets/MySlider.h"
 #include "widgets/sliderCustomWidget.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -217,11 +218,9 @@ void DTriggerSettingPage::applyThemeStyle()
     const QString checkSheet =
         QString(
             "QCheckBox{ color: %1; font: 75 10pt \"%3\"; }"
-            "QCheckBox:checked{ color: %2; }"
-            "QCheckBox::indicator{ width: 13px; height: 13px; }"
-            "QCheckBox::indicator:unchecked{ image: url(:/images/publicIco/checkBoxDef.png); }"
-            "QCheckBox::indicator:checked{ image: url(:/images/publicIco/checkBoxSel.png); }")
-            .arg(css(theme.TextDefaultColor), css(theme.TextCheckedColor), theme.TextFont);
+            "QCheckBox:checked{ color: %2; }")
+            .arg(css(theme.TextDefaultColor), css(theme.TextCheckedColor), theme.TextFont) +
+        themeStyle::checkBoxIndicators(theme);
     ui->frame_Bottom->setStyleSheet(checkSheet);
     ui->frame_4->setStyleSheet(checkSheet);
 
