@@ -7,8 +7,8 @@
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
-#include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui_DDevicePage.h"
 
 namespace {

@@ -84,7 +84,8 @@ QImage keyboardImageFrameItem::legendMask(const QRect& cap, const QSize& area)
     QImage mask(inner.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < inner.height(); ++y)
         for (int x = 0; x < inner.width(); ++x) {
-            const int depth = std::abs(capGrey - qGray(m_scaled.pixel(inner.left() + x, inner.top() + y))) - 20;
+            const int depth =
+                std::abs(capGrey - qGray(m_scaled.pixel(inner.left() + x, inner.top() + y))) - 20;
             const int a = std::max(0, std::min(255, depth * 4));
             mask.setPixel(x, y, qRgba(a, a, a, a));
         }
