@@ -1,6 +1,8 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <QPolygon>
 #include <QRegion>
@@ -243,9 +245,23 @@ void keyboardButCustom::paintRounded(QPainter& p, const QColor& fill, const QCol
 {
     const QRect inner = contentsRect().adjusted(1, 1, -1, -1);
     p.fillRect(inner, fill);
-    QPen pen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    p.setPen(pen);
-    p.drawRoundedRect(QRect(0, 0, m_capWidth, m_capHeight), 6, 6, Qt::AbsoluteSize);
+    // The 3 px rounded border, stroked once per cap size: the light clock repaints many caps a
+    // second and stroking the curves each time cost more than filling the result.
+    if (m_outlineSize != QSize(m_capWidth, m_capHeight)) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(0, 0, m_capWidth, m_capHeight), 6, 6, Qt::AbsoluteSize);
+        QPainterPathStroker stroker;
+        stroker.setWidth(3);
+        stroker.setCapStyle(Qt::SquareCap);
+        stroker.setJoinStyle(Qt::BevelJoin);
+        // Kept as straight edges, so that a repaint has no curve to flatten either.
+        const QPainterPath stroke = stroker.createStroke(rounded);
+        m_outline = QPainterPath();
+        m_outline.setFillRule(stroke.fillRule());
+        for (const QPolygonF& polygon : stroke.toSubpathPolygons()) m_outline.addPolygon(polygon);
+        m_outlineSize = QSize(m_capWidth, m_capHeight);
+    }
+    p.fillPath(m_outline, border);
 }
 
 void keyboardButCustom::paintEnterShape(QPainter& p, const QColor& fill, const QColor& border)

@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QToolButton>
 
@@ -122,6 +124,8 @@ private:
     QColor m_lightColor{0, 0, 0, 0};
     QColor m_lightHighlight{255, 49, 53, 255};
     QColor m_customLightColor;
+    QPainterPath m_outline;  // the rounded border's outline, for m_outlineSize
+    QSize m_outlineSize;
     QImage m_legendDark;
     QImage m_legendLight;
     int m_legendInset = 0;
