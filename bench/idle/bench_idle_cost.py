@@ -11,7 +11,9 @@ switches). Several windows give medians.
 The firmware window that opens at the start is closed with its close button, as a person would.
 --tab lighting clicks the lighting tab (Wave streams on screen too), --tab music also picks the
 Musical Rhythm effect; the clicks are at the places they have in the main window at its first
-size. --hide closes the main window to the tray before sampling. Load average is printed,
+size. --hide closes the main window to the tray before sampling. --keyboards N plugs N simulated
+keyboards instead of one of each model. --tone starts a PulseAudio server of its own with a null
+sink and plays a tone into it while sampling (what Musical Rhythm listens to). Load average is printed,
 since the figures are only comparable on a quiet machine; run old and new builds back to back."""
 import argparse
 import os
@@ -100,6 +102,40 @@ def click_window(pid, name, x, y):
     time.sleep(2)
 
 
+def start_pulse(home, env, seconds):
+    """A PulseAudio server in the program's home with a null sink as default output, and a player
+    of a 440 Hz tone into it; sets PULSE_SERVER in env. Returns the processes (empty: none)."""
+    if not shutil.which("pulseaudio") or not shutil.which("pacat"):
+        print("no pulseaudio/pacat: no tone", file=sys.stderr)
+        return []
+    import math
+    import struct
+    sock = os.path.join(home, "pulse-native")
+    penv = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=env["XDG_RUNTIME_DIR"])
+    penv.pop("PULSE_SERVER", None)
+    server = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                               "--use-pid-file=no", "-L", f"module-native-protocol-unix socket={sock}",
+                               "-L", "module-null-sink sink_name=quorin_bench"], env=penv,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    penv["PULSE_SERVER"] = f"unix:{sock}"
+    for _ in range(100):
+        if os.path.exists(sock) and subprocess.run(["pactl", "info"], env=penv, capture_output=True).returncode == 0:
+            break
+        time.sleep(0.1)
+    subprocess.run(["pactl", "set-default-sink", "quorin_bench"], env=penv, capture_output=True)
+    env["PULSE_SERVER"] = penv["PULSE_SERVER"]
+    tone = os.path.join(home, "tone.raw")
+    with open(tone, "wb") as f:
+        one = b"".join(struct.pack("<hh", v, v) for v in
+                       (int(12000 * math.sin(2 * math.pi * 440 * i / 44100)) for i in range(44100)))
+        for _ in range(int(seconds) + 1):
+            f.write(one)
+    player = subprocess.Popen(["pacat", "--playback", "--raw", "--format=s16le", "--rate=44100",
+                               "--channels=2", "--device=quorin_bench", tone], env=penv,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return [server, player]
+
+
 def main():
     ap = argparse.ArgumentParser()
     here = os.path.dirname(os.path.abspath(__file__))
@@ -111,6 +147,8 @@ def main():
     ap.add_argument("--tab", choices=("keys", "lighting", "music"), default="keys")
     ap.add_argument("--shot", help="a screenshot (PNG) of the screen before sampling")
     ap.add_argument("--per-thread", action="store_true", help="one row per thread instead of per name")
+    ap.add_argument("--keyboards", type=int, help="simulated keyboards (default: one of each model)")
+    ap.add_argument("--tone", action="store_true", help="a private sound server playing a tone")
     ap.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
     global PER_TID
@@ -126,6 +164,9 @@ def main():
                  ("XDG_RUNTIME_DIR", "run"), ("XDG_CACHE_HOME", "cache")):
         os.makedirs(os.path.join(home, d), mode=0o700)
         env[k] = os.path.join(home, d)
+    if args.keyboards:
+        env["QUORIN_SIM_KEYBOARDS"] = str(args.keyboards)
+    pulse = start_pulse(home, env, args.warmup + args.windows * args.seconds + 30) if args.tone else []
     wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) \
         if shutil.which("openbox") else None
     proc = subprocess.Popen([os.path.abspath(args.program)], env=env, stdout=subprocess.DEVNULL,
@@ -136,8 +177,12 @@ def main():
             sys.exit("the program ended during the warm-up")
         click_window(proc.pid, "Update Firmware", 716, 22)
         if args.tab in ("lighting", "music"):
+            # The first click on these buttons can be lost to the hover tip that opens over them;
+            # a second one on the same button does no harm.
+            click_window(proc.pid, None, 306, 434)
             click_window(proc.pid, None, 306, 434)
         if args.tab == "music":
+            click_window(proc.pid, None, 1100, 481)
             click_window(proc.pid, None, 1100, 481)
         if args.hide:
             # The main window's close button hides it to the tray.
@@ -153,6 +198,12 @@ def main():
             proc.kill()
         if wm:
             wm.terminate()
+        for p in reversed(pulse):
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
         shutil.rmtree(home, ignore_errors=True)
 
     names = sorted({n for w in windows for n in w},

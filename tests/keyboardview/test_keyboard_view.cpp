@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "widgets/ArrowWidget.h"
 
@@ -93,6 +94,9 @@ private slots:
     void enterShapeMask();
     void lightColourWhileDisplayOff();
     void capRepaintsOnlyAChangedColour();
+    void capRepaintStopsAtThePicture();
+    void litCapLegendReadable_data();
+    void litCapLegendReadable();
     void sideLightSegmentsInViewOrder_data();
     void sideLightSegmentsInViewOrder();
     void tipWarningAndElision();
@@ -646,6 +650,88 @@ void TestKeyboardView::capRepaintsOnlyAChangedColour()
     settle();
     QCOMPARE(painted.count, hidden);
     QCOMPARE(cap->lightColor(), QColor(Qt::yellow));  // kept for the next show
+}
+
+// The picture layer is opaque and paints a cached copy of what lies behind it: a cap's repaint
+// neither repaints the window under it nor builds the cache again; a new style of the window does.
+void TestKeyboardView::capRepaintStopsAtThePicture()
+{
+    QWidget window;
+    window.setStyleSheet("QWidget#window{background: rgb(10, 200, 30);}");
+    window.setObjectName("window");
+    window.resize(300, 200);
+    auto* container = new QWidget(&window);
+    container->setGeometry(20, 20, 260, 160);
+    auto* picture = new keyboardImageFrameItem(container);
+    picture->setGeometry(container->rect());
+    auto* cap = new keyboardButCustom(container);
+    cap->setGeometry(40, 40, 50, 50);
+    cap->setLightDisplayOn(true);
+    cap->setLightMode(true);
+    cap->raise();
+    PaintCounter windowPainted, capPainted;
+    window.installEventFilter(&windowPainted);
+    cap->installEventFilter(&capPainted);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(picture->cacheBuilds() > 0);
+    QCoreApplication::processEvents();
+    const int builds = picture->cacheBuilds();
+    const int windowBefore = windowPainted.count;
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    for (const QColor& c : colours) {
+        const int before = capPainted.count;
+        cap->setLightColor(c);
+        QTRY_VERIFY(capPainted.count > before);
+    }
+    QCOMPARE(windowPainted.count, windowBefore);
+    QCOMPARE(picture->cacheBuilds(), builds);
+
+    // The cache shows the window's background, and follows a new one.
+    auto cornerOf = [&] {
+        return window.grab().toImage().pixelColor(container->mapTo(&window, QPoint(3, 3)));
+    };
+    QVERIFY(near(cornerOf(), QColor(10, 200, 30)));
+    window.setStyleSheet("QWidget#window{background: rgb(200, 20, 90);}");
+    QTRY_VERIFY(near(cornerOf(), QColor(200, 20, 90)));
+    QVERIFY(picture->cacheBuilds() > builds);
+}
+
+// A lit cap draws the picture's legend in a colour that stands out from its own: light on dark
+// colours, dark on bright ones.
+void TestKeyboardView::litCapLegendReadable_data()
+{
+    QTest::addColumn<QColor>("capColour");
+    QTest::addColumn<bool>("lightLegend");
+    QTest::newRow("blue") << QColor(0, 0, 255, 180) << true;
+    QTest::newRow("dark red") << QColor(120, 0, 0, 180) << true;
+    QTest::newRow("purple") << QColor(90, 0, 160, 180) << true;
+    QTest::newRow("yellow") << QColor(255, 255, 0, 180) << false;
+    QTest::newRow("green") << QColor(0, 255, 0, 180) << false;
+    QTest::newRow("white") << QColor(255, 255, 255, 180) << false;
+}
+
+void TestKeyboardView::litCapLegendReadable()
+{
+    QFETCH(QColor, capColour);
+    QFETCH(bool, lightLegend);
+    keyboardButCustom cap;
+    cap.setCapSize(40, 40);
+    cap.setLightDisplayOn(true);
+    cap.setLightMode(true);
+    // The legend: a solid 6 x 6 print at (10, 10) of the cap.
+    QImage mask(30, 30, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    for (int y = 7; y < 13; ++y)
+        for (int x = 7; x < 13; ++x) mask.setPixel(x, y, qRgba(255, 255, 255, 255));
+    cap.setLegendMask(mask, 3);
+    cap.setLightColor(capColour);
+    const QColor legend = painted(&cap).pixelColor(12, 12);
+    QCOMPARE(legend.lightness() > 200, lightLegend);
+    QCOMPARE(legend.lightness() < 50, !lightLegend);
+    // Without a legend the cap shows only its colour there.
+    cap.setLegendMask(QImage(), 3);
+    QVERIFY(near(painted(&cap).pixelColor(12, 12), capColour));
 }
 
 void TestKeyboardView::sideLightSegmentsInViewOrder_data()

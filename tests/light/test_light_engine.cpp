@@ -450,8 +450,8 @@ void TestLightEngine::viewClassesThroughAdapters()
     QCOMPARE(lightKeyCapObject(&direct), static_cast<QObject*>(&direct));
 }
 
-// The on-screen colour clock runs only while the caps' window is shown and not minimised; the
-// frame clock that feeds the keyboard goes on.
+// The on-screen colour clock runs only while the caps' window is shown and not minimised and the
+// page shows the caps' colours; the frame clock that feeds the keyboard goes on.
 void TestLightEngine::screenClockOnlyWhileTheCapsAreSeen()
 {
     struct WidgetCap : QWidget {
@@ -482,6 +482,12 @@ void TestLightEngine::screenClockOnlyWhileTheCapsAreSeen()
     QVERIFY(engine.isKeyboardFrameThreadRunning());
     window.setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(engine.uiClock()->isRunning());
+    // A page that does not show the caps' colours (the key tab) stops it too.
+    engine.setCapColoursShown(false);
+    QVERIFY(!engine.uiClock()->isRunning());
+    QVERIFY(engine.isKeyboardFrameThreadRunning());
+    engine.setCapColoursShown(true);
+    QVERIFY(engine.uiClock()->isRunning());
     engine.setLightThreadsRunning(false);
     QVERIFY(!engine.uiClock()->isRunning());
     window.hide();

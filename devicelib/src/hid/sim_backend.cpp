@@ -204,10 +204,22 @@ public:
         m_byPath.clear();
         m_pathCounter.clear();
         m_ordinal.clear();
-        if (plugDefaults)
+        if (plugDefaults) {
+            std::vector<const ModelRow*> models;
             for (const ModelRow& row : ModelTable::instance().rows())
-                if (row.info.simulated && !row.devices.empty())
-                    plug(createKeyboard(&row, row.devices.front()), nullptr);
+                if (row.info.simulated && !row.devices.empty()) models.push_back(&row);
+            // QUORIN_SIM_KEYBOARDS=n plugs n keyboards instead, the models taken in turn (for
+            // measuring what more keyboards cost).
+            size_t count = models.size();
+            if (const char* env = std::getenv("QUORIN_SIM_KEYBOARDS")) {
+                const long n = std::strtol(env, nullptr, 10);
+                if (n > 0 && n <= 64) count = static_cast<size_t>(n);
+            }
+            for (size_t i = 0; i < count && !models.empty(); ++i) {
+                const ModelRow* row = models[i % models.size()];
+                plug(createKeyboard(row, row->devices.front()), nullptr);
+            }
+        }
         m_wakeups.clear();
         notifyAll();
     }

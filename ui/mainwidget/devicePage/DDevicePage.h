@@ -319,6 +319,7 @@ private:
     void travelSelectionChanged(int operateType, int indexX, int indexY);
     // Stacks the drag area over the keyboard view (true) or beneath it.
     void putDragAreaOnTop(bool onTop);
+    bool capColoursShown() const;
     // Every key cap stops showing light colours and forgets the last one.
     void clearKeyCapLights();
     const QScopedPointer<Ui::DDevicePage> ui;

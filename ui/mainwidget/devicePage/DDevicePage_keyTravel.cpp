@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/trigger/DTriggerSettingPage.h"
 #include "ui_DDevicePage.h"
@@ -247,12 +248,20 @@ void DDevicePage::clearKeyCapLights()
         }
 }
 
+bool DDevicePage::capColoursShown() const
+{
+    // Before the first tab choice the key tab is shown.
+    return m_mainTabId != -1 && m_mainTabId != kCustomKeysTab && m_mainTabId != kTriggerTab;
+}
+
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
     if (m_mainTabId == kTriggerTab && selIndex != kTriggerTab && m_currentHid)
         sendTravelCommand(HID_MAGNETIC_VIEW_LEFT);
     m_keyboardLightMode = -1;
     m_mainTabId = selIndex;
+    // The key and trigger tabs switch the caps' light display off: no colours to paint there.
+    m_lightEngine->setCapColoursShown(capColoursShown());
 
     keySelectFrame* keys = m_keyboardView ? m_keyboardView->keyLayer() : nullptr;
     if (keys) keys->setTravelDisplayMode(false);

@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui_DDevicePage.h"
 #include "widgets/themeStyle.h"
 
@@ -125,6 +126,8 @@ void DDevicePage::applyKeyboardViewTheme()
             cap->setLightDisplayOn(true);
         }
     if (m_dragArea) m_dragArea->setDragColor(accent.red(), accent.green(), accent.blue());
+    // The window behind the picture has the new theme's colours now.
+    if (m_keyboardView) m_keyboardView->pictureLayer()->invalidateCache();
 }
 
 void DDevicePage::setUpProfilesForDevice(const hidStructInfoAll& record)

@@ -166,6 +166,7 @@ void DDevicePage::startLightEngine()
     m_lightEngine->initMusicalRhythm(m_currentDevice.supportValue, kRhythmBars, kRhythmLowHz, kRhythmHighHz);
     m_lightEngine->loadProfileLight();
     m_lightEngine->setScreenColorsEnabled(true);
+    m_lightEngine->setCapColoursShown(capColoursShown());
     m_lightEngine->setLightThreadsRunning(true);
     m_lightEngine->setLightSynchronize(true);
 }

@@ -91,6 +91,17 @@ void hidDeviceJoinFrame::buildKeyboardView(hidStructInfoAll record)
     m_pictureLayer->loadImage(info);
     m_keyLayer->loadKeyboard(info);
     m_keyLayer->setLightShowMode(false, true);
+    updateCapLegends(QSize(m_baseWidth, m_baseHeight));
+}
+
+void hidDeviceJoinFrame::updateCapLegends(const QSize& area)
+{
+    if (!m_keyLayer || !m_pictureLayer) return;
+    const QMap<int, keyboardButCustom*> caps = m_keyLayer->getKeyButtonMap();
+    for (keyboardButCustom* cap : caps)
+        if (cap)
+            cap->setLegendMask(m_pictureLayer->legendMask(cap->geometry(), area),
+                               keyboardImageFrameItem::kLegendInset);
 }
 
 void hidDeviceJoinFrame::onKeyboardAlreadyLoad()
@@ -135,6 +146,7 @@ void hidDeviceJoinFrame::setZoom(float factor, bool repaint)
         cap->setCapSize(w, h);
         cap->refresh();
     }
+    updateCapLegends(QSize(areaWidth, areaHeight));
     if (DDataManager::instance()->isSpecialEnterKey()) {
         if (keyboardButCustom* enter = caps.value(40, nullptr))
             enter->setEnterShape(scaled(10), scaled(enterUpperHeight(m_modelName)));

@@ -60,6 +60,8 @@ public slots:
     void onKeyboardAlreadyLoad();
 
 private:
+    // Hands every key cap the picture's legend under it, for a view of that size.
+    void updateCapLegends(const QSize& area);
     Ui::hidDeviceJoinFrame* ui = nullptr;
     keySelectFrame* m_keyLayer = nullptr;
     keyColorRgbFrameItem* m_colourLayer = nullptr;

@@ -1,8 +1,13 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+
 #include <QPolygon>
 #include <QRegion>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,7 +20,23 @@ QColor withAlpha(QColor c, int alpha)
     return c;
 }
 
+// The keyboard picture's cap colour that a lit cap's fill is blended over.
+const QColor kPictureCap(150, 150, 165);
+
 }  // namespace
+
+QColor keyboardButCustom::legendColorOn(const QColor& fill)
+{
+    const double a = fill.alphaF();
+    auto blend = [a](int c, int under) { return (a * c + (1.0 - a) * under) / 255.0; };
+    // Relative luminance of the colour seen (sRGB channels linearised).
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double l = 0.2126 * linear(blend(fill.red(), kPictureCap.red())) +
+                     0.7152 * linear(blend(fill.green(), kPictureCap.green())) +
+                     0.0722 * linear(blend(fill.blue(), kPictureCap.blue()));
+    // The contrast against black and against white meet at a luminance of about 0.18.
+    return l > 0.18 ? QColor(20, 20, 28) : QColor(250, 250, 250);
+}
 
 keyboardButCustom::keyboardButCustom(QWidget* parent) : QToolButton(parent)
 {
@@ -227,9 +248,23 @@ void keyboardButCustom::paintRounded(QPainter& p, const QColor& fill, const QCol
 {
     const QRect inner = contentsRect().adjusted(1, 1, -1, -1);
     p.fillRect(inner, fill);
-    QPen pen(border, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    p.setPen(pen);
-    p.drawRoundedRect(QRect(0, 0, m_capWidth, m_capHeight), 6, 6, Qt::AbsoluteSize);
+    // The 3 px rounded border, stroked once per cap size: the light clock repaints many caps a
+    // second and stroking the curves each time cost more than filling the result.
+    if (m_outlineSize != QSize(m_capWidth, m_capHeight)) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(0, 0, m_capWidth, m_capHeight), 6, 6, Qt::AbsoluteSize);
+        QPainterPathStroker stroker;
+        stroker.setWidth(3);
+        stroker.setCapStyle(Qt::SquareCap);
+        stroker.setJoinStyle(Qt::BevelJoin);
+        // Kept as straight edges, so that a repaint has no curve to flatten either.
+        const QPainterPath stroke = stroker.createStroke(rounded);
+        m_outline = QPainterPath();
+        m_outline.setFillRule(stroke.fillRule());
+        for (const QPolygonF& polygon : stroke.toSubpathPolygons()) m_outline.addPolygon(polygon);
+        m_outlineSize = QSize(m_capWidth, m_capHeight);
+    }
+    p.fillPath(m_outline, border);
 }
 
 void keyboardButCustom::paintEnterShape(QPainter& p, const QColor& fill, const QColor& border)
@@ -270,6 +305,33 @@ void keyboardButCustom::paintOutline(QPainter& p, const QColor& fill, const QCol
     p.restore();
 }
 
+void keyboardButCustom::setLegendMask(const QImage& mask, int inset)
+{
+    m_legendInset = inset;
+    if (mask.isNull()) {
+        m_legendDark = m_legendLight = QImage();
+        return;
+    }
+    auto tinted = [&mask](const QColor& c) {
+        QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(c);
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.drawImage(0, 0, mask);
+        return out;
+    };
+    m_legendDark = tinted(legendColorOn(QColor(255, 255, 255)));
+    m_legendLight = tinted(legendColorOn(QColor(0, 0, 0)));
+    update();
+}
+
+void keyboardButCustom::paintLegend(QPainter& p)
+{
+    if (m_legendDark.isNull() || m_lightColor.alpha() < 128) return;
+    const bool dark = legendColorOn(m_lightColor) == legendColorOn(QColor(255, 255, 255));
+    p.drawImage(m_legendInset, m_legendInset, dark ? m_legendDark : m_legendLight);
+}
+
 void keyboardButCustom::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
@@ -281,15 +343,19 @@ void keyboardButCustom::paintEvent(QPaintEvent* event)
     if (m_travelDisplay) {
         paintOutline(p, m_lightColor, (m_selected || m_hovered) ? m_lightHighlight : clear);
     } else if (m_lightMode && m_highlightEnabled) {
-        if (lit)
+        if (lit) {
             paintOutline(p, m_lightColor, (m_hovered || m_dragMarked) ? m_lightHighlight : m_lightColor);
-        else
+            paintLegend(p);
+        } else {
             paintOutline(p, clear, (m_dragMarked || m_hovered) ? m_lightHighlight : clear);
+        }
     } else if (m_lightMode) {
-        if (!m_specialEnter && isWheelOrRoller())
+        if (!m_specialEnter && isWheelOrRoller()) {
             paintOutline(p, clear, clear);
-        else
+        } else {
             paintOutline(p, m_lightColor, m_lightColor);
+            if (lit) paintLegend(p);
+        }
     } else {
         // Key customisation: the layers are drawn on one painter, in this order.
         if (m_haveFunction) {

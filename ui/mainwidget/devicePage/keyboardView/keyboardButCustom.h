@@ -1,11 +1,15 @@
 // One painted key cap of the keyboard view: a transparent button over one key of the keyboard
-// picture. It draws only an outline and a tinted fill, never the key's label, in colours that tell
-// the key's state on the current tab (hovered, selected, given a function, not remappable, lit in
-// its live light colour, marked by a drag selection).
+// picture. It draws an outline and a tinted fill in colours that tell the key's state on the
+// current tab (hovered, selected, given a function, not remappable, lit in its live light colour,
+// marked by a drag selection). A lit cap also draws the key's legend, light or dark by the
+// brightness of its colour, since its fill hides the dark legend of the picture beneath.
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPainterPath>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QToolButton>
 
@@ -65,6 +69,13 @@ public:
     QPoint origin() const { return m_origin; }
     QColor lightColor() const { return m_lightColor; }
     QColor getCustomLightColor() const { return m_customLightColor; }
+    // The legend colour on a cap lit in `fill` over the picture: dark on bright colours, light on
+    // dark ones.
+    static QColor legendColorOn(const QColor& fill);
+    // The picture's legend under the cap (white with alpha, see keyboardImageFrameItem::legendMask),
+    // drawn at (inset, inset) in the legend colour while the cap is lit.
+    void setLegendMask(const QImage& mask, int inset);
+    bool hasLegend() const { return !m_legendDark.isNull(); }
 
 signals:
     void sigCustomButMouseEnter();
@@ -79,6 +90,7 @@ private:
     void paintRounded(QPainter& p, const QColor& fill, const QColor& border);
     void paintEnterShape(QPainter& p, const QColor& fill, const QColor& border);
     void paintOutline(QPainter& p, const QColor& fill, const QColor& border);
+    void paintLegend(QPainter& p);
     bool isWheelOrRoller() const;
 
     int m_capWidth = 34;
@@ -112,4 +124,9 @@ private:
     QColor m_lightColor{0, 0, 0, 0};
     QColor m_lightHighlight{255, 49, 53, 255};
     QColor m_customLightColor;
+    QPainterPath m_outline;  // the rounded border's outline, for m_outlineSize
+    QSize m_outlineSize;
+    QImage m_legendDark;
+    QImage m_legendLight;
+    int m_legendInset = 0;
 };

@@ -181,7 +181,7 @@ bool lightDealMain::screenSeen() const
 
 void lightDealMain::updateUiClock()
 {
-    const bool run = m_uiClockWanted && screenSeen();
+    const bool run = m_uiClockWanted && m_capColoursShown && screenSeen();
     if (run && !m_uiThread->isRunning())
         m_uiThread->startClock();
     else if (!run && m_uiThread->isRunning())
@@ -342,6 +342,13 @@ int lightDealMain::sideFrameInterval() const
 void lightDealMain::setActive(bool on)
 {
     m_isActive = on;
+}
+
+void lightDealMain::setCapColoursShown(bool shown)
+{
+    if (shown == m_capColoursShown) return;
+    m_capColoursShown = shown;
+    updateUiClock();
 }
 
 void lightDealMain::setLightSynchronize(bool on)

@@ -79,6 +79,9 @@ public:
     void loadProfileLight();
     void setActive(bool on);
     void setScreenColorsEnabled(bool on) { setActive(on); }
+    // Whether the page on screen shows the caps' light colours (the key and trigger tabs do not):
+    // the on-screen colour clock runs only while it does.
+    void setCapColoursShown(bool shown);
     void setLightThreadsRunning(bool on);
     void setLightSynchronize(bool on);
 
@@ -246,6 +249,7 @@ private:
     bool m_sendBusy = false;
     bool m_packetBusy = false;
     bool m_isActive = false;
+    bool m_capColoursShown = true;
     bool m_uiClockWanted = false;      // between startUiThread and stopLightThreads
     QPointer<QWidget> m_screenWindow;  // the caps' window, watched for show, hide and minimise
     int m_keySpeedMax = 0, m_keyBrightnessMax = 0;
