@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/DDataManager.h"
+#include "platform/windowSystem.h"
 
 namespace {
 // Room left around the body for the drop shadow.
@@ -153,7 +154,9 @@ void ArrowWidget::hideEvent(QHideEvent* event)
         m_watchingApp = false;
     }
     // A bubble that took the keyboard hands it back to its owner's window, or typed keys go nowhere.
-    if (QApplication::activeWindow() == this && parentWidget()) parentWidget()->window()->activateWindow();
+    // (A tool-tip window holds the focus without ever being the application's active window.)
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() && parentWidget())
+        windowSystem::returnFocus(parentWidget());
     QDialog::hideEvent(event);
 }
 
