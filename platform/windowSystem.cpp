@@ -1,7 +1,12 @@
 #include "windowSystem.h"
 
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include "platform/x11/x11Desktop.h"
 
 namespace windowSystem {
 
@@ -10,6 +15,38 @@ bool isWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+bool isX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+// Windows that the X11 window manager neither manages nor focuses (override-redirect): tips,
+// bubbles and popup menus.
+bool bypassesWindowManager(const QWidget* window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::ToolTip || type == Qt::Popup ||
+           (window->windowFlags() & Qt::X11BypassWindowManagerHint);
+}
+
+// Qt asks the window manager to activate such a window, which it ignores, yet takes the window as
+// its focus window at once: the server goes on sending keys to the window focused before, and Qt
+// hands them to one that never gets them. So the focus is set directly, once the server shows the
+// window (a request for a window not mapped yet is refused), and Qt follows the server's focus.
+void focusWhenShown(QWidget* window, int triesLeft)
+{
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->isExposed()) {
+        quorin::x11::setInputFocus(window->winId());
+        return;
+    }
+    if (triesLeft <= 0 || !window->isVisible()) return;
+    QPointer<QWidget> guard(window);
+    QTimer::singleShot(20, window, [guard, triesLeft] {
+        if (guard) focusWhenShown(guard, triesLeft - 1);
+    });
+}
+
 }  // namespace
 
 bool placesWindows()
@@ -24,7 +61,27 @@ bool activatesWindows()
 
 void activate(QWidget* window)
 {
-    if (window && activatesWindows()) window->activateWindow();
+    if (!window || !activatesWindows()) return;
+    if (isX11() && bypassesWindowManager(window->window())) {
+        focusWhenShown(window->window(), 50);
+        return;
+    }
+    window->activateWindow();
+}
+
+void returnFocus(QWidget* window)
+{
+    if (!window || !activatesWindows()) return;
+    QWidget* top = window->window();
+    if (!top->isVisible() || top->isMinimized()) return;
+    if (isX11()) quorin::x11::setInputFocus(top->winId());
+    top->activateWindow();
+}
+
+bool showsTranslucency()
+{
+    // Wayland compositors blend every window, and so does drawing off screen.
+    return !isX11() || quorin::x11::compositorRunning();
 }
 
 void bringBack(QWidget* window)

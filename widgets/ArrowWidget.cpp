@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include "app/DDataManager.h"
+#include "platform/windowSystem.h"
+#include "widgets/windowShape.h"
 
 namespace {
 // Room left around the body for the drop shadow.
@@ -29,11 +31,11 @@ ArrowWidget::ArrowWidget(int direction, QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip);
     setWindowOpacity(0.9);
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(Qt::gray);
-    shadow->setBlurRadius(15);
-    setGraphicsEffect(shadow);
+    m_shadow = new QGraphicsDropShadowEffect(this);
+    m_shadow->setOffset(0, 0);
+    m_shadow->setColor(Qt::gray);
+    m_shadow->setBlurRadius(15);
+    setGraphicsEffect(m_shadow);
 
     installEventFilter(this);
     arrowDirection = direction;
@@ -62,6 +64,7 @@ void ArrowWidget::setSize(int width, int height)
 void ArrowWidget::setStartPos(int x)
 {
     m_startX = x;
+    fitShape();
 }
 
 void ArrowWidget::setCenterWidget(QWidget* content)
@@ -136,6 +139,7 @@ bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
 void ArrowWidget::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    fitShape();  // a compositing manager may have come or gone
     // Start watching clicks once the event that showed the bubble has been handled: the press that
     // gave focus to the owner's control (and so opened the bubble) is not a click outside.
     QTimer::singleShot(0, this, [this] {
@@ -153,7 +157,9 @@ void ArrowWidget::hideEvent(QHideEvent* event)
         m_watchingApp = false;
     }
     // A bubble that took the keyboard hands it back to its owner's window, or typed keys go nowhere.
-    if (QApplication::activeWindow() == this && parentWidget()) parentWidget()->window()->activateWindow();
+    // (A tool-tip window holds the focus without ever being the application's active window.)
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() && parentWidget())
+        windowSystem::returnFocus(parentWidget());
     QDialog::hideEvent(event);
 }
 
@@ -169,14 +175,8 @@ void ArrowWidget::leaveEvent(QEvent* event)
     QDialog::leaveEvent(event);
 }
 
-void ArrowWidget::paintEvent(QPaintEvent* event)
+QPainterPath ArrowWidget::bubbleShape() const
 {
-    Q_UNUSED(event)
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_backgroundColor);
-
     const int w = width();
     const int h = height();
     const int s = m_startX;
@@ -202,5 +202,30 @@ void ArrowWidget::paintEvent(QPaintEvent* event)
         body = QRect(kBorder, kBorder, w - 2 * kBorder, h - 2 * kBorder);
     }
     path.addRoundedRect(body, 5, 5);
-    painter.drawPath(path);
+    return path;
+}
+
+void ArrowWidget::fitShape()
+{
+    // The shadow lies outside the body: where the window is cut to its body, it goes too (and
+    // comes back with the translucency).
+    const bool cut = windowShape::fit(this, bubbleShape());
+    if (cut != m_cut) m_shadow->setEnabled(!cut);
+    m_cut = cut;
+}
+
+void ArrowWidget::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitShape();
+}
+
+void ArrowWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColor);
+    painter.drawPath(bubbleShape());
 }

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPainterPath>
+
+class QGraphicsDropShadowEffect;
 
 // Floating speech bubble: a frameless, slightly transparent, always-on-top window with a drop
 // shadow, a rounded body and a small arrow on its top (direction 0) or bottom (direction 1) edge;
@@ -38,10 +41,15 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The arrow and the rounded body, in the bubble's coordinates: what is painted, and the window's
+    // shape where the desktop shows no translucency.
+    QPainterPath bubbleShape() const;
+    void fitShape();
     void hideItself();
     bool isInsideBubble(QObject* receiver, const QPoint& globalPos) const;
     void onApplicationStateChanged(Qt::ApplicationState state);
@@ -49,6 +57,8 @@ private:
     int m_startX = 50;
     int arrowDirection = 0;
     QColor m_backgroundColor;
+    QGraphicsDropShadowEffect* m_shadow = nullptr;
+    bool m_cut = false;  // cut to its body, without the shadow
     bool m_popupOpen = false;
     bool m_watchingApp = false;
     bool m_hidingItself = false;

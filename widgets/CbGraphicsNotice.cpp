@@ -85,11 +85,7 @@ void CbGraphicsNotice::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
     Q_UNUSED(widget)
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF box(QPointF(0, 0), size());
-    int radius = 12;
-    if (m_noticeHeight >= 38)
-        radius = 22;
-    else if (m_noticeHeight < 25)
-        radius = 3;
+    const int radius = noticeCornerRadius(m_noticeHeight);
     QPainterPath path;
     path.addRoundedRect(box, radius, radius);
     painter->fillPath(path, m_bgColor);

@@ -1,5 +1,6 @@
 #include "widgets/CbNotice.h"
 #include "platform/windowSystem.h"
+#include "widgets/windowShape.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -123,6 +124,7 @@ void CbNotice::setPixelSize(int px)
 void CbNotice::setBackgroundColor(QColor color)
 {
     m_bgColor = color;
+    m_bgColor.setAlpha(255);  // a see-through pill lays its text over the text below it
     update();
 }
 
@@ -176,6 +178,26 @@ void CbNotice::mousePressEvent(QMouseEvent* event)
     hide();
 }
 
+QPainterPath CbNotice::pillShape() const
+{
+    const int radius = noticeCornerRadius(m_noticeHeight);
+    QPainterPath path;
+    path.addRoundedRect(rect(), radius, radius);
+    return path;
+}
+
+void CbNotice::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    windowShape::fit(this, pillShape());
+}
+
+void CbNotice::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    windowShape::fit(this, pillShape());
+}
+
 void CbNotice::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
@@ -185,17 +207,8 @@ void CbNotice::paintEvent(QPaintEvent* event)
     pen.setBrush(m_textColor);
     painter.setPen(pen);
 
-    // The configured height chooses the radius, not the widget's actual height.
-    int radius = 12;
-    if (m_noticeHeight >= 38)
-        radius = 22;
-    else if (m_noticeHeight < 25)
-        radius = 3;
-
     const QRect box(0, 0, width(), height());
-    QPainterPath path;
-    path.addRoundedRect(box, radius, radius);
-    painter.fillPath(path, m_bgColor);
+    painter.fillPath(pillShape(), m_bgColor);
 
     painter.setFont(font());
     painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, m_text);

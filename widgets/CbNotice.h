@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -10,7 +11,7 @@
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
-// Toast: a rounded, semi-transparent box with one centred line of text. It stays fully visible for
+// Toast: a rounded, opaque box with one centred line of text. It stays fully visible for
 // m_showTime ms, fades out over m_fadeTime ms and hides itself. A click hides it at once.
 class CbNotice : public QWidget, public CbNoticeInterface {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
     void showNoticeOver(const QString& text, const QWidget* freeArea);
 
     void setPixelSize(int px);
+    // The pill is always opaque (any alpha is dropped): a toast shown over text stays readable.
     void setBackgroundColor(QColor color);
     void setTextColor(QColor color);
     void setTextFont(QFont font);
@@ -47,8 +49,13 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The rounded pill: what is painted, and a top-level toast's shape where the desktop shows no
+    // translucency.
+    QPainterPath pillShape() const;
     void initNotice(QWidget* parent);
     void startShowAnimation();
     void moveCentreTo(const QPoint& centre);
@@ -57,7 +64,7 @@ private:
     int m_showTime = 1300;
     int m_fadeTime = 1000;
     QColor m_textColor{255, 143, 31, 255};
-    QColor m_bgColor{52, 52, 85, 200};
+    QColor m_bgColor{52, 52, 85};
     QPoint m_centerPos;
     QString m_text;
     QPropertyAnimation* m_hideAnimation = nullptr;

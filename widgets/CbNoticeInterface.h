@@ -16,3 +16,10 @@ public:
     // Show a new text centred on pos (parent coordinates); a null point means the default centre.
     virtual void showNotice(QString text, QPoint pos) = 0;
 };
+
+// The corner radius of a toast's pill: its configured height chooses it, not its actual height.
+inline int noticeCornerRadius(int noticeHeight)
+{
+    if (noticeHeight >= 38) return 22;
+    return noticeHeight < 25 ? 3 : 12;
+}

@@ -32,7 +32,7 @@ QString cssUrl(const QString& path)
 void styleNotice(CbNotice* notice, const themeColorInfo& theme)
 {
     if (!notice) return;
-    notice->setBackgroundColor(color(theme.AllBgColor, 200));
+    notice->setBackgroundColor(color(theme.AllBgColor, 255));
     notice->setTextColor(color(theme.TextCheckedColor, 255));
     QFont font(theme.TextFont);
     font.setPixelSize(14);

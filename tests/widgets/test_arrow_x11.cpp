@@ -1,5 +1,6 @@
 // The bubble on a real X server (no window manager): a tool-tip window bypasses the window manager,
 // so it is not always given the focus, and the deactivation that hides it may never come.
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
+#include "widgets/windowShape.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ private slots:
     void clickInsideKeepsIt();
     void openingClickDoesNotCloseIt();
     void bubbleIsPaintedOnScreen();
+    void transparentPartsShowWhatLiesBelow();
 
 private:
     QWidget* m_page = nullptr;
@@ -187,6 +190,57 @@ void TestArrowX11::bubbleIsPaintedOnScreen()
     QVERIFY(reddish(37, 62));   // the arrow below it
     QVERIFY(!reddish(115, 5));  // the shadow border above
     QVERIFY(!reddish(100, 62));
+}
+
+// Without a compositing manager (this server has none) the transparent parts of a bubble or of a
+// rounded frameless window would be drawn black: they are cut away, so the window below shows.
+// Once a compositing manager owns its selection, the cut is taken off at the next showing.
+void TestArrowX11::transparentPartsShowWhatLiesBelow()
+{
+    QPalette green;
+    green.setColor(QPalette::Window, QColor(20, 200, 20));
+    m_page->setPalette(green);
+    m_page->setAutoFillBackground(true);
+    m_page->setGeometry(700, 500, 500, 300);
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+
+    ArrowWidget bubble(1);
+    bubble.setSize(230, 70);
+    QDialog dialog;  // a frameless window whose whole rectangle is one rounded frame
+    dialog.setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    dialog.setAttribute(Qt::WA_TranslucentBackground);
+    windowShape::keepRounded(&dialog, 12);
+    dialog.setStyleSheet("QDialog{background: rgb(220, 20, 20); border-radius: 12px;}");
+    dialog.setFixedSize(200, 100);
+    const QList<QPair<QWidget*, QPoint>> cases = {{&bubble, QPoint(115, 3)}, {&dialog, QPoint(1, 1)}};
+    for (const auto& c : cases) {
+        QWidget* window = c.first;
+        window->move(800, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(200);
+        const QPoint corner = window->mapToGlobal(c.second);
+        const QRgb below = QGuiApplication::primaryScreen()
+                               ->grabWindow(0, corner.x(), corner.y(), 1, 1)
+                               .toImage()
+                               .pixel(0, 0);
+        QVERIFY2(qGreen(below) > 150 && qRed(below) < 80, window->metaObject()->className());
+        QVERIFY(!window->mask().isEmpty());
+        window->hide();
+    }
+
+    Display* display = XOpenDisplay(nullptr);
+    QVERIFY(display);
+    const Window owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, XInternAtom(display, "_NET_WM_CM_S0", False), owner, CurrentTime);
+    XSync(display, False);
+    for (const auto& c : cases) {
+        c.first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.first));
+        QVERIFY2(c.first->mask().isEmpty(), c.first->metaObject()->className());
+        c.first->hide();
+    }
+    XCloseDisplay(display);
 }
 
 QTEST_MAIN(TestArrowX11)

@@ -11,6 +11,7 @@
 #include "widgets/languageWatch.h"
 #include "widgets/layoutRows.h"
 #include "widgets/themeStyle.h"
+#include "widgets/windowShape.h"
 
 namespace {
 const int kWidth = 740;
@@ -23,6 +24,7 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(ne
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    windowShape::keepRounded(this, 12);  // the frame's corners
     setFixedSize(kWidth, kHeight);
     frameWindow::enableTitleDrag(ui->frame_Title);
 

@@ -23,6 +23,7 @@
 #include "widgets/frameWindow.h"
 #include "widgets/languageWatch.h"
 #include "widgets/themeStyle.h"
+#include "widgets/windowShape.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    windowShape::keepRounded(this, 12);  // the frame's corners
     setFixedSize(1050, 690);
     frameWindow::enableTitleDrag(ui->frame_Title);
     // Above the events caught while recording.
@@ -383,7 +385,7 @@ void DMacroPage::applyThemeStyle()
 {
     DDataManager* data = DDataManager::instance();
     const themeColorInfo t = data->getThemeColorInfo();
-    m_notice->setBackgroundColor(macroTheme::colour(t.AllBgColor, 200));
+    m_notice->setBackgroundColor(macroTheme::colour(t.AllBgColor, 255));
     m_notice->setTextColor(macroTheme::colour(t.TextCheckedColor, 255));
     QFont noticeFont(t.TextFont);
     noticeFont.setPixelSize(14);

@@ -29,6 +29,7 @@
 #include "widgets/frameWindow.h"
 #include "widgets/languageWatch.h"
 #include "widgets/themeStyle.h"
+#include "widgets/windowShape.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget* parent) : QDialog(parent), ui(new Ui::
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    windowShape::keepRounded(this, 12);  // the frame's corners
     ui->setupUi(this);
     frameWindow::enableTitleDrag(ui->frame_Title);
     setFixedSize(930, 590);
@@ -146,7 +148,7 @@ void DSeniorKeysPage::applyThemeStyles()
     m_linkColor = t.TextCheckedColor;
     m_linkFont = t.TextFont;
 
-    const QColor background = seniorKey::themeColour(t.AllBgColor, 200, QColor(42, 42, 70, 200));
+    const QColor background = seniorKey::themeColour(t.AllBgColor, 255, QColor(42, 42, 70));
     const QColor text = seniorKey::themeColour(t.TextCheckedColor, 255, QColor(255, 143, 31));
     m_notice->setBackgroundColor(background);
     m_notice->setTextColor(text);

@@ -12,6 +12,7 @@
 #include "ui_DStrokeConfigView.h"
 #include "widgets/frameWindow.h"
 #include "widgets/languageWatch.h"
+#include "widgets/windowShape.h"
 
 DStrokeConfigView::DStrokeConfigView(QWidget* parent) : QWidget(parent), ui(new Ui::DStrokeConfigView)
 {
@@ -20,6 +21,7 @@ DStrokeConfigView::DStrokeConfigView(QWidget* parent) : QWidget(parent), ui(new 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    windowShape::keepRounded(this, 12);  // the frame's corners
     setFixedSize(460, 150);
     frameWindow::enableTitleDrag(ui->frame_Title);
     const auto setTexts = [this] { ui->label->setText(tr("Trigger points for DKS actions")); };

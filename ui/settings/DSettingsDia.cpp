@@ -17,6 +17,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/frameWindow.h"
 #include "widgets/themeStyle.h"
+#include "widgets/windowShape.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    windowShape::keepRounded(this, 12);  // the frame's corners
     setFixedSize(700, 500);
     frameWindow::enableTitleDrag(ui->frame_Title);
     setControlTexts();

@@ -264,7 +264,7 @@ void DDevicePage::applyOwnThemeStyle()
 
     buildCompanyLink(theme.TextCheckedColor);
 
-    m_notice->setBackgroundColor(themeStyle::color(theme.AllBgColor, 200));
+    m_notice->setBackgroundColor(themeStyle::color(theme.AllBgColor, 255));
     m_notice->setTextColor(themeStyle::color(theme.TextCheckedColor, 255));
     QFont noticeFont(theme.TextFont);
     noticeFont.setPixelSize(14);

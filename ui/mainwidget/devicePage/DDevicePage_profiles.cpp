@@ -413,7 +413,7 @@ void DDevicePage::onProfileModifyName()
     ui->lineEdit_profileName->setText(name);
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
     // Typing goes straight into the name, replacing it.
-    window()->activateWindow();
+    windowSystem::activate(this);
     ui->lineEdit_profileName->setFocus(Qt::OtherFocusReason);
     ui->lineEdit_profileName->selectAll();
 }

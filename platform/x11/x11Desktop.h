@@ -1,0 +1,17 @@
+// What the program asks of the X server about its own windows, on a display connection of its
+// own (Qt's connection is not reachable from here). Everything returns false where there is no X
+// server.
+#pragma once
+
+namespace quorin {
+namespace x11 {
+
+// Whether a compositing manager runs on the default screen (it owns the _NET_WM_CM_S<screen>
+// selection). Without one, the transparent parts of a window are drawn black.
+bool compositorRunning();
+
+// Gives the input focus to the window with this id (a mapped top-level window of the program).
+bool setInputFocus(unsigned long window);
+
+}  // namespace x11
+}  // namespace quorin
