@@ -8,12 +8,24 @@
 #include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 
+namespace {
+QApplication* application = nullptr;
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Ended by quorinFuzzFinish: the key pages measure text, and a function-local application would
+    // outlive the font database's global state at exit, leaving its font caches behind.
+    application = new QApplication(*argc, *argv);
     return 0;
+}
+
+extern "C" void quorinFuzzFinish()
+{
+    delete application;
+    application = nullptr;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

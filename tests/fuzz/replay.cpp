@@ -11,6 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+// A target that holds an application object ends it here, before the exit handlers take down the
+// framework's own global state (fonts among it) that the application still refers to.
+extern "C" __attribute__((weak)) void quorinFuzzFinish();
 
 int main(int argc, char** argv)
 {
@@ -39,6 +42,7 @@ int main(int argc, char** argv)
         const QByteArray data = file.readAll();
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()));
     }
+    if (quorinFuzzFinish) quorinFuzzFinish();
     std::printf("%d inputs replayed\n", int(inputs.size()));
     return inputs.isEmpty() ? 1 : 0;
 }

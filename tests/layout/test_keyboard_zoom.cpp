@@ -58,21 +58,23 @@ private slots:
         auto* bigger = page->findChild<QPushButton*>("pushButton_MoreBig");
 
         for (int step = 0; step <= 10; ++step) {
-            QTest::qWait(30);  // the layouts settle over a few turns of the event loop
             const QString zoom = QString::number(page->zoomFactor(), 'f', 1);
             QScrollArea* area = nullptr;
             for (keyboardButCustom* cap : DDataManager::instance()->getKeyButtonList()) {
                 if (!cap || cap->keyCode() == 0) continue;
                 area = scrollingAncestor(cap);
-                if (area) area->ensureWidgetVisible(cap, 0, 0);
+                // The layouts settle over a few turns of the event loop after a zoom step.
+                const bool whole = QTest::qWaitFor([&] {
+                    if (area) area->ensureWidgetVisible(cap, 0, 0);
+                    return seenInWindow(cap).size() == cap->size();
+                });
                 const QRect seen = seenInWindow(cap);
-                QVERIFY2(seen.size() == cap->size(),
-                         qPrintable(QString("zoom %1: key %2 shows %3x%4 of %5x%6 px")
-                                        .arg(zoom, cap->keyText())
-                                        .arg(seen.width())
-                                        .arg(seen.height())
-                                        .arg(cap->width())
-                                        .arg(cap->height())));
+                QVERIFY2(whole, qPrintable(QString("zoom %1: key %2 shows %3x%4 of %5x%6 px")
+                                               .arg(zoom, cap->keyText())
+                                               .arg(seen.width())
+                                               .arg(seen.height())
+                                               .arg(cap->width())
+                                               .arg(cap->height())));
             }
             if (step == 0 && area) {
                 QVERIFY2(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible(),
