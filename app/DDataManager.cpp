@@ -116,14 +116,25 @@ void DDataManager::initSettings()
 
     m_deviceListCtrlFlag = true;
 
-    // The language the program starts in is kept, in the same write as the values above.
+    // The language the program starts in is kept, in the same write as the values above and below.
     if (!user.contains(languageKey) || user.value(languageKey).toInt() != language)
         user.setValue(languageKey, language);
+
+    m_autoStartTurnedOn = addFirstStartValues(user);
 
     // Macros hold recorded keystrokes and text keys typed text: the whole data folder is closed to
     // other users, files an older version made included.
     user.sync();
     privateFiles::tightenTree(m_dataLocation);
+}
+
+bool DDataManager::addFirstStartValues(QSettings& settings)
+{
+    const bool autoStartMissing = !settings.contains(QStringLiteral("AutoStart/isAutoStart"));
+    for (const char* key :
+         {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
+        if (!settings.contains(QLatin1String(key))) settings.setValue(QLatin1String(key), true);
+    return autoStartMissing;
 }
 
 void DDataManager::printStartBanner()

@@ -15,11 +15,13 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 #include "app/themeColorInfo.h"
 #include "app/winTypes.h"
 #include "devicelib/sdk_types.h"
 
+class QSettings;
 class keyboardButCustom;
 class keySelectFrame;
 
@@ -39,6 +41,11 @@ public:
     bool isBgImageUsing() const;
     void setBgImageUsing(bool isUsing);  // in memory only; the settings dialog writes the file
     bool isVersionChanged() const;       // first run of this program version
+    // First start: puts the tray and auto-start switches on where `settings` has no value yet (a
+    // user's own value is kept). True when the auto-start value was missing.
+    static bool addFirstStartValues(QSettings& settings);
+    // True once after the start's settings write turned auto-start on: the caller makes its entry.
+    bool takeAutoStartTurnedOn() { return std::exchange(m_autoStartTurnedOn, false); }
     bool isLightSynchronize() const;
 
     // ---- Theme colours and fonts ---------------------------------------------------------------
@@ -217,6 +224,7 @@ private:
     bool m_isUserConfig = false;
     bool m_bgImageUsing = false;
     bool m_versionChanged = false;
+    bool m_autoStartTurnedOn = false;
     bool m_lightSynchronize = false;
     int m_appIndexNum = 0;
     bool m_supportAnimation = false;

@@ -13,10 +13,16 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -89,6 +95,37 @@ int runCloseChild(int argc, char** argv, const QString& how)
 
 }  // namespace
 
+// Child process: a start in an empty data folder. Prints how often the settings file was put in
+// place while the window was built (each settings write replaces the file).
+int runFirstStartChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
+    QDir().mkpath(dir);
+    const int fd = inotify_init1(IN_CLOEXEC);
+    inotify_add_watch(fd, QFile::encodeName(dir).constData(), IN_MOVED_TO | IN_CREATE);
+    {
+        DMainWidget window;
+    }
+    QFile(dir + "/end.sentinel").open(QIODevice::WriteOnly);
+    int writes = 0;
+    alignas(inotify_event) char buffer[8192];
+    for (bool end = false; !end;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0) return 4;
+        for (const char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            const QByteArray name = event->len ? QByteArray(event->name) : QByteArray();
+            if (name == "end.sentinel") end = true;
+            if (name == "QuorinConfig.ini") ++writes;  // created in place, or renamed over the old one
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    QFile::remove(dir + "/end.sentinel");
+    std::printf("settings writes: %d\n", writes);
+    return 0;
+}
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 
@@ -156,6 +193,25 @@ private slots:
         QVERIFY(autostart::hasEntry());
         QCOMPARE(autostartExec(), autostart::execLine(QCoreApplication::applicationFilePath()));
         QVERIFY(autostartExec().endsWith(" --AutoUp"));
+    }
+
+    // The tray and auto-start values go into the start's one settings write; a later start that
+    // changes nothing writes no settings at all.
+    void firstStartWritesTheSettingsOnce()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        for (const char* expected : {"settings writes: 1", "settings writes: 0"}) {
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {"--first-start-child"});
+            QVERIFY(child.waitForFinished(20000));
+            QCOMPARE(child.exitCode(), 0);
+            QVERIFY2(child.readAllStandardOutput().contains(expected), expected);
+        }
+        QVERIFY(QFile::exists(home.path() + "/config/autostart/quorin.desktop"));
     }
 
     void usersFalseSurvivesTheNextStart()
@@ -662,6 +718,8 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--close-child") == 0)
             return runCloseChild(argc, argv, QString::fromLatin1(argv[i + 1]));
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--first-start-child") == 0) return runFirstStartChild(argc, argv);
     QApplication app(argc, argv);
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);

@@ -381,6 +381,14 @@ void TestStoreSafety::fileModes()
     QCOMPARE(modeOf(nested), 0600u);
     QCOMPARE(modeOf(d.path("model/serial")), 0700u);
     QCOMPARE(modeOf(d.path("model")), 0700u);
+    // The empty senior-key file goes in place the same way as the empty store above, and neither
+    // leaves a half-made file next to it.
+    const QByteArray senior = d.path("model/serial/SeniorKeyConfig.xml");
+    QVERIFY(CQuorinXML_SeniorKey_CreateXMLFile(senior.constData()));
+    QCOMPARE(modeOf(senior), 0600u);
+    QCOMPARE(QDir(QString::fromUtf8(d.path("model/serial"))).entryList(QDir::Files),
+             QStringList({"appProfile_FN.xml", "SeniorKeyConfig.xml"}));
+    QVERIFY(CQuorinXML_CreateXMLFile(nested.constData()));  // an existing file is kept as it is
 
     const QByteArray shared = newProfileFile(d);
     QVERIFY(::chmod(shared.constData(), 0640) == 0);

@@ -159,19 +159,11 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_userSettings = new QSettings(m_userConfigPath, QSettings::IniFormat, this);
     QSettings userFile(m_userConfigPath, QSettings::IniFormat);
 
-    // First start: the tray and auto-start switches default to on; a user's own value is kept.
-    const bool autoStartMissing = !userFile.contains("AutoStart/isAutoStart");
-    const char* const firstStartKeys[][2] = {{"AutoStart", "isAutoStart"},
-                                             {"MinimizeToTray", "isMinimizeToTray"},
-                                             {"CloseToTray", "isCloseToTray"}};
-    for (const auto& key : firstStartKeys) {
-        if (userFile.contains(QString("%1/%2").arg(key[0], key[1]))) continue;
-        m_userSettings->beginGroup(key[0]);
-        m_userSettings->setValue(key[1], true);
-        m_userSettings->endGroup();
-    }
+    // The start's own settings write normally holds the first-start values already; then nothing
+    // is written here.
+    const bool autoStartMissing = DDataManager::addFirstStartValues(*m_userSettings);
     m_userSettings->sync();
-    if (autoStartMissing) autostart::writeEntry();
+    if (data->takeAutoStartTurnedOn() || autoStartMissing) autostart::writeEntry();
 
     // The frame's style sheets go on before the pages are built under it (the device page themes
     // itself as it is built), so every widget starts with its sheet and nothing built is restyled.

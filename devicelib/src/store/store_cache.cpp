@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <cerrno>
+#include <cstdio>
 #include <unordered_map>
 
 #include "store_xml.h"
@@ -205,6 +207,33 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+// A new file with nothing of the user's in it (no profile, macro or key, nothing kept from a newer
+// version): losing it to a power cut loses nothing, so it goes in place atomically but without a
+// disk sync. Created 0600 like every new store file.
+bool holdsNothing(const Entry& e)
+{
+    if (e.store) return e.store->profiles.empty() && e.store->macros.empty() && e.store->extra.empty();
+    if (e.senior)
+        return e.senior->keys.empty() && e.senior->extra.empty() && e.senior->containerExtra.empty();
+    return false;
+}
+
+bool placeWithoutSync(const QString& path, const QByteArray& bytes)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
+        return false;
+    }
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        qWarning().noquote() << "[XML store] cannot write" << path << "-" << qt_error_string(errno);
+        return false;
+    }
+    file.setAutoRemove(false);
+    return true;
+}
+
 bool serialise(const Entry& e, QByteArray* bytes)
 {
     if (e.store) return writeStoreDoc(*e.store, bytes);
@@ -222,7 +251,9 @@ bool writeEntry(const QString& path, Entry&& e)
         entries.erase(path);
         return false;
     }
-    if (!writeAtomically(path, bytes)) {
+    const bool written = holdsNothing(e) && !QFileInfo::exists(path) ? placeWithoutSync(path, bytes)
+                                                                     : writeAtomically(path, bytes);
+    if (!written) {
         entries.erase(path);
         return false;
     }
