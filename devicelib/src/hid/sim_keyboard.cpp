@@ -88,7 +88,7 @@ SimKeyboard::SimKeyboard(const ModelRow* model, const DeviceRow& device, std::st
     if (!simState::factoryFresh()) {
         m_memoryName = st.serial;
         simState::load(m_memoryName, &st);
-        m_remembered = simState::encode(st);
+        m_remembered = simState::keptBytes(st);
     }
 }
 
@@ -129,8 +129,11 @@ void SimKeyboard::restoreFactory()
 void SimKeyboard::remember()
 {
     if (m_memoryName.empty()) return;
-    const QByteArray bytes = simState::encode(st);
-    if (bytes != m_remembered && simState::save(m_memoryName, bytes)) m_remembered = bytes;
+    // Encoding the file costs far more than a look at the kept bytes, and most commands change
+    // nothing that is kept.
+    QByteArray kept = simState::keptBytes(st);
+    if (kept != m_remembered && simState::save(m_memoryName, simState::encode(st)))
+        m_remembered = std::move(kept);
 }
 
 void SimKeyboard::setFaults(const quorinsim::Faults& f)

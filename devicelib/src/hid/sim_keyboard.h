@@ -106,7 +106,7 @@ private:
 
     // memory file: named by the factory serial; empty for devices that keep nothing
     std::string m_memoryName;
-    QByteArray m_remembered;  // the file's contents as last written or read
+    QByteArray m_remembered;  // the kept bytes (simState::keptBytes) as last written or read
 
     // checker state
     int m_customPacket[3] = {-1, -1, -1};

@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <type_traits>
 
 namespace devicelib {
 namespace simState {
@@ -173,38 +174,107 @@ QString filePath(const std::string& serial)
     return folder() + '/' + name + QStringLiteral(".json");
 }
 
+namespace {
+
+// Every kept field of a state, by its name in the file: the one list that both the file and the
+// change check read.
+template <class Visitor>
+void visitKept(const quorinsim::State& st, Visitor& v)
+{
+    v("model", st.model);
+    v("serial", st.serial);
+    v("firmwareVersion", st.firmwareVersion);
+    v("keyboardLight", st.keyboardLight);
+    v("sideLight", st.sideLight);
+    v("customLightInUse", st.customLightInUse);
+    v("customLight", st.customLight);
+    v("lightSleepSeconds", st.lightSleepSeconds);
+    v("keyboardSleepSeconds", st.keyboardSleepSeconds);
+    v("prohibitSleep", st.prohibitSleep);
+    v("locks", st.locks);
+    v("sensitivityRange", st.sensitivityRange);
+    v("rateOfReturn", st.rateOfReturn);
+    v("antiShake", st.antiShake);
+    v("travel", st.travel);
+    v("layers", st.layers);
+    v("macros", st.macros);
+    v("seniorKeys", st.seniorKeys);
+}
+
+// The fields as the file writes them.
+struct JsonFields {
+    QJsonObject o;
+    void operator()(const char* name, const std::string& text)
+    {
+        o.insert(name, QString::fromStdString(text));
+    }
+    void operator()(const char* name, int value) { o.insert(name, value); }
+    template <size_t N>
+    void operator()(const char* name, const uint8_t (&bytes)[N])
+    {
+        o.insert(name, hexOf(bytes, int(N)));
+    }
+    template <size_t Rows, size_t Columns>
+    void operator()(const char* name, const uint8_t (&rows)[Rows][Columns])
+    {
+        o.insert(name, hexRows(rows));
+    }
+    template <size_t N>
+    void operator()(const char* name, const quorinsim::TravelKey (&keys)[N])
+    {
+        QJsonArray travel;
+        for (const quorinsim::TravelKey& k : keys)
+            travel.append(QJsonObject{{"type", k.type},
+                                      {"press", k.press},
+                                      {"release", k.release},
+                                      {"qtPress", k.qtPress},
+                                      {"qtRelease", k.qtRelease}});
+        o.insert(name, travel);
+    }
+};
+
+// The fields as plain bytes, each length-prefixed or of fixed size: equal bytes, equal files.
+struct RawFields {
+    QByteArray out;
+    void add(const void* data, size_t n) { out.append(static_cast<const char*>(data), int(n)); }
+    void operator()(const char*, const std::string& text)
+    {
+        const int n = int(text.size());
+        add(&n, sizeof n);
+        add(text.data(), text.size());
+    }
+    void operator()(const char*, int value) { add(&value, sizeof value); }
+    template <class Array>
+    void operator()(const char*, const Array& bytes)
+    {
+        static_assert(std::is_same<std::remove_all_extents_t<Array>, uint8_t>::value, "byte arrays only");
+        add(bytes, sizeof bytes);
+    }
+    template <size_t N>
+    void operator()(const char*, const quorinsim::TravelKey (&keys)[N])
+    {
+        for (const quorinsim::TravelKey& k : keys)
+            for (int value : {k.type, k.press, k.release, k.qtPress, k.qtRelease}) add(&value, sizeof value);
+    }
+};
+
+}  // namespace
+
 QByteArray encode(const quorinsim::State& st)
 {
-    QJsonArray travel;
-    for (const quorinsim::TravelKey& k : st.travel)
-        travel.append(QJsonObject{{"type", k.type},
-                                  {"press", k.press},
-                                  {"release", k.release},
-                                  {"qtPress", k.qtPress},
-                                  {"qtRelease", k.qtRelease}});
-    const QJsonObject o{
-        {"format", QLatin1String(kFormat)},
-        {"version", kFormatVersion},
-        {"model", QString::fromStdString(st.model)},
-        {"serial", QString::fromStdString(st.serial)},
-        {"firmwareVersion", QString::fromStdString(st.firmwareVersion)},
-        {"keyboardLight", hexOf(st.keyboardLight, 12)},
-        {"sideLight", hexOf(st.sideLight, 12)},
-        {"customLightInUse", st.customLightInUse},
-        {"customLight", hexRows(st.customLight)},
-        {"lightSleepSeconds", st.lightSleepSeconds},
-        {"keyboardSleepSeconds", st.keyboardSleepSeconds},
-        {"prohibitSleep", st.prohibitSleep},
-        {"locks", hexOf(st.locks, 4)},
-        {"sensitivityRange", st.sensitivityRange},
-        {"rateOfReturn", st.rateOfReturn},
-        {"antiShake", st.antiShake},
-        {"travel", travel},
-        {"layers", hexRows(st.layers)},
-        {"macros", hexRows(st.macros)},
-        {"seniorKeys", hexRows(st.seniorKeys)},
-    };
-    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+    JsonFields fields;
+    fields.o.insert("format", QLatin1String(kFormat));
+    fields.o.insert("version", kFormatVersion);
+    visitKept(st, fields);
+    return QJsonDocument(fields.o).toJson(QJsonDocument::Indented);
+}
+
+QByteArray keptBytes(const quorinsim::State& st)
+{
+    RawFields fields;
+    fields.out.reserve(16 * 1024);
+    visitKept(st, fields);
+    return fields.out;
 }
 
 Load load(const std::string& serial, quorinsim::State* st)

@@ -25,6 +25,9 @@ QString filePath(const std::string& serial);
 
 // The kept part of a state as the file holds it (the model names the keyboard it belongs to).
 QByteArray encode(const quorinsim::State& st);
+// The same part as plain bytes, cheap to make and compare: two states give equal bytes exactly
+// when they give equal files.
+QByteArray keptBytes(const quorinsim::State& st);
 
 enum class Load { Missing, Loaded, Damaged };
 // Reads the keyboard's file into st. A file that cannot be read as the memory of a keyboard of
