@@ -98,6 +98,7 @@ struct RunningTransport {
 int main(int argc, char** argv)
 {
     qputenv("QUORIN_DEVICE_BACKEND", "sim");
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");  // the user's simulated keyboards keep their memory
     QCoreApplication app(argc, argv);
     qSetMessagePattern("");  // keep the link's log lines out of the figures
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});

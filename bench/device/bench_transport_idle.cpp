@@ -80,6 +80,7 @@ hidStructInfoAll recordFor(const std::string& path, const char* model)
 int main(int argc, char** argv)
 {
     qputenv("QUORIN_DEVICE_BACKEND", "sim");
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");  // the user's simulated keyboards keep their memory
     QCoreApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     quorinsim::reset(false);

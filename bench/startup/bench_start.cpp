@@ -93,6 +93,7 @@ double startOnce(Display* display, const QString& program, const QString& home, 
     env.insert("XDG_DATA_HOME", home + "/data");
     env.insert("XDG_CONFIG_HOME", home + "/config");
     env.insert("XDG_CACHE_HOME", home + "/cache");
+    env.insert("XDG_STATE_HOME", home + "/state");  // the simulated keyboards' memory
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("QUORIN_DEVICE_BACKEND", "sim");
     QProcess process;
