@@ -427,8 +427,7 @@ RunFigures realTime(int writeMicros, int seconds, bool withView, int effect = 2)
     engine.setKeyboardColorInfo(wave);
     engine.setSideColorInfo(record(1, 2, 1));
     long offered = 0;
-    QObject::connect(engine.sendClock(), &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid,
-                     &engine, [&offered] { ++offered; });
+    QObject::connect(engine.tickClock(), &lightClockThread::sigTick, &engine, [&offered] { ++offered; });
     engine.setActive(true);
     engine.setLightThreadsRunning(true);
     engine.setLightSynchronize(true);
