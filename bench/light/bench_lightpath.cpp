@@ -107,7 +107,7 @@ ThreadCpu threadCpu()
         const double seconds = (fields[11].toLongLong() + fields[12].toLongLong()) / tick;
         if (name.startsWith("MainHidInterFac"))
             out.transport += seconds;
-        else if (name.startsWith("updateLightMain") || name.startsWith("sendLightUpdata"))
+        else if (name.startsWith("lightClockThrea"))
             out.clocks += seconds;
         else if (name.startsWith("threaded-ml"))  // the sound client's loop
             out.audio += seconds;
