@@ -167,7 +167,7 @@ public slots:
     void onSendLightSynchronize0x17Cmd();
     // The light tick: the frames due, then the caps (while seen) and the sender (while on).
     void onLightTick();
-    // One key frame and one side frame.
+    // Each renders one frame: of the keys, of the side light.
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
     void onDviceUpdateAllKeyColorUI();
