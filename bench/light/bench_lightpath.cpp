@@ -107,7 +107,7 @@ ThreadCpu threadCpu()
         const double seconds = (fields[11].toLongLong() + fields[12].toLongLong()) / tick;
         if (name.startsWith("MainHidInterFac"))
             out.transport += seconds;
-        else if (name.startsWith("updateLightMain") || name.startsWith("sendLightUpdata"))
+        else if (name.startsWith("lightClockThrea"))
             out.clocks += seconds;
         else if (name.startsWith("threaded-ml"))  // the sound client's loop
             out.audio += seconds;
@@ -427,8 +427,7 @@ RunFigures realTime(int writeMicros, int seconds, bool withView, int effect = 2)
     engine.setKeyboardColorInfo(wave);
     engine.setSideColorInfo(record(1, 2, 1));
     long offered = 0;
-    QObject::connect(engine.sendClock(), &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid,
-                     &engine, [&offered] { ++offered; });
+    QObject::connect(engine.tickClock(), &lightClockThread::sigTick, &engine, [&offered] { ++offered; });
     engine.setActive(true);
     engine.setLightThreadsRunning(true);
     engine.setLightSynchronize(true);

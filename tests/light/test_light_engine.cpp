@@ -69,6 +69,9 @@ private slots:
     void brightnessLevels();
     void frameIntervals_data();
     void frameIntervals();
+    void framesFollowTheClockRule_data();
+    void framesFollowTheClockRule();
+    void lightTickOnlyWhileSomethingLooks();
     void directionsRunAsClockwiseAndAnticlockwise();
     void sideSettingsWithoutSideLight();
     void keyboardRenderers_data();
@@ -153,6 +156,84 @@ void TestLightEngine::frameIntervals()
     engine.setSideColorInfo(lightRecord(1, 2, 5, Qt::red, Qt::black, 0, 0, speed));
     QCOMPARE(engine.keyFrameInterval(), keyMs);
     QCOMPARE(engine.sideFrameInterval(), sideMs);
+}
+
+// The engine renders, on 30 ms ticks, the frames the frame clocks' rule gives: one at the start,
+// then one per interval of each clock, a wrap of the side clock's six-digit time costing one.
+void TestLightEngine::framesFollowTheClockRule_data()
+{
+    QTest::addColumn<int>("speedMax");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<int>("keyFrames");
+    QTest::addColumn<int>("sideFrames");
+    const qint64 plain = 1765500123400LL, sideWrap = 1765500999990LL;
+    QTest::newRow("16 ms keys, 24 ms side") << 3 << 3 << plain << 1 + 300 / 16 << 1 + 300 / 24;
+    QTest::newRow("fastest, 8 ms") << 4 << 5 << plain << 1 + 300 / 8 << 1 + 300 / 8;
+    QTest::newRow("ten entries, 17 ms") << 9 << 6 << plain << 1 + 300 / 17 << 1 + 300 / 17;
+    QTest::newRow("side time wraps") << 3 << 3 << sideWrap << 1 + 300 / 16 << 300 / 24;
+}
+
+void TestLightEngine::framesFollowTheClockRule()
+{
+    QFETCH(int, speedMax);
+    QFETCH(int, speed);
+    QFETCH(qint64, start);
+    QFETCH(int, keyFrames);
+    QFETCH(int, sideFrames);
+    lightDealMain engine;
+    engine.setLightSupportInfo(support(kKeyModes, speedMax, 4), support(kSideModes, speedMax, 4));
+    engine.setKeyboardColorInfo(lightRecord(0, 2, 5, Qt::red, Qt::black, 0, 0, speed));
+    engine.setSideColorInfo(lightRecord(1, 2, 5, Qt::red, Qt::black, 0, 0, speed));
+    engine.setLightThreadsRunning(true);
+    QColor seen = engine.keyColor(1, 5);
+    int changes = 0;
+    for (int t = 0; t <= 300; t += 30) {
+        engine.renderDueFrames(start + t);
+        if (engine.keyColor(1, 5) != seen) ++changes, seen = engine.keyColor(1, 5);
+    }
+    QCOMPARE(int(engine.keyFramesRendered()), keyFrames);
+    QCOMPARE(int(engine.sideFramesRendered()), sideFrames);
+    QVERIFY(changes > 5);  // the latest frame is the one kept
+    engine.setLightThreadsRunning(false);
+}
+
+// Nothing wakes while nobody looks at the frames: the light tick runs while the caps' colours are
+// seen or the sender sends, once for both.
+void TestLightEngine::lightTickOnlyWhileSomethingLooks()
+{
+    lightDealMain engine;
+    engine.setLightSupportInfo(support(kKeyModes, 4, 4), support(kSideModes, 4, 4));
+    engine.setKeyboardColorInfo(lightRecord(0, 2, 5, Qt::red));
+    engine.setActive(true);
+    engine.setCapColoursShown(false);
+    engine.setLightThreadsRunning(true);
+    // The first frame comes at once, without a tick.
+    QTRY_COMPARE(engine.keyFramesRendered(), 1L);
+    bool sentinel = false;
+    QMetaObject::invokeMethod(
+        &engine, [&] { sentinel = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(sentinel);
+    QCOMPARE(engine.keyFramesRendered(), 1L);
+    QVERIFY(!engine.tickClock()->isRunning());
+    QCOMPARE(engine.tickClock()->turns(), 0L);
+
+    engine.setLightSynchronize(true);  // the sender alone
+    QVERIFY(engine.tickClock()->isRunning());
+    QTRY_VERIFY(engine.keyFramesRendered() >= 3);
+    engine.setCapColoursShown(true);  // and the caps: the same tick
+    QVERIFY(engine.isScreenClockRunning());
+    engine.setLightSynchronize(false);
+    QVERIFY(engine.tickClock()->isRunning());
+    engine.setCapColoursShown(false);
+    QVERIFY(!engine.tickClock()->isRunning());
+    const long frames = engine.keyFramesRendered();
+    sentinel = false;
+    QMetaObject::invokeMethod(
+        &engine, [&] { sentinel = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(sentinel);
+    QCOMPARE(engine.keyFramesRendered(), frames);
+    engine.setLightThreadsRunning(false);
 }
 
 void TestLightEngine::directionsRunAsClockwiseAndAnticlockwise()
@@ -469,31 +550,33 @@ void TestLightEngine::screenClockOnlyWhileTheCapsAreSeen()
     engine.setKeyButtons(caps);
     engine.setActive(true);
     engine.setLightThreadsRunning(true);
-    QVERIFY(!engine.uiClock()->isRunning());  // the window was never shown
+    QVERIFY(!engine.isScreenClockRunning() &&
+            !engine.tickClock()->isRunning());  // the window was never shown
     QVERIFY(engine.isKeyboardFrameThreadRunning());
     window.show();
-    QTRY_VERIFY(engine.uiClock()->isRunning());
+    QTRY_VERIFY(engine.isScreenClockRunning());
     window.hide();
-    QTRY_VERIFY(!engine.uiClock()->isRunning());
+    QTRY_VERIFY(!engine.isScreenClockRunning() && !engine.tickClock()->isRunning());
     window.show();
-    QTRY_VERIFY(engine.uiClock()->isRunning());
+    QTRY_VERIFY(engine.isScreenClockRunning());
     window.setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY(!engine.uiClock()->isRunning());
+    QTRY_VERIFY(!engine.isScreenClockRunning() && !engine.tickClock()->isRunning());
     QVERIFY(engine.isKeyboardFrameThreadRunning());
     window.setWindowState(Qt::WindowNoState);
-    QTRY_VERIFY(engine.uiClock()->isRunning());
+    QTRY_VERIFY(engine.isScreenClockRunning());
     // A page that does not show the caps' colours (the key tab) stops it too.
     engine.setCapColoursShown(false);
-    QVERIFY(!engine.uiClock()->isRunning());
+    QVERIFY(!engine.isScreenClockRunning() && !engine.tickClock()->isRunning());
     QVERIFY(engine.isKeyboardFrameThreadRunning());
     engine.setCapColoursShown(true);
-    QVERIFY(engine.uiClock()->isRunning());
+    QVERIFY(engine.isScreenClockRunning());
     engine.setLightThreadsRunning(false);
-    QVERIFY(!engine.uiClock()->isRunning());
+    QVERIFY(!engine.isScreenClockRunning() && !engine.tickClock()->isRunning());
     window.hide();
     window.show();
     QCoreApplication::processEvents();
-    QVERIFY(!engine.uiClock()->isRunning());  // not wanted: showing does not start it
+    QVERIFY(!engine.isScreenClockRunning() &&
+            !engine.tickClock()->isRunning());  // not wanted: showing does not start it
 }
 
 // A tick that was queued before the stop, with the view already gone: nothing is painted or read.
@@ -544,7 +627,7 @@ void TestLightEngine::lateTicksAfterTransportDeleted()
         auto* hid = new MainHidInterFace(0, "QW98");
         engine.setHidInterface(hid);
         engine.setLightSynchronize(true);
-        engine.sendClock()->stopClock();
+        engine.tickClock()->stopClock();
         delete hid;
         engine.onDviceUpdateAllKeyColorSendKeyboardHid();
         engine.onSendLightSynchronize0x17Cmd();
@@ -603,7 +686,7 @@ void TestLightEngine::usbFramePackets()
 
     engine.onDviceUpdateAllKeyColorSendKeyboardHid();  // light-synchronous mode off: nothing
     engine.setLightSynchronize(true);
-    engine.sendClock()->stopClock();  // ticks by hand from here
+    engine.tickClock()->stopClock();  // ticks by hand from here
     QTRY_COMPARE(reportsOf(kb.path, 0x16).size(), 1);
     quorinsim::clearReceived(kb.path);
     engine.onDviceUpdateAllKeyColorSendKeyboardHid();
@@ -744,7 +827,7 @@ void TestLightEngine::endToEndStaticAndWave()
     QTRY_COMPARE(view.segs[0]->light, QColor(0, 255, 0, 250));
     // Static effects: their clocks stop after a frame, the sender goes on with it.
     QTRY_VERIFY(!engine.keyFrameClock()->isRunning() && !engine.sideFrameClock()->isRunning());
-    QVERIFY(engine.sendClock()->isRunning());
+    QVERIFY(engine.tickClock()->isRunning());
     QVERIFY(engine.isKeyboardFrameThreadRunning());
 
     engine.keyboardColorInfoChanged(lightRecord(0, 2, 5, Qt::red, Qt::black, 1, 0, 5));

@@ -7,36 +7,15 @@ constexpr int kMinFrameMs = 8;
 constexpr int kMaxFrameMs = 28;
 }  // namespace
 
-lightClockThread::lightClockThread(int intervalMs, int digits, QObject* parent)
-    : QThread(parent), m_digits(digits), m_interval(digits > 0 ? clampInterval(intervalMs) : intervalMs)
+// ---- the light tick -------------------------------------------------------------------------
+
+lightClockThread::lightClockThread(int intervalMs, QObject* parent) : QThread(parent), m_interval(intervalMs)
 {
 }
 
 lightClockThread::~lightClockThread()
 {
     stopClock();
-}
-
-int lightClockThread::clampInterval(int ms)
-{
-    return ms < kMinFrameMs ? kMinFrameMs : (ms > kMaxFrameMs ? kMaxFrameMs : ms);
-}
-
-int lightClockThread::truncatedTime(qint64 epochMs, int digits)
-{
-    qint64 modulo = 1;
-    for (int i = 0; i < digits; ++i) modulo *= 10;
-    return static_cast<int>(epochMs % modulo);
-}
-
-bool lightClockThread::tickDue(int now, int* lastTick, int interval)
-{
-    if (now < *lastTick) *lastTick = now;  // the truncated time wrapped
-    if (*lastTick == 0 || now - *lastTick >= interval) {
-        *lastTick = now;
-        return true;
-    }
-    return false;
 }
 
 void lightClockThread::setRunning(bool on)
@@ -54,25 +33,9 @@ bool lightClockThread::isClockRunning() const
     return m_isRunning;
 }
 
-void lightClockThread::setFrameInterval(int ms)
-{
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_interval = clampInterval(ms);
-    }
-    m_wake.notify_all();
-}
-
-int lightClockThread::frameInterval() const
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    return m_interval;
-}
-
 void lightClockThread::startClock()
 {
     if (isRunning()) return;
-    m_lastTick = 0;  // the loop is not running: no other thread reads it
     m_pending.store(false, std::memory_order_relaxed);
     setRunning(true);
     start(QThread::InheritPriority);
@@ -87,42 +50,94 @@ void lightClockThread::stopClock()
 
 void lightClockThread::run()
 {
-    using clock = std::chrono::steady_clock;  // fixed clocks; the frame clocks follow the wall clock
+    using clock = std::chrono::steady_clock;
     std::unique_lock<std::mutex> lock(m_lock);
-    if (m_digits == 0) {
-        // Fixed clock: wait one interval, emit, again.
-        while (m_isRunning) {
-            const auto due = clock::now() + std::chrono::milliseconds(m_interval);
-            m_wake.wait_until(lock, due, [this] { return !m_isRunning; });
-            if (!m_isRunning) break;
-            if (!m_pending.exchange(true, std::memory_order_acq_rel)) {
-                lock.unlock();
-                emitTick();
-                lock.lock();
-            }
-        }
-        return;
-    }
     while (m_isRunning) {
-        const int interval = m_interval;
-        const qint64 epochUs = std::chrono::duration_cast<std::chrono::microseconds>(
-                                   std::chrono::system_clock::now().time_since_epoch())
-                                   .count();
-        const qint64 epochMs = epochUs / 1000;
-        const int now = truncatedTime(epochMs, m_digits);
-        if (tickDue(now, &m_lastTick, interval)) {
-            if (!m_pending.exchange(true, std::memory_order_acq_rel)) {
-                lock.unlock();
-                emitTick();
-                lock.lock();
-            }
-            continue;
+        const auto due = clock::now() + std::chrono::milliseconds(m_interval);
+        m_wake.wait_until(lock, due, [this] { return !m_isRunning; });
+        m_turns.fetch_add(1, std::memory_order_relaxed);
+        if (!m_isRunning) break;
+        if (!m_pending.exchange(true, std::memory_order_acq_rel)) {
+            lock.unlock();
+            emit sigTick();
+            lock.lock();
         }
-        // Sleep until just past the wall-clock millisecond at which the next emission is due (the
-        // time rule reads that clock), measured on the steady clock so that a clock change cannot
-        // stretch the wait; a stop or a new interval wakes us earlier.
-        const qint64 dueUs = (epochMs + (interval - (now - m_lastTick))) * 1000 + 20;
-        m_wake.wait_for(lock, std::chrono::microseconds(dueUs - epochUs),
-                        [this, interval] { return !m_isRunning || m_interval != interval; });
     }
+}
+
+// ---- frame clocks ---------------------------------------------------------------------------
+
+lightFrameClock::lightFrameClock(int intervalMs, int digits)
+    : m_digits(digits), m_interval(clampInterval(intervalMs))
+{
+}
+
+int lightFrameClock::clampInterval(int ms)
+{
+    return ms < kMinFrameMs ? kMinFrameMs : (ms > kMaxFrameMs ? kMaxFrameMs : ms);
+}
+
+int lightFrameClock::truncatedTime(qint64 epochMs, int digits)
+{
+    qint64 modulo = 1;
+    for (int i = 0; i < digits; ++i) modulo *= 10;
+    return static_cast<int>(epochMs % modulo);
+}
+
+bool lightFrameClock::tickDue(int now, int* lastTick, int interval)
+{
+    if (now < *lastTick) *lastTick = now;  // the truncated time wrapped
+    if (*lastTick == 0 || now - *lastTick >= interval) {
+        *lastTick = now;
+        return true;
+    }
+    return false;
+}
+
+void lightFrameClock::setFrameInterval(int ms)
+{
+    m_interval = clampInterval(ms);
+}
+
+void lightFrameClock::start()
+{
+    m_isRunning = true;
+    m_lastTick = 0;
+}
+
+void lightFrameClock::stop()
+{
+    m_isRunning = false;
+}
+
+int lightFrameClock::framesDue(qint64 epochMs, int maxFrames)
+{
+    if (!m_isRunning || maxFrames < 1) return 0;
+    const int now = truncatedTime(epochMs, m_digits);
+    if (m_lastTick == 0) {
+        // First turn after a start.
+        tickDue(now, &m_lastTick, m_interval);
+        m_lastTurn = epochMs;
+        return 1;
+    }
+    if (epochMs < m_lastTurn) {
+        // The wall clock was set back: start counting again from here, as at a wrap.
+        m_lastTurn = epochMs;
+        m_lastTick = now;
+        return 0;
+    }
+    // The turns the clock would have taken: one whenever its next frame was due.
+    int frames = 0;
+    for (qint64 turn = m_lastTurn + m_interval; turn <= epochMs; turn += m_interval) {
+        m_lastTurn = turn;
+        if (!tickDue(truncatedTime(turn, m_digits), &m_lastTick, m_interval)) continue;
+        if (++frames < maxFrames) continue;
+        if (epochMs - turn >= m_interval) {
+            // More were due than are wanted: drop them and go on from now.
+            m_lastTurn = epochMs;
+            m_lastTick = now;
+        }
+        break;
+    }
+    return frames;
 }

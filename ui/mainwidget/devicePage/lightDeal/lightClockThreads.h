@@ -1,10 +1,20 @@
-// The light engine's four clocks. Each thread only waits and emits a signal without arguments,
-// which reaches the engine's slot queued on the GUI thread. A clock waits on a condition variable
-// until its next emission is due, until it is stopped or until its interval changes; stopping
-// wakes and joins the loop, so a start right after a stop always starts.
+// The light engine's clocks.
 //
-// At most one emission per clock waits in the GUI thread's queue: the clock sets m_pending when it
-// emits and skips emissions while it is set; the receiving slot clears it with tickTaken().
+// lightClockThread is the light tick: one thread that, while something consumes the rendered
+// colours (the sender to the keyboard, the on-screen colours), waits a fixed interval and emits a
+// signal without arguments, which reaches the engine's slot queued on the GUI thread. The thread
+// waits on a condition variable until its next emission is due or until it is stopped; stopping
+// wakes and joins the loop, so a start right after a stop always starts, and nothing wakes while
+// the clock is stopped. At most one emission waits in the GUI thread's queue: the clock sets
+// m_pending when it emits and skips emissions while it is set; the receiving slot clears it with
+// tickTaken().
+//
+// lightFrameClock is a frame clock without a thread of its own. Its time rule is the one of a clock
+// that wakes whenever its next frame is due: intervals of 8..28 ms following the effect's speed,
+// time stamps truncated to `digits` decimal digits of the epoch time in ms, the first frame at once,
+// a wrap of the truncated time costing one interval. Frames are only seen through the light tick,
+// so the engine asks on each tick how many frames the rule emitted since the last one and renders
+// them all, in order: the animation keeps its speed and the GUI thread wakes once per tick.
 #pragma once
 
 #include <QThread>
@@ -16,92 +26,66 @@
 class lightClockThread : public QThread {
     Q_OBJECT
 public:
-    // Frame clock: intervalMs (clamped to 8..28), time stamps truncated to `digits` decimal digits of
-    // the epoch time in ms, first emission at once. Fixed clock (digits 0): emits every intervalMs,
-    // the first one interval after the start.
-    lightClockThread(int intervalMs, int digits, QObject* parent);
-    ~lightClockThread() override;  // subclasses join first: the loop calls their emitTick
+    // Emits every intervalMs, the first emission one interval after the start.
+    explicit lightClockThread(int intervalMs, QObject* parent = nullptr);
+    ~lightClockThread() override;  // joins
 
-    void setRunning(bool on);
+    int interval() const { return m_interval; }
     bool isClockRunning() const;
-    void setFrameInterval(int ms);  // clamped to 8..28 ms
-    int frameInterval() const;
-    // Starts the loop when it is not running (the clock flag set, last tick cleared).
+    // Starts the loop when it is not running (the flag set, a pending emission forgotten).
     void startClock();
     // Clears the flag, wakes the loop and joins it.
     void stopClock();
     // Called by the receiving slot: the next emission may be queued.
     void tickTaken() { m_pending.store(false, std::memory_order_release); }
+    // Turns of the loop since construction (each one a wake-up of the thread), for tests.
+    long turns() const { return m_turns.load(std::memory_order_relaxed); }
 
-    // The time rule of the frame clocks, public for tests: the last `digits` digits of an epoch
-    // time in ms; and whether a tick is due at `now` (a wrap of the truncated time restarts the
-    // count from `now`; a last tick of 0 is due at once). Updates *lastTick when due.
+signals:
+    void sigTick();
+
+protected:
+    void run() override;
+
+private:
+    void setRunning(bool on);
+
+    const int m_interval;                // fixed at construction
+    mutable std::mutex m_lock;           // guards m_isRunning
+    std::condition_variable m_wake;      // stop
+    bool m_isRunning = false;            // m_lock
+    std::atomic<bool> m_pending{false};  // set by the clock thread, cleared by the receiving slot
+    std::atomic<long> m_turns{0};        // clock thread writes, anyone reads
+};
+
+// Everything here is touched on the GUI thread only.
+class lightFrameClock {
+public:
+    lightFrameClock(int intervalMs, int digits);
+
+    void setFrameInterval(int ms);  // clamped to 8..28 ms
+    int frameInterval() const { return m_interval; }
+    // Starts with the last frame cleared: the next framesDue gives one frame at once.
+    void start();
+    void stop();
+    bool isRunning() const { return m_isRunning; }
+
+    // The frames the time rule emitted from the last one up to epochMs, at most maxFrames; the
+    // frames past maxFrames are dropped and the rule goes on from epochMs. A wall clock set back
+    // counts as a wrap. 0 while stopped.
+    int framesDue(qint64 epochMs, int maxFrames);
+
+    // The time rule, public for tests: the last `digits` digits of an epoch time in ms; and whether
+    // a frame is due at `now` (a wrap of the truncated time restarts the count from `now`; a last
+    // frame of 0 is due at once). Updates *lastTick when due.
     static int truncatedTime(qint64 epochMs, int digits);
     static bool tickDue(int now, int* lastTick, int interval);
     static int clampInterval(int ms);
 
-protected:
-    void run() override;
-    virtual void emitTick() = 0;
-
 private:
-    const int m_digits;                  // fixed at construction
-    mutable std::mutex m_lock;           // guards m_isRunning and m_interval
-    std::condition_variable m_wake;      // stop and interval changes
-    bool m_isRunning = false;            // m_lock
-    int m_interval;                      // m_lock
-    int m_lastTick = 0;                  // clock thread; reset by startClock while the loop is joined
-    std::atomic<bool> m_pending{false};  // set by the clock thread, cleared by the receiving slot
-};
-
-// Keyboard frame clock: 12 ms, eight-digit time.
-class updateLightMainThread : public lightClockThread {
-    Q_OBJECT
-public:
-    explicit updateLightMainThread(QObject* parent = nullptr) : lightClockThread(12, 8, parent) {}
-    ~updateLightMainThread() override { stopClock(); }  // joined before the signal goes away
-signals:
-    void sigDviceUpdateAllKeyColor();
-
-protected:
-    void emitTick() override { emit sigDviceUpdateAllKeyColor(); }
-};
-
-// Side-light frame clock: 15 ms, six-digit time.
-class updateLightMainThreadSide : public lightClockThread {
-    Q_OBJECT
-public:
-    explicit updateLightMainThreadSide(QObject* parent = nullptr) : lightClockThread(15, 6, parent) {}
-    ~updateLightMainThreadSide() override { stopClock(); }  // joined before the signal goes away
-signals:
-    void sigDviceUpdateAllKeyColorSide();
-
-protected:
-    void emitTick() override { emit sigDviceUpdateAllKeyColorSide(); }
-};
-
-// On-screen colours: every 30 ms.
-class updateLightMainThreadUI : public lightClockThread {
-    Q_OBJECT
-public:
-    explicit updateLightMainThreadUI(QObject* parent = nullptr) : lightClockThread(30, 0, parent) {}
-    ~updateLightMainThreadUI() override { stopClock(); }  // joined before the signal goes away
-signals:
-    void sigDviceUpdateAllKeyColorUI();
-
-protected:
-    void emitTick() override { emit sigDviceUpdateAllKeyColorUI(); }
-};
-
-// Colour sender: every 30 ms.
-class sendLightUpdataThread : public lightClockThread {
-    Q_OBJECT
-public:
-    explicit sendLightUpdataThread(QObject* parent = nullptr) : lightClockThread(30, 0, parent) {}
-    ~sendLightUpdataThread() override { stopClock(); }  // joined before the signal goes away
-signals:
-    void sigDviceUpdateAllKeyColorSendKeyboardHid();
-
-protected:
-    void emitTick() override { emit sigDviceUpdateAllKeyColorSendKeyboardHid(); }
+    const int m_digits;
+    int m_interval;
+    bool m_isRunning = false;
+    int m_lastTick = 0;     // truncated time of the last turn that emitted or saw a wrap
+    qint64 m_lastTurn = 0;  // epoch ms of the clock's last turn
 };

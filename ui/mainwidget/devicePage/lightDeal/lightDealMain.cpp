@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -24,6 +25,10 @@ lightDealMain* g_lightDealMain = nullptr;
 
 namespace {
 constexpr int kLightSyncRenewMs = 3000;
+constexpr int kLightTickMs = 30;
+// After a pause (a busy GUI thread, a tick that nobody needed) at most this much of the
+// animation is caught up; the rest is skipped.
+constexpr int kCatchUpMs = 3 * kLightTickMs;
 constexpr int kFrameIntervals5[] = {28, 24, 16, 12, 8};
 constexpr int kFrameIntervals10[] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
 
@@ -61,6 +66,19 @@ void sideFrameCallback(const sdkLightCell* cells)
 {
     if (g_lightDealMain) g_lightDealMain->renderSideFrame(cells);
 }
+
+// The frame clocks follow the wall clock.
+qint64 epochNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+int catchUpFrames(const lightFrameClock& clock)
+{
+    return std::max(1, kCatchUpMs / clock.frameInterval());
+}
 }  // namespace
 
 lightDealMain::lightDealMain(QObject* parent) : QObject(parent)
@@ -73,20 +91,11 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent)
     m_lightSyncTimer->setInterval(kLightSyncRenewMs);
     connect(m_lightSyncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
 
-    m_keyFrameThread = new updateLightMainThread(this);
-    connect(m_keyFrameThread, &updateLightMainThread::sigDviceUpdateAllKeyColor, this,
-            &lightDealMain::onDviceUpdateAllKeyColor);
-    m_sideFrameThread = new updateLightMainThreadSide(this);
-    connect(m_sideFrameThread, &updateLightMainThreadSide::sigDviceUpdateAllKeyColorSide, this,
-            &lightDealMain::onDviceUpdateAllSideLightColor);
-    m_uiThread = new updateLightMainThreadUI(nullptr);
-    connect(m_uiThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-            &lightDealMain::onDviceUpdateAllKeyColorUI);
-    connect(m_uiThread, &updateLightMainThreadUI::sigDviceUpdateAllKeyColorUI, this,
-            &lightDealMain::onDviceUpdateAllSideLightColorUI);
-    m_sendThread = new sendLightUpdataThread(nullptr);
-    connect(m_sendThread, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
-            &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
+    // Keyboard frames: 12 ms, eight-digit time; side frames: 15 ms, six-digit time.
+    m_keyFrameClock = std::make_unique<lightFrameClock>(12, 8);
+    m_sideFrameClock = std::make_unique<lightFrameClock>(15, 6);
+    m_tickClock = new lightClockThread(kLightTickMs, nullptr);
+    connect(m_tickClock, &lightClockThread::sigTick, this, &lightDealMain::onLightTick);
 
     initMusicAudio();
     initMusicalRhythm(m_layoutCode, kRhythmBarsMax, 30.0, 930.0);
@@ -94,13 +103,10 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent)
 
 lightDealMain::~lightDealMain()
 {
-    // The capture thread and the clocks join here; calls they queued for this object are
+    // The capture thread and the light tick join here; calls they queued for this object are
     // discarded with it.
     delete m_audioCapture;
-    delete m_sendThread;
-    delete m_uiThread;
-    m_keyFrameThread->stopClock();
-    m_sideFrameThread->stopClock();
+    delete m_tickClock;
     if (g_lightDealMain == this) g_lightDealMain = nullptr;
 }
 
@@ -181,11 +187,43 @@ bool lightDealMain::screenSeen() const
 
 void lightDealMain::updateUiClock()
 {
-    const bool run = m_uiClockWanted && m_capColoursShown && screenSeen();
-    if (run && !m_uiThread->isRunning())
-        m_uiThread->startClock();
-    else if (!run && m_uiThread->isRunning())
-        m_uiThread->stopClock();
+    m_screenClockOn = m_uiClockWanted && m_capColoursShown && screenSeen();
+    updateTickClock();
+}
+
+void lightDealMain::updateTickClock()
+{
+    const bool run = m_screenClockOn || m_isLightSynchronize;
+    if (run && !m_tickClock->isRunning())
+        m_tickClock->startClock();
+    else if (!run && m_tickClock->isRunning())
+        m_tickClock->stopClock();
+}
+
+void lightDealMain::queueFrames()
+{
+    if (m_framesQueued) return;
+    m_framesQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_framesQueued = false;
+            renderDueFrames(epochNowMs());
+        },
+        Qt::QueuedConnection);
+}
+
+void lightDealMain::renderDueFrames(qint64 epochMs)
+{
+    if (m_keyFrameRunning) {
+        const int n = m_keyFrameClock->framesDue(epochMs, catchUpFrames(*m_keyFrameClock));
+        // A static effect stops its clock after its frame.
+        for (int i = 0; i < n && m_keyFrameClock->isRunning(); ++i) onDviceUpdateAllKeyColor();
+    }
+    if (m_sideFrameRunning) {
+        const int n = m_sideFrameClock->framesDue(epochMs, catchUpFrames(*m_sideFrameClock));
+        for (int i = 0; i < n && m_sideFrameClock->isRunning(); ++i) onDviceUpdateAllSideLightColor();
+    }
 }
 
 bool lightDealMain::eventFilter(QObject* watched, QEvent* event)
@@ -254,8 +292,7 @@ void lightDealMain::applyColorInfo(int target)
 {
     if (target == 0) {
         m_keyRun = runInfoOf(m_keySettings);
-        if (m_keyFrameThread)
-            m_keyFrameThread->setFrameInterval(frameInterval(m_keySpeedMax > 4, m_keyRun.speedIndex));
+        m_keyFrameClock->setFrameInterval(frameInterval(m_keySpeedMax > 4, m_keyRun.speedIndex));
         if (m_keyRun.mode == 100) {
             applyRhythmBaseColors();
             setMusicRhythmRunning(true);
@@ -263,14 +300,19 @@ void lightDealMain::applyColorInfo(int target)
             setMusicRhythmRunning(false);
         }
         // A static effect stopped its clock after its frame: the new settings get a frame.
-        if (m_keyFrameRunning && !m_keyFrameThread->isRunning()) m_keyFrameThread->startClock();
+        if (m_keyFrameRunning && !m_keyFrameClock->isRunning()) {
+            m_keyFrameClock->start();
+            queueFrames();
+        }
         return;
     }
     if (!m_haveSideLight) return;
     m_sideRun = runInfoOf(m_sideSettings);
-    if (m_sideFrameThread)
-        m_sideFrameThread->setFrameInterval(frameInterval(m_sideSpeedMax != 4, m_sideRun.speedIndex));
-    if (m_sideFrameRunning && !m_sideFrameThread->isRunning()) m_sideFrameThread->startClock();
+    m_sideFrameClock->setFrameInterval(frameInterval(m_sideSpeedMax != 4, m_sideRun.speedIndex));
+    if (m_sideFrameRunning && !m_sideFrameClock->isRunning()) {
+        m_sideFrameClock->start();
+        queueFrames();
+    }
 }
 
 bool lightDealMain::keyEffectStatic() const
@@ -329,12 +371,12 @@ void lightDealMain::sideColorInfoChanged(colorInfoData record)
 
 int lightDealMain::keyFrameInterval() const
 {
-    return m_keyFrameThread->frameInterval();
+    return m_keyFrameClock->frameInterval();
 }
 
 int lightDealMain::sideFrameInterval() const
 {
-    return m_sideFrameThread->frameInterval();
+    return m_sideFrameClock->frameInterval();
 }
 
 // ---- light-synchronous mode and clocks ------------------------------------------------------
@@ -354,19 +396,19 @@ void lightDealMain::setCapColoursShown(bool shown)
 void lightDealMain::setLightSynchronize(bool on)
 {
     if (on) {
-        if (m_sendThread->isRunning()) return;
+        if (m_isLightSynchronize) return;
         if (m_hidInterface) m_hidInterface->setLightStreamEnabled(true);
         m_isLightSynchronize = true;
         onSendLightSynchronize0x17Cmd();
         m_lightSyncTimer->start();
-        m_sendThread->startClock();
+        updateTickClock();
         return;
     }
-    if (!m_sendThread->isRunning()) return;
+    if (!m_isLightSynchronize) return;
     if (m_hidInterface) m_hidInterface->setLightStreamEnabled(false);
-    m_sendThread->stopClock();
-    if (m_lightSyncTimer->isActive()) m_lightSyncTimer->stop();
     m_isLightSynchronize = false;
+    updateTickClock();
+    if (m_lightSyncTimer->isActive()) m_lightSyncTimer->stop();
     onSendLightSynchronize0x17Cmd();
 }
 
@@ -382,18 +424,20 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
 
 void lightDealMain::startFrameThreads()
 {
-    if (!m_keyFrameThread->isRunning()) {
+    if (!m_keyFrameClock->isRunning()) {
         m_keyFrameRunning = true;
-        m_keyFrameThread->startClock();
+        m_keyFrameClock->start();
     }
     // The side clock runs only for a keyboard that has side lights.
     if (!m_haveSideLight) {
         m_sideFrameRunning = false;
-        m_sideFrameThread->stopClock();
-    } else if (!m_sideFrameThread->isRunning()) {
+        m_sideFrameClock->stop();
+    } else if (!m_sideFrameClock->isRunning()) {
         m_sideFrameRunning = true;
-        m_sideFrameThread->startClock();
+        m_sideFrameClock->start();
     }
+    // The first frames come at once, not with the next light tick.
+    queueFrames();
 }
 
 void lightDealMain::startUiThread()
@@ -407,12 +451,12 @@ void lightDealMain::stopLightThreads()
     // Nobody sees the keys any more: stop recording the user's sound until the next light start.
     stopMusicCapture();
     m_uiClockWanted = false;
-    if (m_uiThread->isRunning()) m_uiThread->stopClock();
+    updateUiClock();
     // A clock of a static effect may have stopped already; the flags are cleared all the same.
     m_keyFrameRunning = false;
     m_sideFrameRunning = false;
-    m_keyFrameThread->stopClock();
-    m_sideFrameThread->stopClock();
+    m_keyFrameClock->stop();
+    m_sideFrameClock->stop();
 }
 
 void lightDealMain::setLightThreadsRunning(bool on)
@@ -427,29 +471,39 @@ void lightDealMain::setLightThreadsRunning(bool on)
 
 // ---- slots ----------------------------------------------------------------------------------
 
+void lightDealMain::onLightTick()
+{
+    m_tickClock->tickTaken();
+    renderDueFrames(epochNowMs());
+    if (m_screenClockOn) {
+        onDviceUpdateAllKeyColorUI();
+        onDviceUpdateAllSideLightColorUI();
+    }
+    if (m_isLightSynchronize) onDviceUpdateAllKeyColorSendKeyboardHid();
+}
+
 void lightDealMain::onDviceUpdateAllKeyColor()
 {
-    m_keyFrameThread->tickTaken();
-    if (!m_keyFrameRunning) return;  // a tick queued before the stop
+    if (!m_keyFrameRunning) return;  // a call queued before the stop
+    ++m_keyFramesRendered;
     if (m_keySettings.lightMode == 100)
         renderMusicRhythmFrame();
     else
         CQuorinHid_keyboardLightColorRuning(&keyboardFrameCallback);
     // The next frames of a static effect would be the same: the sender keeps sending this one.
-    if (keyEffectStatic()) m_keyFrameThread->stopClock();
+    if (keyEffectStatic()) m_keyFrameClock->stop();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor()
 {
-    m_sideFrameThread->tickTaken();
     if (!m_sideFrameRunning) return;
+    ++m_sideFramesRendered;
     CQuorinHid_sideLightColorRuning(&sideFrameCallback);
-    if (sideEffectStatic()) m_sideFrameThread->stopClock();
+    if (sideEffectStatic()) m_sideFrameClock->stop();
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
-    m_uiThread->tickTaken();
     if (!m_keyFrameRunning || !m_isActive) return;
     for (int i = 0; i < kKeys; ++i)
         if (lightKeyCapItem* cap = m_keyButtons[i / kColumns][i % kColumns].get())
@@ -466,7 +520,6 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
 {
-    m_sendThread->tickTaken();
     if (!m_isLightSynchronize) return;
     if (m_deviceInfo.hidUsbOrDongle == 0)
         sendKeyColorsUsb();

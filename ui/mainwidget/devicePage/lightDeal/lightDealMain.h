@@ -1,8 +1,9 @@
 // The host light engine: while a keyboard is selected it keeps that keyboard's light settings,
-// asks the device library for a frame on every tick of its frame clocks, renders the key and side
-// colours, shows them on the keyboard view and streams them to the keyboard (colour packets over
-// USB, one effect-state report per tick over 2.4 GHz). Everything runs on the GUI thread; the four
-// clocks only emit signals that arrive queued here.
+// asks the device library for the frames its frame clocks' time rule gives, renders the key and
+// side colours, shows them on the keyboard view and streams them to the keyboard (colour packets
+// over USB, one effect-state report per tick over 2.4 GHz). Everything runs on the GUI thread: one
+// 30 ms light tick, running while the on-screen colours or the sender want it, arrives queued here
+// and renders the frames due since the last tick before the colours are shown and sent.
 #pragma once
 
 #include <QAudioFormat>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QVector>
 
+#include <memory>
 #include <utility>
 
 #include "device/hidStructInfoAll.h"
@@ -27,10 +29,8 @@ class SpectrumAnalyser;
 class QTimer;
 class lightKeyCapItem;
 class lightSideSegmentItem;
-class updateLightMainThread;
-class updateLightMainThreadSide;
-class updateLightMainThreadUI;
-class sendLightUpdataThread;
+class lightClockThread;
+class lightFrameClock;
 struct hidReportBuff;
 
 // The running values of one light target, derived from its settings record.
@@ -134,10 +134,18 @@ public:
     int audioBufferSize() const { return m_audioBuffer.size(); }
     QList<int>& rhythmLevelList() { return m_rhythmLevelList; }
     QList<int>& rhythmIntensityList() { return m_rhythmIntensityList; }
-    updateLightMainThread* keyFrameClock() const { return m_keyFrameThread; }
-    updateLightMainThreadSide* sideFrameClock() const { return m_sideFrameThread; }
-    updateLightMainThreadUI* uiClock() const { return m_uiThread; }
-    sendLightUpdataThread* sendClock() const { return m_sendThread; }
+    lightFrameClock* keyFrameClock() const { return m_keyFrameClock.get(); }
+    lightFrameClock* sideFrameClock() const { return m_sideFrameClock.get(); }
+    lightClockThread* tickClock() const { return m_tickClock; }
+    // Whether the light tick shows the colours on the caps.
+    bool isScreenClockRunning() const { return m_screenClockOn; }
+    // Library frames (or music frames) asked for since construction.
+    long keyFramesRendered() const { return m_keyFramesRendered; }
+    long sideFramesRendered() const { return m_sideFramesRendered; }
+    // Renders, in order, every key and side frame the frame clocks' rule emitted up to epochMs
+    // (after a long pause at most the frames of a few ticks). The light tick calls it with the
+    // wall clock; a start queues a call so that the first frame comes at once.
+    void renderDueFrames(qint64 epochMs);
 
     // The effect-state report of a 2.4 GHz keyboard, stamped with epochMs (consumes a pending press).
     void buildEffectStateReport(hidReportBuff* report, qint64 epochMs);
@@ -157,6 +165,9 @@ signals:
 
 public slots:
     void onSendLightSynchronize0x17Cmd();
+    // The light tick: the frames due, then the caps (while seen) and the sender (while on).
+    void onLightTick();
+    // Each renders one frame: of the keys, of the side light.
     void onDviceUpdateAllKeyColor();
     void onDviceUpdateAllSideLightColor();
     void onDviceUpdateAllKeyColorUI();
@@ -195,9 +206,13 @@ private:
     void startFrameThreads();
     void startUiThread();
     void stopLightThreads();
-    // The on-screen colour clock runs only while it is wanted and the caps' window is seen
+    // The on-screen colours are updated only while they are wanted and the caps' window is seen
     // (shown, not minimised); the window's show, hide and state changes call this.
     void updateUiClock();
+    // The light tick runs while the on-screen colours or the sender want it.
+    void updateTickClock();
+    // Queues one renderDueFrames call (at most one waits).
+    void queueFrames();
     // Effects whose frames do not change: their clock stops after one frame until the settings
     // change.
     bool keyEffectStatic() const;
@@ -235,10 +250,13 @@ private:
     bool m_keyFrameRunning = false;
     bool m_sideFrameRunning = false;
     int m_layoutCode = 104;
-    updateLightMainThread* m_keyFrameThread = nullptr;
-    updateLightMainThreadSide* m_sideFrameThread = nullptr;
-    updateLightMainThreadUI* m_uiThread = nullptr;
-    sendLightUpdataThread* m_sendThread = nullptr;
+    std::unique_ptr<lightFrameClock> m_keyFrameClock;
+    std::unique_ptr<lightFrameClock> m_sideFrameClock;
+    lightClockThread* m_tickClock = nullptr;  // owned; its thread only emits
+    bool m_screenClockOn = false;             // the tick paints the caps
+    bool m_framesQueued = false;              // a renderDueFrames call waits in the queue
+    long m_keyFramesRendered = 0;
+    long m_sideFramesRendered = 0;
     lightSupportInfo m_keySupportInfo;
     lightSupportInfo m_sideSupportInfo;
     QColor m_keyColors[kKeys];
