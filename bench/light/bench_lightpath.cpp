@@ -427,7 +427,8 @@ RunFigures realTime(int writeMicros, int seconds, bool withView, int effect = 2)
     engine.setKeyboardColorInfo(wave);
     engine.setSideColorInfo(record(1, 2, 1));
     long offered = 0;
-    QObject::connect(engine.tickClock(), &lightClockThread::sigTick, &engine, [&offered] { ++offered; });
+    QObject::connect(engine.sendClock(), &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid,
+                     &engine, [&offered] { ++offered; });
     engine.setActive(true);
     engine.setLightThreadsRunning(true);
     engine.setLightSynchronize(true);

@@ -9,9 +9,9 @@ namespace {
 // Counts the ticks of the light tick the way the engine's slot takes them.
 class TickCounter : public QObject {
 public:
-    explicit TickCounter(lightClockThread* clock) : m_clock(clock)
+    explicit TickCounter(sendLightUpdataThread* clock) : m_clock(clock)
     {
-        connect(clock, &lightClockThread::sigTick, this, [this] {
+        connect(clock, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this, [this] {
             m_clock->tickTaken();
             ++ticks;
         });
@@ -19,7 +19,7 @@ public:
     int ticks = 0;
 
 private:
-    lightClockThread* m_clock;
+    sendLightUpdataThread* m_clock;
 };
 }  // namespace
 
@@ -126,7 +126,7 @@ void TestLightClocks::framesOverASpan()
 
 void TestLightClocks::restartRightAfterStopKeepsTicking()
 {
-    lightClockThread clock(30);
+    sendLightUpdataThread clock(30);
     TickCounter counter(&clock);
     clock.startClock();
     QTRY_VERIFY(counter.ticks >= 2);
@@ -147,7 +147,7 @@ void TestLightClocks::restartRightAfterStopKeepsTicking()
 
 void TestLightClocks::blockedGuiThreadLeavesOnePendingTick()
 {
-    lightClockThread clock(30);
+    sendLightUpdataThread clock(30);
     TickCounter counter(&clock);
     clock.startClock();
     QTRY_VERIFY(counter.ticks >= 1);

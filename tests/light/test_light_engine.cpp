@@ -215,18 +215,18 @@ void TestLightEngine::lightTickOnlyWhileSomethingLooks()
         &engine, [&] { sentinel = true; }, Qt::QueuedConnection);
     QTRY_VERIFY(sentinel);
     QCOMPARE(engine.keyFramesRendered(), 1L);
-    QVERIFY(!engine.tickClock()->isRunning());
-    QCOMPARE(engine.tickClock()->turns(), 0L);
+    QVERIFY(!engine.sendClock()->isRunning());
+    QCOMPARE(engine.sendClock()->turns(), 0L);
 
     engine.setLightSynchronize(true);  // the sender alone
-    QVERIFY(engine.tickClock()->isRunning());
+    QVERIFY(engine.sendClock()->isRunning());
     QTRY_VERIFY(engine.keyFramesRendered() >= 3);
     engine.setCapColoursShown(true);  // and the caps: the same tick
     QVERIFY(engine.isScreenClockRunning());
     engine.setLightSynchronize(false);
-    QVERIFY(engine.tickClock()->isRunning());
+    QVERIFY(engine.sendClock()->isRunning());
     engine.setCapColoursShown(false);
-    QVERIFY(!engine.tickClock()->isRunning());
+    QVERIFY(!engine.sendClock()->isRunning());
     const long frames = engine.keyFramesRendered();
     sentinel = false;
     QMetaObject::invokeMethod(
@@ -551,32 +551,32 @@ void TestLightEngine::screenClockOnlyWhileTheCapsAreSeen()
     engine.setActive(true);
     engine.setLightThreadsRunning(true);
     QVERIFY(!engine.isScreenClockRunning() &&
-            !engine.tickClock()->isRunning());  // the window was never shown
+            !engine.sendClock()->isRunning());  // the window was never shown
     QVERIFY(engine.isKeyboardFrameThreadRunning());
     window.show();
     QTRY_VERIFY(engine.isScreenClockRunning());
     window.hide();
-    QTRY_VERIFY(!engine.isScreenClockRunning() && !engine.tickClock()->isRunning());
+    QTRY_VERIFY(!engine.isScreenClockRunning() && !engine.sendClock()->isRunning());
     window.show();
     QTRY_VERIFY(engine.isScreenClockRunning());
     window.setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY(!engine.isScreenClockRunning() && !engine.tickClock()->isRunning());
+    QTRY_VERIFY(!engine.isScreenClockRunning() && !engine.sendClock()->isRunning());
     QVERIFY(engine.isKeyboardFrameThreadRunning());
     window.setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(engine.isScreenClockRunning());
     // A page that does not show the caps' colours (the key tab) stops it too.
     engine.setCapColoursShown(false);
-    QVERIFY(!engine.isScreenClockRunning() && !engine.tickClock()->isRunning());
+    QVERIFY(!engine.isScreenClockRunning() && !engine.sendClock()->isRunning());
     QVERIFY(engine.isKeyboardFrameThreadRunning());
     engine.setCapColoursShown(true);
     QVERIFY(engine.isScreenClockRunning());
     engine.setLightThreadsRunning(false);
-    QVERIFY(!engine.isScreenClockRunning() && !engine.tickClock()->isRunning());
+    QVERIFY(!engine.isScreenClockRunning() && !engine.sendClock()->isRunning());
     window.hide();
     window.show();
     QCoreApplication::processEvents();
     QVERIFY(!engine.isScreenClockRunning() &&
-            !engine.tickClock()->isRunning());  // not wanted: showing does not start it
+            !engine.sendClock()->isRunning());  // not wanted: showing does not start it
 }
 
 // A tick that was queued before the stop, with the view already gone: nothing is painted or read.
@@ -627,7 +627,7 @@ void TestLightEngine::lateTicksAfterTransportDeleted()
         auto* hid = new MainHidInterFace(0, "QW98");
         engine.setHidInterface(hid);
         engine.setLightSynchronize(true);
-        engine.tickClock()->stopClock();
+        engine.sendClock()->stopClock();
         delete hid;
         engine.onDviceUpdateAllKeyColorSendKeyboardHid();
         engine.onSendLightSynchronize0x17Cmd();
@@ -686,7 +686,7 @@ void TestLightEngine::usbFramePackets()
 
     engine.onDviceUpdateAllKeyColorSendKeyboardHid();  // light-synchronous mode off: nothing
     engine.setLightSynchronize(true);
-    engine.tickClock()->stopClock();  // ticks by hand from here
+    engine.sendClock()->stopClock();  // ticks by hand from here
     QTRY_COMPARE(reportsOf(kb.path, 0x16).size(), 1);
     quorinsim::clearReceived(kb.path);
     engine.onDviceUpdateAllKeyColorSendKeyboardHid();
@@ -827,7 +827,7 @@ void TestLightEngine::endToEndStaticAndWave()
     QTRY_COMPARE(view.segs[0]->light, QColor(0, 255, 0, 250));
     // Static effects: their clocks stop after a frame, the sender goes on with it.
     QTRY_VERIFY(!engine.keyFrameClock()->isRunning() && !engine.sideFrameClock()->isRunning());
-    QVERIFY(engine.tickClock()->isRunning());
+    QVERIFY(engine.sendClock()->isRunning());
     QVERIFY(engine.isKeyboardFrameThreadRunning());
 
     engine.keyboardColorInfoChanged(lightRecord(0, 2, 5, Qt::red, Qt::black, 1, 0, 5));

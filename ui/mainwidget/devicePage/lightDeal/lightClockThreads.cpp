@@ -9,16 +9,17 @@ constexpr int kMaxFrameMs = 28;
 
 // ---- the light tick -------------------------------------------------------------------------
 
-lightClockThread::lightClockThread(int intervalMs, QObject* parent) : QThread(parent), m_interval(intervalMs)
+sendLightUpdataThread::sendLightUpdataThread(int intervalMs, QObject* parent)
+    : QThread(parent), m_interval(intervalMs)
 {
 }
 
-lightClockThread::~lightClockThread()
+sendLightUpdataThread::~sendLightUpdataThread()
 {
     stopClock();
 }
 
-void lightClockThread::setRunning(bool on)
+void sendLightUpdataThread::setRunning(bool on)
 {
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -27,13 +28,13 @@ void lightClockThread::setRunning(bool on)
     m_wake.notify_all();
 }
 
-bool lightClockThread::isClockRunning() const
+bool sendLightUpdataThread::isClockRunning() const
 {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_isRunning;
 }
 
-void lightClockThread::startClock()
+void sendLightUpdataThread::startClock()
 {
     if (isRunning()) return;
     m_pending.store(false, std::memory_order_relaxed);
@@ -41,14 +42,14 @@ void lightClockThread::startClock()
     start(QThread::InheritPriority);
 }
 
-void lightClockThread::stopClock()
+void sendLightUpdataThread::stopClock()
 {
     setRunning(false);
     quit();
     wait();
 }
 
-void lightClockThread::run()
+void sendLightUpdataThread::run()
 {
     using clock = std::chrono::steady_clock;
     std::unique_lock<std::mutex> lock(m_lock);
@@ -59,7 +60,7 @@ void lightClockThread::run()
         if (!m_isRunning) break;
         if (!m_pending.exchange(true, std::memory_order_acq_rel)) {
             lock.unlock();
-            emit sigTick();
+            emit sigDviceUpdateAllKeyColorSendKeyboardHid();
             lock.lock();
         }
     }

@@ -1,7 +1,8 @@
 // The light engine's clocks.
 //
-// lightClockThread is the light tick: one thread that, while something consumes the rendered
-// colours (the sender to the keyboard, the on-screen colours), waits a fixed interval and emits a
+// sendLightUpdataThread is the light tick: the 30 ms colour sender's thread, which also times the
+// on-screen colours. While something consumes the rendered colours (the sender to the keyboard, the
+// on-screen colours), it waits a fixed interval and emits a
 // signal without arguments, which reaches the engine's slot queued on the GUI thread. The thread
 // waits on a condition variable until its next emission is due or until it is stopped; stopping
 // wakes and joins the loop, so a start right after a stop always starts, and nothing wakes while
@@ -9,7 +10,8 @@
 // m_pending when it emits and skips emissions while it is set; the receiving slot clears it with
 // tickTaken().
 //
-// lightFrameClock is a frame clock without a thread of its own. Its time rule is the one of a clock
+// lightFrameClock is a frame clock without a thread of its own (updateLightMainThread for the keys,
+// updateLightMainThreadSide for the side light). Its time rule is the one of a clock
 // that wakes whenever its next frame is due: intervals of 8..28 ms following the effect's speed,
 // time stamps truncated to `digits` decimal digits of the epoch time in ms, the first frame at once,
 // a wrap of the truncated time costing one interval. Frames are only seen through the light tick,
@@ -23,12 +25,12 @@
 #include <condition_variable>
 #include <mutex>
 
-class lightClockThread : public QThread {
+class sendLightUpdataThread : public QThread {
     Q_OBJECT
 public:
     // Emits every intervalMs, the first emission one interval after the start.
-    explicit lightClockThread(int intervalMs, QObject* parent = nullptr);
-    ~lightClockThread() override;  // joins
+    explicit sendLightUpdataThread(int intervalMs, QObject* parent = nullptr);
+    ~sendLightUpdataThread() override;  // joins
 
     int interval() const { return m_interval; }
     bool isClockRunning() const;
@@ -42,7 +44,7 @@ public:
     long turns() const { return m_turns.load(std::memory_order_relaxed); }
 
 signals:
-    void sigTick();
+    void sigDviceUpdateAllKeyColorSendKeyboardHid();
 
 protected:
     void run() override;
@@ -88,4 +90,16 @@ private:
     bool m_isRunning = false;
     int m_lastTick = 0;     // truncated time of the last turn that emitted or saw a wrap
     qint64 m_lastTurn = 0;  // epoch ms of the clock's last turn
+};
+
+// The keyboard frame clock: 12 ms until the effect's speed says otherwise, eight-digit time.
+class updateLightMainThread : public lightFrameClock {
+public:
+    updateLightMainThread() : lightFrameClock(12, 8) {}
+};
+
+// The side-light frame clock: 15 ms until the effect's speed says otherwise, six-digit time.
+class updateLightMainThreadSide : public lightFrameClock {
+public:
+    updateLightMainThreadSide() : lightFrameClock(15, 6) {}
 };

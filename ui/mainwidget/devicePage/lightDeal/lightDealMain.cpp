@@ -92,10 +92,11 @@ lightDealMain::lightDealMain(QObject* parent) : QObject(parent)
     connect(m_lightSyncTimer, &QTimer::timeout, this, &lightDealMain::onSendLightSynchronize0x17Cmd);
 
     // Keyboard frames: 12 ms, eight-digit time; side frames: 15 ms, six-digit time.
-    m_keyFrameClock = std::make_unique<lightFrameClock>(12, 8);
-    m_sideFrameClock = std::make_unique<lightFrameClock>(15, 6);
-    m_tickClock = new lightClockThread(kLightTickMs, nullptr);
-    connect(m_tickClock, &lightClockThread::sigTick, this, &lightDealMain::onLightTick);
+    m_keyFrameThread = std::make_unique<updateLightMainThread>();
+    m_sideFrameThread = std::make_unique<updateLightMainThreadSide>();
+    m_sendThread = new sendLightUpdataThread(kLightTickMs, nullptr);
+    connect(m_sendThread, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
+            &lightDealMain::onLightTick);
 
     initMusicAudio();
     initMusicalRhythm(m_layoutCode, kRhythmBarsMax, 30.0, 930.0);
@@ -106,7 +107,7 @@ lightDealMain::~lightDealMain()
     // The capture thread and the light tick join here; calls they queued for this object are
     // discarded with it.
     delete m_audioCapture;
-    delete m_tickClock;
+    delete m_sendThread;
     if (g_lightDealMain == this) g_lightDealMain = nullptr;
 }
 
@@ -194,10 +195,10 @@ void lightDealMain::updateUiClock()
 void lightDealMain::updateTickClock()
 {
     const bool run = m_screenClockOn || m_isLightSynchronize;
-    if (run && !m_tickClock->isRunning())
-        m_tickClock->startClock();
-    else if (!run && m_tickClock->isRunning())
-        m_tickClock->stopClock();
+    if (run && !m_sendThread->isRunning())
+        m_sendThread->startClock();
+    else if (!run && m_sendThread->isRunning())
+        m_sendThread->stopClock();
 }
 
 void lightDealMain::queueFrames()
@@ -216,13 +217,13 @@ void lightDealMain::queueFrames()
 void lightDealMain::renderDueFrames(qint64 epochMs)
 {
     if (m_keyFrameRunning) {
-        const int n = m_keyFrameClock->framesDue(epochMs, catchUpFrames(*m_keyFrameClock));
+        const int n = m_keyFrameThread->framesDue(epochMs, catchUpFrames(*m_keyFrameThread));
         // A static effect stops its clock after its frame.
-        for (int i = 0; i < n && m_keyFrameClock->isRunning(); ++i) onDviceUpdateAllKeyColor();
+        for (int i = 0; i < n && m_keyFrameThread->isRunning(); ++i) onDviceUpdateAllKeyColor();
     }
     if (m_sideFrameRunning) {
-        const int n = m_sideFrameClock->framesDue(epochMs, catchUpFrames(*m_sideFrameClock));
-        for (int i = 0; i < n && m_sideFrameClock->isRunning(); ++i) onDviceUpdateAllSideLightColor();
+        const int n = m_sideFrameThread->framesDue(epochMs, catchUpFrames(*m_sideFrameThread));
+        for (int i = 0; i < n && m_sideFrameThread->isRunning(); ++i) onDviceUpdateAllSideLightColor();
     }
 }
 
@@ -292,7 +293,7 @@ void lightDealMain::applyColorInfo(int target)
 {
     if (target == 0) {
         m_keyRun = runInfoOf(m_keySettings);
-        m_keyFrameClock->setFrameInterval(frameInterval(m_keySpeedMax > 4, m_keyRun.speedIndex));
+        m_keyFrameThread->setFrameInterval(frameInterval(m_keySpeedMax > 4, m_keyRun.speedIndex));
         if (m_keyRun.mode == 100) {
             applyRhythmBaseColors();
             setMusicRhythmRunning(true);
@@ -300,17 +301,17 @@ void lightDealMain::applyColorInfo(int target)
             setMusicRhythmRunning(false);
         }
         // A static effect stopped its clock after its frame: the new settings get a frame.
-        if (m_keyFrameRunning && !m_keyFrameClock->isRunning()) {
-            m_keyFrameClock->start();
+        if (m_keyFrameRunning && !m_keyFrameThread->isRunning()) {
+            m_keyFrameThread->start();
             queueFrames();
         }
         return;
     }
     if (!m_haveSideLight) return;
     m_sideRun = runInfoOf(m_sideSettings);
-    m_sideFrameClock->setFrameInterval(frameInterval(m_sideSpeedMax != 4, m_sideRun.speedIndex));
-    if (m_sideFrameRunning && !m_sideFrameClock->isRunning()) {
-        m_sideFrameClock->start();
+    m_sideFrameThread->setFrameInterval(frameInterval(m_sideSpeedMax != 4, m_sideRun.speedIndex));
+    if (m_sideFrameRunning && !m_sideFrameThread->isRunning()) {
+        m_sideFrameThread->start();
         queueFrames();
     }
 }
@@ -371,12 +372,12 @@ void lightDealMain::sideColorInfoChanged(colorInfoData record)
 
 int lightDealMain::keyFrameInterval() const
 {
-    return m_keyFrameClock->frameInterval();
+    return m_keyFrameThread->frameInterval();
 }
 
 int lightDealMain::sideFrameInterval() const
 {
-    return m_sideFrameClock->frameInterval();
+    return m_sideFrameThread->frameInterval();
 }
 
 // ---- light-synchronous mode and clocks ------------------------------------------------------
@@ -424,17 +425,17 @@ void lightDealMain::onSendLightSynchronize0x17Cmd()
 
 void lightDealMain::startFrameThreads()
 {
-    if (!m_keyFrameClock->isRunning()) {
+    if (!m_keyFrameThread->isRunning()) {
         m_keyFrameRunning = true;
-        m_keyFrameClock->start();
+        m_keyFrameThread->start();
     }
     // The side clock runs only for a keyboard that has side lights.
     if (!m_haveSideLight) {
         m_sideFrameRunning = false;
-        m_sideFrameClock->stop();
-    } else if (!m_sideFrameClock->isRunning()) {
+        m_sideFrameThread->stop();
+    } else if (!m_sideFrameThread->isRunning()) {
         m_sideFrameRunning = true;
-        m_sideFrameClock->start();
+        m_sideFrameThread->start();
     }
     // The first frames come at once, not with the next light tick.
     queueFrames();
@@ -455,8 +456,8 @@ void lightDealMain::stopLightThreads()
     // A clock of a static effect may have stopped already; the flags are cleared all the same.
     m_keyFrameRunning = false;
     m_sideFrameRunning = false;
-    m_keyFrameClock->stop();
-    m_sideFrameClock->stop();
+    m_keyFrameThread->stop();
+    m_sideFrameThread->stop();
 }
 
 void lightDealMain::setLightThreadsRunning(bool on)
@@ -473,7 +474,7 @@ void lightDealMain::setLightThreadsRunning(bool on)
 
 void lightDealMain::onLightTick()
 {
-    m_tickClock->tickTaken();
+    m_sendThread->tickTaken();
     renderDueFrames(epochNowMs());
     if (m_screenClockOn) {
         onDviceUpdateAllKeyColorUI();
@@ -491,7 +492,7 @@ void lightDealMain::onDviceUpdateAllKeyColor()
     else
         CQuorinHid_keyboardLightColorRuning(&keyboardFrameCallback);
     // The next frames of a static effect would be the same: the sender keeps sending this one.
-    if (keyEffectStatic()) m_keyFrameClock->stop();
+    if (keyEffectStatic()) m_keyFrameThread->stop();
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor()
@@ -499,7 +500,7 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
     if (!m_sideFrameRunning) return;
     ++m_sideFramesRendered;
     CQuorinHid_sideLightColorRuning(&sideFrameCallback);
-    if (sideEffectStatic()) m_sideFrameClock->stop();
+    if (sideEffectStatic()) m_sideFrameThread->stop();
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()

@@ -29,8 +29,9 @@ class SpectrumAnalyser;
 class QTimer;
 class lightKeyCapItem;
 class lightSideSegmentItem;
-class lightClockThread;
-class lightFrameClock;
+class sendLightUpdataThread;
+class updateLightMainThread;
+class updateLightMainThreadSide;
 struct hidReportBuff;
 
 // The running values of one light target, derived from its settings record.
@@ -134,9 +135,9 @@ public:
     int audioBufferSize() const { return m_audioBuffer.size(); }
     QList<int>& rhythmLevelList() { return m_rhythmLevelList; }
     QList<int>& rhythmIntensityList() { return m_rhythmIntensityList; }
-    lightFrameClock* keyFrameClock() const { return m_keyFrameClock.get(); }
-    lightFrameClock* sideFrameClock() const { return m_sideFrameClock.get(); }
-    lightClockThread* tickClock() const { return m_tickClock; }
+    updateLightMainThread* keyFrameClock() const { return m_keyFrameThread.get(); }
+    updateLightMainThreadSide* sideFrameClock() const { return m_sideFrameThread.get(); }
+    sendLightUpdataThread* sendClock() const { return m_sendThread; }
     // Whether the light tick shows the colours on the caps.
     bool isScreenClockRunning() const { return m_screenClockOn; }
     // Library frames (or music frames) asked for since construction.
@@ -250,11 +251,11 @@ private:
     bool m_keyFrameRunning = false;
     bool m_sideFrameRunning = false;
     int m_layoutCode = 104;
-    std::unique_ptr<lightFrameClock> m_keyFrameClock;
-    std::unique_ptr<lightFrameClock> m_sideFrameClock;
-    lightClockThread* m_tickClock = nullptr;  // owned; its thread only emits
-    bool m_screenClockOn = false;             // the tick paints the caps
-    bool m_framesQueued = false;              // a renderDueFrames call waits in the queue
+    std::unique_ptr<updateLightMainThread> m_keyFrameThread;
+    std::unique_ptr<updateLightMainThreadSide> m_sideFrameThread;
+    sendLightUpdataThread* m_sendThread = nullptr;  // owned; its thread only emits
+    bool m_screenClockOn = false;                   // the tick paints the caps
+    bool m_framesQueued = false;                    // a renderDueFrames call waits in the queue
     long m_keyFramesRendered = 0;
     long m_sideFramesRendered = 0;
     lightSupportInfo m_keySupportInfo;
