@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QRgb>
 
 #include <QPolygon>
 #include <QRegion>
@@ -38,7 +39,7 @@ QColor keyboardButCustom::legendColorOn(const QColor& fill)
     return l > 0.18 ? QColor(20, 20, 28) : QColor(250, 250, 250);
 }
 
-keyboardButCustom::keyboardButCustom(QWidget* parent) : QToolButton(parent)
+keyboardButCustom::keyboardButCustom(QWidget* parent) : layerPaintedButton(parent)
 {
     setFixedSize(m_capWidth, m_capHeight);
 }
@@ -94,25 +95,25 @@ void keyboardButCustom::setSelected(bool selected, bool repaint, int reason)
 {
     Q_UNUSED(reason);
     m_selected = selected;
-    if (repaint) update();
+    if (repaint) repaintFace();
 }
 
 void keyboardButCustom::setHovered(bool hovered)
 {
     m_hovered = hovered;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setDragMarked(bool marked)
 {
     m_dragMarked = marked;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setHaveFunction(bool have)
 {
     m_haveFunction = have;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setRemappable(bool remappable)
@@ -129,20 +130,20 @@ void keyboardButCustom::setLightMode(bool on)
 {
     if (on == m_lightMode) return;
     m_lightMode = on;
-    update();  // the light colour no longer repaints a cap whose colour stays the same
+    repaintFace();  // the light colour no longer repaints a cap whose colour stays the same
 }
 
 void keyboardButCustom::setTravelDisplayMode(bool on)
 {
     m_travelDisplay = on;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setLightDisplayOn(bool on)
 {
     if (on == m_lightDisplayOn) return;
     m_lightDisplayOn = on;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setLightColor(QColor color)
@@ -154,7 +155,7 @@ void keyboardButCustom::setLightColor(QColor color)
     // The light clock offers every cap its colour many times a second: repaint only a change.
     if (color == m_lightColor) return;
     m_lightColor = color;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setCustomLightColor(QColor color)
@@ -201,19 +202,19 @@ void keyboardButCustom::setThemeColors(QColor selected, QColor accent)
     setFunctionFillColor(accent);
     setFunctionBorderColor(accent);
     m_lightHighlight = accent;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::refresh()
 {
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::enterEvent(QEvent* event)
 {
     m_hovered = true;
     emit sigCustomButMouseEnter();
-    update();
+    repaintFace();
     QToolButton::enterEvent(event);
 }
 
@@ -221,7 +222,7 @@ void keyboardButCustom::leaveEvent(QEvent* event)
 {
     m_hovered = false;
     emit sigCustomButMouseLeave();
-    update();
+    repaintFace();
     QToolButton::leaveEvent(event);
 }
 
@@ -248,8 +249,11 @@ void keyboardButCustom::paintRounded(QPainter& p, const QColor& fill, const QCol
 {
     const QRect inner = contentsRect().adjusted(1, 1, -1, -1);
     p.fillRect(inner, fill);
-    // The 3 px rounded border, stroked once per cap size: the light clock repaints many caps a
-    // second and stroking the curves each time cost more than filling the result.
+    if (border.alpha() == 0) return;
+    // The 3 px rounded border is rasterised once per cap size into its coverage; a repaint only
+    // tints the covered pixels with the border colour and draws the result: the light clock
+    // repaints a hundred caps many times a second, and filling the antialiased outline each time
+    // cost more than everything else the caps draw.
     if (m_outlineSize != QSize(m_capWidth, m_capHeight)) {
         QPainterPath rounded;
         rounded.addRoundedRect(QRectF(0, 0, m_capWidth, m_capHeight), 6, 6, Qt::AbsoluteSize);
@@ -257,14 +261,35 @@ void keyboardButCustom::paintRounded(QPainter& p, const QColor& fill, const QCol
         stroker.setWidth(3);
         stroker.setCapStyle(Qt::SquareCap);
         stroker.setJoinStyle(Qt::BevelJoin);
-        // Kept as straight edges, so that a repaint has no curve to flatten either.
-        const QPainterPath stroke = stroker.createStroke(rounded);
-        m_outline = QPainterPath();
-        m_outline.setFillRule(stroke.fillRule());
-        for (const QPolygonF& polygon : stroke.toSubpathPolygons()) m_outline.addPolygon(polygon);
+        QImage coverage(m_capWidth, m_capHeight, QImage::Format_ARGB32_Premultiplied);
+        coverage.fill(Qt::transparent);
+        {
+            QPainter raster(&coverage);
+            raster.setRenderHint(QPainter::Antialiasing);
+            raster.fillPath(stroker.createStroke(rounded), Qt::white);
+        }
+        m_outlineCoverage.clear();
+        const auto* pixels = reinterpret_cast<const QRgb*>(coverage.constBits());
+        const int count = m_capWidth * m_capHeight;  // 32-bit rows have no padding
+        for (int i = 0; i < count; ++i)
+            if (qAlpha(pixels[i]) != 0) m_outlineCoverage.push_back({i, qAlpha(pixels[i])});
+        m_outlineImage = QImage(m_capWidth, m_capHeight, QImage::Format_ARGB32_Premultiplied);
+        m_outlineImage.fill(Qt::transparent);
+        m_outlineTint = QColor(0, 0, 0, 0);
         m_outlineSize = QSize(m_capWidth, m_capHeight);
     }
-    p.fillPath(m_outline, border);
+    if (border != m_outlineTint) {
+        const QRgb colour = qPremultiply(border.rgba());
+        auto* pixels = reinterpret_cast<QRgb*>(m_outlineImage.bits());
+        for (const auto& covered : m_outlineCoverage) {
+            const int a = covered.second;
+            auto part = [a](int v) { return (v * a + 127) / 255; };
+            pixels[covered.first] =
+                qRgba(part(qRed(colour)), part(qGreen(colour)), part(qBlue(colour)), part(qAlpha(colour)));
+        }
+        m_outlineTint = border;
+    }
+    p.drawImage(0, 0, m_outlineImage);
 }
 
 void keyboardButCustom::paintEnterShape(QPainter& p, const QColor& fill, const QColor& border)
@@ -322,20 +347,21 @@ void keyboardButCustom::setLegendMask(const QImage& mask, int inset)
     };
     m_legendDark = tinted(legendColorOn(QColor(255, 255, 255)));
     m_legendLight = tinted(legendColorOn(QColor(0, 0, 0)));
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::paintLegend(QPainter& p)
 {
     if (m_legendDark.isNull() || m_lightColor.alpha() < 128) return;
     const bool dark = legendColorOn(m_lightColor) == legendColorOn(QColor(255, 255, 255));
-    p.drawImage(m_legendInset, m_legendInset, dark ? m_legendDark : m_legendLight);
+    // Kept inside the cap, as the layer drawing it does not clip.
+    const QRect inside = QRect(0, 0, m_capWidth - 2 * m_legendInset, m_capHeight - 2 * m_legendInset);
+    if (inside.isEmpty()) return;
+    p.drawImage(QPoint(m_legendInset, m_legendInset), dark ? m_legendDark : m_legendLight, inside);
 }
 
-void keyboardButCustom::paintEvent(QPaintEvent* event)
+void keyboardButCustom::paintFace(QPainter& p)
 {
-    Q_UNUSED(event);
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor clear(0, 0, 0, 0);
     const bool lit = m_lightColor.red() || m_lightColor.green() || m_lightColor.blue();

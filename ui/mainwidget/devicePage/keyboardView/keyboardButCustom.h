@@ -7,13 +7,15 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainterPath>
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <QToolButton>
 
-class keyboardButCustom : public QToolButton {
+#include <utility>
+#include <vector>
+#include "ui/mainwidget/devicePage/keyboardView/layerPaintedButton.h"
+
+class keyboardButCustom : public layerPaintedButton {
     Q_OBJECT
 
 public:
@@ -84,7 +86,7 @@ signals:
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void paintFace(QPainter& p) override;
 
 private:
     void paintRounded(QPainter& p, const QColor& fill, const QColor& border);
@@ -124,7 +126,11 @@ private:
     QColor m_lightColor{0, 0, 0, 0};
     QColor m_lightHighlight{255, 49, 53, 255};
     QColor m_customLightColor;
-    QPainterPath m_outline;  // the rounded border's outline, for m_outlineSize
+    // The rounded border for m_outlineSize: its covered pixels (index, coverage 1-255) and the
+    // border drawn in m_outlineTint.
+    std::vector<std::pair<int, int>> m_outlineCoverage;
+    QImage m_outlineImage;
+    QColor m_outlineTint;
     QSize m_outlineSize;
     QImage m_legendDark;
     QImage m_legendLight;

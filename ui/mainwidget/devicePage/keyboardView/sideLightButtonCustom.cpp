@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-sideLightButtonCustom::sideLightButtonCustom(QWidget* parent) : QToolButton(parent)
+sideLightButtonCustom::sideLightButtonCustom(QWidget* parent) : layerPaintedButton(parent)
 {
     setFixedSize(m_width, m_height);
 }
@@ -35,12 +35,11 @@ void sideLightButtonCustom::setLightColor(QColor color)
 {
     if (color == m_lightColor) return;  // offered many times a second: repaint only a change
     m_lightColor = color;
-    update();
+    repaintFace();
 }
 
-void sideLightButtonCustom::paintEvent(QPaintEvent* event)
+void sideLightButtonCustom::paintFace(QPainter& p)
 {
-    Q_UNUSED(event);
     const int w = width(), h = height();
     if (w == h) return;  // a square segment has no direction
     QLinearGradient gradient(0, 0, w > h ? w : 0, w > h ? 0 : h);
@@ -48,7 +47,6 @@ void sideLightButtonCustom::paintEvent(QPaintEvent* event)
     gradient.setColorAt(0.5, m_lightColor);
     gradient.setColorAt(1, Qt::transparent);
     gradient.setSpread(QGradient::RepeatSpread);
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(gradient);

@@ -4,9 +4,10 @@
 
 #include <QColor>
 #include <QPoint>
-#include <QToolButton>
 
-class sideLightButtonCustom : public QToolButton {
+#include "ui/mainwidget/devicePage/keyboardView/layerPaintedButton.h"
+
+class sideLightButtonCustom : public layerPaintedButton {
     Q_OBJECT
 
 public:
@@ -24,7 +25,7 @@ public:
     QColor lightColor() const { return m_lightColor; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintFace(QPainter& p) override;
 
 private:
     int m_width = 10;
