@@ -728,6 +728,33 @@ void TestKeyboardView::capRepaintsOnlyAChangedColour()
     QCOMPARE(layerPainted.count, 1);
     QCOMPARE(capsPainted.count, 0);
 
+    // Many caps at once, as the light clock changes them: one paint covers every one of them.
+    auto* wide = new keySelectFrame(&window);
+    QStringList rows[2];
+    for (int i = 0; i < 2 * buttonLayer::kSeparateAreas; ++i)
+        rows[i % 2] << cell(5 + (i / 2) * 11, 40 + (i % 2) * 11, 10, 10, QString::number(100 + i), R"("x")");
+    wide->parseKeyboardInfo(
+        QString(R"({"Keyboard": {}, "EveryKeyInfo_Row01": [%1], "EveryKeyInfo_Row02": [%2]})")
+            .arg(rows[0].join(","), rows[1].join(","))
+            .toLatin1()
+            .constData());
+    QCOMPARE(wide->keyButtonList().size(), 2 * buttonLayer::kSeparateAreas);
+    wide->setGeometry(window.rect());
+    wide->show();
+    frame->removeEventFilter(&layerPainted);  // the layer under it repaints there too
+    wide->installEventFilter(&layerPainted);
+    QRegion changed;
+    const QRegion many = paintsOf([&] {
+        for (keyboardButCustom* cap : wide->keyButtonList()) {
+            cap->setLightColor(Qt::magenta);
+            changed += cap->geometry();
+        }
+    });
+    QCOMPARE(many.intersected(changed), changed);
+    QCOMPARE(layerPainted.count, 1);
+    delete wide;
+    frame->installEventFilter(&layerPainted);
+
     window.hide();
     settle();
     const int hidden = layerPainted.count;

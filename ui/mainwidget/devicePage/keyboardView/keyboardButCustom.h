@@ -2,7 +2,8 @@
 // picture. It draws an outline and a tinted fill in colours that tell the key's state on the
 // current tab (hovered, selected, given a function, not remappable, lit in its live light colour,
 // marked by a drag selection). A lit cap also draws the key's legend, light or dark by the
-// brightness of its colour, since its fill hides the dark legend of the picture beneath.
+// brightness of its colour, since its fill hides the dark legend of the picture beneath. In the
+// keyboard view the key layer draws it (see layerPaintedButton).
 #pragma once
 
 #include <QColor>

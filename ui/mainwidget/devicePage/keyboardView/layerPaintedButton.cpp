@@ -10,15 +10,18 @@ void buttonLayer::buttonChanged(const QRect& area)
 {
     if (!isVisible()) return;  // the show repaints the whole layer
     m_changedBounds |= area;
-    if (++m_changedCount <= kSeparateAreas)
+    if (++m_changedCount <= kSeparateAreas) {
         update(area);
-    else
-        update(m_changedBounds);
+    } else if (!m_markedBounds.contains(area)) {
+        // Marking what is marked already costs a walk up to the window for nothing.
+        m_markedBounds = m_changedBounds;
+        update(m_markedBounds);
+    }
 }
 
 void buttonLayer::paintEvent(QPaintEvent* event)
 {
-    m_changedBounds = QRect();
+    m_changedBounds = m_markedBounds = QRect();
     m_changedCount = 0;
     const QRegion& region = event->region();
     const QRect bounds = region.boundingRect();

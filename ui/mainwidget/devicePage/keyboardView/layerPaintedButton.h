@@ -30,7 +30,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect m_changedBounds;
+    QRect m_changedBounds;  // of the areas changed since the last paint
+    QRect m_markedBounds;   // the last bounds marked for repaint
     int m_changedCount = 0;
 };
 
