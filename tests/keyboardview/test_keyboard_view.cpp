@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPathStroker>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -17,6 +19,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/tintedCoverage.h"
 #include "widgets/ArrowWidget.h"
 
 namespace {
@@ -94,6 +97,7 @@ private slots:
     void enterShapeMask();
     void lightColourWhileDisplayOff();
     void layerDrawsItsCaps();
+    void tintedShapeMatchesAFillInTheColour();
     void capRepaintsOnlyAChangedColour();
     void capRepaintStopsAtThePicture();
     void litCapLegendReadable_data();
@@ -677,6 +681,48 @@ void TestKeyboardView::layerDrawsItsCaps()
         QCOMPARE(layer, own);
     }
     QVERIFY(painted(&frame).pixelColor(caps.at(0)->geometry().center()).alpha() > 0);
+}
+
+// A shape rasterised once in white and tinted looks as the shape filled in that colour: an
+// antialiased outline and a gradient bar, in opaque and translucent colours, recoloured in turn.
+void TestKeyboardView::tintedShapeMatchesAFillInTheColour()
+{
+    auto draw = [](const QColor& colour, bool gradientBar) {
+        QImage image(40, 12, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (gradientBar) {
+            QLinearGradient gradient(0, 0, 40, 0);
+            gradient.setColorAt(0, Qt::transparent);
+            gradient.setColorAt(0.5, colour);
+            gradient.setColorAt(1, Qt::transparent);
+            p.setPen(Qt::NoPen);
+            p.setBrush(gradient);
+            p.drawRoundedRect(QRect(0, 0, 40, 12), 5, 5, Qt::AbsoluteSize);
+        } else {
+            QPainterPath ring;
+            ring.addRoundedRect(QRectF(0, 0, 40, 12), 6, 6, Qt::AbsoluteSize);
+            QPainterPathStroker stroker;
+            stroker.setWidth(3);
+            p.fillPath(stroker.createStroke(ring), colour);
+        }
+        return image;
+    };
+    for (bool gradientBar : {false, true}) {
+        tintedCoverage shape;
+        shape.setShape(draw(Qt::white, gradientBar));
+        for (const QColor& colour : {QColor(0, 0, 255, 180), QColor(255, 0, 0), QColor(30, 200, 90, 128)}) {
+            const QImage tinted = shape.in(colour), direct = draw(colour, gradientBar);
+            for (int y = 0; y < direct.height(); ++y)
+                for (int x = 0; x < direct.width(); ++x) {
+                    const QRgb a = tinted.pixel(x, y), b = direct.pixel(x, y);
+                    const int worst = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                                qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+                    QVERIFY2(worst <= 3, qPrintable(QString("%1,%2 in %3").arg(x).arg(y).arg(colour.name())));
+                }
+        }
+    }
 }
 
 // The light clock offers every cap its colour many times a second: only a change repaints, only

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QRgb>
 
 #include <QPolygon>
 #include <QRegion>
@@ -250,46 +249,23 @@ void keyboardButCustom::paintRounded(QPainter& p, const QColor& fill, const QCol
     const QRect inner = contentsRect().adjusted(1, 1, -1, -1);
     p.fillRect(inner, fill);
     if (border.alpha() == 0) return;
-    // The 3 px rounded border is rasterised once per cap size into its coverage; a repaint only
-    // tints the covered pixels with the border colour and draws the result: the light clock
-    // repaints a hundred caps many times a second, and filling the antialiased outline each time
-    // cost more than everything else the caps draw.
-    if (m_outlineSize != QSize(m_capWidth, m_capHeight)) {
+    // The 3 px rounded border, rasterised once per cap size.
+    if (m_outline.size() != QSize(m_capWidth, m_capHeight)) {
         QPainterPath rounded;
         rounded.addRoundedRect(QRectF(0, 0, m_capWidth, m_capHeight), 6, 6, Qt::AbsoluteSize);
         QPainterPathStroker stroker;
         stroker.setWidth(3);
         stroker.setCapStyle(Qt::SquareCap);
         stroker.setJoinStyle(Qt::BevelJoin);
-        QImage coverage(m_capWidth, m_capHeight, QImage::Format_ARGB32_Premultiplied);
-        coverage.fill(Qt::transparent);
-        {
-            QPainter raster(&coverage);
-            raster.setRenderHint(QPainter::Antialiasing);
-            raster.fillPath(stroker.createStroke(rounded), Qt::white);
-        }
-        m_outlineCoverage.clear();
-        const auto* pixels = reinterpret_cast<const QRgb*>(coverage.constBits());
-        const int count = m_capWidth * m_capHeight;  // 32-bit rows have no padding
-        for (int i = 0; i < count; ++i)
-            if (qAlpha(pixels[i]) != 0) m_outlineCoverage.push_back({i, qAlpha(pixels[i])});
-        m_outlineImage = QImage(m_capWidth, m_capHeight, QImage::Format_ARGB32_Premultiplied);
-        m_outlineImage.fill(Qt::transparent);
-        m_outlineTint = QColor(0, 0, 0, 0);
-        m_outlineSize = QSize(m_capWidth, m_capHeight);
+        QImage shape(m_capWidth, m_capHeight, QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        QPainter raster(&shape);
+        raster.setRenderHint(QPainter::Antialiasing);
+        raster.fillPath(stroker.createStroke(rounded), Qt::white);
+        raster.end();
+        m_outline.setShape(shape);
     }
-    if (border != m_outlineTint) {
-        const QRgb colour = qPremultiply(border.rgba());
-        auto* pixels = reinterpret_cast<QRgb*>(m_outlineImage.bits());
-        for (const auto& covered : m_outlineCoverage) {
-            const int a = covered.second;
-            auto part = [a](int v) { return (v * a + 127) / 255; };
-            pixels[covered.first] =
-                qRgba(part(qRed(colour)), part(qGreen(colour)), part(qBlue(colour)), part(qAlpha(colour)));
-        }
-        m_outlineTint = border;
-    }
-    p.drawImage(0, 0, m_outlineImage);
+    p.drawImage(0, 0, m_outline.in(border));
 }
 
 void keyboardButCustom::paintEnterShape(QPainter& p, const QColor& fill, const QColor& border)

@@ -11,10 +11,8 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
-
-#include <utility>
-#include <vector>
 #include "ui/mainwidget/devicePage/keyboardView/layerPaintedButton.h"
+#include "ui/mainwidget/devicePage/keyboardView/tintedCoverage.h"
 
 class keyboardButCustom : public layerPaintedButton {
     Q_OBJECT
@@ -127,12 +125,7 @@ private:
     QColor m_lightColor{0, 0, 0, 0};
     QColor m_lightHighlight{255, 49, 53, 255};
     QColor m_customLightColor;
-    // The rounded border for m_outlineSize: its covered pixels (index, coverage 1-255) and the
-    // border drawn in m_outlineTint.
-    std::vector<std::pair<int, int>> m_outlineCoverage;
-    QImage m_outlineImage;
-    QColor m_outlineTint;
-    QSize m_outlineSize;
+    tintedCoverage m_outline;  // the rounded border
     QImage m_legendDark;
     QImage m_legendLight;
     int m_legendInset = 0;

@@ -9,13 +9,18 @@ buttonLayer::buttonLayer(QWidget* parent) : QWidget(parent) {}
 void buttonLayer::buttonChanged(const QRect& area)
 {
     if (!isVisible()) return;  // the show repaints the whole layer
+    // Marking what is marked already costs a walk up to the window for nothing.
+    if (m_markedBounds.contains(area)) return;
     m_changedBounds |= area;
-    if (++m_changedCount <= kSeparateAreas) {
-        update(area);
-    } else if (!m_markedBounds.contains(area)) {
-        // Marking what is marked already costs a walk up to the window for nothing.
+    m_changedArea += static_cast<qint64>(area.width()) * area.height();
+    // The bounding rectangle only while the changed caps fill at least half of it: a few caps
+    // scattered over the keyboard are cheaper one by one than the whole keyboard.
+    const qint64 boundsArea = static_cast<qint64>(m_changedBounds.width()) * m_changedBounds.height();
+    if (++m_changedCount > kSeparateAreas && 2 * m_changedArea >= boundsArea) {
         m_markedBounds = m_changedBounds;
         update(m_markedBounds);
+    } else {
+        update(area);
     }
 }
 
@@ -23,6 +28,7 @@ void buttonLayer::paintEvent(QPaintEvent* event)
 {
     m_changedBounds = m_markedBounds = QRect();
     m_changedCount = 0;
+    m_changedArea = 0;
     const QRegion& region = event->region();
     const QRect bounds = region.boundingRect();
     const bool oneRect = region.rectCount() == 1;
@@ -46,7 +52,9 @@ layerPaintedButton::layerPaintedButton(QWidget* parent) : QToolButton(parent) {}
 void layerPaintedButton::setDrawnByLayer(bool on)
 {
     if (on == m_drawnByLayer) return;
-    if (on && !qobject_cast<buttonLayer*>(parentWidget())) return;
+    auto* layer = qobject_cast<buttonLayer*>(parentWidget());
+    if (on && !layer) return;
+    if (!on && layer && !isHidden()) layer->buttonChanged(geometry());  // what it drew there goes
     m_drawnByLayer = on;
     setUpdatesEnabled(!on);
     repaintFace();

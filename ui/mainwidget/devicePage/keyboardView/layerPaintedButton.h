@@ -14,8 +14,8 @@ class QRegion;
 
 // The widget under which layerPaintedButtons are drawn by it: its paint event draws them, and a
 // button whose look changed marks only its own area, or, when many changed before the next paint
-// (the light clock changes them all at once), their bounding rectangle: one rectangle is painted
-// and sent to the screen for less than a hundred small ones.
+// and fill most of their bounding rectangle (the light clock changes them all at once), that
+// rectangle: one rectangle is painted and sent to the screen for less than a hundred small ones.
 class buttonLayer : public QWidget {
     Q_OBJECT
 
@@ -33,6 +33,7 @@ private:
     QRect m_changedBounds;  // of the areas changed since the last paint
     QRect m_markedBounds;   // the last bounds marked for repaint
     int m_changedCount = 0;
+    qint64 m_changedArea = 0;  // the changed areas' sizes added up
 };
 
 class layerPaintedButton : public QToolButton {

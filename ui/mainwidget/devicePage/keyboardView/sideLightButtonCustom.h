@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include "ui/mainwidget/devicePage/keyboardView/layerPaintedButton.h"
+#include "ui/mainwidget/devicePage/keyboardView/tintedCoverage.h"
 
 class sideLightButtonCustom : public layerPaintedButton {
     Q_OBJECT
@@ -35,4 +36,6 @@ private:
     int m_validStatus = 0;
     bool m_roundedEnds = false;
     QColor m_lightColor{0, 0, 0, 128};
+    tintedCoverage m_bar;
+    bool m_barRounded = false;
 };
