@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPathStroker>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -17,6 +19,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/tintedCoverage.h"
 #include "widgets/ArrowWidget.h"
 
 namespace {
@@ -93,6 +96,8 @@ private slots:
     void capPainting();
     void enterShapeMask();
     void lightColourWhileDisplayOff();
+    void layerDrawsItsCaps();
+    void tintedShapeMatchesAFillInTheColour();
     void capRepaintsOnlyAChangedColour();
     void capRepaintStopsAtThePicture();
     void litCapLegendReadable_data();
@@ -603,25 +608,137 @@ namespace {
 class PaintCounter : public QObject {
 public:
     int count = 0;
+    QRegion region;  // what the paint events covered
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) ++count;
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            region += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
+
+// Three caps in a row and a side-light segment; the middle one is the L-shaped Enter key.
+const char* threeCapLayout()
+{
+    static const QByteArray text =
+        QString(R"({"Keyboard": {"sideLightHave": 1, "specialEnterKey": 1, "specialEnterKeyShape": 1},)"
+                R"( "EveryKeyInfo_Row00": [%1], "EveryKeyInfo_Row01": [%2]})")
+            .arg(sideCell(1, 1),
+                 QStringList{cell(10, 10, 40, 40, "4", R"("A")"), cell(60, 10, 60, 62, "40", R"("Enter")"),
+                             cell(130, 10, 40, 40, "5", R"("B")")}
+                     .join(","))
+            .toLatin1();
+    return text.constData();
+}
 }  // namespace
 
-// The light clock offers every cap its colour many times a second: only a change repaints it, and
-// nothing paints while the window is hidden.
+// The key layer draws each cap and segment just as it would paint itself, kept to its own area
+// (the Enter cap to its L shape), in every state that changes the look.
+void TestKeyboardView::layerDrawsItsCaps()
+{
+    keySelectFrame frame;
+    frame.parseKeyboardInfo(threeCapLayout());
+    frame.resize(200, 100);
+    frame.showSideLights(true);
+    const QList<keyboardButCustom*> caps = frame.keyButtonList();
+    QCOMPARE(caps.size(), 3);
+    QImage legend(34, 34, QImage::Format_ARGB32_Premultiplied);
+    legend.fill(Qt::transparent);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) legend.setPixel(x, y, qRgba(255, 255, 255, 255));
+    caps.at(0)->setLegendMask(legend, 3);
+    const std::function<void()> states[] = {
+        [&] { frame.setLightShowMode(false, true); },
+        [&] {
+            caps.at(0)->setSelected(true, true);
+            caps.at(1)->setHovered(true);
+            caps.at(2)->setHaveFunction(true);
+        },
+        [&] {
+            frame.setLightShowMode(true, true);
+            caps.at(0)->setLightColor(QColor(0, 0, 255, 180));
+            caps.at(1)->setLightColor(QColor(255, 255, 0, 180));
+            caps.at(2)->setDragMarked(true);
+            frame.getSideLightMap().value(1)->setLightColor(Qt::green);
+        },
+    };
+    for (const auto& state : states) {
+        state();
+        const QImage layer = painted(&frame);
+        QList<layerPaintedButton*> buttons;
+        for (keyboardButCustom* cap : caps) buttons.append(cap);
+        for (sideLightButtonCustom* segment : frame.sideLightButtons()) buttons.append(segment);
+        QImage own(layer.size(), QImage::Format_ARGB32);
+        own.fill(Qt::transparent);
+        for (layerPaintedButton* button : buttons) {
+            QVERIFY(button->isDrawnByLayer());
+            button->setDrawnByLayer(false);
+            button->render(&own, button->pos(), QRegion(), QWidget::DrawChildren);
+            button->setDrawnByLayer(true);
+        }
+        QCOMPARE(layer, own);
+    }
+    QVERIFY(painted(&frame).pixelColor(caps.at(0)->geometry().center()).alpha() > 0);
+}
+
+// A shape rasterised once in white and tinted looks as the shape filled in that colour: an
+// antialiased outline and a gradient bar, in opaque and translucent colours, recoloured in turn.
+void TestKeyboardView::tintedShapeMatchesAFillInTheColour()
+{
+    auto draw = [](const QColor& colour, bool gradientBar) {
+        QImage image(40, 12, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (gradientBar) {
+            QLinearGradient gradient(0, 0, 40, 0);
+            gradient.setColorAt(0, Qt::transparent);
+            gradient.setColorAt(0.5, colour);
+            gradient.setColorAt(1, Qt::transparent);
+            p.setPen(Qt::NoPen);
+            p.setBrush(gradient);
+            p.drawRoundedRect(QRect(0, 0, 40, 12), 5, 5, Qt::AbsoluteSize);
+        } else {
+            QPainterPath ring;
+            ring.addRoundedRect(QRectF(0, 0, 40, 12), 6, 6, Qt::AbsoluteSize);
+            QPainterPathStroker stroker;
+            stroker.setWidth(3);
+            p.fillPath(stroker.createStroke(ring), colour);
+        }
+        return image;
+    };
+    for (bool gradientBar : {false, true}) {
+        tintedCoverage shape;
+        shape.setShape(draw(Qt::white, gradientBar));
+        for (const QColor& colour : {QColor(0, 0, 255, 180), QColor(255, 0, 0), QColor(30, 200, 90, 128)}) {
+            const QImage tinted = shape.in(colour), direct = draw(colour, gradientBar);
+            for (int y = 0; y < direct.height(); ++y)
+                for (int x = 0; x < direct.width(); ++x) {
+                    const QRgb a = tinted.pixel(x, y), b = direct.pixel(x, y);
+                    const int worst = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                                qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+                    QVERIFY2(worst <= 3, qPrintable(QString("%1,%2 in %3").arg(x).arg(y).arg(colour.name())));
+                }
+        }
+    }
+}
+
+// The light clock offers every cap its colour many times a second: only a change repaints, only
+// the area of the caps that changed, in one paint of the key layer (the caps get no paint events
+// of their own), and nothing paints while the window is hidden.
 void TestKeyboardView::capRepaintsOnlyAChangedColour()
 {
     QWidget window;
     window.resize(200, 100);
-    auto* cap = new keyboardButCustom(&window);
-    cap->setGeometry(10, 10, 50, 50);
-    cap->setLightDisplayOn(true);
-    PaintCounter painted;
-    cap->installEventFilter(&painted);
+    auto* frame = new keySelectFrame(&window);
+    frame->parseKeyboardInfo(threeCapLayout());
+    frame->setGeometry(window.rect());
+    const QList<keyboardButCustom*> caps = frame->keyButtonList();
+    PaintCounter layerPainted, capsPainted;
+    frame->installEventFilter(&layerPainted);
+    for (keyboardButCustom* cap : caps) cap->installEventFilter(&capsPainted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto settle = [&] {
@@ -630,26 +747,68 @@ void TestKeyboardView::capRepaintsOnlyAChangedColour()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     };
-    cap->setLightColor(Qt::green);
-    QTRY_VERIFY(painted.count > 0);
     settle();
-    const int afterFirst = painted.count;
+    auto paintsOf = [&](const std::function<void()>& change) {
+        settle();
+        layerPainted.count = 0;
+        layerPainted.region = QRegion();
+        change();
+        // An empty region: no repaint at all.
+        if (!QTest::qWaitFor([&] { return layerPainted.count > 0; }, 2000)) return QRegion();
+        settle();
+        return layerPainted.region;
+    };
+    QCOMPARE(paintsOf([&] { caps.at(0)->setLightColor(Qt::green); }), QRegion(caps.at(0)->geometry()));
+    const int afterFirst = layerPainted.count;
     for (int i = 0; i < 20; ++i) {
-        cap->setLightColor(Qt::green);
+        caps.at(0)->setLightColor(Qt::green);
         settle();
     }
-    QCOMPARE(painted.count, afterFirst);
-    cap->setLightColor(Qt::red);
-    QTRY_COMPARE(painted.count, afterFirst + 1);
+    QCOMPARE(layerPainted.count, afterFirst);
+    // Two caps apart: their two areas, not the cap between them.
+    const QRegion both = paintsOf([&] {
+        caps.at(0)->setLightColor(Qt::red);
+        caps.at(2)->setLightColor(Qt::blue);
+    });
+    QCOMPARE(both, QRegion(caps.at(0)->geometry()) + caps.at(2)->geometry());
+    QCOMPARE(layerPainted.count, 1);
+    QCOMPARE(capsPainted.count, 0);
+
+    // Many caps at once, as the light clock changes them: one paint covers every one of them.
+    auto* wide = new keySelectFrame(&window);
+    QStringList rows[2];
+    for (int i = 0; i < 2 * buttonLayer::kSeparateAreas; ++i)
+        rows[i % 2] << cell(5 + (i / 2) * 11, 40 + (i % 2) * 11, 10, 10, QString::number(100 + i), R"("x")");
+    wide->parseKeyboardInfo(
+        QString(R"({"Keyboard": {}, "EveryKeyInfo_Row01": [%1], "EveryKeyInfo_Row02": [%2]})")
+            .arg(rows[0].join(","), rows[1].join(","))
+            .toLatin1()
+            .constData());
+    QCOMPARE(wide->keyButtonList().size(), 2 * buttonLayer::kSeparateAreas);
+    wide->setGeometry(window.rect());
+    wide->show();
+    frame->removeEventFilter(&layerPainted);  // the layer under it repaints there too
+    wide->installEventFilter(&layerPainted);
+    QRegion changed;
+    const QRegion many = paintsOf([&] {
+        for (keyboardButCustom* cap : wide->keyButtonList()) {
+            cap->setLightColor(Qt::magenta);
+            changed += cap->geometry();
+        }
+    });
+    QCOMPARE(many.intersected(changed), changed);
+    QCOMPARE(layerPainted.count, 1);
+    delete wide;
+    frame->installEventFilter(&layerPainted);
 
     window.hide();
     settle();
-    const int hidden = painted.count;
-    cap->setLightColor(Qt::blue);
-    cap->setLightColor(Qt::yellow);
+    const int hidden = layerPainted.count;
+    caps.at(1)->setLightColor(Qt::blue);
+    caps.at(1)->setLightColor(Qt::yellow);
     settle();
-    QCOMPARE(painted.count, hidden);
-    QCOMPARE(cap->lightColor(), QColor(Qt::yellow));  // kept for the next show
+    QCOMPARE(layerPainted.count, hidden);
+    QCOMPARE(caps.at(1)->lightColor(), QColor(Qt::yellow));  // kept for the next show
 }
 
 // The picture layer is opaque and paints a cached copy of what lies behind it: a cap's repaint
@@ -664,14 +823,14 @@ void TestKeyboardView::capRepaintStopsAtThePicture()
     container->setGeometry(20, 20, 260, 160);
     auto* picture = new keyboardImageFrameItem(container);
     picture->setGeometry(container->rect());
-    auto* cap = new keyboardButCustom(container);
-    cap->setGeometry(40, 40, 50, 50);
-    cap->setLightDisplayOn(true);
-    cap->setLightMode(true);
-    cap->raise();
+    auto* keys = new keySelectFrame(container);
+    keys->parseKeyboardInfo(threeCapLayout());
+    keys->setGeometry(container->rect());
+    keys->setLightShowMode(true, true);
+    keyboardButCustom* cap = keys->keyButtonList().first();
     PaintCounter windowPainted, capPainted;
     window.installEventFilter(&windowPainted);
-    cap->installEventFilter(&capPainted);
+    keys->installEventFilter(&capPainted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(picture->cacheBuilds() > 0);

@@ -1,5 +1,5 @@
 // The middle layer of the keyboard view: an empty transparent layer between the picture and the
-// key caps (the caps and side-light segments paint the live colours themselves).
+// key caps (the key layer above paints the caps' and side-light segments' live colours).
 #pragma once
 
 #include <QWidget>

@@ -50,7 +50,7 @@ const char kQuoteKeyLabel[] = "' \"";
 
 }  // namespace
 
-keySelectFrame::keySelectFrame(QWidget* parent) : QWidget(parent), ui(new Ui::keySelectFrame)
+keySelectFrame::keySelectFrame(QWidget* parent) : buttonLayer(parent), ui(new Ui::keySelectFrame)
 {
     ui->setupUi(this);
     connect(DDataManager::instance(), &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseEnter_BackInfo,
@@ -159,6 +159,7 @@ void keySelectFrame::parseKeyboardInfo(const char* text)
                 info.posX = x, info.posY = y, info.width = w, info.height = h;
                 info.sidePosition = intMember(cell, "SidePosition");
                 auto* segment = new sideLightButtonCustom(this);
+                segment->setDrawnByLayer(true);
                 segment->setSegmentSize(w, h);
                 segment->setGeometry(x + m_sideOffsetX, y + m_sideOffsetY, w, h);
                 segment->setOrigin(x + m_sideOffsetX, y + m_sideOffsetY);
@@ -175,6 +176,7 @@ void keySelectFrame::parseKeyboardInfo(const char* text)
             const int code = intMember(cell, "Dec");
             const QString label = code == 52 ? QString::fromLatin1(kQuoteKeyLabel) : cellLabel(cell);
             auto* cap = new keyboardButCustom(this);
+            cap->setDrawnByLayer(true);
             cap->setCapSize(w, h);
             connect(cap, &keyboardButCustom::clicked, this, &keySelectFrame::onKeyButtonClicked);
             connect(cap, &keyboardButCustom::sigCustomButMouseEnter, this,

@@ -2,7 +2,8 @@
 // painted key cap per key position of the model and one segment per side-light cell, all built
 // from the model's key layout file (:/images/configDir/KeyInfo_<model>.config). A click picks the
 // current key, hovering a key shows a tip with its stored function, and the device page's tab,
-// lighting and calibration handling switch the caps' display modes here.
+// lighting and calibration handling switch the caps' display modes here. The layer itself draws
+// its caps and segments, in one paint event over those whose look changed.
 #pragma once
 
 #include <QColor>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include "devicelib/sdk_types.h"
+#include "ui/mainwidget/devicePage/keyboardView/layerPaintedButton.h"
 
 namespace Ui {
 class keySelectFrame;
@@ -56,7 +58,7 @@ struct keyboardIntroInfo {
     QString flag;
 };
 
-class keySelectFrame : public QWidget {
+class keySelectFrame : public buttonLayer {
     Q_OBJECT
 
 public:

@@ -38,7 +38,7 @@ QColor keyboardButCustom::legendColorOn(const QColor& fill)
     return l > 0.18 ? QColor(20, 20, 28) : QColor(250, 250, 250);
 }
 
-keyboardButCustom::keyboardButCustom(QWidget* parent) : QToolButton(parent)
+keyboardButCustom::keyboardButCustom(QWidget* parent) : layerPaintedButton(parent)
 {
     setFixedSize(m_capWidth, m_capHeight);
 }
@@ -94,25 +94,25 @@ void keyboardButCustom::setSelected(bool selected, bool repaint, int reason)
 {
     Q_UNUSED(reason);
     m_selected = selected;
-    if (repaint) update();
+    if (repaint) repaintFace();
 }
 
 void keyboardButCustom::setHovered(bool hovered)
 {
     m_hovered = hovered;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setDragMarked(bool marked)
 {
     m_dragMarked = marked;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setHaveFunction(bool have)
 {
     m_haveFunction = have;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setRemappable(bool remappable)
@@ -129,20 +129,20 @@ void keyboardButCustom::setLightMode(bool on)
 {
     if (on == m_lightMode) return;
     m_lightMode = on;
-    update();  // the light colour no longer repaints a cap whose colour stays the same
+    repaintFace();  // the light colour no longer repaints a cap whose colour stays the same
 }
 
 void keyboardButCustom::setTravelDisplayMode(bool on)
 {
     m_travelDisplay = on;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setLightDisplayOn(bool on)
 {
     if (on == m_lightDisplayOn) return;
     m_lightDisplayOn = on;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setLightColor(QColor color)
@@ -154,7 +154,7 @@ void keyboardButCustom::setLightColor(QColor color)
     // The light clock offers every cap its colour many times a second: repaint only a change.
     if (color == m_lightColor) return;
     m_lightColor = color;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::setCustomLightColor(QColor color)
@@ -201,19 +201,19 @@ void keyboardButCustom::setThemeColors(QColor selected, QColor accent)
     setFunctionFillColor(accent);
     setFunctionBorderColor(accent);
     m_lightHighlight = accent;
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::refresh()
 {
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::enterEvent(QEvent* event)
 {
     m_hovered = true;
     emit sigCustomButMouseEnter();
-    update();
+    repaintFace();
     QToolButton::enterEvent(event);
 }
 
@@ -221,7 +221,7 @@ void keyboardButCustom::leaveEvent(QEvent* event)
 {
     m_hovered = false;
     emit sigCustomButMouseLeave();
-    update();
+    repaintFace();
     QToolButton::leaveEvent(event);
 }
 
@@ -248,23 +248,24 @@ void keyboardButCustom::paintRounded(QPainter& p, const QColor& fill, const QCol
 {
     const QRect inner = contentsRect().adjusted(1, 1, -1, -1);
     p.fillRect(inner, fill);
-    // The 3 px rounded border, stroked once per cap size: the light clock repaints many caps a
-    // second and stroking the curves each time cost more than filling the result.
-    if (m_outlineSize != QSize(m_capWidth, m_capHeight)) {
+    if (border.alpha() == 0) return;
+    // The 3 px rounded border, rasterised once per cap size.
+    if (m_outline.size() != QSize(m_capWidth, m_capHeight)) {
         QPainterPath rounded;
         rounded.addRoundedRect(QRectF(0, 0, m_capWidth, m_capHeight), 6, 6, Qt::AbsoluteSize);
         QPainterPathStroker stroker;
         stroker.setWidth(3);
         stroker.setCapStyle(Qt::SquareCap);
         stroker.setJoinStyle(Qt::BevelJoin);
-        // Kept as straight edges, so that a repaint has no curve to flatten either.
-        const QPainterPath stroke = stroker.createStroke(rounded);
-        m_outline = QPainterPath();
-        m_outline.setFillRule(stroke.fillRule());
-        for (const QPolygonF& polygon : stroke.toSubpathPolygons()) m_outline.addPolygon(polygon);
-        m_outlineSize = QSize(m_capWidth, m_capHeight);
+        QImage shape(m_capWidth, m_capHeight, QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        QPainter raster(&shape);
+        raster.setRenderHint(QPainter::Antialiasing);
+        raster.fillPath(stroker.createStroke(rounded), Qt::white);
+        raster.end();
+        m_outline.setShape(shape);
     }
-    p.fillPath(m_outline, border);
+    p.drawImage(0, 0, m_outline.in(border));
 }
 
 void keyboardButCustom::paintEnterShape(QPainter& p, const QColor& fill, const QColor& border)
@@ -322,20 +323,21 @@ void keyboardButCustom::setLegendMask(const QImage& mask, int inset)
     };
     m_legendDark = tinted(legendColorOn(QColor(255, 255, 255)));
     m_legendLight = tinted(legendColorOn(QColor(0, 0, 0)));
-    update();
+    repaintFace();
 }
 
 void keyboardButCustom::paintLegend(QPainter& p)
 {
     if (m_legendDark.isNull() || m_lightColor.alpha() < 128) return;
     const bool dark = legendColorOn(m_lightColor) == legendColorOn(QColor(255, 255, 255));
-    p.drawImage(m_legendInset, m_legendInset, dark ? m_legendDark : m_legendLight);
+    // Kept inside the cap, as the layer drawing it does not clip.
+    const QRect inside = QRect(0, 0, m_capWidth - 2 * m_legendInset, m_capHeight - 2 * m_legendInset);
+    if (inside.isEmpty()) return;
+    p.drawImage(QPoint(m_legendInset, m_legendInset), dark ? m_legendDark : m_legendLight, inside);
 }
 
-void keyboardButCustom::paintEvent(QPaintEvent* event)
+void keyboardButCustom::paintFace(QPainter& p)
 {
-    Q_UNUSED(event);
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor clear(0, 0, 0, 0);
     const bool lit = m_lightColor.red() || m_lightColor.green() || m_lightColor.blue();

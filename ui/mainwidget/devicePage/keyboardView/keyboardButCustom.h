@@ -2,18 +2,19 @@
 // picture. It draws an outline and a tinted fill in colours that tell the key's state on the
 // current tab (hovered, selected, given a function, not remappable, lit in its live light colour,
 // marked by a drag selection). A lit cap also draws the key's legend, light or dark by the
-// brightness of its colour, since its fill hides the dark legend of the picture beneath.
+// brightness of its colour, since its fill hides the dark legend of the picture beneath. In the
+// keyboard view the key layer draws it (see layerPaintedButton).
 #pragma once
 
 #include <QColor>
 #include <QImage>
-#include <QPainterPath>
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <QToolButton>
+#include "ui/mainwidget/devicePage/keyboardView/layerPaintedButton.h"
+#include "ui/mainwidget/devicePage/keyboardView/tintedCoverage.h"
 
-class keyboardButCustom : public QToolButton {
+class keyboardButCustom : public layerPaintedButton {
     Q_OBJECT
 
 public:
@@ -84,7 +85,7 @@ signals:
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void paintFace(QPainter& p) override;
 
 private:
     void paintRounded(QPainter& p, const QColor& fill, const QColor& border);
@@ -124,8 +125,7 @@ private:
     QColor m_lightColor{0, 0, 0, 0};
     QColor m_lightHighlight{255, 49, 53, 255};
     QColor m_customLightColor;
-    QPainterPath m_outline;  // the rounded border's outline, for m_outlineSize
-    QSize m_outlineSize;
+    tintedCoverage m_outline;  // the rounded border
     QImage m_legendDark;
     QImage m_legendLight;
     int m_legendInset = 0;

@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-sideLightButtonCustom::sideLightButtonCustom(QWidget* parent) : QToolButton(parent)
+sideLightButtonCustom::sideLightButtonCustom(QWidget* parent) : layerPaintedButton(parent)
 {
     setFixedSize(m_width, m_height);
 }
@@ -35,27 +35,37 @@ void sideLightButtonCustom::setLightColor(QColor color)
 {
     if (color == m_lightColor) return;  // offered many times a second: repaint only a change
     m_lightColor = color;
-    update();
+    repaintFace();
 }
 
-void sideLightButtonCustom::paintEvent(QPaintEvent* event)
+void sideLightButtonCustom::paintFace(QPainter& p)
 {
-    Q_UNUSED(event);
     const int w = width(), h = height();
     if (w == h) return;  // a square segment has no direction
-    QLinearGradient gradient(0, 0, w > h ? w : 0, w > h ? 0 : h);
-    gradient.setColorAt(0, Qt::transparent);
-    gradient.setColorAt(0.5, m_lightColor);
-    gradient.setColorAt(1, Qt::transparent);
-    gradient.setSpread(QGradient::RepeatSpread);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(gradient);
-    if (w > h && m_roundedEnds) {
-        const int r = h / 2 - 1;
-        p.drawRoundedRect(QRect(0, 0, w, h), r, r, Qt::AbsoluteSize);
-    } else {
-        p.drawRect(QRect(0, 0, w, h));
+    // The bar is a gradient from transparent to the colour in the middle and back, built once per
+    // size in white and recoloured on each change.
+    const bool rounded = w > h && m_roundedEnds;
+    if (m_bar.size() != QSize(w, h) || m_barRounded != rounded) {
+        QLinearGradient gradient(0, 0, w > h ? w : 0, w > h ? 0 : h);
+        gradient.setColorAt(0, Qt::transparent);
+        gradient.setColorAt(0.5, Qt::white);
+        gradient.setColorAt(1, Qt::transparent);
+        gradient.setSpread(QGradient::RepeatSpread);
+        QImage shape(w, h, QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        QPainter raster(&shape);
+        raster.setRenderHint(QPainter::Antialiasing);
+        raster.setPen(Qt::NoPen);
+        raster.setBrush(gradient);
+        if (rounded) {
+            const int r = h / 2 - 1;
+            raster.drawRoundedRect(QRect(0, 0, w, h), r, r, Qt::AbsoluteSize);
+        } else {
+            raster.drawRect(QRect(0, 0, w, h));
+        }
+        raster.end();
+        m_bar.setShape(shape);
+        m_barRounded = rounded;
     }
+    p.drawImage(0, 0, m_bar.in(m_lightColor));
 }

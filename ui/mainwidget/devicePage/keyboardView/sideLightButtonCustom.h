@@ -4,9 +4,11 @@
 
 #include <QColor>
 #include <QPoint>
-#include <QToolButton>
 
-class sideLightButtonCustom : public QToolButton {
+#include "ui/mainwidget/devicePage/keyboardView/layerPaintedButton.h"
+#include "ui/mainwidget/devicePage/keyboardView/tintedCoverage.h"
+
+class sideLightButtonCustom : public layerPaintedButton {
     Q_OBJECT
 
 public:
@@ -24,7 +26,7 @@ public:
     QColor lightColor() const { return m_lightColor; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintFace(QPainter& p) override;
 
 private:
     int m_width = 10;
@@ -34,4 +36,6 @@ private:
     int m_validStatus = 0;
     bool m_roundedEnds = false;
     QColor m_lightColor{0, 0, 0, 128};
+    tintedCoverage m_bar;
+    bool m_barRounded = false;
 };
