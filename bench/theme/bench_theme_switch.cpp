@@ -45,8 +45,8 @@ extern "C" void __wrap__ZN7QWidget13setStyleSheetERK7QString(QWidget* widget, co
     const int under = widget->findChildren<QWidget*>().size();
     g_sheetCalls.widgetsUnder += under;
     if (g_sheetCalls.list && under > 3)
-        std::printf("  set%s %5d under %s#%s\n", same ? " (same)" : "", under, widget->metaObject()->className(),
-                    qPrintable(widget->objectName()));
+        std::printf("  set%s %5d under %s#%s\n", same ? " (same)" : "", under,
+                    widget->metaObject()->className(), qPrintable(widget->objectName()));
     __real__ZN7QWidget13setStyleSheetERK7QString(widget, sheet);
 }
 
@@ -114,11 +114,7 @@ int main(int argc, char** argv)
 
     // Every page built once.
     auto* keys = page->findChild<DCustomKeysPage*>();
-    for (int code : {FunctionPage_Default, FunctionPage_Macro, FunctionPage_RemapKey, FunctionPage_Mouse,
-                     FunctionPage_Text, FunctionPage_Disable, FunctionPage_Multimedia, FunctionPage_KeyCombination,
-                     FunctionPage_LaunchApplication, FunctionPage_Shortcuts, FunctionPage_SwitchProfile,
-                     FunctionPage_KeyConfig, FunctionPage_KeyboardLight, FunctionPage_AtmosphereLight,
-                     FunctionPage_SeniorKeys}) {
+    for (int code : kFunctionPageCodes) {
         keys->functionPage(code);
         QCoreApplication::processEvents();
     }

@@ -19,25 +19,52 @@
 #include <cstring>
 
 #include "app/DDataManager.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
-#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
+#include "widgets/CbNotice.h"
 
 namespace {
 
 QString g_dir, g_prefix;
 
+// The firmware update window that the simulated keyboards open a while after the start, closed
+// so that it covers no page.
+void closeUpdateWindow(int waitMs)
+{
+    (void)QTest::qWaitFor(
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<DUpdateFirmwareDia*>(w) && w->isVisible()) return true;
+            return false;
+        },
+        waitMs);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<DUpdateFirmwareDia*>(w) && w->isVisible()) {
+            if (auto* close = w->findChild<QPushButton*>("pushButton_Close"))
+                close->click();
+            else
+                w->close();
+        }
+}
+
 void shot(const QString& what)
 {
     QCursor::setPos(1910, 1070);
     QTest::qWait(600);
-    QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1400, 860).save(
-        QString("%1/%2-%3.png").arg(g_dir, g_prefix, what));
+    closeUpdateWindow(0);
+    // Toasts come and go with time.
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<CbNotice*>(w)) w->hide();
+    QTest::qWait(100);
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, 0, 0, 1400, 860)
+        .save(QString("%1/%2-%3.png").arg(g_dir, g_prefix, what));
 }
 
 template <typename T>
@@ -94,20 +121,11 @@ int main(int argc, char** argv)
     QTest::qWait(500);
 
     auto* keys = page->findChild<DCustomKeysPage*>();
-    const int codes[] = {FunctionPage_Default,       FunctionPage_Macro,         FunctionPage_RemapKey,
-                         FunctionPage_Mouse,         FunctionPage_Text,          FunctionPage_Disable,
-                         FunctionPage_Multimedia,    FunctionPage_KeyCombination, FunctionPage_LaunchApplication,
-                         FunctionPage_Shortcuts,     FunctionPage_SwitchProfile, FunctionPage_KeyConfig,
-                         FunctionPage_KeyboardLight, FunctionPage_AtmosphereLight, FunctionPage_SeniorKeys};
-    // A key selected (the first cap of the view), so the function pages show.
-    for (keyboardButCustom* cap : DDataManager::instance()->getKeyButtonList())
-        if (cap && cap->isVisible()) {
-            QTest::mouseClick(cap, Qt::LeftButton);
-            break;
-        }
-    QTest::qWait(200);
+    closeUpdateWindow(4000);
     auto visitAll = [&] {
-        for (int code : codes) {
+        // A key selected (A), so the function pages show.
+        data->setCurrentKey(4, "A");
+        for (int code : kFunctionPageCodes) {
             keys->functionPage(code);
             keys->onCurIndexChanged_Key(code);
             QTest::qWait(20);
@@ -131,6 +149,7 @@ int main(int argc, char** argv)
 
     // The tabs.
     page->onCurIndexChangedMainPage(0);
+    data->setCurrentKey(4, "A");
     keys->onCurIndexChanged_Key(FunctionPage_Default);
     shot("keys");
     keys->onCurIndexChanged_Key(FunctionPage_Macro);

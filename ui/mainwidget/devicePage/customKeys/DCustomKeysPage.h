@@ -110,6 +110,7 @@ protected:
 private:
     void setTexts();
     void createFunctionPages();
+    void styleFrameLine();
     int rowForCode(int code) const;            // index of the function page table, -1 when none
     keyFunctionPage* functionPageAt(int row);  // builds the row's page on first use
     void showFunctionHint(int code);
@@ -139,6 +140,7 @@ private:
     QList<QWidget*> m_rowStackPages;
     QList<keyFunctionPage*> m_rowPages;  // null until the row's page is first reached
     bool m_themeApplied = false;
+    bool m_deviceShown = false;    // a keyboard was shown: the separator line has its look
     int m_pressDepthVisible = -1;  // last setPressDepthSelectorsVisible choice, -1 before any
 
     DResetDefaultPage* m_defaultPage = nullptr;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "widgets/buttonText.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void SoftKeyboardButCustom::rebuildTextStyles()
             textStyle(m_highlightColor, QString("1px solid rgb(%1)").arg(m_highlightColor), m_fontPoints);
         m_normalTextStyle = textStyle(m_textColor, "0px solid #7F8386", m_fontPoints);
         if (m_width <= 0 || text().isEmpty() || points <= kSmallestFontPoints) return;
-        setStyleSheet(m_normalTextStyle + m_backgroundStyle);
+        themeStyle::setSheet(this, m_normalTextStyle + m_backgroundStyle);
         const QString shown = QString(text()).replace(QLatin1String("&&"), QLatin1String("&"));
         if (QFontMetrics(font()).horizontalAdvance(shown) <= m_width - 2 * kSidePadding) return;
     }
@@ -144,10 +145,10 @@ void SoftKeyboardButCustom::leaveEvent(QEvent* event)
 
 void SoftKeyboardButCustom::showNormalLook()
 {
-    setStyleSheet(m_normalTextStyle + m_backgroundStyle);
+    themeStyle::setSheet(this, m_normalTextStyle + m_backgroundStyle);
 }
 
 void SoftKeyboardButCustom::showHighlightLook()
 {
-    setStyleSheet(m_highlightTextStyle + m_backgroundStyle);
+    themeStyle::setSheet(this, m_highlightTextStyle + m_backgroundStyle);
 }
