@@ -274,6 +274,7 @@ void DMainWidget::loadFirmwareUpdater()
 void DMainWidget::initDevicePage()
 {
     m_devicePage = new DDevicePage(ui->page_Device);
+    m_devicePage->carryFrameRulesAbove();  // the frame's sheet carries them
     ui->page_Device->layout()->addWidget(m_devicePage);
     connect(m_devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(m_devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
@@ -359,7 +360,7 @@ void DMainWidget::applyFrameTheme(int index)
                              .arg(themeName(index)));
 
     // The frame's sheet carries the main frame's rule too: a sheet set on the main frame would
-    // re-polish the whole device page under it a second time.
+    // re-polish the whole device page under it once more.
     QString mainFrameLook;
     if (data->isBgImageUsing()) {
         const QString dir = DDataManager::getAppDirPath();
@@ -381,8 +382,10 @@ void DMainWidget::applyFrameTheme(int index)
             QString(" border: none; border-top: 3px solid rgb(%1); ").arg(theme.MainWidgetBorderColor);
     }
     themeStyle::setSheet(ui->frame_Main, QString());
+    // The device page's frames too (it is told so when built).
     themeStyle::setSheet(
-        ui->frame_Bg, m_frameBgRule + QString("QFrame#frame_Bg > QFrame#frame_Main{%1}").arg(mainFrameLook));
+        ui->frame_Bg, m_frameBgRule + QString("QFrame#frame_Bg > QFrame#frame_Main{%1}").arg(mainFrameLook) +
+                          DDevicePage::frameRules(theme));
     if (!data->isBgImageUsing()) {
         themeStyle::setSheet(
             ui->label_ProductName,

@@ -134,6 +134,7 @@ DDevicePage::~DDevicePage()
 void DDevicePage::createPages()
 {
     m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
+    m_customKeysPage->carryFrameRulesAbove();  // this page's sheet carries them
     ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
@@ -295,15 +296,10 @@ void DDevicePage::applyOwnThemeStyle()
                         .arg(theme.AllScrollBgColor, themeStyle::css(theme.AllScrollBarColorDef),
                              themeStyle::css(theme.AllScrollBarColorHover));
 
-    // The page's own sheet carries the theme rules of the two frames that hold the tab pages: a
-    // sheet set on such a frame re-polishes every widget under it, so a theme switch would restyle
-    // the tab pages once per frame.
-    themeStyle::setSheet(
-        this,
-        QString("DDevicePage > QFrame#frame_Right{ background-color: rgb(%1); }"
-                "QWidget#page_HaveDevice > QWidget#widget_RightBottom{border: none; border-top: 3px solid "
-                "rgb(%2);}")
-            .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor));
+    // The frames that hold the tab pages have no sheet of their own: a sheet set on such a frame
+    // re-polishes every widget under it, so a theme switch would restyle the tab pages once per
+    // frame. Their rules are in the page's sheet, or in one that holds the page.
+    themeStyle::setSheet(this, m_frameRulesAbove ? QString() : frameRules(theme));
     themeStyle::setSheet(ui->frame_Right, QString());
     themeStyle::setSheet(ui->widget_RightBottom, QString());
     themeStyle::setSheet(
@@ -356,6 +352,22 @@ void DDevicePage::applyOwnThemeStyle()
     ui->pushButton_Reset->setFont(resetFont);
 
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
+}
+
+QString DDevicePage::frameRules(const themeColorInfo& theme)
+{
+    return QString(
+               "DDevicePage > QFrame#frame_Right{ background-color: rgb(%1); }"
+               "QWidget#page_HaveDevice > QWidget#widget_RightBottom{border: none; border-top: 3px solid "
+               "rgb(%2);}")
+               .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor) +
+           DCustomKeysPage::frameRules(theme);
+}
+
+void DDevicePage::carryFrameRulesAbove()
+{
+    m_frameRulesAbove = true;
+    themeStyle::setSheet(this, QString());
 }
 
 void DDevicePage::onScrollSheetSet()

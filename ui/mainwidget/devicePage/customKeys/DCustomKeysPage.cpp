@@ -308,17 +308,13 @@ void DCustomKeysPage::applyThemeStyle()
 {
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
     // The device page styles widgets of its own named like these layout frames; here they stay plain.
-    // The page's own sheet carries its frames' theme rules too: a sheet set on a frame re-polishes
-    // everything under it, so a theme switch would restyle the function pages once per frame.
-    themeStyle::setSheet(
-        this, QString("QFrame#frame, QFrame#frame_Top, QFrame#frame_Bottom, QFrame#frame_3, QFrame#frame_5,"
-                      " QFrame#frame_6, QFrame#frame_7, QFrame#frame_9, QFrame#frame_10{border: none;"
-                      " background: transparent;}"
-                      "DCustomKeysPage > QFrame#frame_Bg01{background-color: rgb(%1); border-radius: 0px;}"
-                      "DCustomKeysPage > QFrame#frame_Bg01 > QFrame#frame_Top > QFrame#frame_2,"
-                      " DCustomKeysPage > QFrame#frame_Bg01 > QFrame#frame_Bottom > QFrame#frame_4"
-                      "{border: 3px solid rgb(%2); border-radius: 8px;}")
-                  .arg(t.DeviceRightBgColor, t.DeviceBorderColor));
+    // The frames' theme rules are in a sheet that holds the frames, not in the frames' own: a sheet
+    // set on a frame re-polishes everything under it, so a theme switch would restyle the function
+    // pages once per frame.
+    themeStyle::setSheet(this, QString("QFrame#frame, QFrame#frame_Top, QFrame#frame_Bottom, QFrame#frame_3,"
+                                       " QFrame#frame_5, QFrame#frame_6, QFrame#frame_7, QFrame#frame_9,"
+                                       " QFrame#frame_10{border: none; background: transparent;}") +
+                                   (m_frameRulesAbove ? QString() : frameRules(t)));
     for (QFrame* frame : {ui->frame_Bg01, ui->frame_2, ui->frame_4}) themeStyle::setSheet(frame, QString());
     for (QLabel* label : {ui->label, ui->label_2, ui->label_3}) {
         themeStyle::setSheet(label, QString("QLabel{color: rgb(%1);}").arg(t.TextDefaultColor));
@@ -348,6 +344,22 @@ void DCustomKeysPage::applyThemeStyle()
     m_themeApplied = true;
     for (keyFunctionPage* page : qAsConst(m_rowPages))
         if (page && page != m_profileSwitchPage) page->applyThemeStyle();
+}
+
+QString DCustomKeysPage::frameRules(const themeColorInfo& t)
+{
+    return QString(
+               "DCustomKeysPage > QFrame#frame_Bg01{background-color: rgb(%1); border-radius: 0px;}"
+               "DCustomKeysPage > QFrame#frame_Bg01 > QFrame#frame_Top > QFrame#frame_2,"
+               " DCustomKeysPage > QFrame#frame_Bg01 > QFrame#frame_Bottom > QFrame#frame_4"
+               "{border: 3px solid rgb(%2); border-radius: 8px;}")
+        .arg(t.DeviceRightBgColor, t.DeviceBorderColor);
+}
+
+void DCustomKeysPage::carryFrameRulesAbove()
+{
+    m_frameRulesAbove = true;
+    if (m_themeApplied) applyThemeStyle();
 }
 
 // ---- set-up by the device page -------------------------------------------------------------------
