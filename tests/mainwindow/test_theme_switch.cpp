@@ -105,7 +105,13 @@ class ThemeSwitchTest : public QObject {
                                                        {4, page->findChild<DTriggerSettingPage*>()}};
         for (const auto& tab : pages) {
             page->onCurIndexChangedMainPage(tab.first);
-            if (tab.first == 0) keys->onCurIndexChanged_Key(FunctionPage_Macro);
+            if (tab.first == 0) {
+                // The remap page shows the on-screen keyboard.
+                keys->onCurIndexChanged_Key(FunctionPage_RemapKey);
+                QCoreApplication::processEvents();
+                seen.pictures.insert("remap", keys->grab().toImage());
+                keys->onCurIndexChanged_Key(FunctionPage_Macro);
+            }
             QCoreApplication::processEvents();
             seen.pictures.insert(tab.second->metaObject()->className(), tab.second->grab().toImage());
         }

@@ -2,8 +2,8 @@
 // settings dialog, for comparing a theme switch with a start in that theme (not a test; needs an X
 // server with a window manager):
 //   theme_shots <output dir> <name prefix> <start theme> [theme to switch to]...
-// All pages are built (visited once) before the first switch. Grabs: the key-function tab (Default
-// and Macro pages), lighting, performance and trigger tabs, the settings dialog's General and About
+// All pages are built (visited once) before the first switch. Grabs: the key-function tab (Default,
+// Macro and Remap pages), lighting, performance and trigger tabs, the settings dialog's General and About
 // pages, the macro editor and the advanced-keys dialog. Writes <prefix>-<page>.png.
 #include <QApplication>
 #include <QComboBox>
@@ -154,6 +154,8 @@ int main(int argc, char** argv)
     shot("keys");
     keys->onCurIndexChanged_Key(FunctionPage_Macro);
     shot("keys-macro");
+    keys->onCurIndexChanged_Key(FunctionPage_RemapKey);
+    shot("keys-remap");
     keys->onCurIndexChanged_Key(FunctionPage_Default);
     const std::pair<int, const char*> tabs[] = {{1, "lights"}, {2, "performance"}, {4, "trigger"}};
     for (const auto& tab : tabs) {
