@@ -10,6 +10,11 @@
 
 namespace themeStyle {
 
+void setSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
+}
+
 QColor color(const QString& text, int alpha)
 {
     const QStringList parts = text.split(',');
@@ -43,13 +48,13 @@ void styleComboPopup(QComboBox* combo, const themeColorInfo& theme)
 {
     if (!qobject_cast<QStyledItemDelegate*>(combo->itemDelegate()))
         combo->setItemDelegate(new QStyledItemDelegate(combo));
-    combo->view()->setStyleSheet(
-        QString("QAbstractItemView{background-color: %1; color: %2; border: 1px solid %3; outline: 0px;}"
-                "QAbstractItemView::item{height: 40px; padding-left: 10px; border: none;}"
-                "QAbstractItemView::item:hover{background-color: %4; padding-left: 10px;}"
-                "QAbstractItemView::item:selected{background-color: %5; color: %1; padding-left: 10px;}")
-            .arg(css(theme.SettingsBgColor), css(theme.TextDefaultColor), css(theme.SettingsBorderColor),
-                 css(theme.SettingsControlHoverBgColor), css(theme.TextCheckedColor)));
+    setSheet(combo->view(),
+             QString("QAbstractItemView{background-color: %1; color: %2; border: 1px solid %3; outline: 0px;}"
+                     "QAbstractItemView::item{height: 40px; padding-left: 10px; border: none;}"
+                     "QAbstractItemView::item:hover{background-color: %4; padding-left: 10px;}"
+                     "QAbstractItemView::item:selected{background-color: %5; color: %1; padding-left: 10px;}")
+                 .arg(css(theme.SettingsBgColor), css(theme.TextDefaultColor), css(theme.SettingsBorderColor),
+                      css(theme.SettingsControlHoverBgColor), css(theme.TextCheckedColor)));
 }
 
 QString radioIndicators(const themeColorInfo& theme)

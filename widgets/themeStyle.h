@@ -9,9 +9,14 @@
 
 class CbNotice;
 class QComboBox;
+class QWidget;
 
 namespace themeStyle {
 
+// Gives the widget this style sheet of its own, unless it has it already: Qt re-polishes a widget
+// and everything under it on every set, even of the same text, so a theme switch that sets what a
+// widget has anyway would restyle the whole tree under it for nothing.
+void setSheet(QWidget* widget, const QString& sheet);
 // The colour with the given alpha; a missing or broken component reads as 0.
 QColor color(const QString& text, int alpha);
 // "rgb(r,g,b)", or "rgba(r,g,b,a)" for a text with four components (a style sheet rejects rgb()

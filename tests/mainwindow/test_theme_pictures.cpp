@@ -13,8 +13,6 @@
 namespace {
 
 const char* const kThemes[] = {"Black", "Light", "Blue", "Pink", "Other"};
-const char* const kRestyled[] = {"frame_Title", "frame_Bg", "frame_Main", "label_ProductName",
-                                 "label_DeviceName"};
 
 QWidget* child(DMainWidget& window, const char* name)
 {
@@ -60,8 +58,9 @@ private slots:
         QTest::addColumn<int>("theme");
         for (int t = 0; t < 5; ++t) QTest::newRow(kThemes[t]) << t;
     }
-    // Pictures on restyle only the title and main frames, and the pictures show; off restyles all
-    // five widgets with the theme's colours.
+    // Pictures on restyle only the title and main frames (the main frame's rule is carried by the
+    // outer frame's sheet, whose own rule stays), and the pictures show; off restyles all five
+    // widgets with the theme's colours.
     void pictureThemes()
     {
         QFETCH(int, theme);
@@ -70,34 +69,46 @@ private slots:
         window.resize(1280, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (const char* name : kRestyled) child(window, name)->setStyleSheet("/* before */");
+        for (const char* name : {"label_ProductName", "label_DeviceName"})
+            child(window, name)->setStyleSheet("/* before */");
+        const QString outerRule =
+            data->isBgImageUsing()
+                ? QString()
+                : child(window, "frame_Bg")->styleSheet().section("QFrame#frame_Bg >", 0, 0);
 
         data->setBgImageUsing(true);
         data->loadThemeConfig(theme);
         window.onChangAppTheme(theme);
-        for (const char* name : {"frame_Bg", "label_ProductName", "label_DeviceName"})
+        for (const char* name : {"label_ProductName", "label_DeviceName"})
             QCOMPARE(child(window, name)->styleSheet(), QString("/* before */"));
+        const QString outer = child(window, "frame_Bg")->styleSheet();
+        QVERIFY2(outer.startsWith(outerRule), qPrintable(outer));
         const QString dir = DDataManager::getAppDirPath();
         QCOMPARE(child(window, "frame_Title")->styleSheet(),
                  QString("QFrame#frame_Title{border-image:url(\"%1/images/bgImageTitle_%2.png\");}")
                      .arg(dir, kThemes[theme]));
-        QVERIFY(child(window, "frame_Main")
-                    ->styleSheet()
-                    .contains(QString("bgImageMain_%1.png\")").arg(kThemes[theme])));
-        // The title picture fills the title bar: its top row, stretched to the frame's width.
-        QWidget* title = child(window, "frame_Title");
-        const QImage picture(dir + QString("/images/bgImageTitle_%1.png").arg(kThemes[theme]));
-        const QImage grabbed = shown(title);
-        for (int x : {5, title->width() - 5})
-            QVERIFY2(
-                near(grabbed.pixelColor(x, 0), picture.pixelColor(x * picture.width() / title->width(), 0)),
-                qPrintable(QString("x %1").arg(x)));
+        QVERIFY(outer.contains(QString("bgImageMain_%1.png\")").arg(kThemes[theme])));
+        QVERIFY(child(window, "frame_Main")->styleSheet().isEmpty());
+        // The pictures fill the title bar and the main frame: the top row of each, stretched to
+        // the frame's width.
+        for (const char* kind : {"Title", "Main"}) {
+            QWidget* frame = child(window, kind == QByteArray("Title") ? "frame_Title" : "frame_Main");
+            const QImage picture(dir + QString("/images/bgImage%1_%2.png").arg(kind, kThemes[theme]));
+            const QImage grabbed = shown(frame);
+            for (int x : {5, frame->width() - 5})
+                QVERIFY2(near(grabbed.pixelColor(x, 0),
+                              picture.pixelColor(x * picture.width() / frame->width(), 0)),
+                         qPrintable(QString("%1 x %2").arg(kind).arg(x)));
+        }
 
         data->setBgImageUsing(false);
         data->loadThemeConfig(theme);
         window.onChangAppTheme(theme);
-        for (const char* name : kRestyled)
+        for (const char* name : {"label_ProductName", "label_DeviceName"})
             QVERIFY2(child(window, name)->styleSheet() != "/* before */", name);
+        QVERIFY(child(window, "frame_Bg")
+                    ->styleSheet()
+                    .contains(data->getThemeColorInfo().MainWidgetBorderColor));
         QCOMPARE(child(window, "frame_Title")->styleSheet(),
                  QString("QFrame#frame_Title{ background-color: rgb(%1);}")
                      .arg(data->getThemeColorInfo().MainWidgetTitleColorStart));
@@ -110,6 +121,7 @@ private slots:
         data->setBgImageUsing(true);
         window.onChangAppTheme(5);
         QVERIFY(child(window, "frame_Title")->styleSheet().contains("bgImageTitle_.png"));
+        QVERIFY(child(window, "frame_Bg")->styleSheet().contains("bgImageMain_.png"));
         QVERIFY(child(window, "pushButton")->styleSheet().contains("leftTopLogo_.png"));
         data->setBgImageUsing(false);
     }

@@ -165,6 +165,8 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_userSettings->sync();
     if (data->takeAutoStartTurnedOn() || autoStartMissing) autostart::writeEntry();
 
+    // With background pictures on, the frame keeps the look it has.
+    m_frameBgRule = ui->frame_Bg->styleSheet();
     // The frame's style sheets go on before the pages are built under it (the device page themes
     // itself as it is built), so every widget starts with its sheet and nothing built is restyled.
     applyFrameTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
@@ -272,6 +274,7 @@ void DMainWidget::loadFirmwareUpdater()
 void DMainWidget::initDevicePage()
 {
     m_devicePage = new DDevicePage(ui->page_Device);
+    m_devicePage->carryFrameRulesAbove();  // the frame's sheet carries them
     ui->page_Device->layout()->addWidget(m_devicePage);
     connect(m_devicePage, &DDevicePage::sigShowMacroPage, this, &DMainWidget::onShowMacroPage);
     connect(m_devicePage, &DDevicePage::sigReturnHidLikeName, this, &DMainWidget::onReturnHidLikeName);
@@ -350,34 +353,45 @@ void DMainWidget::applyFrameTheme(int index)
     QFont appNameFont = data->getFont(0);
     appNameFont.setPointSize(16);
     ui->label_AppName->setFont(appNameFont);
-    ui->label_AppName->setStyleSheet(
-        QString("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
-    ui->pushButton->setStyleSheet(
-        QString("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}")
-            .arg(themeName(index)));
+    themeStyle::setSheet(ui->label_AppName,
+                         QString("QLabel#label_AppName{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    themeStyle::setSheet(ui->pushButton,
+                         QString("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}")
+                             .arg(themeName(index)));
 
+    // The frame's sheet carries the main frame's rule too: a sheet set on the main frame would
+    // re-polish the whole device page under it once more.
+    QString mainFrameLook;
     if (data->isBgImageUsing()) {
         const QString dir = DDataManager::getAppDirPath();
         // Quoted, so a program directory with a space or a parenthesis still shows the pictures.
-        ui->frame_Title->setStyleSheet(
-            QString("QFrame#frame_Title{border-image:%1;}")
-                .arg(themeStyle::cssUrl(dir + "/images/bgImageTitle_" + themeName(index) + ".png")));
-        ui->frame_Main->setStyleSheet(
-            QString("QFrame#frame_Main{border-image:%1;}")
-                .arg(themeStyle::cssUrl(dir + "/images/bgImageMain_" + themeName(index) + ".png")));
+        themeStyle::setSheet(ui->frame_Title, QString("QFrame#frame_Title{border-image:%1;}")
+                                                  .arg(themeStyle::cssUrl(dir + "/images/bgImageTitle_" +
+                                                                          themeName(index) + ".png")));
+        mainFrameLook =
+            QString("border-image:%1;")
+                .arg(themeStyle::cssUrl(dir + "/images/bgImageMain_" + themeName(index) + ".png"));
     } else {
-        ui->frame_Title->setStyleSheet(
+        themeStyle::setSheet(
+            ui->frame_Title,
             QString("QFrame#frame_Title{ background-color: rgb(%1);}").arg(theme.MainWidgetTitleColorStart));
-        ui->frame_Bg->setStyleSheet(
+        m_frameBgRule =
             QString("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background:transparent;}")
-                .arg(theme.MainWidgetBorderColor));
-        ui->frame_Main->setStyleSheet(
-            QString("QFrame#frame_Main{ border: none; border-top: 3px solid rgb(%1); }")
-                .arg(theme.MainWidgetBorderColor));
-        ui->label_ProductName->setStyleSheet(
+                .arg(theme.MainWidgetBorderColor);
+        mainFrameLook =
+            QString(" border: none; border-top: 3px solid rgb(%1); ").arg(theme.MainWidgetBorderColor);
+    }
+    themeStyle::setSheet(ui->frame_Main, QString());
+    // The device page's frames too (it is told so when built).
+    themeStyle::setSheet(
+        ui->frame_Bg, m_frameBgRule + QString("QFrame#frame_Bg > QFrame#frame_Main{%1}").arg(mainFrameLook) +
+                          DDevicePage::frameRules(theme));
+    if (!data->isBgImageUsing()) {
+        themeStyle::setSheet(
+            ui->label_ProductName,
             QString("QLabel#label_ProductName{color: rgb(%1);}").arg(theme.TextCheckedColor));
-        ui->label_DeviceName->setStyleSheet(
-            QString("QLabel#label_DeviceName{color: rgb(%1);}").arg(theme.TextDefaultColor));
+        themeStyle::setSheet(ui->label_DeviceName,
+                             QString("QLabel#label_DeviceName{color: rgb(%1);}").arg(theme.TextDefaultColor));
         QFont nameFont = data->getFont(0);
         nameFont.setPointSize(14);
         ui->label_ProductName->setFont(nameFont);
@@ -701,13 +715,13 @@ void DMainWidget::on_pushButton_Min_clicked()
 void DMainWidget::on_pushButton_Max_clicked()
 {
     if (isMaximized() || isFullScreen()) {
-        ui->pushButton_Max->setStyleSheet(
-            buttonSheet(":/images/mainpage/maxWindowDef.png", ":/images/mainpage/maxWindowSel.png"));
+        themeStyle::setSheet(ui->pushButton_Max, buttonSheet(":/images/mainpage/maxWindowDef.png",
+                                                             ":/images/mainpage/maxWindowSel.png"));
         showNormal();
         setCursor(Qt::ArrowCursor);
     } else {
-        ui->pushButton_Max->setStyleSheet(
-            buttonSheet(":/images/mainpage/intoMaxWindowDef.png", ":/images/mainpage/intoMaxWindowSel.png"));
+        themeStyle::setSheet(ui->pushButton_Max, buttonSheet(":/images/mainpage/intoMaxWindowDef.png",
+                                                             ":/images/mainpage/intoMaxWindowSel.png"));
         showMaximized();
     }
 }

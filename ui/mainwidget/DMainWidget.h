@@ -199,6 +199,7 @@ private:
     QByteArray m_macroXmlPath;
     QByteArray m_seniorKeyXmlPath;
     QString m_userConfigPath;
+    QString m_frameBgRule;  // the outer frame's own rule, kept while background pictures are on
     QSettings* m_userSettings = nullptr;
     QString m_productName = "HID";
     QString m_deviceName = "RGB";

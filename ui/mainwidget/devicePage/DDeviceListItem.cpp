@@ -13,6 +13,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/fixed_text.h"
 #include "ui_DDeviceListItem.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void DDeviceListItem::setSelected(bool selected)
                                      "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }"
                                    : "QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
                                      "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }";
-    ui->frame_DeviceImageBg->setStyleSheet(sheet.arg(m_borderColor));
+    themeStyle::setSheet(ui->frame_DeviceImageBg, sheet.arg(m_borderColor));
 }
 
 void DDeviceListItem::setOnlineStatus(int online)
@@ -106,7 +107,7 @@ void DDeviceListItem::setOnlineStatus(int online)
     const bool onlineOnly = DDataManager::instance()->getDeviceListCtrlFlag();
     if (online == 0) {
         m_offlineMask->setObjectName("widget");
-        m_offlineMask->setStyleSheet("#widget {background-color:rgba(10, 10, 10, 100);}");
+        themeStyle::setSheet(m_offlineMask, "#widget {background-color:rgba(10, 10, 10, 100);}");
         m_offlineMask->show();
         m_offlineMask->raise();
         // The border shows the selection only while the card is online; the flag itself is kept.
@@ -126,17 +127,18 @@ void DDeviceListItem::applyThemeStyle()
     const themeColorInfo theme = data->getThemeColorInfo();
     m_borderColor = theme.TextCheckedColor;
 
-    ui->frame->setStyleSheet(
+    themeStyle::setSheet(
+        ui->frame,
         QString("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceListAreaDefaultBgColor));
 
-    ui->label_ProductName->setStyleSheet(
-        QString("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
+    themeStyle::setSheet(ui->label_ProductName,
+                         QString("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
     QFont productFont = data->getFont(0);
     productFont.setPointSize(11);
     ui->label_ProductName->setFont(productFont);
 
-    ui->label_DeviceName->setStyleSheet(
-        QString("QLabel#label_DeviceName{ color: rgb(%1);}").arg(theme.TextDefaultColor));
+    themeStyle::setSheet(ui->label_DeviceName,
+                         QString("QLabel#label_DeviceName{ color: rgb(%1);}").arg(theme.TextDefaultColor));
     QFont nameFont = data->getFont(1);
     nameFont.setPointSize(12);
     ui->label_DeviceName->setFont(nameFont);

@@ -134,6 +134,7 @@ DDevicePage::~DDevicePage()
 void DDevicePage::createPages()
 {
     m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
+    m_customKeysPage->carryFrameRulesAbove();  // this page's sheet carries them
     ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
             &DDevicePage::onDefaultLayerAndFnLayerSwitch);
@@ -270,16 +271,18 @@ void DDevicePage::applyOwnThemeStyle()
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
 
-    ui->frame->setStyleSheet(
-        QString("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceLeftBgColor));
-    ui->label->setStyleSheet(QString("QLabel#label{color: rgb(%1);}").arg(theme.TextDefaultColor));
-    ui->frame_Url->setStyleSheet(QString("QFrame#frame_Url{border: none; border-top: 3px solid rgb(%1); "
-                                         "background-color: rgb(%2);}")
-                                     .arg(theme.DeviceBorderColor, theme.DeviceLeftBgColor));
-    ui->label_Url->setStyleSheet(QString("QLabel#label_Url{color: rgb(%1);}").arg(theme.TextCheckedColor));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QString("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}")
-            .arg(theme.DeviceLeftBgColor));
+    themeStyle::setSheet(ui->frame,
+                         QString("QFrame#frame{ background-color: rgb(%1);}").arg(theme.DeviceLeftBgColor));
+    themeStyle::setSheet(ui->label, QString("QLabel#label{color: rgb(%1);}").arg(theme.TextDefaultColor));
+    themeStyle::setSheet(ui->frame_Url,
+                         QString("QFrame#frame_Url{border: none; border-top: 3px solid rgb(%1); "
+                                 "background-color: rgb(%2);}")
+                             .arg(theme.DeviceBorderColor, theme.DeviceLeftBgColor));
+    themeStyle::setSheet(ui->label_Url,
+                         QString("QLabel#label_Url{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    themeStyle::setSheet(ui->scrollAreaWidgetContents_2,
+                         QString("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}")
+                             .arg(theme.DeviceLeftBgColor));
     m_scrollSheet = QString(
                         "QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
                         "QScrollBar::handle:vertical{background: %2; min-height: 20px; border-radius: 2px;}"
@@ -293,9 +296,14 @@ void DDevicePage::applyOwnThemeStyle()
                         .arg(theme.AllScrollBgColor, themeStyle::css(theme.AllScrollBarColorDef),
                              themeStyle::css(theme.AllScrollBarColorHover));
 
-    ui->frame_Right->setStyleSheet(
-        QString("QFrame#frame_Right{ background-color: rgb(%1); }").arg(theme.DeviceRightBgColor));
-    ui->comboBox_profileList->setStyleSheet(
+    // The frames that hold the tab pages have no sheet of their own: a sheet set on such a frame
+    // re-polishes every widget under it, so a theme switch would restyle the tab pages once per
+    // frame. Their rules are in the page's sheet, or in one that holds the page.
+    themeStyle::setSheet(this, m_frameRulesAbove ? QString() : frameRules(theme));
+    themeStyle::setSheet(ui->frame_Right, QString());
+    themeStyle::setSheet(ui->widget_RightBottom, QString());
+    themeStyle::setSheet(
+        ui->comboBox_profileList,
         QString(
             "QComboBox{background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); "
             "font: 75 10pt \"%5\"; color: rgb(%3); border-radius: 4px;}"
@@ -308,32 +316,34 @@ void DDevicePage::applyOwnThemeStyle()
             .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor, theme.TextDefaultColor,
                  theme.TextCheckedColor, theme.TextFont));
     themeStyle::styleComboPopup(ui->comboBox_profileList, theme);
-    ui->lineEdit_profileName->setStyleSheet(
-        QString("QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
-                "border: 1px solid rgb(%5); border-radius: 4px;}"
-                "QLineEdit:hover{border: 1px solid rgb(%3);}"
-                "QLineEdit:focus{border: 1px solid rgb(%3);}")
-            .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
-                 theme.DeviceBorderColor));
-    ui->label_Tip->setStyleSheet(QString("QLabel#label_Tip{ color: rgb(%1);}").arg(theme.TextCheckedColor));
+    themeStyle::setSheet(ui->lineEdit_profileName,
+                         QString("QLineEdit{color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
+                                 "border: 1px solid rgb(%5); border-radius: 4px;}"
+                                 "QLineEdit:hover{border: 1px solid rgb(%3);}"
+                                 "QLineEdit:focus{border: 1px solid rgb(%3);}")
+                             .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor,
+                                  theme.TextFont, theme.DeviceBorderColor));
+    themeStyle::setSheet(ui->label_Tip,
+                         QString("QLabel#label_Tip{ color: rgb(%1);}").arg(theme.TextCheckedColor));
     QFont tipFont = boldFont;
     tipFont.setPointSize(20);
     ui->label_Tip->setFont(tipFont);
-    ui->label_Mode->setStyleSheet(QString("QLabel#label_Mode{ color: rgb(%1);}").arg(theme.TextCheckedColor));
+    themeStyle::setSheet(ui->label_Mode,
+                         QString("QLabel#label_Mode{ color: rgb(%1);}").arg(theme.TextCheckedColor));
     QFont modeFont = normalFont;
     modeFont.setPointSize(13);
     ui->label_Mode->setFont(modeFont);
-    ui->widget_RightBottom->setStyleSheet(
-        QString("QWidget#widget_RightBottom{border: none; border-top: 3px solid rgb(%1);}")
-            .arg(theme.DeviceBorderColor));
     QFont labelFont = normalFont;
     labelFont.setPointSize(12);
     ui->label->setFont(labelFont);
-    ui->pushButton_Reset->setStyleSheet(
+    themeStyle::setSheet(
+        ui->pushButton_Reset,
         QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
                 "color: rgb(%3);}"
-                "QPushButton:hover{background-color: rgb(%4); border: 2px solid rgb(%6); border-radius: 8px;}"
-                "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6); "
+                "QPushButton:hover{background-color: rgb(%4); border: 2px solid rgb(%6); border-radius: "
+                "8px;}"
+                "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 2px solid "
+                "rgb(%6); "
                 "border-radius: 8px;}")
             .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor,
                  theme.DeviceRightBgColor, theme.DeviceRightBgColor, theme.TextCheckedColor));
@@ -344,9 +354,25 @@ void DDevicePage::applyOwnThemeStyle()
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
 }
 
+QString DDevicePage::frameRules(const themeColorInfo& theme)
+{
+    return QString(
+               "DDevicePage > QFrame#frame_Right{ background-color: rgb(%1); }"
+               "QWidget#page_HaveDevice > QWidget#widget_RightBottom{border: none; border-top: 3px solid "
+               "rgb(%2);}")
+               .arg(theme.DeviceRightBgColor, theme.DeviceBorderColor) +
+           DCustomKeysPage::frameRules(theme);
+}
+
+void DDevicePage::carryFrameRulesAbove()
+{
+    m_frameRulesAbove = true;
+    themeStyle::setSheet(this, QString());
+}
+
 void DDevicePage::onScrollSheetSet()
 {
-    ui->widget_4->setStyleSheet(m_scrollSheet);
+    themeStyle::setSheet(ui->widget_4, m_scrollSheet);
 }
 
 void DDevicePage::retranslatePage()

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/themeColorInfo.h"
 #include "device/hidStructInfoAll.h"
 #include "devicelib/sdk_types.h"
 
@@ -53,6 +54,11 @@ public:
 
     // Restyles the page and its tab pages from the current theme record.
     void applyThemeStyle();
+    // The theme rules of the frames that hold the tab pages (the key page's too), scoped to this
+    // page. A widget that holds the page may carry them in its own sheet (carryFrameRulesAbove): a
+    // theme switch then re-polishes the page once with that widget instead of once more here.
+    static QString frameRules(const themeColorInfo& theme);
+    void carryFrameRulesAbove();
     // Sets the page's texts again after a language change.
     void retranslatePage();
 
@@ -339,6 +345,7 @@ private:
     QString m_defaultFileDir;
     QString m_companyLink;
     QString m_scrollSheet;
+    bool m_frameRulesAbove = false;
     int m_mainTabId = -1;
     float m_zoomFactor = 1.0f;
     bool m_testLightMode = false;

@@ -98,20 +98,21 @@ void DDevicePage::applyKeyboardScrollTheme()
 {
     if (!m_keyboardScroll) return;
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    m_keyboardScroll->setStyleSheet(
+    themeStyle::setSheet(
+        m_keyboardScroll,
         "QScrollArea#scrollArea_keyboardView, QWidget#keyboardViewContainer{background: transparent;}");
     // Thin bars in the theme's scroll colours, each with a sheet of its own (what the area's sheet
     // says about its bars does not reach them).
     for (QScrollBar* bar : {m_keyboardScroll->horizontalScrollBar(), m_keyboardScroll->verticalScrollBar()}) {
         const bool across = bar->orientation() == Qt::Horizontal;
-        bar->setStyleSheet(
-            QString("QScrollBar{background: transparent; %1: 6px; margin: 0px; border: none;}"
-                    "QScrollBar::handle{background: %2; min-%3: 20px; border-radius: 3px;}"
-                    "QScrollBar::handle:hover{background: %4;}"
-                    "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px; border: none;}"
-                    "QScrollBar::add-page, QScrollBar::sub-page{background: transparent;}")
-                .arg(across ? "height" : "width", themeStyle::css(theme.AllScrollBarColorDef),
-                     across ? "width" : "height", themeStyle::css(theme.AllScrollBarColorHover)));
+        themeStyle::setSheet(
+            bar, QString("QScrollBar{background: transparent; %1: 6px; margin: 0px; border: none;}"
+                         "QScrollBar::handle{background: %2; min-%3: 20px; border-radius: 3px;}"
+                         "QScrollBar::handle:hover{background: %4;}"
+                         "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px; border: none;}"
+                         "QScrollBar::add-page, QScrollBar::sub-page{background: transparent;}")
+                     .arg(across ? "height" : "width", themeStyle::css(theme.AllScrollBarColorDef),
+                          across ? "width" : "height", themeStyle::css(theme.AllScrollBarColorHover)));
     }
 }
 

@@ -215,9 +215,10 @@ void DPerformancePage::applyThemeStyle()
     const themeColorInfo theme = data->getThemeColorInfo();
     const QFont font = data->getFont(1);
 
-    setStyleSheet(QString("QFrame#frame_Left,QFrame#frame_Center\n{\n\tborder: 3px solid rgb(%1);\n"
-                          "\tborder-radius:8px;\n}")
-                      .arg(theme.DeviceBorderColor));
+    themeStyle::setSheet(this,
+                         QString("QFrame#frame_Left,QFrame#frame_Center\n{\n\tborder: 3px solid rgb(%1);\n"
+                                 "\tborder-radius:8px;\n}")
+                             .arg(theme.DeviceBorderColor));
 
     const QString checkBoxes = QString(
                                    "QCheckBox{ color: rgb(%1); font: 75 10pt \"%3\"; }"
@@ -225,20 +226,20 @@ void DPerformancePage::applyThemeStyle()
                                    "QCheckBox:checked{ color: rgb(%2); }")
                                    .arg(theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont) +
                                themeStyle::checkBoxIndicators(theme);
-    ui->frame_4->setStyleSheet(checkBoxes);
+    themeStyle::setSheet(ui->frame_4, checkBoxes);
     // The prohibit-sleep switch looks like the lock switches.
-    ui->frame_ProhibitSleep->setStyleSheet(checkBoxes);
+    themeStyle::setSheet(ui->frame_ProhibitSleep, checkBoxes);
 
     const QString labelSheet = QString(" QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor);
     QFont labelFont = font;
     labelFont.setPointSize(11);
     for (QLabel* label : {ui->label, ui->label_2, ui->label_5}) {
-        label->setStyleSheet(labelSheet);
+        themeStyle::setSheet(label, labelSheet);
         label->setFont(labelFont);
     }
     labelFont.setPointSize(10);
     for (QLabel* label : {ui->label_3, ui->label_4}) {
-        label->setStyleSheet(labelSheet);
+        themeStyle::setSheet(label, labelSheet);
         label->setFont(labelFont);
     }
 
@@ -250,8 +251,8 @@ void DPerformancePage::applyThemeStyle()
             "QLineEdit:pressed{ border: 1px solid rgb(%3); }")
             .arg(theme.DeviceRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor, theme.TextFont,
                  theme.DeviceBorderColor);
-    ui->lineEdit_LightSleep->setStyleSheet(editSheet);
-    ui->lineEdit_KeyboardSleep->setStyleSheet(editSheet);
+    themeStyle::setSheet(ui->lineEdit_LightSleep, editSheet);
+    themeStyle::setSheet(ui->lineEdit_KeyboardSleep, editSheet);
 
     const QString buttonSheet =
         QString(
@@ -265,7 +266,7 @@ void DPerformancePage::applyThemeStyle()
     buttonFont.setPointSize(11);
     for (QPushButton* button :
          {ui->pushButton_SubmitSleepTime, ui->pushButton_Restore, ui->pushButton_keyboardProperties}) {
-        button->setStyleSheet(buttonSheet);
+        themeStyle::setSheet(button, buttonSheet);
         button->setFont(buttonFont);
     }
 }

@@ -30,6 +30,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui_DCustomKeysPage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -307,40 +308,58 @@ void DCustomKeysPage::applyThemeStyle()
 {
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
     // The device page styles widgets of its own named like these layout frames; here they stay plain.
-    setStyleSheet(
-        "QFrame#frame, QFrame#frame_Top, QFrame#frame_Bottom, QFrame#frame_3, QFrame#frame_5,"
-        " QFrame#frame_6, QFrame#frame_7, QFrame#frame_9, QFrame#frame_10{border: none;"
-        " background: transparent;}");
-    ui->frame_Bg01->setStyleSheet(QString("QFrame#frame_Bg01{background-color: rgb(%1); border-radius: 0px;}")
-                                      .arg(t.DeviceRightBgColor));
-    for (QFrame* frame : {ui->frame_2, ui->frame_4})
-        frame->setStyleSheet(QString("QFrame#%1{border: 3px solid rgb(%2); border-radius: 8px;}")
-                                 .arg(frame->objectName(), t.DeviceBorderColor));
+    // The frames' theme rules are in a sheet that holds the frames, not in the frames' own: a sheet
+    // set on a frame re-polishes everything under it, so a theme switch would restyle the function
+    // pages once per frame.
+    themeStyle::setSheet(this, QString("QFrame#frame, QFrame#frame_Top, QFrame#frame_Bottom, QFrame#frame_3,"
+                                       " QFrame#frame_5, QFrame#frame_6, QFrame#frame_7, QFrame#frame_9,"
+                                       " QFrame#frame_10{border: none; background: transparent;}") +
+                                   (m_frameRulesAbove ? QString() : frameRules(t)));
+    for (QFrame* frame : {ui->frame_Bg01, ui->frame_2, ui->frame_4}) themeStyle::setSheet(frame, QString());
     for (QLabel* label : {ui->label, ui->label_2, ui->label_3}) {
-        label->setStyleSheet(QString("QLabel{color: rgb(%1);}").arg(t.TextDefaultColor));
+        themeStyle::setSheet(label, QString("QLabel{color: rgb(%1);}").arg(t.TextDefaultColor));
         label->setFont(keyFunctionStyle::themeFont(12));
     }
     for (QPushButton* button : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer}) {
-        button->setStyleSheet(QString("QPushButton{border-radius: 8px; color: rgb(%1);}"
-                                      "QPushButton:hover{color: rgb(%2);}QPushButton:pressed{color: rgb(%2);}"
-                                      "QPushButton:checked{color: rgb(%2);}")
-                                  .arg(t.TextDefaultColor, t.TextCheckedColor));
+        themeStyle::setSheet(button,
+                             QString("QPushButton{border-radius: 8px; color: rgb(%1);}"
+                                     "QPushButton:hover{color: rgb(%2);}QPushButton:pressed{color: rgb(%2);}"
+                                     "QPushButton:checked{color: rgb(%2);}")
+                                 .arg(t.TextDefaultColor, t.TextCheckedColor));
         button->setFont(keyFunctionStyle::themeFont(10));
     }
-    ui->label_KeyChar->setStyleSheet(
-        QString("QLabel{color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px;}")
-            .arg(t.TextCheckedColor, t.DeviceBorderColor));
+    themeStyle::setSheet(ui->label_KeyChar,
+                         QString("QLabel{color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px;}")
+                             .arg(t.TextCheckedColor, t.DeviceBorderColor));
     ui->label_KeyChar->setFont(keyFunctionStyle::themeFont(12));
-    ui->pushButton_Download->setStyleSheet(
+    themeStyle::setSheet(
+        ui->pushButton_Download,
         QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
                 "color: rgb(%3);}"
                 "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%4);}"
                 "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2); border: 2px solid rgb(%4);}")
             .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor));
     ui->pushButton_Download->setFont(keyFunctionStyle::themeFont(12));
+    if (m_deviceShown) styleFrameLine();
     m_themeApplied = true;
     for (keyFunctionPage* page : qAsConst(m_rowPages))
         if (page && page != m_profileSwitchPage) page->applyThemeStyle();
+}
+
+QString DCustomKeysPage::frameRules(const themeColorInfo& t)
+{
+    return QString(
+               "DCustomKeysPage > QFrame#frame_Bg01{background-color: rgb(%1); border-radius: 0px;}"
+               "DCustomKeysPage > QFrame#frame_Bg01 > QFrame#frame_Top > QFrame#frame_2,"
+               " DCustomKeysPage > QFrame#frame_Bg01 > QFrame#frame_Bottom > QFrame#frame_4"
+               "{border: 3px solid rgb(%2); border-radius: 8px;}")
+        .arg(t.DeviceRightBgColor, t.DeviceBorderColor);
+}
+
+void DCustomKeysPage::carryFrameRulesAbove()
+{
+    m_frameRulesAbove = true;
+    if (m_themeApplied) applyThemeStyle();
 }
 
 // ---- set-up by the device page -------------------------------------------------------------------
@@ -396,11 +415,19 @@ void DCustomKeysPage::initForDevice()
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     m_defaultPage->loadCurrentKeyInfo();
 
+    m_deviceShown = true;
+    styleFrameLine();
+    ui->toolButton_SeniorKeys->setVisible(DDataManager::instance()->isMagneticKeyboard());
+}
+
+void DCustomKeysPage::styleFrameLine()
+{
+    // The line before the senior-keys button shows only on magnetic-switch keyboards.
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
     const bool magnetic = DDataManager::instance()->isMagneticKeyboard();
-    ui->frame_Line->setStyleSheet(QString("QFrame#frame_Line{border: none; border-left: 1px solid rgb(%1);}")
-                                      .arg(magnetic ? t.DeviceBorderColor : t.DeviceRightBgColor));
-    ui->toolButton_SeniorKeys->setVisible(magnetic);
+    themeStyle::setSheet(ui->frame_Line,
+                         QString("QFrame#frame_Line{border: none; border-left: 1px solid rgb(%1);}")
+                             .arg(magnetic ? t.DeviceBorderColor : t.DeviceRightBgColor));
 }
 
 // ---- function pages --------------------------------------------------------------------------

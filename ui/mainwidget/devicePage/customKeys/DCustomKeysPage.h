@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "app/WindowsHookInterface.h"
+#include "app/themeColorInfo.h"
 
 namespace Ui {
 class DCustomKeysPage;
@@ -55,6 +56,11 @@ public:
 
     void retranslatePage();
     void applyThemeStyle();
+    // The theme rules of the page's frames, scoped to this page's frames. A widget that holds the
+    // page may carry them in its own sheet (carryFrameRulesAbove): a theme switch then re-polishes
+    // the page once with that widget instead of once more for the page's own sheet.
+    static QString frameRules(const themeColorInfo& theme);
+    void carryFrameRulesAbove();
     // The current profile and the current layer's profile file, for the page's own look-ups; the
     // device page passes them at every profile or layer change.
     void setCurrentProfileIndex(int index);
@@ -110,6 +116,7 @@ protected:
 private:
     void setTexts();
     void createFunctionPages();
+    void styleFrameLine();
     int rowForCode(int code) const;            // index of the function page table, -1 when none
     keyFunctionPage* functionPageAt(int row);  // builds the row's page on first use
     void showFunctionHint(int code);
@@ -139,7 +146,9 @@ private:
     QList<QWidget*> m_rowStackPages;
     QList<keyFunctionPage*> m_rowPages;  // null until the row's page is first reached
     bool m_themeApplied = false;
-    int m_pressDepthVisible = -1;  // last setPressDepthSelectorsVisible choice, -1 before any
+    bool m_deviceShown = false;
+    bool m_frameRulesAbove = false;  // a keyboard was shown: the separator line has its look
+    int m_pressDepthVisible = -1;    // last setPressDepthSelectorsVisible choice, -1 before any
 
     DResetDefaultPage* m_defaultPage = nullptr;
     DMacroCmdPage* m_macroPage = nullptr;

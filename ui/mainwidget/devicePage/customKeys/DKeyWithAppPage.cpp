@@ -10,6 +10,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 #include "ui/mainwidget/devicePage/customKeys/storeListCombo.h"
 #include "ui_DKeyWithAppPage.h"
+#include "widgets/themeStyle.h"
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget* parent)
     : keyFunctionPage(KeyOperate_LaunchApplication, KeyOperate_LaunchApplication, parent),
@@ -34,11 +35,11 @@ void DKeyWithAppPage::retranslatePage()
 void DKeyWithAppPage::applyThemeStyle()
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    ui->label_10->setStyleSheet(keyFunctionStyle::titleLabel("label_10", theme));
+    themeStyle::setSheet(ui->label_10, keyFunctionStyle::titleLabel("label_10", theme));
     ui->label_10->setFont(keyFunctionStyle::themeFont(12));
-    ui->pushButton_selectAppPath->setStyleSheet(keyFunctionStyle::okCancelButtons(theme));
+    themeStyle::setSheet(ui->pushButton_selectAppPath, keyFunctionStyle::okCancelButtons(theme));
     ui->pushButton_selectAppPath->setFont(keyFunctionStyle::themeFont(12));
-    ui->textEdit_appPath->setStyleSheet(keyFunctionStyle::textField(theme));
+    themeStyle::setSheet(ui->textEdit_appPath, keyFunctionStyle::textField(theme));
 }
 
 void DKeyWithAppPage::resetControls()

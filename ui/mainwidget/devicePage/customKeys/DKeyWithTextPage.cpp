@@ -8,6 +8,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 #include "ui/mainwidget/devicePage/customKeys/storeListCombo.h"
 #include "ui_DKeyWithTextPage.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -88,11 +89,11 @@ void DKeyWithTextPage::retranslatePage()
 void DKeyWithTextPage::applyThemeStyle()
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    setStyleSheet(keyFunctionStyle::textField(theme));
-    ui->label_8->setStyleSheet(keyFunctionStyle::titleLabel("label_8", theme));
+    themeStyle::setSheet(this, keyFunctionStyle::textField(theme));
+    themeStyle::setSheet(ui->label_8, keyFunctionStyle::titleLabel("label_8", theme));
     ui->label_8->setFont(keyFunctionStyle::themeFont(12));
     for (QPushButton* button : {ui->pushButton_OK, ui->pushButton_Cancel}) {
-        button->setStyleSheet(keyFunctionStyle::okCancelButtons(theme));
+        themeStyle::setSheet(button, keyFunctionStyle::okCancelButtons(theme));
         button->setFont(keyFunctionStyle::themeFont(12));
     }
     keyFunctionStyle::applyScrollBarsLater(ui->textEdit_keyText, keyFunctionStyle::scrollBars(theme));

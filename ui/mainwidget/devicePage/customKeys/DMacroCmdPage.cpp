@@ -56,17 +56,19 @@ void DMacroCmdPage::retranslatePage()
 void DMacroCmdPage::applyThemeStyle()
 {
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
-    setStyleSheet(QString("QLabel{ color: rgb(%1); font: 75 12pt \"%5\"; }"
-                          "QLineEdit{ color: rgb(%1); font: 75 10pt \"%5\"; background-color: rgb(%3);"
-                          " border: 1px solid rgb(%4); border-radius: 4px; }"
-                          "QLineEdit:hover, QLineEdit:pressed{ border: 1px solid rgb(%2); }"
-                          "QLineEdit:disabled{ color: rgb(%4); }")
+    themeStyle::setSheet(
+        this, QString("QLabel{ color: rgb(%1); font: 75 12pt \"%5\"; }"
+                      "QLineEdit{ color: rgb(%1); font: 75 10pt \"%5\"; background-color: rgb(%3);"
+                      " border: 1px solid rgb(%4); border-radius: 4px; }"
+                      "QLineEdit:hover, QLineEdit:pressed{ border: 1px solid rgb(%2); }"
+                      "QLineEdit:disabled{ color: rgb(%4); }")
                       .arg(t.TextDefaultColor, t.TextCheckedColor, t.DeviceRightBgColor, t.DeviceBorderColor,
                            t.TextFont) +
                   keyFunctionStyle::radioButtons(t));
-    ui->comboBox_Macro->setStyleSheet(keyFunctionStyle::comboBox(t));
+    themeStyle::setSheet(ui->comboBox_Macro, keyFunctionStyle::comboBox(t));
     themeStyle::styleComboPopup(ui->comboBox_Macro, t);
-    ui->scrollAreaWidgetContents->setStyleSheet(
+    themeStyle::setSheet(
+        ui->scrollAreaWidgetContents,
         QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
     keyFunctionStyle::applyScrollBarsLater(ui->widget_4, keyFunctionStyle::scrollBars(t));
 }

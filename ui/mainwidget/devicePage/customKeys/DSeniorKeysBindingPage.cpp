@@ -37,9 +37,9 @@ void DSeniorKeysBindingPage::retranslatePage()
 void DSeniorKeysBindingPage::applyThemeStyle()
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    ui->label_2->setStyleSheet(QString("QLabel#label_2{ color: rgb(%1); font: 75 12pt \"%2\"; }")
-                                   .arg(theme.TextDefaultColor, theme.TextFont));
-    ui->comboBox_SeniorKeys->setStyleSheet(keyFunctionStyle::comboBox(theme));
+    themeStyle::setSheet(ui->label_2, QString("QLabel#label_2{ color: rgb(%1); font: 75 12pt \"%2\"; }")
+                                          .arg(theme.TextDefaultColor, theme.TextFont));
+    themeStyle::setSheet(ui->comboBox_SeniorKeys, keyFunctionStyle::comboBox(theme));
     themeStyle::styleComboPopup(ui->comboBox_SeniorKeys, theme);
 }
 

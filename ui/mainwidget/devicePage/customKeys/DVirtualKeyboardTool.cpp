@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
 #include "ui_DVirtualKeyboardTool.h"
+#include "widgets/themeStyle.h"
 
 DVirtualKeyboardTool::DVirtualKeyboardTool(int multiSelect, QWidget* parent)
     : QWidget(parent), ui(new Ui::DVirtualKeyboardTool)
@@ -33,9 +34,10 @@ void DVirtualKeyboardTool::applyThemeStyle()
 {
     DDataManager* data = DDataManager::instance();
     const themeColorInfo theme = data->getThemeColorInfo();
-    ui->frame_255->setStyleSheet(QString("QFrame#frame_255{border: none; border-bottom: 2px solid rgb(%1);}")
-                                     .arg(theme.DeviceBorderColor));
-    ui->label->setStyleSheet(QString("QLabel#label{color: rgb(%1);}").arg(theme.TextCheckedColor));
+    themeStyle::setSheet(ui->frame_255,
+                         QString("QFrame#frame_255{border: none; border-bottom: 2px solid rgb(%1);}")
+                             .arg(theme.DeviceBorderColor));
+    themeStyle::setSheet(ui->label, QString("QLabel#label{color: rgb(%1);}").arg(theme.TextCheckedColor));
     QFont font = data->getFont(1);
     font.setPointSize(12);
     ui->label->setFont(font);

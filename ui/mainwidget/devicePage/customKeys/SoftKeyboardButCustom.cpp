@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "widgets/buttonText.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -37,15 +38,20 @@ void SoftKeyboardButCustom::rebuildTextStyles()
     // A label wider than the key gets a smaller font, down to a floor, so that it stays whole and
     // clear of the key's edges. The width is measured in the font the style sheet gives the button.
     for (qreal points = kFontPoints;; points -= 0.5) {
-        m_fontPoints = points;
-        m_highlightTextStyle =
-            textStyle(m_highlightColor, QString("1px solid rgb(%1)").arg(m_highlightColor), m_fontPoints);
-        m_normalTextStyle = textStyle(m_textColor, "0px solid #7F8386", m_fontPoints);
+        setTextStyles(points);
         if (m_width <= 0 || text().isEmpty() || points <= kSmallestFontPoints) return;
-        setStyleSheet(m_normalTextStyle + m_backgroundStyle);
+        themeStyle::setSheet(this, m_normalTextStyle + m_backgroundStyle);
         const QString shown = QString(text()).replace(QLatin1String("&&"), QLatin1String("&"));
         if (QFontMetrics(font()).horizontalAdvance(shown) <= m_width - 2 * kSidePadding) return;
     }
+}
+
+void SoftKeyboardButCustom::setTextStyles(qreal points)
+{
+    m_fontPoints = points;
+    m_highlightTextStyle =
+        textStyle(m_highlightColor, QString("1px solid rgb(%1)").arg(m_highlightColor), m_fontPoints);
+    m_normalTextStyle = textStyle(m_textColor, "0px solid #7F8386", m_fontPoints);
 }
 
 void SoftKeyboardButCustom::setKeySize(int width, int height)
@@ -127,7 +133,12 @@ void SoftKeyboardButCustom::setThemeColors(QString textColor, QString highlightC
     m_highlightColor = highlightColor;
     m_backgroundColor = backgroundColor;
     m_backgroundStyle = QString("background-color:rgb(%1);").arg(backgroundColor);
-    restyle();
+    // The label's size does not depend on the colours: the looks are rebuilt at the size found.
+    setTextStyles(m_fontPoints);
+    if (m_selected)
+        showHighlightLook();
+    else
+        showNormalLook();
 }
 
 void SoftKeyboardButCustom::enterEvent(QEvent* event)
@@ -144,10 +155,10 @@ void SoftKeyboardButCustom::leaveEvent(QEvent* event)
 
 void SoftKeyboardButCustom::showNormalLook()
 {
-    setStyleSheet(m_normalTextStyle + m_backgroundStyle);
+    themeStyle::setSheet(this, m_normalTextStyle + m_backgroundStyle);
 }
 
 void SoftKeyboardButCustom::showHighlightLook()
 {
-    setStyleSheet(m_highlightTextStyle + m_backgroundStyle);
+    themeStyle::setSheet(this, m_highlightTextStyle + m_backgroundStyle);
 }

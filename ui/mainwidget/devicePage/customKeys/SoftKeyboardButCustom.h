@@ -33,7 +33,8 @@ protected:
 
 private:
     void rebuildTextStyles();
-    void restyle();  // the looks rebuilt for the label and size, the current one applied
+    void setTextStyles(qreal points);  // both looks' text styles at this font size
+    void restyle();                    // the looks rebuilt for the label and size, the current one applied
     void showNormalLook();
     void showHighlightLook();
 

@@ -15,6 +15,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/captureLimitLine.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 // The popup's size and its arrow's offset; its top-left corner stands this far up and left of the
@@ -160,12 +161,13 @@ void keyCapturePage::applyThemeStyle()
 {
     if (!m_controls.edit) return;
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    m_controls.title->setStyleSheet(keyFunctionStyle::titleLabel(m_controls.title->objectName(), theme));
+    themeStyle::setSheet(m_controls.title,
+                         keyFunctionStyle::titleLabel(m_controls.title->objectName(), theme));
     m_controls.title->setFont(keyFunctionStyle::themeFont(12));
-    m_controls.edit->setStyleSheet(keyFunctionStyle::lineEdit(theme));
+    themeStyle::setSheet(m_controls.edit, keyFunctionStyle::lineEdit(theme));
     m_controls.edit->setFont(keyFunctionStyle::themeFont(11));
     const QColor bg = keyFunctionStyle::colour(theme.AllBgColor);
     m_popup->setBackgroundColor(bg.red(), bg.green(), bg.blue());
     m_virtualKeyboard->applyThemeStyle();
-    m_controls.selector->setStyleSheet(keyFunctionStyle::radioButtons(theme));
+    themeStyle::setSheet(m_controls.selector, keyFunctionStyle::radioButtons(theme));
 }

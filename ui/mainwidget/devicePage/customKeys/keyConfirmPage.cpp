@@ -6,6 +6,7 @@
 #include "app/themeColorInfo.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui_DKeyConfirmPage.h"
+#include "widgets/themeStyle.h"
 
 keyConfirmPage::keyConfirmPage(int firstType, int lastType, const char* title, QWidget* parent)
     : keyFunctionPage(firstType, lastType, parent), ui(new Ui::DKeyConfirmPage), m_title(title)
@@ -35,12 +36,12 @@ void keyConfirmPage::applyThemeStyle()
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     const QFont font = keyFunctionStyle::themeFont(12);
-    ui->label_3->setStyleSheet(QString(" QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor));
-    ui->label_KeyChar->setStyleSheet(
-        QString("QLabel{ color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px; }")
-            .arg(theme.TextCheckedColor, theme.DeviceBorderColor));
-    ui->frame->setStyleSheet(keyFunctionStyle::okCancelButtons(theme));
-    ui->frame_Top2->setStyleSheet(keyFunctionStyle::radioButtons(theme));
+    themeStyle::setSheet(ui->label_3, QString(" QLabel{ color: rgb(%1); }").arg(theme.TextDefaultColor));
+    themeStyle::setSheet(ui->label_KeyChar,
+                         QString("QLabel{ color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px; }")
+                             .arg(theme.TextCheckedColor, theme.DeviceBorderColor));
+    themeStyle::setSheet(ui->frame, keyFunctionStyle::okCancelButtons(theme));
+    themeStyle::setSheet(ui->frame_Top2, keyFunctionStyle::radioButtons(theme));
     for (QWidget* w :
          {static_cast<QWidget*>(ui->label_3), static_cast<QWidget*>(ui->label_KeyChar),
           static_cast<QWidget*>(ui->pushButton_OK), static_cast<QWidget*>(ui->pushButton_Cancel)})

@@ -10,6 +10,7 @@
 #include "devicelib/sdk_api.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
+#include "widgets/themeStyle.h"
 
 keyFunctionPage::keyFunctionPage(int firstType, int lastType, QWidget* parent)
     : QWidget(parent), m_firstType(firstType), m_lastType(lastType)
@@ -25,7 +26,8 @@ void keyFunctionPage::applyThemeStyle()
 {
     if (!m_placeholder) return;
     m_placeholder->setObjectName("label_Placeholder");
-    m_placeholder->setStyleSheet(
+    themeStyle::setSheet(
+        m_placeholder,
         keyFunctionStyle::titleLabel("label_Placeholder", DDataManager::instance()->getThemeColorInfo()));
     m_placeholder->setFont(keyFunctionStyle::themeFont(12));
 }

@@ -114,7 +114,7 @@ void applyScrollBarsLater(QWidget* target, const QString& sheet)
 {
     QPointer<QWidget> guard(target);
     QTimer::singleShot(200, target, [guard, sheet] {
-        if (guard) guard->setStyleSheet(sheet);
+        if (guard) themeStyle::setSheet(guard, sheet);
     });
 }
 

@@ -84,6 +84,22 @@ enum functionPageCode : int {
     FunctionPage_AtmosphereLight = 30,
     FunctionPage_SeniorKeys = 40,
 };
+// Every function page code.
+inline constexpr int kFunctionPageCodes[] = {FunctionPage_Default,
+                                             FunctionPage_Macro,
+                                             FunctionPage_RemapKey,
+                                             FunctionPage_Mouse,
+                                             FunctionPage_Text,
+                                             FunctionPage_Disable,
+                                             FunctionPage_Multimedia,
+                                             FunctionPage_KeyCombination,
+                                             FunctionPage_LaunchApplication,
+                                             FunctionPage_Shortcuts,
+                                             FunctionPage_SwitchProfile,
+                                             FunctionPage_KeyConfig,
+                                             FunctionPage_KeyboardLight,
+                                             FunctionPage_AtmosphereLight,
+                                             FunctionPage_SeniorKeys};
 
 // The function page that shows a stored record of this type; -1 for the types no page stores
 // (10 to 18, 28, 29, 35 to 39, above 40 and "no record").

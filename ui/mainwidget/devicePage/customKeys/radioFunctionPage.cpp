@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 #include "ui_DRadioFunctionPage.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -81,13 +82,13 @@ void radioFunctionPage::retranslatePage()
 void radioFunctionPage::applyThemeStyle()
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    setStyleSheet(keyFunctionStyle::radioButtons(theme));
-    ui->label_Title->setStyleSheet(keyFunctionStyle::titleLabel(ui->label_Title->objectName(), theme));
+    themeStyle::setSheet(this, keyFunctionStyle::radioButtons(theme));
+    themeStyle::setSheet(ui->label_Title, keyFunctionStyle::titleLabel(ui->label_Title->objectName(), theme));
     ui->label_Title->setFont(keyFunctionStyle::themeFont(12));
-    ui->scrollArea->setStyleSheet("QScrollArea{ background: transparent; }");
-    ui->scrollAreaWidgetContents->setStyleSheet(
-        QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }")
-            .arg(theme.DeviceRightBgColor));
+    themeStyle::setSheet(ui->scrollArea, "QScrollArea{ background: transparent; }");
+    themeStyle::setSheet(ui->scrollAreaWidgetContents,
+                         QString("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }")
+                             .arg(theme.DeviceRightBgColor));
     keyFunctionStyle::applyScrollBarsLater(ui->widget_4, keyFunctionStyle::scrollBars(theme));
 }
 

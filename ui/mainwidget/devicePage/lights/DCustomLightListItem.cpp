@@ -5,6 +5,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "ui_DCustomLightListItem.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 constexpr int kNameBytes = 63;  // the store's name field holds 64 bytes with its terminator
@@ -72,7 +73,8 @@ void DCustomLightListItem::applyThemeStyle()
     m_selectedNameColor = theme.TextCheckedColor;
     m_fontFamily = theme.TextFont;
     m_themed = true;
-    ui->lineEdit_CustomItemName->setStyleSheet(
+    themeStyle::setSheet(
+        ui->lineEdit_CustomItemName,
         QString("QLineEdit{color: rgb(%1); background-color: rgb(%2); border: 1px solid rgb(%3);}"
                 "QLineEdit:hover, QLineEdit:pressed{border: 1px solid rgb(%4);}")
             .arg(theme.TextDefaultColor, theme.DeviceRightBgColor, theme.DeviceBorderColor,
@@ -91,10 +93,10 @@ void DCustomLightListItem::applyRowStyle()
                    .arg(m_rowBgColor, m_hoverBgColor);
     // The check box and buttons keep the form's rules; only the row and the name follow the theme.
     const int keepFrom = m_formStyle.indexOf(QLatin1String("QCheckBox{"));
-    ui->frame_5->setStyleSheet(row + QLatin1Char('\n') + m_formStyle.mid(keepFrom < 0 ? 0 : keepFrom));
-    ui->label_CustomItemName->setStyleSheet(
-        QString("QLabel{color: rgb(%1); font: bold 9pt \"%2\";}")
-            .arg(m_selected ? m_selectedNameColor : m_nameColor, m_fontFamily));
+    themeStyle::setSheet(ui->frame_5, row + QLatin1Char('\n') + m_formStyle.mid(keepFrom < 0 ? 0 : keepFrom));
+    themeStyle::setSheet(ui->label_CustomItemName,
+                         QString("QLabel{color: rgb(%1); font: bold 9pt \"%2\";}")
+                             .arg(m_selected ? m_selectedNameColor : m_nameColor, m_fontFamily));
 }
 
 void DCustomLightListItem::on_checkBox_clicked()

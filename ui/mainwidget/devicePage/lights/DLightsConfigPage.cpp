@@ -26,6 +26,7 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
 #include "widgets/sliderCustomWidget.h"
+#include "widgets/themeStyle.h"
 
 using namespace lightEffects;
 
@@ -418,19 +419,20 @@ void DLightsConfigPage::writeEdits(const QColor& color, bool blockSignals)
 
 void DLightsConfigPage::paintSwatch(const QColor& color)
 {
-    ui->label_ColorShow->setStyleSheet(
+    themeStyle::setSheet(
+        ui->label_ColorShow,
         QString("QLabel{background-color: rgb(%1); border-radius: 4px;}").arg(rgbText(color)));
 }
 
 void DLightsConfigPage::paintColorButton(QAbstractButton* button, const QColor& color)
 {
-    button->setStyleSheet(QString("QPushButton{background-color: rgb(%1); border: 2px solid rgb(%2); "
-                                  "border-radius: 7px;}"
-                                  "QPushButton:hover{border: 2px solid rgb(%3);}"
-                                  "QPushButton:pressed{border: 2px solid rgb(%3);}"
-                                  "QPushButton::checked{border: 2px solid rgb(%3);}"
-                                  "QPushButton::unchecked{border: 2px solid rgb(%2);}")
-                              .arg(rgbText(color), m_buttonBorderColor, m_buttonCheckedColor));
+    themeStyle::setSheet(button, QString("QPushButton{background-color: rgb(%1); border: 2px solid rgb(%2); "
+                                         "border-radius: 7px;}"
+                                         "QPushButton:hover{border: 2px solid rgb(%3);}"
+                                         "QPushButton:pressed{border: 2px solid rgb(%3);}"
+                                         "QPushButton::checked{border: 2px solid rgb(%3);}"
+                                         "QPushButton::unchecked{border: 2px solid rgb(%2);}")
+                                     .arg(rgbText(color), m_buttonBorderColor, m_buttonCheckedColor));
 }
 
 void DLightsConfigPage::paintCheckedColorButton(const QColor& color)
@@ -530,9 +532,10 @@ void DLightsConfigPage::stylePresetLabels()
 {
     for (int i = 0; i < m_presetLabels.size(); ++i) {
         if (!m_presetLabels[i]) continue;
-        m_presetLabels[i]->setStyleSheet(QString("QLabel{background-color: rgb(%1); border-radius: 7px;}"
-                                                 "QLabel:hover{border: 2px solid rgb(%2);}")
-                                             .arg(m_presetColors.value(i), m_buttonCheckedColor));
+        themeStyle::setSheet(m_presetLabels[i],
+                             QString("QLabel{background-color: rgb(%1); border-radius: 7px;}"
+                                     "QLabel:hover{border: 2px solid rgb(%2);}")
+                                 .arg(m_presetColors.value(i), m_buttonCheckedColor));
     }
 }
 
@@ -845,7 +848,8 @@ void DLightsConfigPage::applyThemeStyle()
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
     m_buttonBorderColor = t.DeviceBorderColor;
     m_buttonCheckedColor = t.TextCheckedColor;
-    ui->frame_3->setStyleSheet(
+    themeStyle::setSheet(
+        ui->frame_3,
         QString("QFrame#frame_3{border: 3px solid rgb(%1); border-radius: 8px;}").arg(t.DeviceBorderColor));
 
     QFont big = DDataManager::instance()->getFont(1);
@@ -854,32 +858,33 @@ void DLightsConfigPage::applyThemeStyle()
     small.setPointSize(8);
     const QString textStyle = QString("color: rgb(%1);").arg(t.TextDefaultColor);
     for (QLabel* l : {ui->label, ui->label_24, ui->label_25, ui->label_26, ui->label_23}) {
-        l->setStyleSheet(textStyle);
+        themeStyle::setSheet(l, textStyle);
         l->setFont(big);
     }
     for (QLabel* l : {ui->label_2, ui->label_3, ui->label_4, ui->label_R, ui->label_G, ui->label_B}) {
-        l->setStyleSheet(textStyle);
+        themeStyle::setSheet(l, textStyle);
         l->setFont(small);
     }
-    ui->label_LightMode->setStyleSheet(
-        QString("QLabel{color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px;}")
-            .arg(t.TextCheckedColor, t.DeviceBorderColor));
+    themeStyle::setSheet(ui->label_LightMode,
+                         QString("QLabel{color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px;}")
+                             .arg(t.TextCheckedColor, t.DeviceBorderColor));
     ui->label_LightMode->setFont(big);
     stylePresetLabels();
     for (QLineEdit* e : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B})
-        e->setStyleSheet(
-            QString("QLineEdit{color: rgb(%1); font: bold 8pt \"%2\"; background-color: rgb(%3); "
-                    "border: 1px solid rgb(%4); border-radius: 4px;}"
-                    "QLineEdit:hover{border: 1px solid rgb(%5);}")
-                .arg(t.TextDefaultColor, t.TextFont, t.DeviceRightBgColor, t.DeviceBorderColor,
-                     t.TextCheckedColor));
+        themeStyle::setSheet(
+            e, QString("QLineEdit{color: rgb(%1); font: bold 8pt \"%2\"; background-color: rgb(%3); "
+                       "border: 1px solid rgb(%4); border-radius: 4px;}"
+                       "QLineEdit:hover{border: 1px solid rgb(%5);}")
+                   .arg(t.TextDefaultColor, t.TextFont, t.DeviceRightBgColor, t.DeviceBorderColor,
+                        t.TextCheckedColor));
     // The form's fonts name no family: the theme's takes its place.
     QString pageSheet = m_formPageStyle;
     pageSheet.replace(QLatin1String("font: 75 12pt;"), QString("font: 75 12pt \"%1\";").arg(t.TextFont));
     pageSheet.replace(QLatin1String("font: 75 8pt;"), QString("font: 75 8pt \"%1\";").arg(t.TextFont));
-    ui->frame_Bg02->setStyleSheet(pageSheet);
+    themeStyle::setSheet(ui->frame_Bg02, pageSheet);
     for (DCustomLightListItem* row : qAsConst(m_customItems)) row->applyThemeStyle();
-    ui->scrollAreaWidgetContents_3->setStyleSheet(
+    themeStyle::setSheet(
+        ui->scrollAreaWidgetContents_3,
         QString("QWidget#scrollAreaWidgetContents_3{background-color: rgb(%1);}").arg(t.DeviceRightBgColor));
     m_scrollStyleSheet =
         QString(
@@ -900,5 +905,5 @@ void DLightsConfigPage::applyThemeStyle()
 
 void DLightsConfigPage::onScrollSheetSet()
 {
-    ui->widget_4->setStyleSheet(m_scrollStyleSheet);
+    themeStyle::setSheet(ui->widget_4, m_scrollStyleSheet);
 }

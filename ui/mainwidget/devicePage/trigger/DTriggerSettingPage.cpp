@@ -202,8 +202,9 @@ void DTriggerSettingPage::applyThemeStyle()
 
     applyGaugeAndStepperColours();
 
-    ui->frame_004->setStyleSheet(QString("QFrame#frame_AAA { border: 3px solid %1; border-radius:8px; }")
-                                     .arg(css(theme.DeviceBorderColor)));
+    themeStyle::setSheet(ui->frame_004,
+                         QString("QFrame#frame_AAA { border: 3px solid %1; border-radius:8px; }")
+                             .arg(css(theme.DeviceBorderColor)));
 
     const QString labelSheet = QString(" QLabel{ color: %1; }").arg(css(theme.TextDefaultColor));
     font.setPointSize(10);
@@ -211,7 +212,7 @@ void DTriggerSettingPage::applyThemeStyle()
          {ui->label, ui->label_2, ui->label_3, ui->label_4, ui->label_5, ui->label_QuickExplain,
           ui->label_SecondExplain, ui->label_AntiShake, ui->label_Rate, ui->label_Journey3,
           ui->label_PressJourneySecond4, ui->label_ReleaseJourneySecond5}) {
-        label->setStyleSheet(labelSheet);
+        themeStyle::setSheet(label, labelSheet);
         label->setFont(font);
     }
 
@@ -221,8 +222,8 @@ void DTriggerSettingPage::applyThemeStyle()
             "QCheckBox:checked{ color: %2; }")
             .arg(css(theme.TextDefaultColor), css(theme.TextCheckedColor), theme.TextFont) +
         themeStyle::checkBoxIndicators(theme);
-    ui->frame_Bottom->setStyleSheet(checkSheet);
-    ui->frame_4->setStyleSheet(checkSheet);
+    themeStyle::setSheet(ui->frame_Bottom, checkSheet);
+    themeStyle::setSheet(ui->frame_4, checkSheet);
 
     const QString buttonSheet =
         QString(
@@ -234,7 +235,7 @@ void DTriggerSettingPage::applyThemeStyle()
     font.setPointSize(11);
     for (QPushButton* button :
          {ui->pushButton_TriggerApply, ui->pushButton_ResetSensitivity, ui->pushButton_KeyCalibration}) {
-        button->setStyleSheet(buttonSheet);
+        themeStyle::setSheet(button, buttonSheet);
         button->setFont(font);
     }
 
@@ -247,14 +248,15 @@ void DTriggerSettingPage::applyThemeStyle()
             .arg(css(theme.DeviceBorderColor));
     for (QSlider* slider : {ui->horizontalSlider_PressReleaseJourney, ui->horizontalSlider_PressJourney,
                             ui->horizontalSlider_ReleaseJourney})
-        slider->setStyleSheet(sliderSheet);
+        themeStyle::setSheet(slider, sliderSheet);
 
     // The page's background shows through the scrolled area. Qt reads an alpha of 1 as a fraction
     // (opaque black), so the clear colour carries alpha 0.
     const QString clear = QStringLiteral("0,0,0,0");
-    ui->scrollArea->setStyleSheet(
-        QString("QScrollArea#scrollArea{ background-color: rgba(%1); }").arg(clear));
-    ui->scrollAreaWidgetContents->setStyleSheet(
+    themeStyle::setSheet(ui->scrollArea,
+                         QString("QScrollArea#scrollArea{ background-color: rgba(%1); }").arg(clear));
+    themeStyle::setSheet(
+        ui->scrollAreaWidgetContents,
         QString("QWidget#scrollAreaWidgetContents{\tbackground-color: rgba(%1); }").arg(clear));
 
     m_scrollSheet = QString(
@@ -271,7 +273,7 @@ void DTriggerSettingPage::applyThemeStyle()
 
 void DTriggerSettingPage::onScrollSheetSet()
 {
-    ui->frame_3->setStyleSheet(m_scrollSheet);
+    themeStyle::setSheet(ui->frame_3, m_scrollSheet);
 }
 
 // ---- loading -----------------------------------------------------------------------------------
