@@ -70,7 +70,8 @@ private slots:
     }
 
     // The sound client (Musical Rhythm records with it) and GIO (a key can start a desktop entry)
-    // are opened when first used; the start maps neither, nor anything they bring along.
+    // are opened when first used; the start maps neither, nor anything they bring along, nor the
+    // network module (the single-instance socket is a plain one).
     void cornerLibrariesWaitForTheirUse()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs the X server the test runs under");
@@ -81,9 +82,9 @@ private slots:
         process.setProcessEnvironment(env);
         process.start(kProbe, QStringList());
         QVERIFY(waitForLine(process, "ready").startsWith("ready"));
-        const QStringList found =
-            mappedLibraries(process.processId(),
-                            {"libpulse", "libsndfile", "libQt5Multimedia", "libgio-2.0", "libgobject-2.0"});
+        const QStringList found = mappedLibraries(
+            process.processId(),
+            {"libpulse", "libsndfile", "libQt5Multimedia", "libgio-2.0", "libgobject-2.0", "libQt5Network"});
         process.kill();
         process.waitForFinished(5000);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
