@@ -7,22 +7,21 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QThread>
 
 #include "app/DDataManager.h"
 #include "app/DLoginWidget.h"
 #include "app/QtLinguist.h"
+#include "platform/instanceChannel.h"
 #include "platform/privateFiles.h"
 #include "platform/systemServices.h"
 #include "platform/windowSystem.h"
@@ -234,16 +233,10 @@ void DAppllication::checkRunningInstance()
 // Connects to a running instance and hands it the last argument; false when nobody accepts.
 bool DAppllication::sendToRunningInstance(int connectWaitMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(connectWaitMs)) return false;
-
     const QStringList args = arguments();
-    QTextStream stream(&socket);
-    stream << (args.size() > 1 ? args.last() : QString());
-    stream.flush();
-    socket.waitForBytesWritten(kWriteWaitMs);
-    return true;
+    const QByteArray message = (args.size() > 1 ? args.last() : QString()).toLocal8Bit();
+    return instanceChannel::send(m_serverName, message, connectWaitMs, kWriteWaitMs) ==
+           instanceChannel::reach::Delivered;
 }
 
 // Removes a segment that no process is attached to and creates it again; false when a live process
@@ -257,19 +250,18 @@ bool DAppllication::reclaimStaleSegment()
 
 void DAppllication::startLocalServer()
 {
-    m_localServer = new QLocalServer(this);
-    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
-    if (m_localServer->listen(m_serverName)) return;
-    if (m_localServer->serverError() != QAbstractSocket::AddressInUseError) return;
+    m_localServer = new instanceListener(kReadWaitMs, this);
+    connect(m_localServer, &instanceListener::knocked, this, &DAppllication::newLocalConnection);
+    const instanceListener::listening result = m_localServer->listen(m_serverName);
+    if (result != instanceListener::listening::PathInUse) return;
     // A socket file left by an instance that ended without closing it is removed; one that a live
     // process listens on (its connection only timed out, it was not refused) is left alone.
-    QLocalSocket probe;
-    probe.connectToServer(m_serverName);
-    if (probe.waitForConnected(kConnectWaitMs) || probe.error() != QLocalSocket::ConnectionRefusedError) {
+    if (instanceChannel::send(m_serverName, QByteArray(), kConnectWaitMs, kWriteWaitMs) !=
+        instanceChannel::reach::Refused) {
         qCDebug(lcApp).noquote() << "--------------- local socket busy, not listening:" << m_serverName;
         return;
     }
-    QLocalServer::removeServer(m_serverName);
+    QFile::remove(m_serverName);
     m_localServer->listen(m_serverName);
 }
 
@@ -281,12 +273,7 @@ void DAppllication::releaseInstance()
 
 void DAppllication::newLocalConnection()
 {
-    QLocalSocket* socket = m_localServer->nextPendingConnection();
-    if (!socket) return;
     // The text a later start sends is not used: any start only wakes this instance.
-    socket->waitForReadyRead(kReadWaitMs);
-    delete socket;
-
     windowSystem::bringBack(m_activationWidget);
 }
 

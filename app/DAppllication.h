@@ -22,7 +22,7 @@ class DLoginWidget;
 class DMainWidget;
 class QtLinguist;
 class QEvent;
-class QLocalServer;
+class instanceListener;
 class QSharedMemory;
 class QWidget;
 
@@ -103,7 +103,7 @@ private:
     DMainWidget* m_mainWidget = nullptr;
     QtLinguist* m_linguist = nullptr;
     bool m_isRunning = false;
-    QLocalServer* m_localServer = nullptr;
+    instanceListener* m_localServer = nullptr;
     QString m_serverName;
     QWidget* m_activationWidget = nullptr;
     bool m_alreadyRunning = false;

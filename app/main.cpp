@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    keepLargeBlocksOutOfTheHeap();
+
     // Nothing here draws with OpenGL: without the xcb plugin's GL integration no GL driver is
     // loaded, which halves the start time and the memory. Set first, as the crash notice builds
     // an application object too; a value the user set is kept.

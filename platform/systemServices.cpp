@@ -1,5 +1,6 @@
 #include "platform/systemServices.h"
 
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -124,4 +125,9 @@ QString rawCommandLine()
     QStringList parts;
     for (const QByteArray& part : data.split('\0')) parts << QString::fromLocal8Bit(part);
     return parts.join(' ');
+}
+
+void keepLargeBlocksOutOfTheHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }

@@ -30,6 +30,12 @@ bool isProcessRunning(const QString& name);
 // Starts `path` with administrator rights (through pkexec unless already root); true when started.
 bool runAsAdmin(const QString& path);
 
+// Keeps blocks of 128 KiB and more (decoded pictures and their conversions) in pages of their own,
+// which go back to the system when the block is freed. By default the C library raises that bound
+// to the largest such block freed so far; the start's picture temporaries then land in the heap,
+// and the heap stays larger than what it holds. Call before anything allocates much.
+void keepLargeBlocksOutOfTheHeap();
+
 // The command line this process was started with: its arguments, the program path included, as
 // given (before the framework removes its own options), joined with spaces.
 QString rawCommandLine();

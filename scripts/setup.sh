@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-  qtmultimedia5-dev libqt5svg5-dev libqt5multimedia5-plugins
+  libqt5svg5-dev
   libcjson-dev
   libhidapi-dev libudev-dev
   libx11-dev libxtst-dev libxi-dev

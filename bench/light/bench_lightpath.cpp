@@ -485,7 +485,7 @@ void partD()
     engine.initMusicalRhythm(108, 11, 30.0, 930.0);
     engine.setKeyboardColorInfo(record(0, 100, 1));
     engine.audioCapture()->stopCapture();
-    const QAudioFormat format = captureAudioFormat();
+    const loopback::pcmFormat format = captureAudioFormat();
     const QByteArray sound = musicfx::tone(44 * musicfx::kBinHz, 0.3, 4096);
     constexpr int runs = 2000;
     QElapsedTimer t;

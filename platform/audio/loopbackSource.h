@@ -17,6 +17,16 @@ constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kFragmentBytes = 1764;  // 10 ms of S16 stereo at 44100 Hz
 
+// A PCM format of signed little-endian integer samples.
+struct pcmFormat {
+    int sampleRate = 0;
+    int channelCount = 0;
+    int sampleSize = 0;  // bits
+};
+
+// What a source delivers.
+constexpr pcmFormat kPacketFormat{kSampleRate, kChannels, 16};
+
 // Called on the source's thread with one packet; the array is the receiver's own.
 using PacketSink = std::function<void(QByteArray packet)>;
 
@@ -36,7 +46,10 @@ public:
     virtual bool defaultOutputName(int timeoutMs, QString* name, QString* problem) = 0;
 };
 
-// The PulseAudio client (PipeWire answers it too). Never starts a sound server.
-std::unique_ptr<Source> makePulseSource();
+// The PulseAudio client (PipeWire answers it too). Never starts a sound server. The client library
+// is opened at the first start or question; when it is missing, they fail like an unreachable
+// server does, with the loader's reason as the problem.
+constexpr const char* kPulseLibrary = "libpulse.so.0";
+std::unique_ptr<Source> makePulseSource(const char* library = kPulseLibrary);
 
 }  // namespace loopback

@@ -87,6 +87,7 @@ private slots:
     void musicEffectReachesTheKeyboard();
     void newDefaultOutputRestartsOnce();
     void withoutAServer();
+    void withoutTheClientLibrary();
 };
 
 void TestMusicPulse::captureRecordsTheDefaultOutput()
@@ -250,6 +251,41 @@ void TestMusicPulse::withoutAServer()
     QVERIFY(!QFile::exists(dir.path() + "/pulse/native"));
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
     if (!oldServer.isEmpty()) qputenv("PULSE_SERVER", oldServer);
+}
+
+// The sound client library is opened at the first start; when it is missing, starting and asking
+// fail as they do without a server (once in the log, naming the library) and the effect stays
+// selectable.
+void TestMusicPulse::withoutTheClientLibrary()
+{
+    const char* missing = "libquorin-no-sound-client.so.0";
+    g_messages.clear();
+    QtMessageHandler old = qInstallMessageHandler(keepMessage);
+    {
+        DSoundCardAudioCapture capture;
+        capture.setSource(loopback::makePulseSource(missing));
+        QCOMPARE(capture.startCapture(), -1);
+        QVERIFY(capture.defaultOutputDevice().isEmpty());
+        QCOMPARE(capture.startCapture(), -1);  // the second try answers the same
+        QVERIFY(!capture.isRunning());
+        QVERIFY(!capture.hasFailed());
+    }
+    const QStringList captureLines = g_messages;
+    g_messages.clear();
+    {
+        lightDealMain engine;
+        engine.audioCapture()->setSource(loopback::makePulseSource(missing));
+        engine.setKeyboardColorInfo(lightfx::lightRecord(0, 100, 5, Qt::red, Qt::blue));
+        QVERIFY(engine.isMusicRhythmRunning());
+        QVERIFY(!engine.audioCapture()->isRunning());
+        engine.renderMusicRhythmFrame();
+        QCOMPARE(engine.keyColor(0, 0).blue(), 255 * 255 / 256);  // the bottom colour, nothing lit
+    }
+    qInstallMessageHandler(old);
+    QCOMPARE(captureLines.size(), 1);
+    QVERIFY2(captureLines.first().startsWith(QStringLiteral("audio capture: ")) &&
+                 captureLines.first().contains(QLatin1String(missing)),
+             qPrintable(captureLines.first()));
 }
 
 QTEST_GUILESS_MAIN(TestMusicPulse)

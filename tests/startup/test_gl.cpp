@@ -1,5 +1,5 @@
 // The program starts on an X server without loading any OpenGL driver, unless the user asks for
-// the GL integration by name.
+// the GL integration by name, and without the libraries that only a corner of it uses.
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -67,6 +67,27 @@ private slots:
             QVERIFY2(gl.contains("libGLX_mesa"), qPrintable(gl.join(", ")));
         else
             QVERIFY2(gl.isEmpty(), qPrintable(gl.join(", ")));
+    }
+
+    // The sound client (Musical Rhythm records with it) and GIO (a key can start a desktop entry)
+    // are opened when first used; the start maps neither, nor anything they bring along, nor the
+    // network module (the single-instance socket is a plain one).
+    void cornerLibrariesWaitForTheirUse()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs the X server the test runs under");
+        PrivateHome home;
+        QProcessEnvironment env = home.environment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(kProbe, QStringList());
+        QVERIFY(waitForLine(process, "ready").startsWith("ready"));
+        const QStringList found = mappedLibraries(
+            process.processId(),
+            {"libpulse", "libsndfile", "libQt5Multimedia", "libgio-2.0", "libgobject-2.0", "libQt5Network"});
+        process.kill();
+        process.waitForFinished(5000);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
     }
 };
 

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-QAudioFormat captureAudioFormat()
+loopback::pcmFormat captureAudioFormat()
 {
-    QAudioFormat f;
-    f.setSampleRate(44100);
-    f.setChannelCount(2);
-    f.setSampleSize(16);
-    f.setCodec(QStringLiteral("audio/pcm"));
-    f.setByteOrder(QAudioFormat::LittleEndian);
-    f.setSampleType(QAudioFormat::SignedInt);
-    return f;
+    return loopback::kPacketFormat;
 }
 
 SpectrumAnalyserThread::SpectrumAnalyserThread(QObject* parent)
@@ -63,13 +56,13 @@ SpectrumAnalyser::SpectrumAnalyser(QObject* parent)
             &SpectrumAnalyser::calculationComplete);
 }
 
-void SpectrumAnalyser::calculate(QByteArray buffer, const QAudioFormat& format)
+void SpectrumAnalyser::calculate(QByteArray buffer, const loopback::pcmFormat& format)
 {
     if (!isReady()) return;
-    const int bytesPerSample = format.sampleSize() * format.channelCount() / 8;
+    const int bytesPerSample = format.sampleSize * format.channelCount / 8;
     if (bytesPerSample < 2 || buffer.size() < SpectrumAnalyserThread::kNumSamples * bytesPerSample) return;
     m_state = Busy;
-    const int inputFrequency = format.sampleRate();
+    const int inputFrequency = format.sampleRate;
     // Direct while the worker shares this thread, queued when it was given one of its own.
     QMetaObject::invokeMethod(
         m_thread,

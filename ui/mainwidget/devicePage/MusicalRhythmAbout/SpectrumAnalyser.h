@@ -4,17 +4,17 @@
 // its spectrum when it returns.
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
 
 #include <memory>
 
+#include "platform/audio/loopbackSource.h"
 #include "platform/fft/FFTRealWrapper.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/FrequencySpectrum.h"
 
 // The format the captured packets have: 44100 Hz, 2 channels, signed 16-bit little-endian PCM.
-QAudioFormat captureAudioFormat();
+loopback::pcmFormat captureAudioFormat();
 
 class SpectrumAnalyserThread : public QObject {
     Q_OBJECT
@@ -57,7 +57,7 @@ public:
     analyserState state() const { return m_state; }
     // Starts an analysis when idle; a buffer shorter than 4096 frames of the format is refused
     // (nothing is emitted, the analyser stays idle).
-    void calculate(QByteArray buffer, const QAudioFormat& format);
+    void calculate(QByteArray buffer, const loopback::pcmFormat& format);
     void cancelCalculation();
     SpectrumAnalyserThread* worker() const { return m_thread; }
 

@@ -102,6 +102,7 @@ void hidDeviceJoinFrame::updateCapLegends(const QSize& area)
         if (cap)
             cap->setLegendMask(m_pictureLayer->legendMask(cap->geometry(), area),
                                keyboardImageFrameItem::kLegendInset);
+    m_pictureLayer->endLegendPass();  // the masks are made; the view never reads the copy again
 }
 
 void hidDeviceJoinFrame::onKeyboardAlreadyLoad()

@@ -45,6 +45,8 @@ public:
     // edges); the image starts kLegendInset px in from the cap's corner. Null without a picture.
     static constexpr int kLegendInset = 3;
     QImage legendMask(const QRect& cap, const QSize& area);
+    // Frees the scaled copy of the picture that legendMask keeps between the caps of one pass.
+    void endLegendPass() { m_scaled = QImage(); }
 
     // Drops the cached picture (the window behind changed, e.g. its theme) and repaints.
     void invalidateCache();
@@ -65,7 +67,7 @@ private:
     QString m_picture;
     QPixmap m_image;  // the picture file as read
     QPixmap m_cache;  // background and picture, the layer's size
-    QImage m_scaled;  // the picture at the size legendMask last asked for
+    QImage m_scaled;  // the picture at the size legendMask asks for, during one pass over the caps
     QPoint m_cacheOrigin;
     QSize m_cacheWindowSize;
     int m_cacheBuilds = 0;

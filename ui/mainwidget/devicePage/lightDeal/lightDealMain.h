@@ -6,7 +6,6 @@
 // and renders the frames due since the last tick before the colours are shown and sent.
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -21,6 +20,7 @@
 #include "device/hidStructInfoAll.h"
 #include "device/lightSupportInfo.h"
 #include "devicelib/sdk_types.h"
+#include "platform/audio/loopbackSource.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/FrequencySpectrum.h"
 
 class DSoundCardAudioCapture;
@@ -288,7 +288,7 @@ private:
     QList<int> m_rhythmLevelList;
     QList<int> m_rhythmIntensityList;
     QByteArray m_audioBuffer;  // captured bytes not yet analysed
-    QAudioFormat m_audioFormat;
+    loopback::pcmFormat m_audioFormat;
     DSoundCardAudioCapture* m_audioCapture = nullptr;  // owned; its thread only emits
     SpectrumAnalyser* m_spectrumAnalyser = nullptr;    // child
     FrequencySpectrum m_spectrum;

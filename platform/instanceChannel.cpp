@@ -1,0 +1,159 @@
+#include "platform/instanceChannel.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// The address of `path`; false when it does not fit.
+bool addressOf(const QString& path, sockaddr_un* address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    if (name.isEmpty() || size_t(name.size()) >= sizeof address->sun_path) return false;
+    std::memcpy(address->sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+// Waits at most waitMs for `events` on fd; true when they came.
+bool waitFor(int fd, short events, int waitMs)
+{
+    pollfd ready = {fd, events, 0};
+    int n;
+    do {
+        n = ::poll(&ready, 1, waitMs);
+    } while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
+// Writes all of data, waiting at most waitMs in all.
+void writeAll(int fd, const QByteArray& data, int waitMs)
+{
+    QDeadlineTimer deadline(waitMs);
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::send(fd, data.constData() + done, size_t(data.size() - done), MSG_NOSIGNAL);
+        if (n > 0) {
+            done += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!waitFor(fd, POLLOUT, int(deadline.remainingTime()))) return;
+        } else {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+namespace instanceChannel {
+
+reach send(const QString& path, const QByteArray& message, int waitMs, int writeWaitMs)
+{
+    sockaddr_un address;
+    if (!addressOf(path, &address)) return reach::Failed;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return reach::Failed;
+    // A full queue answers EAGAIN at once: ask again until the wait is over.
+    QDeadlineTimer deadline(waitMs);
+    reach result = reach::Failed;
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            writeAll(fd, message, writeWaitMs);
+            result = reach::Delivered;
+            break;
+        }
+        if (errno == EINTR) continue;
+        if (errno == ECONNREFUSED) {
+            result = reach::Refused;
+            break;
+        }
+        if (errno != EAGAIN) break;
+        if (deadline.hasExpired()) {
+            result = reach::Unanswered;
+            break;
+        }
+        QThread::msleep(10);
+    }
+    ::close(fd);
+    return result;
+}
+
+}  // namespace instanceChannel
+
+instanceListener::instanceListener(int readWaitMs, QObject* parent)
+    : QObject(parent), m_readWaitMs(readWaitMs)
+{
+}
+
+instanceListener::~instanceListener()
+{
+    close();
+}
+
+instanceListener::listening instanceListener::listen(const QString& path)
+{
+    close();
+    sockaddr_un address;
+    if (!addressOf(path, &address)) return listening::Failed;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return listening::Failed;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const bool inUse = errno == EADDRINUSE;
+        ::close(fd);
+        return inUse ? listening::PathInUse : listening::Failed;
+    }
+    if (::listen(fd, 30) != 0) {
+        ::close(fd);
+        QFile::remove(path);
+        return listening::Failed;
+    }
+    m_fd = fd;
+    m_path = path;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &instanceListener::acceptPending);
+    return listening::Yes;
+}
+
+void instanceListener::close()
+{
+    if (m_fd < 0) return;
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(m_fd);
+    m_fd = -1;
+    QFile::remove(m_path);
+    m_path.clear();
+}
+
+void instanceListener::acceptPending()
+{
+    for (;;) {
+        const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (client < 0) {
+            if (errno == EINTR) continue;
+            return;  // nothing more queued
+        }
+        // What a later start sends is not used; it is read (or waited for) and dropped.
+        if (waitFor(client, POLLIN, m_readWaitMs)) {
+            char discard[256];
+            while (::recv(client, discard, sizeof discard, 0) > 0) {
+            }
+        }
+        ::close(client);
+        emit knocked();
+        if (m_fd < 0) return;  // closed by a receiver
+    }
+}
