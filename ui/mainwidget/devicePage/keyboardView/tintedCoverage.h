@@ -20,7 +20,8 @@ public:
     const QImage& in(const QColor& colour);
 
 private:
-    std::vector<std::pair<int, int>> m_covered;  // pixel index, coverage 1-255
+    std::vector<std::pair<int, int>> m_full;     // runs of fully covered pixels: first index, length
+    std::vector<std::pair<int, int>> m_partial;  // pixel index, coverage 1-254
     QImage m_image;
     QColor m_colour;
 };
