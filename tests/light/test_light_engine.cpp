@@ -820,9 +820,12 @@ void TestLightEngine::endToEndStaticAndWave()
         return true;
     };
     QTRY_VERIFY_WITH_TIMEOUT(allKeys(255, 0, 0), 5000);
-    uint8_t side[3];
-    QVERIFY(quorinsim::frameSideColour(kb.path, 32, side));
-    QCOMPARE(int(side[1]), 255);
+    // The side packets follow the key packets of the same frame.
+    const auto sideGreen = [&kb] {
+        uint8_t side[3] = {};
+        return quorinsim::frameSideColour(kb.path, 32, side) ? int(side[1]) : -1;
+    };
+    QTRY_COMPARE(sideGreen(), 255);
     QTRY_COMPARE(view.caps[50]->light, QColor(255, 0, 0, 180));
     QTRY_COMPARE(view.segs[0]->light, QColor(0, 255, 0, 250));
     // Static effects: their clocks stop after a frame, the sender goes on with it.
