@@ -319,7 +319,9 @@ void keyboardButCustom::setLegendMask(const QImage& mask, int inset)
         QPainter p(&out);
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, mask);
-        return out;
+        p.end();
+        // An image keeps the paint engine it was painted with as long as it lives: a copy does not.
+        return out.copy();
     };
     m_legendDark = tinted(legendColorOn(QColor(255, 255, 255)));
     m_legendLight = tinted(legendColorOn(QColor(0, 0, 0)));
