@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -53,20 +54,25 @@ void keyboardImageFrameItem::setFrameSize(int width, int height)
 void keyboardImageFrameItem::showPicture(int mode)
 {
     const QString picture = picturePath(m_modelName, mode);
-    if (picture == m_picture && !m_image.isNull()) return;
+    if (picture == m_picture && m_hasPicture) return;
     m_picture = picture;
-    m_image = QPixmap(m_picture);
+    m_hasPicture = QImageReader(m_picture).canRead();
     m_scaled = QImage();
     invalidateCache();
 }
 
+QImage keyboardImageFrameItem::readPicture() const
+{
+    return QImage(m_picture);
+}
+
 QImage keyboardImageFrameItem::legendMask(const QRect& cap, const QSize& area)
 {
-    if (m_image.isNull()) return QImage();
+    if (!m_hasPicture) return QImage();
     const QRect picture(QPoint(10, 10), area - QSize(20, 20));
     if (picture.isEmpty()) return QImage();
     if (m_scaled.size() != picture.size())
-        m_scaled = m_image.toImage()
+        m_scaled = readPicture()
                        .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
     const QRect inner = cap.adjusted(kLegendInset, kLegendInset, -kLegendInset, -kLegendInset)
@@ -133,9 +139,9 @@ void keyboardImageFrameItem::buildCache()
             &p, QPoint(0, 0), source,
             w->isWindow() ? QWidget::RenderFlags(QWidget::DrawWindowBackground) : QWidget::RenderFlags());
     }
-    if (!m_image.isNull()) {
+    if (m_hasPicture) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(ui->frame->geometry(), m_image);
+        p.drawPixmap(ui->frame->geometry(), QPixmap::fromImage(readPicture()));
     }
 }
 

@@ -65,9 +65,12 @@ private:
     Ui::keyboardImageFrameItem* ui = nullptr;
     QString m_modelName;
     QString m_picture;
-    QPixmap m_image;  // the picture file as read
-    QPixmap m_cache;  // background and picture, the layer's size
-    QImage m_scaled;  // the picture at the size legendMask asks for, during one pass over the caps
+    // The picture is read from its file when the cache or the legends are built, not kept: it is
+    // drawn only into the cache. (QPixmap's file constructor would also keep it in the pixmap cache.)
+    QImage readPicture() const;
+    bool m_hasPicture = false;  // m_picture can be read
+    QPixmap m_cache;            // background and picture, the layer's size
+    QImage m_scaled;            // the picture at the size legendMask asks for, during one pass over the caps
     QPoint m_cacheOrigin;
     QSize m_cacheWindowSize;
     int m_cacheBuilds = 0;
