@@ -309,28 +309,32 @@ void keyboardButCustom::paintOutline(QPainter& p, const QColor& fill, const QCol
 void keyboardButCustom::setLegendMask(const QImage& mask, int inset)
 {
     m_legendInset = inset;
+    m_legendDark = m_legendLight = QImage();
     if (mask.isNull()) {
-        m_legendDark = m_legendLight = QImage();
+        m_legendMask = QImage();
         return;
     }
-    auto tinted = [&mask](const QColor& c) {
-        QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
-        out.fill(c);
-        QPainter p(&out);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, mask);
-        p.end();
-        // An image keeps the paint engine it was painted with as long as it lives: a copy does not.
-        return out.copy();
-    };
-    m_legendDark = tinted(legendColorOn(QColor(255, 255, 255)));
-    m_legendLight = tinted(legendColorOn(QColor(0, 0, 0)));
+    m_legendMask = mask.convertToFormat(QImage::Format_Alpha8);
     repaintFace();
 }
 
 void keyboardButCustom::paintLegend(QPainter& p)
 {
-    if (m_legendDark.isNull() || m_lightColor.alpha() < 128) return;
+    if (m_legendMask.isNull() || m_lightColor.alpha() < 128) return;
+    if (m_legendDark.isNull()) {
+        auto tinted = [this](const QColor& c) {
+            QImage out(m_legendMask.size(), QImage::Format_ARGB32_Premultiplied);
+            out.fill(c);
+            QPainter tint(&out);
+            tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            tint.drawImage(0, 0, m_legendMask);
+            tint.end();
+            // An image keeps the paint engine it was painted with as long as it lives: a copy does not.
+            return out.copy();
+        };
+        m_legendDark = tinted(legendColorOn(QColor(255, 255, 255)));
+        m_legendLight = tinted(legendColorOn(QColor(0, 0, 0)));
+    }
     const bool dark = legendColorOn(m_lightColor) == legendColorOn(QColor(255, 255, 255));
     // Kept inside the cap, as the layer drawing it does not clip.
     const QRect inside = QRect(0, 0, m_capWidth - 2 * m_legendInset, m_capHeight - 2 * m_legendInset);

@@ -76,7 +76,7 @@ public:
     // The picture's legend under the cap (white with alpha, see keyboardImageFrameItem::legendMask),
     // drawn at (inset, inset) in the legend colour while the cap is lit.
     void setLegendMask(const QImage& mask, int inset);
-    bool hasLegend() const { return !m_legendDark.isNull(); }
+    bool hasLegend() const { return !m_legendMask.isNull(); }
 
 signals:
     void sigCustomButMouseEnter();
@@ -126,7 +126,8 @@ private:
     QColor m_lightHighlight{255, 49, 53, 255};
     QColor m_customLightColor;
     tintedCoverage m_outline;  // the rounded border
-    QImage m_legendDark;
-    QImage m_legendLight;
+    QImage m_legendMask;       // the print under the cap, coverage only
+    QImage m_legendDark;       // the print in the dark and light legend colours, made when a lit cap
+    QImage m_legendLight;      // first shows it (an unlit cap draws no legend)
     int m_legendInset = 0;
 };
