@@ -252,14 +252,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(page));
         tap(kEscape);
         QTRY_VERIFY(page.isNull());
-        QVERIFY(!overlayShown());
+        QTRY_VERIFY(!overlayShown());  // the dim goes once the main window has the editor's end
         // The window manager's close (no window manager here: the same request, made directly).
         page = openEditor();
         QVERIFY(page);
         QVERIFY(overlayShown());
         page->close();
         QTRY_VERIFY(page.isNull());
-        QVERIFY(!overlayShown());
+        QTRY_VERIFY(!overlayShown());
         QVERIFY(!m_owner->running);
     }
 

@@ -29,6 +29,9 @@ const int kTabs[] = {0, 1, 2, 4};
 
 // What a window shows: each widget's own style sheet by its place in the tree, and a picture of
 // each tab page and of the device list.
+// The simulator plugs one keyboard of each model.
+constexpr int kSimulatedKeyboards = 4;
+
 struct Look {
     QMap<QString, QString> sheets;
     QMap<QString, QImage> pictures;
@@ -63,7 +66,9 @@ class ThemeSwitchTest : public QObject {
         window->resize(1400, 860);
         window->show();
         DDevicePage* page = window->devicePage();
-        if (!QTest::qWaitFor([&] { return !page->connectedDevices().isEmpty(); }, 10000)) return nullptr;
+        // Every keyboard listed: the windows compared must show the same device list.
+        if (!QTest::qWaitFor([&] { return page->connectedDevices().size() == kSimulatedKeyboards; }, 10000))
+            return nullptr;
         for (const hidStructInfoAll& info : page->connectedDevices())
             if (std::strcmp(info.hidName, "QM84") == 0) page->onHidItemMouseClicked(info);
         if (!QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 10000))
