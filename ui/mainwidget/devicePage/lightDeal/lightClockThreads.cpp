@@ -47,6 +47,9 @@ void sendLightUpdataThread::stopClock()
     setRunning(false);
     quit();
     wait();
+    // The loop's last act is to let go of m_lock: taking it here orders all of the loop's work
+    // (its wait on m_wake included) before whatever follows, the clock's deletion too.
+    std::lock_guard<std::mutex> joined(m_lock);
 }
 
 void sendLightUpdataThread::run()
