@@ -7,11 +7,13 @@
 #include <QMap>
 #include <QSettings>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "app/DDataManager.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
@@ -66,9 +68,15 @@ class ThemeSwitchTest : public QObject {
         window->resize(1400, 860);
         window->show();
         DDevicePage* page = window->devicePage();
-        // Every keyboard listed: the windows compared must show the same device list.
-        if (!QTest::qWaitFor([&] { return page->connectedDevices().size() == kSimulatedKeyboards; }, 10000))
-            return nullptr;
+        // Every keyboard listed and reachable (the wireless one answers a moment after its
+        // receiver): the windows compared must show the same device list.
+        const auto allOnline = [&] {
+            const QList<DDeviceListItem*> cards = window->findChildren<DDeviceListItem*>();
+            return cards.size() == kSimulatedKeyboards &&
+                   std::all_of(cards.begin(), cards.end(),
+                               [](DDeviceListItem* c) { return c->onlineStatus() != 0; });
+        };
+        if (!QTest::qWaitFor(allOnline, 10000)) return nullptr;
         for (const hidStructInfoAll& info : page->connectedDevices())
             if (std::strcmp(info.hidName, "QM84") == 0) page->onHidItemMouseClicked(info);
         if (!QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 10000))
