@@ -16,10 +16,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "app/DDataManager.h"
+#include "tests/mainwindow/themeWindow.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
@@ -106,11 +106,8 @@ int main(int argc, char** argv)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
 
+    if (!themeWindow::selectKeyboard(window, "QM84")) return 1;
     DDevicePage* page = window.devicePage();
-    if (!QTest::qWaitFor([&] { return !page->connectedDevices().isEmpty(); }, 10000)) return 1;
-    for (const hidStructInfoAll& info : page->connectedDevices())
-        if (std::strcmp(info.hidName, "QM84") == 0) page->onHidItemMouseClicked(info);
-    if (!QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 10000)) return 1;
 
     // Every page built once.
     auto* keys = page->findChild<DCustomKeysPage*>();

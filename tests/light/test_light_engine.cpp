@@ -144,6 +144,16 @@ void TestLightEngine::frameIntervals_data()
     QTest::newRow("max 9, speed 0 clamped") << 9 << 0 << 28 << 28;
 }
 
+namespace {
+// Wave on keys and side light at one speed of a keyboard whose speeds go up to speedMax.
+void setWaveAtSpeed(lightDealMain& engine, int speedMax, int speed)
+{
+    engine.setLightSupportInfo(support(kKeyModes, speedMax, 4), support(kSideModes, speedMax, 4));
+    engine.setKeyboardColorInfo(lightRecord(0, 2, 5, Qt::red, Qt::black, 0, 0, speed));
+    engine.setSideColorInfo(lightRecord(1, 2, 5, Qt::red, Qt::black, 0, 0, speed));
+}
+}  // namespace
+
 void TestLightEngine::frameIntervals()
 {
     QFETCH(int, speedMax);
@@ -151,9 +161,7 @@ void TestLightEngine::frameIntervals()
     QFETCH(int, keyMs);
     QFETCH(int, sideMs);
     lightDealMain engine;
-    engine.setLightSupportInfo(support(kKeyModes, speedMax, 4), support(kSideModes, speedMax, 4));
-    engine.setKeyboardColorInfo(lightRecord(0, 2, 5, Qt::red, Qt::black, 0, 0, speed));
-    engine.setSideColorInfo(lightRecord(1, 2, 5, Qt::red, Qt::black, 0, 0, speed));
+    setWaveAtSpeed(engine, speedMax, speed);
     QCOMPARE(engine.keyFrameInterval(), keyMs);
     QCOMPARE(engine.sideFrameInterval(), sideMs);
 }
@@ -182,9 +190,7 @@ void TestLightEngine::framesFollowTheClockRule()
     QFETCH(int, keyFrames);
     QFETCH(int, sideFrames);
     lightDealMain engine;
-    engine.setLightSupportInfo(support(kKeyModes, speedMax, 4), support(kSideModes, speedMax, 4));
-    engine.setKeyboardColorInfo(lightRecord(0, 2, 5, Qt::red, Qt::black, 0, 0, speed));
-    engine.setSideColorInfo(lightRecord(1, 2, 5, Qt::red, Qt::black, 0, 0, speed));
+    setWaveAtSpeed(engine, speedMax, speed);
     engine.setLightThreadsRunning(true);
     QColor seen = engine.keyColor(1, 5);
     int changes = 0;

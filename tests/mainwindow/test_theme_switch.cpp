@@ -5,13 +5,12 @@
 #include <QtTest>
 
 #include <QMap>
-#include <QSettings>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "app/DDataManager.h"
+#include "tests/mainwindow/themeWindow.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -58,16 +57,10 @@ class ThemeSwitchTest : public QObject {
     // every tab page and key-function page is built at once.
     std::unique_ptr<DMainWidget> startWindow(int theme, bool buildAll)
     {
-        DDataManager* data = DDataManager::instance();
-        {
-            QSettings settings(data->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);
-            settings.setValue("Theme/selectThemeIndex", theme);
-        }
-        data->loadThemeConfig(theme);
+        themeWindow::setStartTheme(theme);
         auto window = std::make_unique<DMainWidget>();
         window->resize(1400, 860);
         window->show();
-        DDevicePage* page = window->devicePage();
         // Every keyboard listed and reachable (the wireless one answers a moment after its
         // receiver): the windows compared must show the same device list.
         const auto allOnline = [&] {
@@ -76,10 +69,7 @@ class ThemeSwitchTest : public QObject {
                    std::all_of(cards.begin(), cards.end(),
                                [](DDeviceListItem* c) { return c->onlineStatus() != 0; });
         };
-        if (!QTest::qWaitFor(allOnline, 10000)) return nullptr;
-        for (const hidStructInfoAll& info : page->connectedDevices())
-            if (std::strcmp(info.hidName, "QM84") == 0) page->onHidItemMouseClicked(info);
-        if (!QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 10000))
+        if (!QTest::qWaitFor(allOnline, 10000) || !themeWindow::selectKeyboard(*window, "QM84"))
             return nullptr;
         if (buildAll) visitAll(window.get());
         return window;

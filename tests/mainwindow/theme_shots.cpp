@@ -11,14 +11,13 @@
 #include <QDir>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QToolButton>
 #include <QtTest>
 
 #include <cstdio>
-#include <cstring>
 
 #include "app/DDataManager.h"
+#include "tests/mainwindow/themeWindow.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -101,23 +100,16 @@ int main(int argc, char** argv)
     QDir().mkpath(g_dir);
     const int start = std::atoi(argv[3]);
 
+    themeWindow::setStartTheme(start);
     DDataManager* data = DDataManager::instance();
-    {
-        QSettings settings(data->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);
-        settings.setValue("Theme/selectThemeIndex", start);
-    }
-    data->loadThemeConfig(start);
     DMainWidget window;
     window.move(0, 0);
     window.resize(1400, 860);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
 
+    if (!themeWindow::selectKeyboard(window, "QM84")) return 1;
     DDevicePage* page = window.devicePage();
-    if (!QTest::qWaitFor([&] { return !page->connectedDevices().isEmpty(); }, 10000)) return 1;
-    for (const hidStructInfoAll& info : page->connectedDevices())
-        if (std::strcmp(info.hidName, "QM84") == 0) page->onHidItemMouseClicked(info);
-    if (!QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 10000)) return 1;
     QTest::qWait(500);
 
     auto* keys = page->findChild<DCustomKeysPage*>();
