@@ -44,7 +44,9 @@ void collectSheets(QWidget* widget, const QString& path, QMap<QString, QString>*
     QMap<QString, int> seen;
     for (QObject* child : widget->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isWindow()) continue;
+        // The dim under a dialog comes with the update window the simulated keyboards open a few
+        // seconds after a start, in one window or the other: it is no part of the window's theme.
+        if (!w || w->isWindow() || w->objectName() == QLatin1String("dialogDim")) continue;
         const QString key = QString("%1#%2").arg(w->metaObject()->className(), w->objectName());
         collectSheets(w, path + '/' + key + '[' + QString::number(seen[key]++) + ']', sheets);
     }
