@@ -2,13 +2,18 @@
 // panel, no system tray) and drives the window through XTEST as a user does. The on-screen
 // keyboard's popup stays on the screen wherever the window stands, its arrow on the field it fills,
 // and the click outside that closes it reaches nothing below (the window manager hands the focus to
-// the window below before the press arrives).
+// the window below before the press arrives); the close button with "close to tray" on ends the
+// program where no tray could bring a hidden window back.
 #include <QtTest>
 
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QToolButton>
+
+#include <cstring>
 
 #include "app/DDataManager.h"
 #include "devicelib/sim_control.h"
@@ -79,6 +84,31 @@ bool pointerSeenAt(const QPoint& global)
     const bool seen = x11::movePointer(global.x(), global.y()) && QTest::qWaitFor([&] { return watch.seen; });
     qApp->removeEventFilter(&watch);
     return seen;
+}
+
+void writeCloseToTray(bool on)
+{
+    QSettings settings(DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini",
+                       QSettings::IniFormat);
+    settings.setValue("CloseToTray/isCloseToTray", on);
+}
+
+// Child process: the window with "close to tray" on, closed with its close button. Returns only
+// when the program did not end (exit code 3, once the window is minimised or hidden).
+int runCloseChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QDir().mkpath(DDataManager::instance()->getUserConfigDir());
+    writeCloseToTray(true);
+    DMainWidget window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window)) return 4;
+    auto* close = window.findChild<QPushButton*>("pushButton_Close");
+    const QPoint at = close->mapToGlobal(close->rect().center());
+    x11::movePointer(at.x(), at.y());
+    x11::sendButton(1, true);
+    x11::sendButton(1, false);
+    return QTest::qWaitFor([&] { return !window.isVisible() || window.isMinimized(); }, 20000) ? 3 : 5;
 }
 
 }  // namespace
@@ -193,6 +223,16 @@ private slots:
         QTRY_VERIFY(data->getCurrentKeyCode() != 4);
     }
 
+    void closeToTrayWithoutTrayEndsTheProgram()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"--close-child"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
 private:
     // The popup of the page that holds the field.
     static ArrowWidget* keyboardPopup(QWidget* field)
@@ -210,6 +250,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--close-child") == 0) return runCloseChild(argc, argv);
     QApplication app(argc, argv);
     TestWindowManagerX11 test;
     return QTest::qExec(&test, argc, argv);
