@@ -103,4 +103,9 @@ void bringBack(QWidget* window)
     window->show();
 }
 
+unsigned long inputClock()
+{
+    return isX11() ? quorin::x11::serverTime() : 0;
+}
+
 }  // namespace windowSystem

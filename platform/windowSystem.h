@@ -26,5 +26,9 @@ bool showsTranslucency();
 // neither raises nor un-minimises a window on request, the window is taken off the screen and
 // shown anew: a window mapped as a new top-level window is always shown.
 void bringBack(QWidget* window);
+// The window system's clock for input events (QInputEvent::timestamp()) now, so that an event can
+// be told to have happened before or after this moment; 0 where it cannot be read (then nothing
+// is known about the order).
+unsigned long inputClock();
 
 }  // namespace windowSystem

@@ -12,7 +12,7 @@ PACKAGES=(
   libx11-dev libxtst-dev libxi-dev
   libpulse-dev libkissfft-dev pulseaudio pulseaudio-utils
   libglib2.0-dev
-  xvfb xauth x11-xserver-utils x11-utils
+  xvfb xauth x11-xserver-utils x11-utils openbox
   weston qtwayland5
   fonts-noto-cjk fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file lintian man-db

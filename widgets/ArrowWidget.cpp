@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 
 #include "app/DDataManager.h"
 #include "platform/windowSystem.h"
+#include "widgets/bubblePlacement.h"
 #include "widgets/windowShape.h"
 
 namespace {
@@ -98,15 +100,38 @@ void ArrowWidget::setDismissClickConsumed(bool consumed)
     m_consumeDismissClick = consumed;
 }
 
-void ArrowWidget::hideItself()
+void ArrowWidget::moveOnScreen(const QPoint& topLeft, int arrowStart, const QPoint& anchor)
+{
+    const QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (!screen) screen = this->screen();
+    const bubblePlacement::placement place =
+        bubblePlacement::fit(size(), topLeft, arrowStart, screen->availableGeometry());
+    setStartPos(place.arrowStart);
+    move(place.topLeft);
+}
+
+void ArrowWidget::hideItself(bool pressed)
 {
     // Deactivation, a click outside and leaving the application can all follow one user action, and
     // hiding the active bubble deactivates it on the spot: the owner hears of it once.
     if (!isVisible() || m_hidingItself) return;
+    if (m_consumeDismissClick && !pressed) {
+        m_hiddenAt = windowSystem::inputClock();
+        m_dismissPressPending = m_hiddenAt != 0;
+    }
     m_hidingItself = true;
     hide();
     m_hidingItself = false;
     emit sigArrowWidgetHide();
+}
+
+void ArrowWidget::stopWatchingClicks()
+{
+    m_dismissPressPending = false;
+    if (m_watchingApp) {
+        qApp->removeEventFilter(this);
+        m_watchingApp = false;
+    }
 }
 
 bool ArrowWidget::isInsideBubble(QObject* receiver, const QPoint& globalPos) const
@@ -128,8 +153,15 @@ bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
         hideItself();
     } else if (watched != this && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
         auto* press = static_cast<QMouseEvent*>(event);
-        if (!isInsideBubble(watched, press->globalPos())) {
-            hideItself();
+        if (!isVisible()) {
+            // Hidden by losing the focus: only a press from before that moment is the dismissing one;
+            // the first later press is the user's next click, and watching ends with it.
+            const bool dismissing =
+                m_dismissPressPending && qint32(quint32(press->timestamp()) - quint32(m_hiddenAt)) <= 0;
+            stopWatchingClicks();
+            if (dismissing) return true;
+        } else if (!isInsideBubble(watched, press->globalPos())) {
+            hideItself(true);
             if (m_consumeDismissClick) return true;
         }
     }
@@ -139,6 +171,7 @@ bool ArrowWidget::eventFilter(QObject* watched, QEvent* event)
 void ArrowWidget::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    m_dismissPressPending = false;
     fitShape();  // a compositing manager may have come or gone
     // Start watching clicks once the event that showed the bubble has been handled: the press that
     // gave focus to the owner's control (and so opened the bubble) is not a click outside.
@@ -152,10 +185,8 @@ void ArrowWidget::showEvent(QShowEvent* event)
 
 void ArrowWidget::hideEvent(QHideEvent* event)
 {
-    if (m_watchingApp) {
-        qApp->removeEventFilter(this);
-        m_watchingApp = false;
-    }
+    // The press that took the focus away may still be on its way.
+    if (!m_dismissPressPending) stopWatchingClicks();
     // A bubble that took the keyboard hands it back to its owner's window, or typed keys go nowhere.
     // (A tool-tip window holds the focus without ever being the application's active window.)
     if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() && parentWidget())

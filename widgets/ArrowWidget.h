@@ -19,6 +19,7 @@ public:
 
     void setSize(int width, int height);
     void setStartPos(int x);
+    int startPos() const { return m_startX; }
     void setCenterWidget(QWidget* content);
     void setBackgroundColor(int r, int g, int b);
 
@@ -29,7 +30,14 @@ public:
     // Whether the press outside that closes the bubble stops there. Off by default: closing a tip
     // must not cost the user the click meant for the control below. A picker that stands over the
     // controls it fills (the on-screen keyboard) turns it on, so that closing it chooses nothing.
+    // Under a window manager the press may first move the focus to the window below, which hides
+    // the bubble before the press itself arrives: a press made before the bubble hid stops too.
     void setDismissClickConsumed(bool consumed);
+
+    // Moves the bubble to `topLeft` with its arrow at `arrowStart`, shifted as far as needed to lie
+    // wholly inside the available area of the screen that holds `anchor` (the point the arrow
+    // shows), the arrow moved back along its edge by the same amount.
+    void moveOnScreen(const QPoint& topLeft, int arrowStart, const QPoint& anchor);
 
 signals:
     void sigArrowWidgetHide();
@@ -50,7 +58,9 @@ private:
     // shape where the desktop shows no translucency.
     QPainterPath bubbleShape() const;
     void fitShape();
-    void hideItself();
+    // `pressed`: hidden by a press outside, which the filter has in hand.
+    void hideItself(bool pressed = false);
+    void stopWatchingClicks();
     bool isInsideBubble(QObject* receiver, const QPoint& globalPos) const;
     void onApplicationStateChanged(Qt::ApplicationState state);
 
@@ -63,4 +73,8 @@ private:
     bool m_watchingApp = false;
     bool m_hidingItself = false;
     bool m_consumeDismissClick = false;
+    // Hidden by losing the focus while presses are consumed: a press stamped no later than this
+    // (the input clock when the bubble hid) is the one that moved the focus.
+    bool m_dismissPressPending = false;
+    unsigned long m_hiddenAt = 0;
 };

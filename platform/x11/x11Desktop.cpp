@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 // X headers last: they define macros (None, Bool, ...) that clash with Qt names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include "platform/x11/x11ErrorTrap.h"
@@ -17,6 +18,19 @@ Display* display()
 {
     static Display* const connection = XOpenDisplay(nullptr);
     return connection;
+}
+
+// A window of the connection's own, never shown: the server stamps a property change on it with
+// its clock.
+Window clockWindow(Display* d)
+{
+    static const Window window = [d] {
+        XSetWindowAttributes attributes{};
+        attributes.event_mask = PropertyChangeMask;
+        return XCreateWindow(d, DefaultRootWindow(d), -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent,
+                             CWEventMask, &attributes);
+    }();
+    return window;
 }
 
 }  // namespace
@@ -37,6 +51,19 @@ bool setInputFocus(unsigned long window)
     xErrorTrap trap(d);  // an unmapped window is refused with an error
     XSetInputFocus(d, Window(window), RevertToParent, CurrentTime);
     return trap.sync();
+}
+
+unsigned long serverTime()
+{
+    Display* d = display();
+    if (!d) return 0;
+    const Window window = clockWindow(d);
+    const Atom stamp = XInternAtom(d, "_QUORIN_CLOCK", False);
+    // Appending nothing changes nothing, yet the server reports the change with its time.
+    XChangeProperty(d, window, stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent event;
+    XWindowEvent(d, window, PropertyChangeMask, &event);
+    return event.xproperty.time;
 }
 
 }  // namespace x11

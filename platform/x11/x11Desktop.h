@@ -13,5 +13,9 @@ bool compositorRunning();
 // Gives the input focus to the window with this id (a mapped top-level window of the program).
 bool setInputFocus(unsigned long window);
 
+// The server's clock now, in the milliseconds that its input events carry; 0 where there is no X
+// server.
+unsigned long serverTime();
+
 }  // namespace x11
 }  // namespace quorin

@@ -1,5 +1,6 @@
 // The Remap, Key-combination, Macro, Text, Application and Profile-switch pages against profile and
 // macro files of the store: what each choice stores, what a load shows, and what is refused.
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -217,9 +218,9 @@ private slots:
         QVERIFY(popup->isPopupOpen());
         QCOMPARE(hook.count(), 1);
         QCOMPARE(hook.at(0).at(0).toBool(), true);
-        QLineEdit* edit = page.keyLineEdit();
-        QCOMPARE(popup->pos(),
-                 edit->mapToGlobal(QPoint(edit->width() / 2, edit->height())) - QPoint(357, 375));
+        // Above the field it would stand beyond the screen's top left corner (the page at 0,0 on an
+        // 800 x 600 screen, narrower than the popup): it starts at that corner instead.
+        QCOMPARE(popup->pos(), popup->screen()->availableGeometry().topLeft());
         QCOMPARE(popup->size(), QSize(1050, 345));
 
         sendFocusIn(page.keyLineEdit());  // already open: nothing

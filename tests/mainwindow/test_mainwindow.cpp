@@ -76,15 +76,16 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-// Child process: builds the window and ends it through the close button or the tray's Quit.
-// Returns only when the program did not end, which the parent sees as exit code 3.
+// Child process: builds the window and ends it through the close button (close to tray off, or on
+// where there is no status area) or the tray's Quit. Returns only when the program did not end,
+// which the parent sees as exit code 3.
 int runCloseChild(int argc, char** argv, const QString& how)
 {
     QApplication app(argc, argv);
-    writeUserValue("CloseToTray/isCloseToTray", how == "tray-quit");
+    writeUserValue("CloseToTray/isCloseToTray", how != "close-button");
     DMainWidget window;
     window.show();
-    if (how == "close-button") {
+    if (how.startsWith("close-button")) {
         window.findChild<QPushButton*>("pushButton_Close")->click();
     } else {
         for (QAction* action : window.findChildren<QAction*>())
@@ -412,23 +413,13 @@ private slots:
 
     // ---- closing and tray --------------------------------------------------------------------
 
-    void closeToTrayWithoutStatusAreaMinimises()
-    {
-        if (QSystemTrayIcon::isSystemTrayAvailable()) QSKIP("a status area is present");
-        writeUserValue("CloseToTray/isCloseToTray", true);
-        DMainWidget window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.findChild<QPushButton*>("pushButton_Close")->click();
-        QVERIFY(window.isVisible());
-        QVERIFY(window.windowState() & Qt::WindowMinimized);
-    }
-
     void endingTheProgram_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("logsExit");
         QTest::newRow("close button, close to tray off") << "close-button" << true;
+        // Nothing could bring a hidden window back (the offscreen platform has no status area).
+        QTest::newRow("close button, close to tray on, no tray") << "close-button-no-tray" << true;
         QTest::newRow("tray quit, close to tray on") << "tray-quit" << false;
     }
     void endingTheProgram()

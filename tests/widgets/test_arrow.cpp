@@ -9,6 +9,7 @@
 #include "app/DDataManager.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
+#include "widgets/bubblePlacement.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ private slots:
     void paintedGeometry_data();
     void paintedGeometry();
     void defaultColourComesFromTheme();
+    void placementKeepsTheBubbleOnScreen_data();
+    void placementKeepsTheBubbleOnScreen();
     void deactivationHidesOnce();
     void clickOutsideHidesOnce();
     void clickInsideOrOpeningClickKeepsIt();
@@ -170,6 +173,51 @@ void TestArrow::defaultColourComesFromTheme()
     bubble.setSize(230, 70);
     const QImage img = renderBubble(bubble);
     QCOMPARE(QColor(img.pixel(100, 35)), expected);
+}
+
+// The on-screen keyboard's popup (1050 x 345, arrow at 350) by its owner's window standing at each
+// edge of a 1920 x 1080 screen, and beyond.
+void TestArrow::placementKeepsTheBubbleOnScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<int>("arrowStart");
+
+    const QSize popup(1050, 345);
+    const QRect screen(0, 0, 1920, 1080);
+    QTest::newRow("room on every side") << popup << screen << QPoint(400, 300) << QPoint(400, 300) << 350;
+    QTest::newRow("window at the right edge")
+        << popup << screen << QPoint(930, 440) << QPoint(870, 440) << 410;
+    QTest::newRow("window at the left edge") << popup << screen << QPoint(-200, 300) << QPoint(0, 300) << 150;
+    QTest::newRow("window at the top edge") << popup << screen << QPoint(400, -100) << QPoint(400, 0) << 350;
+    QTest::newRow("window at the bottom edge")
+        << popup << screen << QPoint(400, 900) << QPoint(400, 735) << 350;
+    QTest::newRow("bottom right corner") << popup << screen << QPoint(1000, 900) << QPoint(870, 735) << 480;
+    // The arrow stays on the straight part of the edge (15 border, 5 corner, 15 arrow).
+    QTest::newRow("far past the left edge") << popup << screen << QPoint(-400, 300) << QPoint(0, 300) << 20;
+    QTest::newRow("far past the right edge")
+        << popup << screen << QPoint(1700, 300) << QPoint(870, 300) << 1015;
+    QTest::newRow("second screen under a top panel")
+        << popup << QRect(1920, 30, 1920, 1050) << QPoint(3000, 10) << QPoint(2790, 30) << 560;
+    QTest::newRow("larger than the screen")
+        << popup << QRect(0, 0, 1024, 300) << QPoint(100, 100) << QPoint(0, 0) << 450;
+}
+
+void TestArrow::placementKeepsTheBubbleOnScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, wanted);
+    QFETCH(QPoint, topLeft);
+    QFETCH(int, arrowStart);
+
+    const bubblePlacement::placement place = bubblePlacement::fit(size, wanted, 350, area);
+    QCOMPARE(place.topLeft, topLeft);
+    QCOMPARE(place.arrowStart, arrowStart);
+    if (size.width() <= area.width() && size.height() <= area.height())
+        QVERIFY(area.contains(QRect(place.topLeft, size)));
 }
 
 void TestArrow::deactivationHidesOnce()

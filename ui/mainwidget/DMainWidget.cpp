@@ -729,12 +729,12 @@ void DMainWidget::on_pushButton_Max_clicked()
 void DMainWidget::on_pushButton_Close_clicked()
 {
     QSettings userFile(m_userConfigPath, QSettings::IniFormat);
-    if (userFile.value("CloseToTray/isCloseToTray", false).toBool()) {
-        // Without a status area a hidden window could not be brought back: minimise instead.
-        if (m_trayIcon)
-            hide();
-        else
-            showMinimized();
+    // Only a tray icon brings a hidden window back. Without a status area the window is closed as
+    // with the setting off: a minimised window would be just as lost on a desktop that shows no
+    // minimised windows (a window manager without a panel), with the program still running.
+    if (userFile.value("CloseToTray/isCloseToTray", false).toBool() && m_trayIcon &&
+        QSystemTrayIcon::isSystemTrayAvailable()) {
+        hide();
         return;
     }
     qCDebug(lcUi) << "------------------------- *** App Exit (Normal) *** ------------------------------ \n";

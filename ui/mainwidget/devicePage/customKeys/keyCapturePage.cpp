@@ -130,8 +130,11 @@ void keyCapturePage::openPopup()
     popupStateChanged(true);
     // The line edit gives the focus away, so that the next focus-in opens the popup again.
     focusNextChild();
-    const QPoint bottomCentre(m_controls.edit->width() / 2, m_controls.edit->height());
-    m_popup->move(m_controls.edit->mapToGlobal(bottomCentre) - kPopupOffset);
+    // Near a screen edge the popup moves inside the screen and its arrow along its edge, so that
+    // every key stays within reach.
+    const QPoint bottomCentre =
+        m_controls.edit->mapToGlobal(QPoint(m_controls.edit->width() / 2, m_controls.edit->height()));
+    m_popup->moveOnScreen(bottomCentre - kPopupOffset, kArrowOffset, bottomCentre);
     m_popup->show();
     windowSystem::activate(m_popup);
     emit sigMesgStartOrStopHook(true);

@@ -4,7 +4,8 @@
 // setCapturedKeyCode).
 //
 // The popup opens when the page's line edit gets the focus: the focus moves on, the popup stands
-// with its arrow on the line edit's bottom centre and the page asks the host to start the capture
+// above the line edit with its arrow on it (moved inside the screen near an edge, the arrow still
+// on the line edit where the popup's edge allows) and the page asks the host to start the capture
 // (sigMesgStartOrStopHook(true)). It closes when its window is deactivated, and the page asks the
 // host to stop the capture. Choosing a key leaves the popup open. Creating the popup loads the
 // soft-keyboard layout, which fills the data manager's key maps.
