@@ -294,6 +294,7 @@ private slots:
         QTest::newRow("path in a name") << "../../x"
                                         << ""
                                         << ".._.._x";
+        QTest::newRow("long name") << QString(300, 'a') << QString(300, 'a') << QString(250, 'a');
         QTest::newRow("control characters") << "a\nb\tc"
                                             << "a\nb\tc"
                                             << "a_b_c";

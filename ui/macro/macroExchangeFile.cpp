@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "ui/macro/macroEventBuilder.h"
+#include "ui/mainwidget/devicePage/profileFileNames.h"
 
 namespace macroExchange {
 
@@ -115,11 +116,7 @@ bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>
 
 QString fileBaseName(const QString& macroName)
 {
-    QString name = macroName;
-    for (QChar& c : name) {
-        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
-    }
-    return name;
+    return profileFileNames::exportBaseName(macroName);
 }
 
 QString importedName(const QString& fileName)

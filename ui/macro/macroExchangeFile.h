@@ -34,7 +34,8 @@ constexpr int kMaxDelayMs = 65535;
 bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>& keyCodes,
                       QString* why = nullptr);
 
-// The file name an export writes for a macro name: "/" and control characters become "_".
+// The file name an export writes for a macro name, as for a profile's: "/", "\" and control
+// characters become "_", cut to fit a folder.
 QString fileBaseName(const QString& macroName);
 // The name an imported file gives its macro: the file name up to its first ".".
 QString importedName(const QString& fileName);
