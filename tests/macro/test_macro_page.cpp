@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "macroFixture.h"
+#include "ui/macro/macroExchangeFile.h"
 
 using namespace macroFixture;
 
@@ -59,6 +60,15 @@ QString totalText(QWidget* page)
 QString currentPage(QWidget* page)
 {
     return child<QStackedWidget>(page, "stackedWidget_2")->currentWidget()->objectName();
+}
+
+// An exchange file of `events` key events: presses of A, down then up, the last one maybe alone.
+QByteArray macroFile(int events)
+{
+    std::vector<macroEventInfo> list;
+    for (int i = 0; i < events; ++i)
+        list.push_back(macroEvents::makeEvent(i / 2 + 1, 10, "key", 4, "A", i % 2 ? "up" : "down"));
+    return macroExchange::write("1", "m", list);
 }
 
 QByteArray fileBytes(const QString& path)
@@ -792,9 +802,32 @@ private slots:
         page->importFile = file;
         click(page.get(), "pushButton_Import");
         QCOMPARE(page->lastNotice(), QString("Import macro successful"));
-        QCOMPARE(store.macros().last(), QString::fromUtf8("8:Fünf"));
+        // "Fünf" is taken: the new macro is named as the editor names a macro it adds.
+        QCOMPARE(store.macros().last(), QString::fromUtf8("8:Macro8"));
         QCOMPARE(store.events(8), store.events(1));
         QCOMPARE(macroRows(page.get()).size(), 3);
+    }
+
+    // A macro longer than recording makes is taken whole; a name the file does not give, or that
+    // another macro bears, is the one the editor gives a macro it adds.
+    void longMacrosAndNamelessFilesImport()
+    {
+        Store store;
+        store.create(1, "combo");
+        auto page = openPage(store);
+        QTemporaryDir in;
+        for (const QString& name : {QString("...xml"), QString(".hidden.xml"), QString("combo.xml")}) {
+            QFile f(in.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(macroFile(298));
+            f.close();
+            page->importFile = f.fileName();
+            click(page.get(), "pushButton_Import");
+            QCOMPARE(page->lastNotice(), QString("Import macro successful"));
+        }
+        QCOMPARE(store.macros(), (QStringList{"1:combo", "2:Macro2", "3:Macro3", "4:Macro4"}));
+        QCOMPARE(store.events(4).size(), 298);
+        QCOMPARE(store.events(4).last(), QString("149,10,key,4,A,up"));
     }
 
     void hostileFilesChangeNothing_data()
@@ -831,14 +864,8 @@ private slots:
         QTest::newRow("delay abc") << one("abc", "key", "4", "down") << 0 << "";
         QTest::newRow("key code 70000") << one("5", "key", "70000", "down") << 0 << "";
         QTest::newRow("button code 600") << one("5", "mouse", "600", "down") << 0 << "";
-        QByteArray many = "<P><macro index=\"1\" name=\"m\">";
-        for (int i = 0; i < 149; ++i)
-            many +=
-                "<item mark=\"1\" delay=\"1\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
-                "operateExplain=\"down\"/>"
-                "<item mark=\"1\" delay=\"1\" type=\"key\" keyCode=\"4\" codeName=\"A\" "
-                "operateExplain=\"up\"/>";
-        QTest::newRow("298 events") << QByteArray(many + "</macro></P>") << 0 << "";
+        QTest::newRow("no events") << QByteArray("<P><macro index=\"1\" name=\"m\"/></P>\n") << 0 << "";
+        QTest::newRow("1001 events") << macroFile(1001) << 0 << "";
         QTest::newRow("export name with a path") << QByteArray() << 2 << "../../escaped";
         QTest::newRow("export into an unwritable folder") << QByteArray() << 3 << "M";
         QTest::newRow("export over a planted link") << QByteArray() << 4 << "link";

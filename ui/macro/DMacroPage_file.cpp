@@ -84,8 +84,9 @@ void DMacroPage::on_pushButton_Import_clicked()
 
     std::vector<macroNodeInfo> macros;
     CQuorinXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
-    const QByteArray index = macroExchange::importedIndex(macros).toLatin1();
-    const QString name = macroExchange::importedName(QFileInfo(path).fileName());
+    const QString newIndex = macroExchange::importedIndex(macros);
+    const QByteArray index = newIndex.toLatin1();
+    const QString name = macroExchange::importedName(QFileInfo(path).fileName(), macros, newIndex);
     bool stored =
         CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(), name.toUtf8().constData());
     if (stored && !CQuorinXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, index.constData())) {
