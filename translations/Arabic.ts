@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>الالتقاط مقتصر على نوافذ هذا البرنامج</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>تم التصدير: استُبدل رابط بهذا الاسم، ولم يتغير ما كان يشير إليه</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>لم يتم التصدير: هذا الاسم لمجلد أو ملف خاص أو رابط لمستخدم آخر</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>Zachytávání je omezeno na okna tohoto programu</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>Exportováno: odkaz s tímto názvem byl nahrazen, jeho cíl zůstal beze změny</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>Neexportováno: tento název patří složce, zvláštnímu souboru nebo odkazu jiného uživatele</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

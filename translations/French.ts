@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>La capture est limitée aux fenêtres de ce programme</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>Exporté : un lien portant ce nom a été remplacé, sa cible est inchangée</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>Non exporté : ce nom est un dossier, un fichier spécial ou le lien d&apos;un autre utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

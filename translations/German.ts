@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>Erfassung nur in den Fenstern dieses Programms</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>Exportiert: Eine Verknüpfung dieses Namens wurde ersetzt, ihr Ziel blieb unverändert</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>Nicht exportiert: Der Name gehört einem Ordner, einer Sonderdatei oder der Verknüpfung eines anderen Benutzers</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>La cattura è limitata alle finestre di questo programma</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>Esportato: un collegamento con quel nome è stato sostituito, la sua destinazione è invariata</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>Non esportato: quel nome è una cartella, un file speciale o il collegamento di un altro utente</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

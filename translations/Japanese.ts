@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>キャプチャはこのプログラムのウィンドウ内に限られます</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>エクスポートしました：同じ名前のリンクを置き換えました。リンク先は変更されていません</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>エクスポートしませんでした：その名前はフォルダー、特殊ファイル、または他のユーザーのリンクです</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

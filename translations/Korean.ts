@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>이 프로그램의 창에서만 입력을 캡처할 수 있습니다</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>내보내기 완료: 같은 이름의 링크를 대체했으며, 링크가 가리키던 대상은 변경되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>내보내지 않음: 그 이름은 폴더, 특수 파일 또는 다른 사용자의 링크입니다</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>Przechwytywanie tylko w oknach tego programu</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>Wyeksportowano: dowiązanie o tej nazwie zostało zastąpione, jego cel pozostał bez zmian</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>Nie wyeksportowano: ta nazwa należy do folderu, pliku specjalnego lub dowiązania innego użytkownika</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

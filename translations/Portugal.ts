@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>A captura limita-se às janelas deste programa</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>Exportado: uma ligação com esse nome foi substituída; aquilo para que apontava não foi alterado</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>Não exportado: esse nome é uma pasta, um ficheiro especial ou uma ligação de outro utilizador</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>Захват ограничен окнами этой программы</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>Экспортировано: ссылка с этим именем заменена, то, на что она указывала, не изменено</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>Не экспортировано: это имя занято папкой, особым файлом или ссылкой другого пользователя</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

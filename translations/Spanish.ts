@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>La captura se limita a las ventanas de este programa</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>Exportado: se reemplazó un enlace con ese nombre; aquello a lo que apuntaba no cambió</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>No exportado: ese nombre es una carpeta, un archivo especial o un enlace de otro usuario</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

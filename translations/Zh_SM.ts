@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>仅能捕获本程序窗口内的按键</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>已导出：同名链接已被替换，其指向的内容未改变</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>未导出：该名称是文件夹、特殊文件或其他用户的链接</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

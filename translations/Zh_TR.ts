@@ -2555,6 +2555,14 @@
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>僅能擷取本程式視窗內的按鍵</translation>
     </message>
+    <message>
+        <source>Exported: a link of that name was replaced, what it pointed to is unchanged</source>
+        <translation>已匯出：同名連結已被取代，其指向的內容未變更</translation>
+    </message>
+    <message>
+        <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation>未匯出：該名稱是資料夾、特殊檔案或其他使用者的連結</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -267,12 +267,16 @@ private slots:
         QCOMPARE(why.isEmpty(), macroExchange::eventsRecordable(events, codes));
     }
 
-    void atMostFortyEvents()
+    // An imported macro brings at least one event and at most the bound; the recording limit does
+    // not apply.
+    void oneToTheBoundOfEvents()
     {
         const macroEventInfo press = macroEvents::makeEvent(1, 10, "key", 4, "A", "down");
-        std::vector<macroEventInfo> events(macroExchange::kMaxEvents, press);
+        std::vector<macroEventInfo> events(macroExchange::kMaxImportedEvents, press);
+        QVERIFY(macroExchange::kMaxImportedEvents >= 1000);
         QVERIFY(macroExchange::eventsRecordable(events, {}));
-        QVERIFY(macroExchange::eventsRecordable({}, {}));
+        QVERIFY(macroExchange::eventsRecordable({press}, {}));
+        QVERIFY(!macroExchange::eventsRecordable({}, {}));
         events.push_back(press);
         QVERIFY(!macroExchange::eventsRecordable(events, {}));
     }
@@ -288,12 +292,24 @@ private slots:
         QTest::newRow("no dot") << "macro"
                                 << "macro"
                                 << "macro";
+        // Nothing before the first dot, or the name of a macro already there: the name the editor
+        // gives a macro it adds, after the new index 8.
         QTest::newRow("only extension") << ".xml"
-                                        << ""
+                                        << "Macro8"
                                         << ".xml";
+        QTest::newRow("hidden file") << ".hidden.xml"
+                                     << "Macro8"
+                                     << ".hidden.xml";
+        QTest::newRow("three dots") << "...xml"
+                                    << "Macro8"
+                                    << "...xml";
         QTest::newRow("path in a name") << "../../x"
-                                        << ""
+                                        << "Macro8"
                                         << ".._.._x";
+        QTest::newRow("name in use") << "Seven.xml"
+                                     << "Macro8"
+                                     << "Seven.xml";
+        QTest::newRow("long name") << QString(300, 'a') << QString(300, 'a') << QString(250, 'a');
         QTest::newRow("control characters") << "a\nb\tc"
                                             << "a\nb\tc"
                                             << "a_b_c";
@@ -303,7 +319,9 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, imported);
         QFETCH(QString, exported);
-        QCOMPARE(macroExchange::importedName(input), imported);
+        std::vector<macroNodeInfo> existing = macros({1, 7});
+        existing.back().name = "Seven";
+        QCOMPARE(macroExchange::importedName(input, existing, "8"), imported);
         QCOMPARE(macroExchange::fileBaseName(input), exported);
     }
 

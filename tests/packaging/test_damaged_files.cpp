@@ -123,7 +123,8 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("damage");
         for (const char* which : {"settings", "macros", "senior", "layer"})
-            for (const char* damage : {"empty", "half", "random", "unreadable", "directory", "deep"})
+            for (const char* damage :
+                 {"empty", "half", "random", "unreadable", "directory", "deep", "dangling link"})
                 if (std::strcmp(which, "settings") != 0 || std::strcmp(damage, "deep") != 0)
                     QTest::newRow(qPrintable(QString("%1/%2").arg(which, damage))) << which << damage;
     }
@@ -157,6 +158,8 @@ private slots:
         }
         if (damage == "directory") {
             QVERIFY(QDir().mkpath(target + "/inside"));
+        } else if (damage == "dangling link") {
+            QVERIFY(QFile::link(home.path() + "/gone", target));
         } else {
             QFile f(target);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -178,14 +181,17 @@ private slots:
         QVERIFY2(out.contains("saved=1\n"), out.constData());
 
         // The damaged bytes are kept, under the expected name, beside a fresh file.
-        const QStringList kept = QDir(QFileInfo(target).path())
-                                     .entryList({QFileInfo(target).fileName() + ".damaged-*"},
-                                                QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList kept =
+            QDir(QFileInfo(target).path())
+                .entryList({QFileInfo(target).fileName() + ".damaged-*"},
+                           QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(kept.size(), 1);
         QVERIFY(QRegularExpression("\\.damaged-\\d{8}-\\d{6}$").match(kept[0]).hasMatch());
         const QString keptPath = QFileInfo(target).path() + "/" + kept[0];
         if (damage == "directory") {
             QVERIFY(QFileInfo(keptPath + "/inside").isDir());
+        } else if (damage == "dangling link") {
+            QCOMPARE(QFileInfo(keptPath).symLinkTarget(), home.path() + "/gone");
         } else {
             QFile f(keptPath);
             QVERIFY(f.open(QIODevice::ReadOnly));

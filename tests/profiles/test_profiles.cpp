@@ -433,6 +433,44 @@ private slots:
         QCOMPARE(bindings.size(), std::size_t(1));
     }
 
+    // In a shared folder another user has planted a link under the export's name, to another
+    // keyboard's profile file: the export replaces the link and the other file keeps its bytes.
+    // A name longer than an export file's name can be is refused as it is typed.
+    void exportReplacesAPlantedLinkAndTakesItsLongestName()
+    {
+        auto page = selectedPage("QK108");
+        const QByteArray file = page->profileXmlPath();
+        QTemporaryDir other;
+        const QByteArray victim = QFile::encodeName(other.filePath("appProfile_Default.xml"));
+        QVERIFY(CQuorinXML_CreateXMLFile(victim.constData()));
+        QVERIFY(CQuorinXML_CreateProFileXmlParentNode(victim.constData(), "1", "Theirs", 0));
+        const QByteArray victimBytes = fileBytes(victim);
+        QTemporaryDir shared;
+        const QString planted = shared.filePath("Profile1.xml");
+        QVERIFY(::symlink(victim.constData(), QFile::encodeName(planted).constData()) == 0);
+        DDevicePage::ProfileDialogs dialogs = testDialogs();
+        dialogs.chooseDirectory = [&](QWidget*, const QString&) { return shared.path(); };
+        page->setProfileDialogs(dialogs);
+        page->onProfileExport();
+        QCOMPARE(fileBytes(victim), victimBytes);
+        QVERIFY(!QFileInfo(planted).isSymLink());
+        QCOMPARE(profiles(QFile::encodeName(planted)), (QList<QPair<int, QString>>{{1, "Profile1"}}));
+        QCOMPARE(lastNotice(page.get()),
+                 QString("Exported: a link of that name was replaced, what it pointed to is unchanged"));
+
+        auto* editor = page->findChild<QLineEdit*>("lineEdit_profileName");
+        page->onProfileModifyName();
+        editor->clear();
+        QTest::keyClicks(editor, QString(300, 'n'));
+        QCOMPARE(editor->text(), QString(250, 'n'));
+        QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Save"), Qt::LeftButton);
+        QCOMPARE(profiles(file).first().second, QString(250, 'n'));
+        page->onProfileExport();
+        QCOMPARE(lastNotice(page.get()), QString("Export profile successful"));
+        QCOMPARE(profiles(QFile::encodeName(shared.filePath(QString(250, 'n') + ".xml"))).first().second,
+                 QString(250, 'n'));
+    }
+
     // The FN layer keeps its own list and current profile; the default file is not touched.
     void layersKeepTheirOwnProfiles()
     {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <thread>
 
+#include "devicelib/user_files.h"
 #include "store_fixture.h"
 
 namespace {
@@ -75,7 +76,8 @@ unsigned modeOf(const QByteArray& path)
 
 QStringList dirEntries(const QString& dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
 }
 
 }  // namespace
@@ -95,6 +97,9 @@ private slots:
     void unknownContentKept();
     void concurrentCalls();
     void fileModes();
+    void exportsNeverWriteThroughLinks_data();
+    void exportsNeverWriteThroughLinks();
+    void exportsTakeTheLongestNames();
 };
 
 void TestStoreSafety::damagedFiles_data()
@@ -395,6 +400,106 @@ void TestStoreSafety::fileModes()
     QVERIFY(CQuorinXML_ModifyProfileNodeInfo(shared.constData(), "1", "renamed"));
     QVERIFY(fileBytes(shared).contains("renamed"));
     QCOMPARE(modeOf(shared), 0640u);
+}
+
+// An export goes into a folder other users may share: whatever has the file's name there is
+// replaced by a new file or left alone, and what a link points at is never written.
+void TestStoreSafety::exportsNeverWriteThroughLinks_data()
+{
+    using devicelib::ExportWrite;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("profile");  // the profile export, otherwise a plain file (a macro's)
+    QTest::addColumn<int>("resultCode");
+    const QList<QPair<QString, ExportWrite>> kinds = {
+        {"nothing", ExportWrite::Written},
+        {"link to a store file", ExportWrite::LinkReplaced},
+        {"dangling link", ExportWrite::LinkReplaced},
+        {"link to a folder", ExportWrite::LinkReplaced},
+        {"folder", ExportWrite::Refused},
+        {"fifo", ExportWrite::Refused},
+    };
+    for (bool profile : {false, true})
+        for (const auto& kind : kinds)
+            QTest::newRow(qPrintable((profile ? "profile, " : "file, ") + kind.first))
+                << kind.first << profile << int(kind.second);
+}
+
+void TestStoreSafety::exportsNeverWriteThroughLinks()
+{
+    using devicelib::ExportWrite;
+    QFETCH(QString, kind);
+    QFETCH(bool, profile);
+    QFETCH(int, resultCode);
+    const auto result = ExportWrite(resultCode);
+    StoreDir d;
+    const QByteArray source = newProfileFile(d, "source.xml");
+    QVERIFY(CQuorinXML_ModifyProfileNodeInfo(source.constData(), "1", "exported"));
+    // Another keyboard's profile file, the link's target.
+    const QByteArray victim = newProfileFile(d, "victim.xml");
+    const QByteArray victimBytes = fileBytes(victim);
+    QVERIFY(QDir().mkpath(d.dir.filePath("shared")));
+    const QByteArray target = d.path("shared/Macro1.xml");
+    if (kind == "link to a store file") QVERIFY(::symlink(victim.constData(), target.constData()) == 0);
+    if (kind == "dangling link") QVERIFY(::symlink(d.path("gone").constData(), target.constData()) == 0);
+    if (kind == "link to a folder") QVERIFY(::symlink(d.dir.path().toUtf8(), target.constData()) == 0);
+    if (kind == "folder") QVERIFY(QDir().mkpath(QFile::decodeName(target)));
+    if (kind == "fifo") QVERIFY(::mkfifo(target.constData(), 0600) == 0);
+    const unsigned modeBefore = modeOf(target);
+
+    const ExportWrite written = profile
+                                    ? devicelib::exportProfile(source.constData(), target.constData(), "1")
+                                    : devicelib::writeExportFile(QFile::decodeName(target), "<macro/>\n");
+    QCOMPARE(fileBytes(victim), victimBytes);
+    QCOMPARE(dirEntries(d.dir.path()), (QStringList{"shared", "source.xml", "victim.xml"}));
+    QCOMPARE(written, result);
+    QCOMPARE(CQuorinXML_ProFileExport(source.constData(), target.constData(), "1", 0),
+             profile && (result == ExportWrite::Written || result == ExportWrite::LinkReplaced));
+    QCOMPARE(dirEntries(d.dir.filePath("shared")), QStringList{"Macro1.xml"});
+    if (result == ExportWrite::Refused) {
+        QCOMPARE(modeOf(target), modeBefore);
+        return;
+    }
+    // The name itself now holds a new file of the user's alone.
+    QCOMPARE(modeOf(target), 0600u);
+    struct stat st;
+    QVERIFY(::lstat(target.constData(), &st) == 0 && S_ISREG(st.st_mode));
+    if (profile) {
+        QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(target.constData()), 1);
+        std::vector<macroNodeInfo> nodes;
+        QVERIFY(CQuorinXML_SelectProFileAllNodes(target.constData(), &nodes));
+        QCOMPARE(nodes.size(), std::size_t(1));
+        QCOMPARE(nodes[0].name, std::string("exported"));
+    } else {
+        QCOMPARE(fileBytes(target), QByteArray("<macro/>\n"));
+    }
+}
+
+// A name as long as a folder takes (254 bytes and ".xml") is exported; an earlier export's file
+// keeps its other profiles and its permissions.
+void TestStoreSafety::exportsTakeTheLongestNames()
+{
+    StoreDir d;
+    const QByteArray source = newProfileFile(d, "source.xml");
+    QVERIFY(CQuorinXML_CreateProFileXmlParentNode(source.constData(), "2", "second", 0));
+    const QByteArray target = d.path(QString(251, 'n') + ".xml");
+    QCOMPARE(devicelib::exportProfile(source.constData(), target.constData(), "1"),
+             devicelib::ExportWrite::Written);
+    QVERIFY(::chmod(target.constData(), 0644) == 0);
+    QCOMPARE(devicelib::exportProfile(source.constData(), target.constData(), "2"),
+             devicelib::ExportWrite::Written);
+    std::vector<macroNodeInfo> nodes;
+    QVERIFY(CQuorinXML_SelectProFileAllNodes(target.constData(), &nodes));
+    QCOMPARE(nodes.size(), std::size_t(2));
+    QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(target.constData()), 2);
+    QCOMPARE(modeOf(target), 0644u);
+    QCOMPARE(dirEntries(d.dir.path()),
+             (QStringList{QFileInfo(QFile::decodeName(target)).fileName(), "source.xml"}));
+    // Not a store file: left as it is.
+    const QByteArray foreign = d.path("notes.xml");
+    writeBytes(foreign, "plain text\n");
+    QCOMPARE(devicelib::exportProfile(source.constData(), foreign.constData(), "1"),
+             devicelib::ExportWrite::Failed);
+    QCOMPARE(fileBytes(foreign), QByteArray("plain text\n"));
 }
 
 QTEST_GUILESS_MAIN(TestStoreSafety)

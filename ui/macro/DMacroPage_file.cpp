@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include "ui/logging.h"
 
 #include "devicelib/sdk_api.h"
+#include "devicelib/user_files.h"
+#include "ui/exportOutcome.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/macro/macroExchangeFile.h"
 
@@ -35,16 +36,12 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
     // The name is the file's name inside the chosen folder, never a path of its own.
     const QString path =
         QStringLiteral("%1/%2.xml").arg(directory, macroExchange::fileBaseName(strMacroName));
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(macroExchange::write(strMacroIndex, strMacroName, events)) >= 0 &&
-                         file.commit();
-    if (!written) {
-        qCDebug(lcUi).noquote() << "Export macro failed:" << path << file.errorString();
-        notice(QObject::tr("Export macro failed"));
-        return;
-    }
-    notice(QObject::tr("Export macro successful"));
+    // The folder may be shared with other users: a link of that name is replaced, never written
+    // through.
+    const devicelib::ExportWrite result =
+        devicelib::writeExportFile(path, macroExchange::write(strMacroIndex, strMacroName, events));
+    notice(exportOutcomeText(result, QObject::tr("Export macro successful"),
+                             QObject::tr("Export macro failed")));
 }
 
 void DMacroPage::on_pushButton_Import_clicked()
@@ -57,21 +54,28 @@ void DMacroPage::on_pushButton_Import_clicked()
     std::vector<macroEventInfo> events;
     const QList<int> codes = m_qtKeyMap.values();  // the codes the recorder turns keys into
     const QSet<int> recordableCodes(codes.begin(), codes.end());
-    QFile file(path);
+    QByteArray bytes;
     bool readable = false;
-    if (QFileInfo(path).size() > macroExchange::kMaxFileBytes) {
-        qCDebug(lcUi).noquote() << "Error: macro file too large" << path;
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcUi).noquote() << "Error: cannot open file";
-    } else {
-        const QByteArray bytes = file.read(macroExchange::kMaxFileBytes + 1);
-        QString error;
-        // Only events the editor could have recorded are taken: a hand-made file could carry any
-        // value, and the editor would show and send it.
-        readable = bytes.size() <= macroExchange::kMaxFileBytes &&
-                   macroExchange::read(bytes, &events, &error) &&
-                   macroExchange::eventsRecordable(events, recordableCodes, &error);
-        if (!error.isEmpty()) qCDebug(lcUi).noquote() << "error: " + error;
+    // Only a regular file is opened (a pipe would keep the editor waiting), and read whole.
+    switch (devicelib::readImportFile(path, macroExchange::kMaxFileBytes, &bytes)) {
+        case devicelib::ImportRead::Read: {
+            QString error;
+            // Only events the editor could have recorded are taken: a hand-made file could carry
+            // any value, and the editor would show and send it.
+            readable = macroExchange::read(bytes, &events, &error) &&
+                       macroExchange::eventsRecordable(events, recordableCodes, &error);
+            if (!error.isEmpty()) qCDebug(lcUi).noquote() << "error: " + error;
+            break;
+        }
+        case devicelib::ImportRead::TooLarge:
+            qCDebug(lcUi).noquote() << "Error: macro file too large" << path;
+            break;
+        case devicelib::ImportRead::NotAFile:
+            qCDebug(lcUi).noquote() << "Error: not a file" << path;
+            break;
+        case devicelib::ImportRead::Failed:
+            qCDebug(lcUi).noquote() << "Error: cannot open file";
+            break;
     }
     if (!readable) {
         notice(QObject::tr("Import macro failed"));
@@ -80,8 +84,9 @@ void DMacroPage::on_pushButton_Import_clicked()
 
     std::vector<macroNodeInfo> macros;
     CQuorinXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
-    const QByteArray index = macroExchange::importedIndex(macros).toLatin1();
-    const QString name = macroExchange::importedName(QFileInfo(path).fileName());
+    const QString newIndex = macroExchange::importedIndex(macros);
+    const QByteArray index = newIndex.toLatin1();
+    const QString name = macroExchange::importedName(QFileInfo(path).fileName(), macros, newIndex);
     bool stored =
         CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(), name.toUtf8().constData());
     if (stored && !CQuorinXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, index.constData())) {

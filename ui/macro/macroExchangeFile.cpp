@@ -4,10 +4,12 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 #include "ui/macro/macroEventBuilder.h"
+#include "ui/mainwidget/devicePage/profileFileNames.h"
 
 namespace macroExchange {
 
@@ -100,8 +102,8 @@ QString eventFault(const macroEventInfo& event, const QSet<int>& keyCodes)
 
 bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>& keyCodes, QString* why)
 {
-    if (events.size() > std::size_t(kMaxEvents)) {
-        if (why) *why = QStringLiteral("%1 events, at most %2").arg(events.size()).arg(kMaxEvents);
+    if (events.empty() || events.size() > std::size_t(kMaxImportedEvents)) {
+        if (why) *why = QStringLiteral("%1 events, 1 to %2 taken").arg(events.size()).arg(kMaxImportedEvents);
         return false;
     }
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -115,16 +117,16 @@ bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>
 
 QString fileBaseName(const QString& macroName)
 {
-    QString name = macroName;
-    for (QChar& c : name) {
-        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control) c = QLatin1Char('_');
-    }
-    return name;
+    return profileFileNames::exportBaseName(macroName);
 }
 
-QString importedName(const QString& fileName)
+QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& macros, const QString& index)
 {
-    return fileName.section(QLatin1Char('.'), 0, 0);
+    const QString name = fileName.section(QLatin1Char('.'), 0, 0);
+    const bool taken = std::any_of(macros.begin(), macros.end(), [&](const macroNodeInfo& macro) {
+        return QString::fromStdString(macro.name) == name;
+    });
+    return name.isEmpty() || taken ? QStringLiteral("Macro%1").arg(index) : name;
 }
 
 QString importedIndex(const std::vector<macroNodeInfo>& macros)

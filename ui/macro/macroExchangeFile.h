@@ -22,22 +22,28 @@ QByteArray write(const QString& index, const QString& name, const std::vector<ma
 // events are then to be discarded.
 bool read(const QByteArray& bytes, std::vector<macroEventInfo>* events, QString* error = nullptr);
 
-// The most events a macro of the editor holds, and the longest delay it records or accepts.
-constexpr int kMaxEvents = 40;
+// The most events an imported macro may bring: recording stops far below, but a file may carry a
+// longer macro. The editor shows this many events as rows and stays responsive; the keyboard's
+// macro slot takes fewer, and the download cuts a longer macro and says so.
+constexpr int kMaxImportedEvents = 1000;
+// The longest delay the editor records or accepts.
 constexpr int kMaxDelayMs = 65535;
 
-// True when every event is one the editor could have recorded: at most kMaxEvents of them, each a
-// "key" event with a code of `keyCodes` (any code from 1 to 255 while that table is empty) or a
-// "mouse" event of the left, right or centre button (its press code for "down", the release code
-// for "up"), "down" or "up", with a whole number mark and a delay of 0 to kMaxDelayMs written in
-// decimal digits. Otherwise false with the first fault in *why.
+// True when the file brings a macro the editor could have recorded: one to kMaxImportedEvents
+// events, each a "key" event with a code of `keyCodes` (any code from 1 to 255 while that table is
+// empty) or a "mouse" event of the left, right or centre button (its press code for "down", the
+// release code for "up"), "down" or "up", with a whole number mark and a delay of 0 to kMaxDelayMs
+// written in decimal digits. Otherwise false with the first fault in *why.
 bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>& keyCodes,
                       QString* why = nullptr);
 
-// The file name an export writes for a macro name: "/" and control characters become "_".
+// The file name an export writes for a macro name, as for a profile's: "/", "\" and control
+// characters become "_", cut to fit a folder.
 QString fileBaseName(const QString& macroName);
-// The name an imported file gives its macro: the file name up to its first ".".
-QString importedName(const QString& fileName);
+// The name an imported file gives its macro: the file name up to its first ".". When that is
+// empty (".xml", ".hidden.xml") or another macro of `macros` bears it, the name the editor gives a
+// macro it adds: "Macro" and the new macro's index.
+QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& macros, const QString& index);
 // The index an import creates: one above the last listed macro's (the store lists them ascending).
 QString importedIndex(const std::vector<macroNodeInfo>& macros);
 

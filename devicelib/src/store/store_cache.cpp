@@ -1,6 +1,7 @@
 #include "store_cache.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "devicelib/user_files.h"
 #include "store_xml.h"
 
 namespace xmlstore {
@@ -108,8 +110,11 @@ void makeRoom()
 
 void readEntry(const QString& path, Entry* e)
 {
-    QFile file(path);
-    if (!e->id.regular || !file.open(QIODevice::ReadOnly)) {
+    // Whatever took the path since the stat, opening it does not wait (a pipe, a device).
+    const int fd = e->id.regular ? devicelib::openRegularFile(path) : -1;
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
         qWarning().noquote() << "[XML store] cannot read" << path;
         e->status = Load::Broken;
         return;

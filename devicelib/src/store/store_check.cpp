@@ -14,7 +14,10 @@ StoreFileState storeFileState(const char* path, bool seniorFile)
     const bool ok = seniorFile ? xmlstore::loadSenior(file, &status) != nullptr
                                : xmlstore::loadStore(file, &status) != nullptr;
     if (ok) return StoreFileState::Readable;
-    return status == xmlstore::Load::Missing ? StoreFileState::Missing : StoreFileState::Damaged;
+    // Something is at the path that cannot be followed to a file (a link to nothing, or into a
+    // folder that cannot be entered): as damaged as an unreadable file, not missing.
+    if (status == xmlstore::Load::Missing && !xmlstore::pathExists(file)) return StoreFileState::Missing;
+    return StoreFileState::Damaged;
 }
 
 }  // namespace devicelib

@@ -4,7 +4,12 @@
 #include <climits>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <QFile>
+
+#include "devicelib/user_files.h"
 #include "store_access.h"
+#include "store_xml.h"
 
 using namespace xmlstore;
 
@@ -12,6 +17,8 @@ namespace {
 constexpr std::size_t kMaxImportTargetProfiles = 10;
 // An exported profile's file is named after the profile, cut to this many bytes.
 constexpr int kImportedNameBytes = 250;
+// An export target larger than this is no store file of ours.
+constexpr qint64 kMaxExportTargetBytes = 64 * 1024 * 1024;
 
 // The name an imported profile is listed under: cleaned as an export cleans its file name
 // (slashes, backslashes and control characters become "_", cut on a character boundary),
@@ -127,26 +134,50 @@ bool CQuorinXML_ModifyProfileNodeInfo(const char* path, const char* index, const
     });
 }
 
-// The target must already be a store file of ours (fresh from CQuorinXML_CreateXMLFile or an
-// earlier export); the profile replaces a node of the same index there and becomes current.
 bool CQuorinXML_ProFileExport(const char* path, const char* target, const char* index, int /*reserved*/)
+{
+    const devicelib::ExportWrite result = devicelib::exportProfile(path, target, index);
+    return result == devicelib::ExportWrite::Written || result == devicelib::ExportWrite::LinkReplaced;
+}
+
+namespace devicelib {
+
+ExportWrite exportProfile(const char* storePath, const char* target, const char* index)
 {
     StoreLock lock(storeMutex());
     int idx = 0;
-    if (!parseDecimal(index, &idx)) return false;
-    const Profile* source = readProfile(path, index);
-    if (!source) return false;
+    if (!parseDecimal(index, &idx)) return ExportWrite::Failed;
+    const Profile* source = readProfile(storePath, index);
+    const QString file = decodePath(target);
+    if (!source || file.isEmpty()) return ExportWrite::Failed;
+    StoreDoc doc;
+    // An earlier export's file keeps its other profiles. A link is neither read nor written
+    // through: the new file takes its place.
+    struct stat st;
+    if (::lstat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+        QByteArray bytes;
+        const ImportRead read = readImportFile(file, kMaxExportTargetBytes, &bytes);
+        if (read == ImportRead::NotAFile) return ExportWrite::Refused;
+        XmlNode root;
+        QString error;
+        if (read != ImportRead::Read || !parseTree(bytes, &root, &error) || !toStoreDoc(root, &doc)) {
+            qWarning().noquote() << "[XML store] export target is not a store file, left as it is:" << file;
+            return ExportWrite::Failed;
+        }
+    }
     Profile copy = *source;
-    return editStore(target, [&](StoreDoc& doc) {
-        if (Profile* existing = findByIndex(doc.profiles, idx))
-            *existing = std::move(copy);
-        else
-            insertByIndex(doc.profiles, std::move(copy));
-        doc.hasCurrent = true;
-        doc.currentProfile = idx;
-        return Edit::Changed;
-    });
+    if (Profile* existing = findByIndex(doc.profiles, idx))
+        *existing = std::move(copy);
+    else
+        insertByIndex(doc.profiles, std::move(copy));
+    doc.hasCurrent = true;
+    doc.currentProfile = idx;
+    QByteArray bytes;
+    if (!writeStoreDoc(doc, &bytes)) return ExportWrite::Failed;
+    return writeExportFile(file, bytes);
 }
+
+}  // namespace devicelib
 
 // Takes the source's profile `index` over as a new profile after the last one of the file;
 // the file's current profile stays.

@@ -20,6 +20,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/profileFileNames.h"
 #include "ui/mainwidget/devicePage/trigger/DTriggerSettingPage.h"
 #include "ui_DDevicePage.h"
 #include "widgets/ArrowWidget.h"
@@ -45,6 +46,8 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
     ui->label_Multiple->hide();
 
     m_defaultFileDir = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // A profile's name is taken only as long as it can name its export file whole.
+    ui->lineEdit_profileName->setValidator(new profileFileNames::NameValidator(ui->lineEdit_profileName));
 
     ui->label->setText(tr("Device List"));
     ui->label_Tip->setText(tr("Device not connected"));

@@ -22,6 +22,7 @@
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_batch.h"
 #include "platform/windowSystem.h"
+#include "ui/exportOutcome.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
@@ -458,10 +459,12 @@ void DDevicePage::onProfileExport()
         showProfileNotice(tr("Export profile failed"));
         return;
     }
-    if (!QFileInfo::exists(target)) CQuorinXML_CreateXMLFile(targetPath.constData());
-    const bool ok = CQuorinXML_ProFileExport(m_profileXmlPath.constData(), targetPath.constData(),
-                                             decimal(m_currentProfileIndex).constData(), 0);
-    showProfileNotice(ok ? tr("Export profile successful") : tr("Export profile failed"));
+    // An earlier export's file takes the profile in; the folder may be shared with other users, so
+    // a link of that name is replaced by a new file, never written through.
+    const devicelib::ExportWrite result = devicelib::exportProfile(
+        m_profileXmlPath.constData(), targetPath.constData(), decimal(m_currentProfileIndex).constData());
+    showProfileNotice(
+        exportOutcomeText(result, tr("Export profile successful"), tr("Export profile failed")));
 }
 
 void DDevicePage::onProfileImport()

@@ -7,8 +7,6 @@ namespace profileFileNames {
 
 namespace {
 
-constexpr int kMaxNameBytes = 250;
-
 QString replaceUnsafe(const QString& text)
 {
     QString out;
@@ -39,15 +37,25 @@ QString cutUtf8(const QString& text, int maxBytes)
 
 }  // namespace
 
+QString exportBaseName(const QString& name)
+{
+    return cutUtf8(replaceUnsafe(name), kMaxNameBytes);
+}
+
 QString exportTarget(const QString& directory, const QString& name, int index)
 {
-    QString base = cutUtf8(replaceUnsafe(name), kMaxNameBytes);
+    QString base = exportBaseName(name);
     if (base.isEmpty() || base == "." || base == "..") base = QString("Profile%1").arg(index);
     const QString dir = QDir(directory).absolutePath();
     const QString target = dir + "/" + base + ".xml";
     // Nothing of the name may lead elsewhere: the file's own folder is the chosen one.
     if (QFileInfo(QDir::cleanPath(target)).absolutePath() != QDir::cleanPath(dir)) return QString();
     return target;
+}
+
+QValidator::State NameValidator::validate(QString& input, int&) const
+{
+    return input.toUtf8().size() <= kMaxNameBytes ? Acceptable : Invalid;
 }
 
 QString keyboardFolderName(const QString& serialNumber)

@@ -4,8 +4,24 @@
 #pragma once
 
 #include <QString>
+#include <QValidator>
 
 namespace profileFileNames {
+
+// The longest profile name in bytes (UTF-8): it names its export file whole, and an imported
+// profile keeps a name of that length.
+constexpr int kMaxNameBytes = 250;
+
+// The profile name field takes texts of at most kMaxNameBytes bytes.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// A name as an exported file's name before ".xml": "/", "\" and control characters become "_",
+// and it is cut to at most kMaxNameBytes bytes (UTF-8, on a character boundary).
+QString exportBaseName(const QString& name);
 
 // The file an export of profile `index` named `name` writes into `directory`: "/", "\" and
 // control characters become "_"; a name that is then empty, "." or ".." becomes "Profile<index>";

@@ -1,0 +1,46 @@
+// Files the user names in a file dialog. An export goes into a folder that other users may share
+// (the system's temporary folder): it never writes into what a name already points at. An import
+// may name anything (a pipe, a device): it is read only when it is a regular file, and opening it
+// never waits.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace devicelib {
+
+enum class ExportWrite {
+    Written,       // the file of that name holds the data
+    LinkReplaced,  // a link had that name: the new file took the link's place, and what the link
+                   // pointed to was neither read nor written
+    Refused,       // a folder, pipe, device or socket has that name, or a link that may not be
+                   // replaced (another user's, in a shared folder): nothing was written
+    Failed,        // the file could not be written: whatever had the name is unchanged
+};
+
+// Writes `bytes` as the file `path`: a new file, readable and writable by the user alone (an
+// existing file of the user's keeps its permissions), written beside the name under a temporary
+// name that fits any folder and renamed over the name.
+ExportWrite writeExportFile(const QString& path, const QByteArray& bytes);
+
+// Exports profile `index` of the store file `storePath` into the file `target`. A store file of
+// ours already at `target` keeps its other profiles (the exported one replaces a profile of the
+// same index and becomes its current profile); a missing file or a link is replaced by a new file
+// holding the profile alone. Anything else at `target` (not a store file, unreadable) fails.
+ExportWrite exportProfile(const char* storePath, const char* target, const char* index);
+
+enum class ImportRead {
+    Read,      // *bytes holds the whole file
+    NotAFile,  // a folder, pipe, device or socket: left unopened (or closed at once)
+    TooLarge,  // larger than the caller's limit: not read
+    Failed,    // missing or unreadable
+};
+
+// Reads the whole of `path` (links followed) when it is a regular file of at most maxBytes bytes.
+ImportRead readImportFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
+
+// Opens `path` for reading when it is a regular file, without waiting on a pipe or a device:
+// a descriptor to close, or -1.
+int openRegularFile(const QString& path);
+
+}  // namespace devicelib
