@@ -293,6 +293,12 @@ void DFirmwareUpdateDriver::bootloaderArrived()
     }
 }
 
+void DFirmwareUpdateDriver::keyboardArrived(const QString& hidPath, const QString& serialNumber,
+                                            const QString& firmwareVersion)
+{
+    if (m_window) m_window->showArrivedKeyboard(hidPath, serialNumber, firmwareVersion);
+}
+
 bool DFirmwareUpdateDriver::findBootloaderHid()
 {
     std::vector<std::string> paths;

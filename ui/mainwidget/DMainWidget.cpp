@@ -287,6 +287,8 @@ void DMainWidget::initDevicePage()
                                        [page] { return page->deviceLinkMap(); });
     connect(m_firmwareDriver, &DFirmwareUpdateDriver::sigUpdateStarting, m_devicePage,
             &DDevicePage::reselectAfterFirmwareUpdate);
+    connect(m_devicePage, &DDevicePage::sigKeyboardArrived, m_firmwareDriver,
+            &DFirmwareUpdateDriver::keyboardArrived);
 }
 
 // Device arrival and removal: DMainWidget_devices.cpp.
