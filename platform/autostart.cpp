@@ -69,6 +69,8 @@ bool writeEntry(const QString& programPath)
     text += "Comment=Starts the keyboard configuration in the tray\n";
     text += "Icon=" QUORIN_APP_ID "\n";
     text += "Exec=" + execLine(program).toUtf8() + "\n";
+    // Once the program is gone (the package removed), desktops skip the entry left in the user's home.
+    text += "TryExec=" + escapeValue(program).toUtf8() + "\n";
     text += "Terminal=false\n";
     text += "X-GNOME-Autostart-enabled=true\n";
 

@@ -1,5 +1,6 @@
 // Starting the program with the desktop session: an XDG autostart entry
-// <config home>/autostart/quorin.desktop that runs the program with "--AutoUp".
+// <config home>/autostart/quorin.desktop that runs the program with "--AutoUp". Its TryExec names
+// the program, so that a desktop skips the entry once the program is removed.
 #pragma once
 
 #include <QString>

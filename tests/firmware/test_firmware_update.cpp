@@ -90,11 +90,11 @@ struct Run {
         return QTest::qWaitFor([&] { return ended->size() >= count; }, kUpdateTimeoutMs);
     }
     bool lastEndedWell() const { return !ended->isEmpty() && ended->last().first().toBool(); }
-    // The present keyboard of a model with its firmware version, or empty.
-    QString versionOf(const QString& model) const
+    // The present keyboard of a model (wired, or behind its dongle) with its firmware version, or empty.
+    QString versionOf(const QString& model, int usbOrDongle = 0) const
     {
         for (const hidStructInfoAll& r : page->deviceList())
-            if (fieldText(r.hidName, sizeof r.hidName) == model && r.hidUsbOrDongle == 0)
+            if (fieldText(r.hidName, sizeof r.hidName) == model && r.hidUsbOrDongle == usbOrDongle)
                 return fieldText(r.firmwareVidPid, sizeof r.firmwareVidPid);
         return {};
     }
@@ -232,9 +232,18 @@ private slots:
 
     // ---- bootloader route ----------------------------------------------------------------
 
+    // Wired, and through its 2.4 GHz dongle: the selected keyboard is updated, comes back with its
+    // serial, shows the version it reports now in its row and is the selected keyboard again.
+    void bootloaderUpdateSucceeds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("wired") << 0;
+        QTest::newRow("dongle") << 1;
+    }
     void bootloaderUpdateSucceeds()
     {
-        const std::string kb = quorinsim::plug("QW98", 0);
+        QFETCH(int, kind);
+        const std::string kb = quorinsim::plug("QW98", kind);
         const std::string serial = quorinsim::serial(kb);
         quorinsim::plug("QK108", 0);
         Run run;
@@ -242,9 +251,14 @@ private slots:
         // The keyboard to update is the selected one.
         hidStructInfoAll record = run.page->connectedDevices().value(QString::fromStdString(kb));
         record.isOnline = 1;
+        QTRY_VERIFY(!run.page->isHotPlugBusy());
         run.page->onHidItemMouseClicked(record);
         QCOMPARE(run.page->currentLink()->getSerialNumber(), QString::fromStdString(serial));
         QVERIFY(run.driver->collectUpgradeableDevices(1));
+        UpdateFirmwareInfoItem* row = run.row("QW98");
+        QVERIFY(row);
+        const QString before = run.versionOf("QW98", kind);
+        QCOMPARE(row->findChild<QLabel*>("label_OldVer")->text(), before);
         run.clickUpdate("QW98");
         run.clickUpdate("QW98");  // a second click while pending sends nothing
         QVERIFY(!run.row("QK108")->findChild<QPushButton*>("pushButton_Update")->isEnabled());
@@ -252,7 +266,6 @@ private slots:
         QVERIFY(run.lastEndedWell());
         QCOMPARE(enterUpdateReports(kb), 1);
 
-        UpdateFirmwareInfoItem* row = run.row("QW98");
         QCOMPARE(row->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 1);
         QCOMPARE(row->findChild<QLabel*>("label_ProgressNum")->text(), QString("100%"));
         for (UpdateFirmwareInfoItem* r : run.driver->window()->rows())
@@ -260,7 +273,8 @@ private slots:
         QCOMPARE(run.driver->window()->findChild<CbNotice*>()->text(), QString("Update successful"));
 
         // The keyboard is back with its serial and the image's version, and is offered no more.
-        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98"), QString("V2.10"), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98", kind), QString("V2.10"), 8000);
+        QVERIFY(before != "V2.10");
         QCOMPARE(quorinsim::serial(quorinsim::currentPath(kb)), serial);
         QVERIFY(!bootloaderPresent());
         // Back, it is the selected keyboard again.
@@ -268,6 +282,10 @@ private slots:
                                      run.page->deviceLinks().key(run.page->currentLink()) ==
                                          QString::fromStdString(quorinsim::currentPath(kb)),
                                  8000);
+        QCOMPARE(run.page->currentCard(),
+                 run.page->deviceCards().value(QString::fromStdString(quorinsim::currentPath(kb))));
+        // Its row says what it reports now.
+        QTRY_COMPARE_WITH_TIMEOUT(row->findChild<QLabel*>("label_OldVer")->text(), QString("V2.10"), 8000);
         run.driver->window()->close();
         run.driver->windowClosed();
         QVERIFY(run.ready(2));
@@ -417,6 +435,8 @@ private slots:
         QCOMPARE(run.row("QK108")->findChild<QLabel*>("label_ProgressNum")->text(), QString("100%"));
         // Text 6 reads exactly the image's version, so the next check offers nothing.
         QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QK108"), QString("V1.1"), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.row("QK108")->findChild<QLabel*>("label_OldVer")->text(),
+                                  QString("V1.1"), 8000);
         run.driver->window()->close();
         run.driver->windowClosed();
         QVERIFY(run.ready(1));

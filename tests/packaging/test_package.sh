@@ -21,6 +21,28 @@ dpkg-deb -x "$dbg" "$tmp/dbg"
 id="$(readelf -n "$tmp/root/usr/bin/quorin" | sed -n 's/.*Build ID: //p')"
 [ -f "$tmp/dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ] || fail "no symbols for build id $id"
 
+# The packaged program, started from the unpacked root against the simulated keyboards (one of each
+# of the four models): at its first start the update window opens by itself and offers all four,
+# which needs the updater library it opens at run time.
+export XDG_DATA_HOME="$tmp/home/data" XDG_CONFIG_HOME="$tmp/home/config" XDG_CACHE_HOME="$tmp/home/cache"
+export XDG_STATE_HOME="$tmp/home/state" XDG_RUNTIME_DIR="$tmp/run"
+export QUORIN_DEVICE_BACKEND=sim QUORIN_SIM_FACTORY_FRESH=1 QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="quorin.ui.debug=true"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+"$(dirname "$0")/../../scripts/with-xvfb.sh" bash -c '
+    "$1/usr/bin/quorin" >"$2/run.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 600); do
+        grep -q "firmware update: the window offers" "$2/run.log" && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' _ "$tmp/root" "$tmp"
+offer="$(sed -n 's/.*firmware update: the window offers //p' "$tmp/run.log")"
+[ -n "$offer" ] || { tail -n 30 "$tmp/run.log"; fail "the packaged program offered no update"; }
+for model in QK108 QM84 QW98 QK61; do
+    grep -qw "$model" <<<"$offer" || fail "the packaged program offers no update for $model (it offers: $offer)"
+done
+
 # The manual page renders without complaints from groff.
 warnings="$(MANWIDTH=80 man --warnings -l "$tmp/root/usr/share/man/man1/quorin.1.gz" 2>&1 >/dev/null)"
 [ -z "$warnings" ] || fail "manual page: $warnings"

@@ -48,6 +48,8 @@ private slots:
             QVERIFY(text.contains("\nName=Quorin\n"));
             QVERIFY(text.contains("\nIcon=" QUORIN_APP_ID "\n"));
             QVERIFY(text.contains("\nComment="));
+            // Left in the home when the program is removed, it is skipped once the program is gone.
+            QVERIFY(text.contains("\nTryExec=" + program.toUtf8() + "\n"));
             int code = 0;
             const QString out = run("desktop-file-validate", {autostart::entryPath()}, &code);
             QVERIFY2(code == 0 && out.trimmed().isEmpty(), qPrintable(out));

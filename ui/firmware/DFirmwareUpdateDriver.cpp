@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
@@ -207,6 +208,9 @@ void DFirmwareUpdateDriver::openWindow()
     });
     window->setDeviceList(m_upgradeableDevices,
                           m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>());
+    QStringList offered;
+    for (const UpdateFirmwareInfoItem* row : window->rows()) offered << row->model();
+    qCDebug(lcUi).noquote() << "firmware update: the window offers" << offered.join(", ");
     connect(window, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DFirmwareUpdateDriver::windowClosed);
     connect(window, &DUpdateFirmwareDia::sigStartHidUpgrade, this,
@@ -291,6 +295,12 @@ void DFirmwareUpdateDriver::bootloaderArrived()
         reportFailure();
         endBootloaderUpdate();
     }
+}
+
+void DFirmwareUpdateDriver::keyboardArrived(const QString& hidPath, const QString& serialNumber,
+                                            const QString& firmwareVersion)
+{
+    if (m_window) m_window->showArrivedKeyboard(hidPath, serialNumber, firmwareVersion);
 }
 
 bool DFirmwareUpdateDriver::findBootloaderHid()

@@ -69,6 +69,8 @@ public:
     void startUpgrade(const QString& model, int usbOrDongle);
     // A bootloader arrived (600 ms after its notice): go on with a pending update.
     void bootloaderArrived();
+    // A keyboard arrived with its link open (one that comes back from its update, among others).
+    void keyboardArrived(const QString& hidPath, const QString& serialNumber, const QString& firmwareVersion);
 
     const QList<hidStructInfoAll>& upgradeableDevices() const { return m_upgradeableDevices; }
     QString newFirmwareVersion() const { return m_newFirmwareVersion; }

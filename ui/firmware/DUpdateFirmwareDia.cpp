@@ -151,6 +151,15 @@ void DUpdateFirmwareDia::reportUpgradeFailure()
     emit sigUpgradeFirmwareFailed();
 }
 
+void DUpdateFirmwareDia::showArrivedKeyboard(const QString& hidPath, const QString& serialNumber,
+                                             const QString& firmwareVersion)
+{
+    // A keyboard restarts after its update, under a new path; its serial number stays.
+    if (serialNumber.isEmpty()) return;
+    for (UpdateFirmwareInfoItem* r : m_rows)
+        if (r->serialNumber() == serialNumber) r->setKeyboardBack(hidPath, firmwareVersion);
+}
+
 void DUpdateFirmwareDia::onStartUpgradeing()
 {
     auto* row = qobject_cast<UpdateFirmwareInfoItem*>(sender());

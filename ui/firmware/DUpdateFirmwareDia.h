@@ -36,6 +36,9 @@ public:
     void setUpgradeProgress(int total, int done);
     void reportUpgradeSuccess();
     void reportUpgradeFailure();
+    // A keyboard arrived (on the GUI thread): the rows of its serial number show it as it is now.
+    void showArrivedKeyboard(const QString& hidPath, const QString& serialNumber,
+                             const QString& firmwareVersion);
 
     const QList<UpdateFirmwareInfoItem*>& rows() const { return m_rows; }
     UpdateFirmwareInfoItem* currentRow() const { return m_currentRow; }

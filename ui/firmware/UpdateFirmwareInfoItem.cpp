@@ -80,6 +80,12 @@ void UpdateFirmwareInfoItem::showUpdateButton()
     m_updateRequested = false;
 }
 
+void UpdateFirmwareInfoItem::setKeyboardBack(const QString& hidPath, const QString& firmwareVersion)
+{
+    m_hidPath = hidPath;
+    ui->label_OldVer->setText(firmwareVersion);
+}
+
 void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
 {
     if (m_updateRequested) return;

@@ -33,6 +33,8 @@ public:
     void setProgress(int percent);
     void showComplete();
     void showUpdateButton();
+    // The keyboard is back (after its update): its path now and the version it reports.
+    void setKeyboardBack(const QString& hidPath, const QString& firmwareVersion);
 
     MainHidInterFace* transport() const { return m_transport; }
     QString hidPath() const { return m_hidPath; }

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDesktopWidget>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
@@ -43,6 +44,8 @@ namespace {
 
 const char kDefaultConfigPath[] = ":/images/configDir/QuorinDefaultConfig.ini";
 const char kFirmwareUpdaterLibrary[] = "jl_firmware_upgrade_x86";
+// Where an installed program keeps its own libraries, from its bin/ folder (packaging/).
+const char kInstalledLibraryDir[] = "/../lib/quorin/";
 const int kTitleHeight = 45;
 const int kDeviceListStripWidth = 231;
 // How long a missing system tray is looked for again (a panel may start after the program).
@@ -243,10 +246,13 @@ void DMainWidget::initDeviceLibrary()
 
 void DMainWidget::loadFirmwareUpdater()
 {
-    // Looked for beside the program first, then where the system keeps libraries. It stays loaded
-    // for the life of the process.
+    // Looked for beside the program first (the build tree), then in the installed program's own
+    // library folder, then where the system keeps libraries. It stays loaded for the life of the
+    // process.
+    const QString programDir = QCoreApplication::applicationDirPath();
     QLibrary library;
-    for (const QString& name : {QCoreApplication::applicationDirPath() + "/" + kFirmwareUpdaterLibrary,
+    for (const QString& name : {programDir + "/" + kFirmwareUpdaterLibrary,
+                                QDir::cleanPath(programDir + kInstalledLibraryDir + kFirmwareUpdaterLibrary),
                                 QString(kFirmwareUpdaterLibrary)}) {
         library.setFileName(name);
         if (library.load()) break;
@@ -287,6 +293,8 @@ void DMainWidget::initDevicePage()
                                        [page] { return page->deviceLinkMap(); });
     connect(m_firmwareDriver, &DFirmwareUpdateDriver::sigUpdateStarting, m_devicePage,
             &DDevicePage::reselectAfterFirmwareUpdate);
+    connect(m_devicePage, &DDevicePage::sigKeyboardArrived, m_firmwareDriver,
+            &DFirmwareUpdateDriver::keyboardArrived);
 }
 
 // Device arrival and removal: DMainWidget_devices.cpp.

@@ -158,6 +158,9 @@ signals:
     void sigHaveCheckUpgradeFirmwareNUC();
     void sigIntoOrRemoveHidOver();
     void sigUpdateDeviceListShow();
+    // A keyboard (or dongle) arrived and its link is open: its path, serial number and the firmware
+    // version it reports.
+    void sigKeyboardArrived(QString hidPath, QString serialNumber, QString firmwareVersion);
 
 public slots:
     // The firmware update of the keyboard with this serial number begins: when it is the selected
@@ -284,6 +287,8 @@ private:
     // Selects the first wired keyboard, else the first dongle with a reachable keyboard; the tip
     // page and the default title texts when there is none.
     void selectSuccessor();
+    // True (once) when the link is the keyboard waiting to be selected again after its update.
+    bool takeReselect(const DDeviceKeyboardLink* link);
     void showNoKeyboardSelected();
     // A selection or hot-plug update has ended: runs what waited for it.
     void runDeferredDeviceWork();

@@ -502,6 +502,14 @@ void DDevicePage::reselectAfterFirmwareUpdate(const QString& serialNumber)
         m_reselectSerial = serialNumber;
 }
 
+bool DDevicePage::takeReselect(const DDeviceKeyboardLink* link)
+{
+    // The keyboard that was selected when its firmware update began is selected again on its return.
+    if (m_reselectSerial.isEmpty() || !link || link->getSerialNumber() != m_reselectSerial) return false;
+    m_reselectSerial.clear();
+    return true;
+}
+
 void DDevicePage::showNoKeyboardSelected()
 {
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
@@ -577,12 +585,13 @@ bool DDevicePage::handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fr
     card->setHidInfo(record);
     openKeyboardLink(record, kArrivalOpenRetries);
 
-    const bool wired = record.hidUsbOrDongle == 0;
-    // The keyboard that was selected when its firmware update began is selected again on its return.
     const DDeviceKeyboardLink* arrived = m_deviceLinks.value(path, nullptr);
-    const bool updatedReturns =
-        wired && !m_reselectSerial.isEmpty() && arrived && arrived->getSerialNumber() == m_reselectSerial;
-    if (updatedReturns) m_reselectSerial.clear();
+    if (arrived)
+        emit sigKeyboardArrived(path, arrived->getSerialNumber(),
+                                devicelib::fixedLatin1(record.firmwareVidPid));
+    // A keyboard behind its dongle is selected later, when the dongle says it is reachable.
+    const bool wired = record.hidUsbOrDongle == 0;
+    const bool updatedReturns = wired && takeReselect(arrived);
     if (wired && (updatedReturns || fresh.size() == 1 || !m_currentCard || !m_currentLink))
         onHidItemMouseClicked(record);
     if (!m_currentCard || !m_currentLink) showNoKeyboardSelected();
@@ -658,7 +667,9 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             record.isOnline = 1;
             card->setHidInfo(record);
             known->isOnline = 1;
-            if ((!m_currentCard || !m_currentLink) && m_dongleStates.value(path, 0) == 0) {
+            const bool reachable = m_dongleStates.value(path, 0) == 0;
+            if (reachable &&
+                (takeReselect(m_deviceLinks.value(path, nullptr)) || !m_currentCard || !m_currentLink)) {
                 onHidItemMouseClicked(record);
                 if (m_currentLink) {
                     m_currentLink->inquireLightAndLayoutConfig();
