@@ -293,6 +293,7 @@ void DAppllication::onLoginFinished(bool ok)
 
     // The settings dialog switches the translation through the application object.
     DSettingsDia::setLanguageSwitcher([this](int index) { return switchLanguage(index); });
+    DSettingsDia::setLanguageInEffect([this] { return linguist()->languageInEffect(); });
     m_mainWidget = new DMainWidget();
     connect(m_mainWidget, &DMainWidget::sigProcessEnding, this, &DAppllication::releaseInstance,
             Qt::DirectConnection);

@@ -95,7 +95,9 @@ QString QtLinguist::catalogueFileName(int language) const
 bool QtLinguist::loadLanguage(int language)
 {
     if (!m_languageFileMap.contains(language)) return false;
-    return loadTranslationFile(catalogueDir() + m_languageFileMap.value(language));
+    if (!loadTranslationFile(catalogueDir() + m_languageFileMap.value(language))) return false;
+    m_languageInEffect = language;
+    return true;
 }
 
 bool QtLinguist::loadAndSelectLanguage(int language)
@@ -108,6 +110,11 @@ bool QtLinguist::loadAndSelectLanguage(int language)
 int QtLinguist::currentLanguage() const
 {
     return m_currentLanguage;
+}
+
+int QtLinguist::languageInEffect() const
+{
+    return m_languageInEffect;
 }
 
 bool QtLinguist::loadTranslationFile(QString path)

@@ -48,6 +48,9 @@ public:
     bool loadLanguage(int language);
     bool loadAndSelectLanguage(int language);  // and on success makes it current
     int currentLanguage() const;
+    // The language the program shows: the one whose catalogue loadLanguage installed last; English
+    // (the source texts) before any.
+    int languageInEffect() const;
     bool loadTranslationFile(QString path);  // loads and installs the file at path
 
     QString catalogueFileName(int language) const;  // "<Key>.qm", empty when unknown
@@ -57,5 +60,6 @@ private:
 
     QTranslator* m_translator = nullptr;  // the installed catalogue, if any
     int m_currentLanguage = English;
+    int m_languageInEffect = English;
     QMap<int, QString> m_languageFileMap;
 };

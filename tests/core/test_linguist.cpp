@@ -136,10 +136,12 @@ private slots:
             QVERIFY(!linguist.loadAndSelectLanguage(QtLinguist::Japanese));  // not a catalogue
             QCOMPARE(translated(), kCzech);
             QCOMPARE(linguist.currentLanguage(), 15);
+            QCOMPARE(linguist.languageInEffect(), 15);  // the failed loads changed nothing on screen
 
             QVERIFY(linguist.loadLanguage(QtLinguist::English));  // loads, current stays
             QCOMPARE(translated(), kSource);
             QCOMPARE(linguist.currentLanguage(), 15);
+            QCOMPARE(linguist.languageInEffect(), 3);
 
             QVERIFY(linguist.loadTranslationFile(CORE_FIXTURE_QM));
             QCOMPARE(translated(), kCzech);

@@ -262,6 +262,23 @@ private slots:
         delete cap;
     }
 
+    // A language switch puts the form's texts back; the Key box keeps showing the selected key, or
+    // "NULL" while none is selected.
+    void languageSwitchKeepsTheKeyCaption()
+    {
+        click(4, "A");
+        m_page->retranslatePage();
+        QCOMPARE(keyCaption(m_page)->text(), QString("A"));
+        QSignalSpy tips(m_page, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
+        child<QToolButton>("toolButton_Macro")->click();
+        QCOMPARE(tips.count(), 0);
+        QCOMPARE(shown(), m_page->functionPage(FunctionPage_Macro));
+
+        m_page->enterCustomKeysPage(0);
+        m_page->retranslatePage();
+        QCOMPARE(keyCaption(m_page)->text(), QString("NULL"));
+    }
+
     // ---- the page protocol -------------------------------------------------------------------
 
     void saveReplacesTheKeysRecord()

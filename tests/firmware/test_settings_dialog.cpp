@@ -41,18 +41,29 @@ T* child(QWidget* dialog, const char* name)
     return w;
 }
 
-// The language switch the application object would do; records the indexes asked for.
+// The language switch the application object would do; records the indexes asked for and, like the
+// application object, knows the language in effect.
 struct FakeSwitch {
     QList<int> asked;
     bool result = true;
+    int inEffect = 3;
     void install()
     {
         DSettingsDia::setLanguageSwitcher([this](int index) {
             asked << index;
+            if (result) inEffect = index;
             return result;
         });
+        DSettingsDia::setLanguageInEffect([this] { return inEffect; });
     }
 };
+
+QStringList entries(QComboBox* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+    return texts;
+}
 
 }  // namespace
 
@@ -65,16 +76,24 @@ private slots:
         QFile::remove(settingsFile());
         autostart::removeEntry();
     }
-    void cleanup() { DSettingsDia::setLanguageSwitcher(nullptr); }
+    void cleanup()
+    {
+        DSettingsDia::setLanguageSwitcher(nullptr);
+        DSettingsDia::setLanguageInEffect(nullptr);
+    }
 
     void freshFileShowsTheDefaultsAndWritesNothing()
     {
+        FakeSwitch languages;
+        languages.inEffect = 2;
+        languages.install();
         DSettingsDia dialog;
         QVERIFY(!child<QCheckBox>(&dialog, "checkBox_AutoStart")->isChecked());
         QVERIFY(!child<QCheckBox>(&dialog, "checkBox_Close")->isChecked());
         QCOMPARE(child<QComboBox>(&dialog, "comboBox_Language")->currentText(),
-                 QString::fromUtf8("简体中文"));
-        QCOMPARE(child<QComboBox>(&dialog, "comboBox_Language")->count(), 3);
+                 QString::fromUtf8("繁體中文"));
+        QCOMPARE(entries(child<QComboBox>(&dialog, "comboBox_Language")).mid(0, 3),
+                 (QStringList{QString::fromUtf8("简体中文"), QString::fromUtf8("繁體中文"), "English"}));
         QCOMPARE(child<QComboBox>(&dialog, "comboBox_Theme")->currentText(), QString("Dark"));
         QCOMPARE(dialog.size(), QSize(700, 500));
         QVERIFY(!QFile::exists(settingsFile()));
@@ -87,6 +106,7 @@ private slots:
             s.setValue("Theme/selectThemeIndex", 1);
         }
         const QByteArray before = fileBytes(settingsFile());
+        languages.inEffect = 3;
         DSettingsDia second;
         QVERIFY(child<QCheckBox>(&second, "checkBox_Close")->isChecked());
         QCOMPARE(child<QComboBox>(&second, "comboBox_Language")->currentText(), QString("English"));
@@ -118,20 +138,24 @@ private slots:
         QCOMPARE(child<QLabel>(&dialog, "label_AppVersion")->text(), QString("V_2.03.05"));
     }
 
-    void storedLanguageBeyondTheListAndSwitchingToEnglish()
+    // The program shows a language beyond the three fixed entries: the list shows it as current and
+    // keeps offering it after another language was chosen.
+    void languageInEffectBeyondTheFixedEntries()
     {
         QSettings(settingsFile(), QSettings::IniFormat).setValue("Language/selectLanguageIndex", 9);
         FakeSwitch languages;
+        languages.inEffect = 9;
         languages.install();
         QSettings(settingsFile(), QSettings::IniFormat).setValue("Theme/selectThemeIndex", 1);
         DSettingsDia dialog;
         QComboBox* list = child<QComboBox>(&dialog, "comboBox_Language");
-        QCOMPARE(list->currentText(), QString::fromUtf8("简体中文"));
+        QCOMPARE(list->currentText(), QString::fromUtf8("Português"));
+        QVERIFY(entries(list).contains(QString::fromUtf8("Português")));
         QVERIFY(languages.asked.isEmpty());
 
         QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
         QSignalSpy themes(&dialog, &DSettingsDia::sigChangAppTheme);
-        list->setCurrentIndex(2);
+        list->setCurrentText("English");
         QCOMPARE(languages.asked, QList<int>{3});
         QCOMPARE(
             QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 3);
@@ -140,6 +164,33 @@ private slots:
         QCOMPARE(themes.count(), 0);
         QCOMPARE(child<QComboBox>(&dialog, "comboBox_Theme")->currentText(), QString("Light"));
         QCOMPARE(child<QLabel>(&dialog, "label")->text(), QString("Language"));
+
+        list->setCurrentText(QString::fromUtf8("Português"));
+        QCOMPARE(languages.asked, (QList<int>{3, 9}));
+        QCOMPARE(
+            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 9);
+    }
+
+    // Three fixed entries, then the system's language and the language in effect where either is
+    // another one, in the order of the language indexes.
+    void offeredLanguages_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("inEffect");
+        QTest::addColumn<QList<int>>("offered");
+        QTest::newRow("English system") << 3 << 3 << QList<int>{1, 2, 3};
+        QTest::newRow("German system, German in effect") << 10 << 10 << QList<int>{1, 2, 3, 10};
+        QTest::newRow("German system, English in effect") << 10 << 3 << QList<int>{1, 2, 3, 10};
+        QTest::newRow("German system, Russian in effect") << 10 << 6 << QList<int>{1, 2, 3, 6, 10};
+        QTest::newRow("Chinese system, Japanese in effect") << 1 << 4 << QList<int>{1, 2, 3, 4};
+        QTest::newRow("out of range") << 0 << 16 << QList<int>{1, 2, 3};
+    }
+    void offeredLanguages()
+    {
+        QFETCH(int, system);
+        QFETCH(int, inEffect);
+        QFETCH(QList<int>, offered);
+        QCOMPARE(DSettingsDia::offeredLanguages(system, inEffect), offered);
     }
 
     void failedLanguageSwitchWritesButEmitsNothing()
@@ -149,11 +200,14 @@ private slots:
         languages.install();
         DSettingsDia dialog;
         QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
-        child<QComboBox>(&dialog, "comboBox_Language")->setCurrentIndex(1);
+        QComboBox* list = child<QComboBox>(&dialog, "comboBox_Language");
+        list->setCurrentIndex(1);
         QCOMPARE(languages.asked, QList<int>{2});
         QCOMPARE(
             QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 2);
         QCOMPARE(updated.count(), 0);
+        // The list goes back to the language the program still shows.
+        QCOMPARE(list->currentText(), QString("English"));
     }
 
     void languageIndexOfAText_data()

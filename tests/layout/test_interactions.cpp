@@ -4,6 +4,7 @@
 // layer switch, where only the selected key may wear the selection's red.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +52,35 @@ private slots:
         QCOMPARE(field->selectedText(), field->text());
         QTest::keyClicks(QApplication::focusWidget(), "Work");
         QCOMPARE(field->text(), QString("Work"));
+    }
+
+    // Enter (main or keypad) in the name field renames the profile; Esc gives the rename up.
+    void renameFieldKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    }
+    void renameFieldKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, renamed);
+        auto* profiles = m_page->findChild<QComboBox*>("comboBox_profileList");
+        QVERIFY(profiles);
+        const QString before = profiles->currentText();
+        const QString typed = before + QString::number(key);
+        m_page->onProfileModifyName();
+        auto* field = m_page->findChild<QLineEdit*>("lineEdit_profileName");
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->setText(typed);
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_page->findChild<QStackedWidget*>("stackedWidget_2")->currentWidget()->objectName(),
+                 QString("page_ProfileList"));
+        QCOMPARE(profiles->currentText(), renamed ? typed : before);
     }
 
     void clickThatDismissesTheKeyboardPopupSelectsNothing()

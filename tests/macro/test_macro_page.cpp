@@ -1092,6 +1092,46 @@ private slots:
         QCOMPARE(clicked.last(), (QVariantList{"4", "New"}));
     }
 
+    // In the editor's name field Enter (main or keypad) renames, Esc gives the rename up; the editor
+    // stays open either way.
+    void renameFieldKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "1:New";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "1:New";
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "1:Old";
+    }
+    void renameFieldKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, stored);
+        Store store;
+        store.create(1, "Old");
+        QPointer<Page> page = new Page;
+        page->setMacroXmlPath(store.path.constData());
+        page->show();
+        QVERIFY(waitForList(page));
+        QSignalSpy closed(page.data(), &DMacroPage::sigMacroPageClose);
+        DMacroListItem* row = macroRows(page).first();
+        QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(50, 20));
+        auto* edit = child<QLineEdit>(row, "lineEdit_MacroName");
+        edit->setFocus();
+        edit->setText("New");
+        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!page.isNull());
+        QVERIFY(page->isVisible());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(child<QStackedWidget>(row, "stackedWidget")->currentWidget()->objectName(),
+                 QString("page_Default"));
+        QCOMPARE(store.macros(), QStringList{stored});
+        QCOMPARE(child<QLabel>(row, "label_MacroName")->text(), stored.mid(2));
+        delete page;
+    }
+
     void macroRowMenuClosesBeforeItExports()
     {
         DMacroListItem row;

@@ -5,12 +5,17 @@
 // PROBE_OPEN names a main-window slot that opens a dialog; the dialog is then reported as
 // "dialog window=W x=X y=Y w=W h=H main=W,H" (W 1 when it is a top-level window of its own; x and y
 // relative to the main window's top-left corner); PROBE_COMMANDS reads commands from standard input,
-// one a line ("minimize" minimises the window).
+// one a line: "minimize" minimises the window; "choose NAME TEXT" makes TEXT the current entry of
+// the list box NAME and answers "chosen NAME=TEXT" (the entry then current); "show NAME" answers
+// "shown NAME=TEXT" and "items NAME" answers "items NAME=A|B|...". NAME is an object name, or
+// CLASS.NAME for one inside a window of that class; texts are UTF-8.
 // PROBE_TEXTS (comma separated object names) prints "text NAME=TEXT" in UTF-8 for each named label or
 // button of the window before the "ready" line.
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -71,6 +76,55 @@ void printNamedTexts(QWidget* window)
     std::fflush(stdout);
 }
 
+// A widget by "NAME" or "CLASS.NAME" (CLASS: the class of its window).
+QWidget* namedWidget(const QString& spec)
+{
+    const int dot = spec.indexOf('.');
+    const QString name = dot < 0 ? spec : spec.mid(dot + 1);
+    const QByteArray windowClass = dot < 0 ? QByteArray() : spec.left(dot).toLatin1();
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == name &&
+            (windowClass.isEmpty() || w->window()->inherits(windowClass.constData())))
+            return w;
+    return nullptr;
+}
+
+QString shownText(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    if (auto* list = qobject_cast<QComboBox*>(w)) return list->currentText();
+    return QString();
+}
+
+void answer(const char* what, const QString& name, const QString& text)
+{
+    std::printf("%s %s=%s\n", what, qPrintable(name), text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void runCommand(QWidget* window, const QString& line)
+{
+    const QString command = line.section(' ', 0, 0);
+    const QString name = line.section(' ', 1, 1);
+    const QString argument = line.section(' ', 2);
+    if (command == "minimize") {
+        window->showMinimized();
+    } else if (command == "choose") {
+        auto* list = qobject_cast<QComboBox*>(namedWidget(name));
+        if (list) list->setCurrentText(argument);
+        answer("chosen", name, list ? list->currentText() : QString());
+    } else if (command == "show") {
+        QWidget* w = namedWidget(name);
+        answer("shown", name, w ? shownText(w) : QString());
+    } else if (command == "items") {
+        QStringList items;
+        if (auto* list = qobject_cast<QComboBox*>(namedWidget(name)))
+            for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+        answer("items", name, items.join('|'));
+    }
+}
+
 void probeMainWindow()
 {
     auto* app = qobject_cast<DAppllication*>(QCoreApplication::instance());
@@ -90,11 +144,17 @@ void probeMainWindow()
     window->installEventFilter(new StateReporter(window));
     if (qEnvironmentVariableIsSet("PROBE_COMMANDS")) {
         auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, window);
-        QObject::connect(input, &QSocketNotifier::activated, window, [window, input] {
-            char line[64] = {};
-            const ssize_t n = ::read(STDIN_FILENO, line, sizeof line - 1);
+        auto* pending = new QByteArray;  // lives as long as the process
+        QObject::connect(input, &QSocketNotifier::activated, window, [window, input, pending] {
+            char bytes[256];
+            const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
             if (n <= 0) input->setEnabled(false);
-            if (n > 0 && QByteArray(line, int(n)).trimmed() == "minimize") window->showMinimized();
+            if (n > 0) pending->append(bytes, int(n));
+            for (int end = pending->indexOf('\n'); end >= 0; end = pending->indexOf('\n')) {
+                const QString line = QString::fromUtf8(pending->left(end)).trimmed();
+                pending->remove(0, end + 1);
+                runCommand(window, line);
+            }
         });
     }
     const QByteArray open = qgetenv("PROBE_OPEN");

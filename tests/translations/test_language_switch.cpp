@@ -74,6 +74,29 @@ QString path(QWidget* w)
     return parts.join('/');
 }
 
+// Counts the main window's full retranslations: each one puts the form's window title up and then
+// the window's own title back, so the title comes back once per run.
+class RetranslationCount : public QObject {
+public:
+    explicit RetranslationCount(QWidget* window) : m_title(window->windowTitle())
+    {
+        window->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange &&
+            static_cast<QWidget*>(watched)->windowTitle() == m_title)
+            ++count;
+        return false;
+    }
+
+private:
+    QString m_title;
+};
+
 }  // namespace
 
 class TestLanguageSwitch : public QObject {
@@ -132,8 +155,10 @@ private slots:
         QCOMPARE(lights->findChild<QLabel*>("label")->text(), QString("Type:"));
 
         auto* languages = settings->findChild<QComboBox*>("comboBox_Language");
+        RetranslationCount retranslations(&window);
         languages->setCurrentText(QString::fromUtf8("简体中文"));
         settle(200);
+        QCOMPARE(retranslations.count, 1);  // the window's texts are rebuilt once per switch
 
         const auto staleTexts = [&](const QHash<QWidget*, QString>& english) {
             QStringList stale;
@@ -176,6 +201,7 @@ private slots:
 
         languages->setCurrentText(QStringLiteral("English"));
         settle(200);
+        QCOMPARE(retranslations.count, 2);
         showTab("toolButton_CustomKey");
         QCOMPARE(page->findChild<QLabel*>("label")->text(), QString("Device List"));
         QCOMPARE(keys->findChild<QLabel*>("label")->text(), QString("Type:"));

@@ -13,6 +13,7 @@
 #include "ui_DMacroListItem.h"
 #include "ui_macroMenuToolWidget.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/editKeys.h"
 #include "widgets/languageWatch.h"
 
 macroMenuToolWidget::macroMenuToolWidget(QWidget* parent) : QWidget(parent), ui(new Ui::macroMenuToolWidget)
@@ -88,6 +89,9 @@ DMacroListItem::DMacroListItem(QWidget* parent) : QWidget(parent), ui(new Ui::DM
             .arg(theme.TextDefaultColor, theme.TextFont,
                  macroTheme::rgbText(theme.MacroListItemSelectedColor), theme.MacroBorderColor,
                  theme.TextCheckedColor));
+    editKeys::confirmAndCancel(
+        ui->lineEdit_MacroName, [this] { on_pushButton_Save_clicked(); },
+        [this] { on_pushButton_Cancel_clicked(); });
 }
 
 DMacroListItem::~DMacroListItem()

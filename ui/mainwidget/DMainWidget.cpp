@@ -108,7 +108,8 @@ DMainWidget* DMainWidget::instance()
 DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWidget)
 {
     ui->setupUi(this);
-    // The whole window, its tray menu and the device page with its tab pages follow a language switch.
+    // The whole window, its tray menu and the device page with its tab pages follow a language switch
+    // (the one path for it: the settings dialog's own signal is not needed as well).
     onLanguageChange(this, [this] {
         if (m_devicePage && m_quitAction) omUpdataAllUI();
     });
@@ -435,7 +436,6 @@ void DMainWidget::on_pushButton_Setting_clicked()
 {
     auto* dialog = new DSettingsDia(this);
     connect(dialog, &DSettingsDia::sigSettingsWindowClose, this, &DMainWidget::onSettingsWindowClose);
-    connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
     connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);

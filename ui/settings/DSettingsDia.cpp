@@ -8,9 +8,13 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "app/DDataManager.h"
+#include "app/QtLinguist.h"
 #include "platform/autostart.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui_DSettingsDia.h"
@@ -30,11 +34,22 @@ DSettingsDia::LanguageSwitcher& languageSwitcher()
     return switcher;
 }
 
+DSettingsDia::LanguageInEffect& languageInEffect()
+{
+    static DSettingsDia::LanguageInEffect query;
+    return query;
+}
+
 }  // namespace
 
 void DSettingsDia::setLanguageSwitcher(LanguageSwitcher switcher)
 {
     languageSwitcher() = std::move(switcher);
+}
+
+void DSettingsDia::setLanguageInEffect(LanguageInEffect query)
+{
+    languageInEffect() = std::move(query);
 }
 
 QStringList DSettingsDia::languageNames()
@@ -62,6 +77,15 @@ int DSettingsDia::languageIndexOf(const QString& text)
     for (int i = 0; i < names.size(); ++i)
         if (text.contains(names.at(i))) return i + 1;
     return 1;
+}
+
+QList<int> DSettingsDia::offeredLanguages(int systemLanguage, int inEffect)
+{
+    QList<int> offered{QtLinguist::Zh_SM, QtLinguist::Zh_TR, QtLinguist::English};
+    for (int index : {std::min(systemLanguage, inEffect), std::max(systemLanguage, inEffect)})
+        if (index > QtLinguist::English && index <= QtLinguist::Czech && !offered.contains(index))
+            offered << index;
+    return offered;
 }
 
 DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSettingsDia)
@@ -101,12 +125,16 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
     ui->comboBox_Theme->blockSignals(true);
     const QStringList names = languageNames();
     m_languageNames = names.mid(4);
-    ui->comboBox_Language->addItems(names.mid(0, 3));
     fillThemeList();
+    // The list shows the language the program is in, and always offers the system's language, so
+    // that a user who picked another one finds the way back.
     const int language = m_settings->value("Language/selectLanguageIndex", -1).toInt();
-    const int found = ui->comboBox_Language->findText(language >= 1 && language <= 15 ? names.at(language - 1)
-                                                                                      : names.at(0));
-    ui->comboBox_Language->setCurrentIndex(found >= 0 ? found : 0);
+    const int system = QtLinguist::systemLanguageIndex();
+    m_languageInEffect = language >= 1 && language <= 15 ? language : system;
+    if (languageInEffect()) m_languageInEffect = languageInEffect()();
+    for (int index : offeredLanguages(system, m_languageInEffect))
+        ui->comboBox_Language->addItem(names.at(index - 1));
+    selectLanguage(m_languageInEffect);
     m_themeIndex = m_settings->value("Theme/selectThemeIndex", 0).toInt();
     selectTheme(m_themeIndex);
     ui->comboBox_Language->blockSignals(false);
@@ -138,6 +166,15 @@ void DSettingsDia::setControlTexts()
     ui->checkBox_Close->setText(tr("Close startup to tray"));
     ui->label_4->setText(tr("Upgrade"));
     ui->pushButton_UpgradeCheck->setText(tr("Firmware upgrade check"));
+}
+
+void DSettingsDia::selectLanguage(int index)
+{
+    const QSignalBlocker quiet(ui->comboBox_Language);
+    const QStringList names = languageNames();
+    const int found = ui->comboBox_Language->findText(
+        index >= 1 && index <= names.size() ? names.at(index - 1) : names.at(0));
+    ui->comboBox_Language->setCurrentIndex(found >= 0 ? found : 0);
 }
 
 void DSettingsDia::fillThemeList()
@@ -242,7 +279,11 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
     const int index = languageIndexOf(text);
     writeSetting("Language", "selectLanguageIndex", index);
     const LanguageSwitcher& switcher = languageSwitcher();
-    if (!switcher || !switcher(index)) return;
+    if (!switcher || !switcher(index)) {
+        selectLanguage(m_languageInEffect);  // the program stays in its language
+        return;
+    }
+    m_languageInEffect = index;
 
     ui->comboBox_Theme->blockSignals(true);
     ui->retranslateUi(this);

@@ -26,6 +26,10 @@ public:
     // by the application object; without one every switch fails.
     using LanguageSwitcher = std::function<bool(int index)>;
     static void setLanguageSwitcher(LanguageSwitcher switcher);
+    // The language the program shows (1..15). Set once by the application object; without one the
+    // stored language stands for it.
+    using LanguageInEffect = std::function<int()>;
+    static void setLanguageInEffect(LanguageInEffect query);
 
     explicit DSettingsDia(QWidget* parent = nullptr);
     ~DSettingsDia() override;
@@ -39,6 +43,9 @@ public:
     static QStringList languageNames();
     // The language index of a chosen list text: the first native name it contains; 1 when none.
     static int languageIndexOf(const QString& text);
+    // The languages the list offers, in list order: the first three, then the system's language
+    // and the language in effect where either is another one.
+    static QList<int> offeredLanguages(int systemLanguage, int inEffect);
 
     int themeIndex() const { return m_themeIndex; }
     CbNotice* notice() const { return m_notice; }
@@ -69,6 +76,7 @@ protected:
 
 private:
     void setControlTexts();
+    void selectLanguage(int index);
     void fillThemeList();
     void selectTheme(int index);
     QString companyLinkText() const;
@@ -86,5 +94,6 @@ private:
     QString m_settingsFilePath;
     QSettings* m_settings = nullptr;
     int m_themeIndex = 0;
+    int m_languageInEffect = 1;
     bool m_closeSignalled = false;
 };

@@ -26,6 +26,7 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
 #include "widgets/DToolTipExplain.h"
+#include "widgets/editKeys.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -73,6 +74,9 @@ DDevicePage::DDevicePage(QWidget* parent) : QWidget(parent), ui(new Ui::DDeviceP
     m_notice->setPixelSize(14);
 
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    editKeys::confirmAndCancel(
+        ui->lineEdit_profileName, [this] { on_pushButton_Save_clicked(); },
+        [this] { on_pushButton_Cancel_clicked(); });
 
     m_lightEngine = std::make_unique<lightDealMain>(nullptr);
     connect(m_lightEngine.get(), &lightDealMain::sigNoSoundOutput, this, [this] {

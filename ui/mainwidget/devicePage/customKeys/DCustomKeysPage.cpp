@@ -300,6 +300,10 @@ void DCustomKeysPage::retranslatePage()
     ui->retranslateUi(this);
     setTexts();
     ui->label_Loading->setMovie(m_loadingMovie);  // setting the label's text dropped it
+    // The form's sample key text went in with the other texts: show the selected key again.
+    DDataManager* data = DDataManager::instance();
+    ui->label_KeyChar->setText(data->getCurrentKeyCode() == -1 ? QStringLiteral("NULL")
+                                                               : data->getCurrentKeyText());
     for (keyFunctionPage* page : qAsConst(m_rowPages))
         if (page) page->retranslatePage();
 }

@@ -1,0 +1,14 @@
+// Keys of a small in-place editor, such as a name field with a confirm and a cancel button: Enter
+// (main or keypad) confirms and Esc cancels. Both keys stay with the field, so they never reach the
+// window around it (where Enter would press its default button and Esc close a dialog).
+#pragma once
+
+#include <functional>
+
+class QLineEdit;
+
+namespace editKeys {
+
+void confirmAndCancel(QLineEdit* field, std::function<void()> confirm, std::function<void()> cancel);
+
+}  // namespace editKeys
