@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMetaEnum>
 #include <QSettings>
 #include <QTranslator>
@@ -15,12 +16,20 @@ QtLinguist::QtLinguist() : QObject(nullptr)
     m_currentLanguage = systemLanguageIndex();
 }
 
+namespace {
+void dropTranslator(QTranslator*& translator)
+{
+    if (!translator) return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+}  // namespace
+
 QtLinguist::~QtLinguist()
 {
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-    }
+    dropTranslator(m_qtTranslator);
+    dropTranslator(m_translator);
 }
 
 void QtLinguist::buildLanguageFileMap()
@@ -92,11 +101,49 @@ QString QtLinguist::catalogueFileName(int language) const
     return m_languageFileMap.value(language);
 }
 
+QString QtLinguist::qtCatalogueName(int language)
+{
+    // Qt ships one Portuguese catalogue, Brazil's; it is closer than English.
+    static const QMap<int, QString> names{
+        {Zh_SM, QStringLiteral("zh_CN")},  {Zh_TR, QStringLiteral("zh_TW")},
+        {Japanese, QStringLiteral("ja")},  {Korean, QStringLiteral("ko")},
+        {Russian, QStringLiteral("ru")},   {Arabic, QStringLiteral("ar")},
+        {Spanish, QStringLiteral("es")},   {Portugal, QStringLiteral("pt_BR")},
+        {German, QStringLiteral("de")},    {Italian, QStringLiteral("it")},
+        {Polish, QStringLiteral("pl")},    {French, QStringLiteral("fr")},
+        {Ukrainian, QStringLiteral("uk")}, {Czech, QStringLiteral("cs")},
+    };
+    const QString code = names.value(language);
+    return code.isEmpty() ? QString() : QStringLiteral("qtbase_") + code;
+}
+
+bool QtLinguist::catalogueIsRightToLeft()
+{
+    //: "LTR" in a left-to-right language, "RTL" in a right-to-left one such as Arabic.
+    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+}
+
+void QtLinguist::loadQtCatalogue(int language)
+{
+    // Without Qt's catalogue its dialogs stay in English; the program's own texts are unaffected.
+    dropTranslator(m_qtTranslator);
+    const QString name = qtCatalogueName(language);
+    if (name.isEmpty()) return;
+    auto* fresh = new QTranslator;
+    if (!fresh->load(name, QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        delete fresh;
+        return;
+    }
+    QCoreApplication::installTranslator(fresh);
+    m_qtTranslator = fresh;
+}
+
 bool QtLinguist::loadLanguage(int language)
 {
     if (!m_languageFileMap.contains(language)) return false;
     if (!loadTranslationFile(catalogueDir() + m_languageFileMap.value(language))) return false;
     m_languageInEffect = language;
+    loadQtCatalogue(language);
     return true;
 }
 
@@ -126,10 +173,7 @@ bool QtLinguist::loadTranslationFile(QString path)
         return false;
     }
     QCoreApplication::installTranslator(fresh);
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-    }
+    dropTranslator(m_translator);
     m_translator = fresh;
     return true;
 }

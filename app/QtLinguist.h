@@ -54,11 +54,19 @@ public:
     bool loadTranslationFile(QString path);  // loads and installs the file at path
 
     QString catalogueFileName(int language) const;  // "<Key>.qm", empty when unknown
+    // Qt's own catalogue for a language ("qtbase_de"): the texts of Qt's dialogs and buttons (file
+    // dialogs, message box buttons). Empty for English and unknown languages.
+    static QString qtCatalogueName(int language);
+    // The installed catalogues ask for right-to-left windows (Qt reads the same message when a
+    // catalogue is installed and mirrors the layouts).
+    static bool catalogueIsRightToLeft();
 
 private:
     void buildLanguageFileMap();
+    void loadQtCatalogue(int language);
 
-    QTranslator* m_translator = nullptr;  // the installed catalogue, if any
+    QTranslator* m_translator = nullptr;    // the installed catalogue, if any
+    QTranslator* m_qtTranslator = nullptr;  // Qt's own catalogue for the same language, if any
     int m_currentLanguage = English;
     int m_languageInEffect = English;
     QMap<int, QString> m_languageFileMap;

@@ -101,11 +101,15 @@ void installFontSubstitutes()
     static bool installed = false;
     if (installed) return;
     installed = true;
-    // Sans-serif faces with the CJK coverage and metrics the layouts were drawn for, best first.
-    const QStringList faces = {QStringLiteral("Noto Sans CJK SC"),   QStringLiteral("Noto Sans CJK TC"),
-                               QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Micro Hei"),
-                               QStringLiteral("WenQuanYi Zen Hei"),  QStringLiteral("Droid Sans Fallback"),
-                               QStringLiteral("Noto Sans"),          QStringLiteral("DejaVu Sans")};
+    // Sans-serif faces with the CJK coverage and metrics the layouts were drawn for, best first, then
+    // one for Arabic. The sheets' "font: 75" asks for a very light weight: a family whose lightest face
+    // lacks Arabic (DejaVu Sans ExtraLight) would leave Arabic to a monospaced face, whose letters do
+    // not join and whose spaces vanish; the Arabic face comes in regular and bold only.
+    const QStringList faces = {QStringLiteral("Noto Sans CJK SC"),    QStringLiteral("Noto Sans CJK TC"),
+                               QStringLiteral("Source Han Sans SC"),  QStringLiteral("WenQuanYi Micro Hei"),
+                               QStringLiteral("WenQuanYi Zen Hei"),   QStringLiteral("Droid Sans Fallback"),
+                               QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans"),
+                               QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), faces);
     // The same family under its Chinese name, as some forms' style sheets write it.
     QFont::insertSubstitutions(QString::fromUtf8("\u5fae\u8f6f\u96c5\u9ed1"), faces);

@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>Select App</source>
-        <translation>App wählen</translation>
+        <translation>Anwendung wählen</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation>Richtung Schleife</translation>
+        <translation>Richtung durchschalten</translation>
     </message>
     <message>
         <source>Into full color</source>
@@ -786,11 +786,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Obere Farbe geändert</translation>
+        <translation>Obere Farbe wechseln</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Untere Farbe geändert</translation>
+        <translation>Untere Farbe wechseln</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -798,11 +798,11 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Hintergrundlicht aus</translation>
+        <translation>Tastaturbeleuchtung aus</translation>
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Hintergrundlicht stoppen</translation>
+        <translation>Tastaturbeleuchtung anhalten</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Tempo:</translation>
+        <translation>Geschwindigkeit:</translation>
     </message>
     <message>
         <source>Direction:</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>Speed Respond</source>
-        <translation>Tempo-Reaktion</translation>
+        <translation>Geschwindigkeitsreaktion</translation>
     </message>
     <message>
         <source>Musical Rhythm</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>MS</source>
-        <translation>MS</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Event</source>
@@ -1550,7 +1550,7 @@
     </message>
     <message>
         <source>1000MS</source>
-        <translation>1000MS</translation>
+        <translation>1000 ms</translation>
     </message>
     <message>
         <source>10/40</source>
@@ -1644,11 +1644,11 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Upgrade</translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Auf Firmware-Upgrades prüfen</translation>
+        <translation>Firmware-Aktualisierung prüfen</translation>
     </message>
     <message>
         <source>Taobao Link</source>
@@ -1751,11 +1751,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Obere Farbe geändert</translation>
+        <translation>Obere Farbe wechseln</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Untere Farbe geändert</translation>
+        <translation>Untere Farbe wechseln</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -1914,6 +1914,11 @@
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>%1(%2)</source>
+        <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
+        <translation>%1(%2)</translation>
+    </message>
 </context>
 <context>
     <name>DUpdateFirmwareDia</name>
@@ -1943,6 +1948,14 @@
     <message>
         <source>Virtual Keyboard</source>
         <translation>Virtuelle Tastatur</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a left-to-right language, &quot;RTL&quot; in a right-to-left one such as Arabic.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -2117,7 +2130,7 @@
     </message>
     <message>
         <source>Direction Loop</source>
-        <translation>Richtung Schleife</translation>
+        <translation>Richtung durchschalten</translation>
     </message>
     <message>
         <source>Into full color</source>
@@ -2125,11 +2138,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Obere Farbe geändert</translation>
+        <translation>Obere Farbe wechseln</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Untere Farbe geändert</translation>
+        <translation>Untere Farbe wechseln</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2145,7 +2158,7 @@
     </message>
     <message>
         <source>Close back light</source>
-        <translation>Hintergrundlicht aus</translation>
+        <translation>Tastaturbeleuchtung aus</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -2233,7 +2246,7 @@
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Hintergrundlicht stoppen</translation>
+        <translation>Tastaturbeleuchtung anhalten</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -2429,11 +2442,11 @@
     </message>
     <message>
         <source>Up</source>
-        <translation>Oben</translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Unten</translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Add macro successful</source>
@@ -2525,19 +2538,19 @@
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation>Minimieren(&amp;N)</translation>
+        <translation>&amp;Minimieren</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation>Maximieren(&amp;X)</translation>
+        <translation>M&amp;aximieren</translation>
     </message>
     <message>
         <source>Revert(&amp;R)</source>
-        <translation>Wiederherstellen(&amp;R)</translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
-        <translation>Beenden(&amp;Q)</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Set config success</source>
@@ -2690,7 +2703,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Light Press</source>

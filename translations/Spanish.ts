@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>The key calibration successful</source>
-        <translation>Calibración de la tecla correcta</translation>
+        <translation>Tecla calibrada correctamente</translation>
     </message>
     <message>
         <source>The key calibration runing</source>
@@ -786,11 +786,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Color superior cambiado</translation>
+        <translation>Cambiar color superior</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Color inferior cambiado</translation>
+        <translation>Cambiar color inferior</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>MS</source>
-        <translation>MS</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Event</source>
@@ -1550,7 +1550,7 @@
     </message>
     <message>
         <source>1000MS</source>
-        <translation>1000MS</translation>
+        <translation>1000 ms</translation>
     </message>
     <message>
         <source>10/40</source>
@@ -1751,11 +1751,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Color superior cambiado</translation>
+        <translation>Cambiar color superior</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Color inferior cambiado</translation>
+        <translation>Cambiar color inferior</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -1914,6 +1914,11 @@
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>%1(%2)</source>
+        <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
+        <translation>%1(%2)</translation>
+    </message>
 </context>
 <context>
     <name>DUpdateFirmwareDia</name>
@@ -1943,6 +1948,14 @@
     <message>
         <source>Virtual Keyboard</source>
         <translation>Teclado virtual</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a left-to-right language, &quot;RTL&quot; in a right-to-left one such as Arabic.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -2125,11 +2138,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Color superior cambiado</translation>
+        <translation>Cambiar color superior</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Color inferior cambiado</translation>
+        <translation>Cambiar color inferior</translation>
     </message>
     <message>
         <source>Custom 1</source>
@@ -2525,19 +2538,19 @@
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
-        <translation>Minimizar(&amp;N)</translation>
+        <translation>Mi&amp;nimizar</translation>
     </message>
     <message>
         <source>Maximize(&amp;X)</source>
-        <translation>Maximizar(&amp;X)</translation>
+        <translation>Ma&amp;ximizar</translation>
     </message>
     <message>
         <source>Revert(&amp;R)</source>
-        <translation>Restaurar(&amp;R)</translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
-        <translation>Salir(&amp;Q)</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Set config success</source>

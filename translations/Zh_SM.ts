@@ -557,11 +557,11 @@
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
-        <translation>启用后，只有在完全松开按键时才会结束快速触发。</translation>
+        <translation>启用后，只有在完全抬起按键时才会结束快速触发。</translation>
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>禁用后，按键松开至轴体触发行程时即结束快速触发。</translation>
+        <translation>禁用后，按键抬起至轴体触发行程时即结束快速触发。</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -786,11 +786,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>顶部颜色切换</translation>
+        <translation>切换顶部颜色</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>底部颜色切换</translation>
+        <translation>切换底部颜色</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>MS</source>
-        <translation>MS</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 MS</translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>Insert Event</source>
@@ -1550,7 +1550,7 @@
     </message>
     <message>
         <source>1000MS</source>
-        <translation>1000MS</translation>
+        <translation>1000 ms</translation>
     </message>
     <message>
         <source>10/40</source>
@@ -1751,11 +1751,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>顶部颜色切换</translation>
+        <translation>切换顶部颜色</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>底部颜色切换</translation>
+        <translation>切换底部颜色</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -1832,7 +1832,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>根据您按下或松开按键的意图，自定义调整触发行程和重置行程。</translation>
+        <translation>根据您按下或抬起按键的意图，自定义调整触发行程和重置行程。</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
@@ -1840,7 +1840,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>您可以分别设置快速触发按下（触发）和松开（重置）的行程值。</translation>
+        <translation>您可以分别设置快速触发按下（触发）和抬起（重置）的行程值。</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1914,6 +1914,11 @@
         <source>Reset</source>
         <translation>重置</translation>
     </message>
+    <message>
+        <source>%1(%2)</source>
+        <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>DUpdateFirmwareDia</name>
@@ -1943,6 +1948,14 @@
     <message>
         <source>Virtual Keyboard</source>
         <translation>虚拟键盘</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a left-to-right language, &quot;RTL&quot; in a right-to-left one such as Arabic.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -2125,11 +2138,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>顶部颜色切换</translation>
+        <translation>切换顶部颜色</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>底部颜色切换</translation>
+        <translation>切换底部颜色</translation>
     </message>
     <message>
         <source>Custom 1</source>

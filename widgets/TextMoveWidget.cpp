@@ -71,23 +71,12 @@ void TextMoveWidget::updatePos()
 
 void TextMoveWidget::updateTimer()
 {
-    // The text moves only while it is seen and does not fit; a text that fits stands at the left.
-    const bool fits = m_textWidth <= width();
-    if (isVisible() && !fits) {
+    // The text moves while it is seen, whether it fits or not; a hidden marquee costs no wake-ups.
+    if (isVisible()) {
         if (!m_moveTimer->isActive()) m_moveTimer->start();
-        return;
+    } else {
+        m_moveTimer->stop();
     }
-    m_moveTimer->stop();
-    if (fits && isVisible()) {
-        m_textX = m_centred ? qMax(0, (width() - m_moveLabel->width()) / 2) : 0;
-        m_moveLabel->move(m_textX, m_textY);
-    }
-}
-
-void TextMoveWidget::setCentredWhenFits(bool centred)
-{
-    m_centred = centred;
-    updateTimer();
 }
 
 void TextMoveWidget::applyLabelSheet()

@@ -8,8 +8,7 @@ class QLabel;
 class QTimer;
 
 // Marquee label: a timer moves the text across the widget, bouncing between the edges or running
-// through in one direction. The timer runs only while the widget is shown and its text is wider
-// than the widget.
+// through in one direction. The timer runs only while the widget is shown.
 class TextMoveWidget : public QWidget {
     Q_OBJECT
 
@@ -25,8 +24,6 @@ public:
     ~TextMoveWidget() override;
 
     bool isMoving() const;  // the move timer runs
-    // A text that fits stands at the centre instead of the left edge.
-    void setCentredWhenFits(bool centred);
 
 public slots:
     void updatePos();
@@ -58,7 +55,6 @@ private:
     QColor m_background{30, 30, 30, 0};
     int m_moveStyle = MoveStyle_LeftAndRight;
     bool m_hovering = false;
-    bool m_centred = false;
     QString m_fontSheet;    // the label's font, from setTextFont
     QString m_colourSheet;  // the label's text colour, from setForeground
     bool m_movingRight = true;

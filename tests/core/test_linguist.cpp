@@ -1,5 +1,8 @@
 // Translations: the fifteen languages and their catalogue names, the system locale's language,
 // the language chosen at start, and loading catalogues (a failed load keeps the one in effect).
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QSettings>
@@ -158,6 +161,35 @@ private slots:
             QTranslator translator;
             QVERIFY2(translator.load(path), qPrintable(path));
         }
+    }
+
+    // Qt's own dialogs follow the language: the file dialog's buttons and labels come from Qt's
+    // catalogue for it, and go back to English with English.
+    void qtDialogsFollowTheLanguage()
+    {
+        place(QString(BUILT_CATALOGUE_DIR) + "/German.qm", "German.qm");
+        place(QString(BUILT_CATALOGUE_DIR) + "/English.qm", "English.qm");
+        const auto dialogTexts = [] {
+            QFileDialog dialog(nullptr, QString(), QString(), QString());
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            QStringList texts;
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                if (!button->text().isEmpty()) texts << button->text();
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (!label->text().isEmpty()) texts << label->text();
+            return texts;
+        };
+        QtLinguist linguist;
+        QVERIFY(linguist.loadAndSelectLanguage(QtLinguist::German));
+        const QStringList german = dialogTexts();
+        QVERIFY2(german.contains(QString::fromUtf8("&Öffnen")) && german.contains("Abbrechen") &&
+                     german.contains("Suchen in:"),
+                 qPrintable(german.join('|')));
+        QVERIFY(linguist.loadAndSelectLanguage(QtLinguist::English));
+        const QStringList english = dialogTexts();
+        QVERIFY2(english.contains("&Open") && english.contains("Cancel") && english.contains("Look in:"),
+                 qPrintable(english.join('|')));
     }
 
     void languageChosenAtStart_data()

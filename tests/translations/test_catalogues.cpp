@@ -91,10 +91,11 @@ QStringList markup(const QString& text)
     return matches(text, re);
 }
 
-// A mnemonic is "&" before a letter or digit; "&&" is a literal ampersand.
+// A mnemonic is "&" before a letter or digit of any script; "&&" is a literal ampersand.
 int mnemonics(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("(?<!&)&(?!&)(?![A-Za-z]+;|#\\d+;)(?=\\w)"));
+    static const QRegularExpression re(QStringLiteral("(?<!&)&(?!&)(?![A-Za-z]+;|#\\d+;)(?=\\w)"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
     return text.count(re);
 }
 

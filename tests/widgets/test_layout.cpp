@@ -69,8 +69,8 @@ private slots:
     void marqueeTextAsWideAsWidget();
     void marqueeRunsThrough();
     void marqueeHoverStop();
-    void marqueeMovesOnlyWhenSeenAndTooWide();
-    void marqueeKeepsFontAndColourAndCentres();
+    void marqueeMovesWhileShown();
+    void marqueeKeepsFontAndColour();
 
     void shadowEffect();
 };
@@ -243,13 +243,12 @@ void TestLayout::marqueeRunsThrough()
     QCOMPARE(tick(leftToRight, 3), (QList<int>{x, x, x}));
 }
 
-// The marquee's timer runs only while the widget is shown and its text does not fit; a text that
-// fits stands at the left edge.
-void TestLayout::marqueeMovesOnlyWhenSeenAndTooWide()
+// The marquee's timer runs while the widget is shown, whether its text fits or not (a text that
+// fits bounces inside the widget), and stops while it is hidden.
+void TestLayout::marqueeMovesWhileShown()
 {
     QWidget window;
     auto* marquee = new TextMoveWidget(&window);
-    marquee->setMoveStyle(TextMoveWidget::MoveStyle_RightToLeft);
     marquee->setFixedSize(200, 30);
     const QString longText = QStringLiteral("If the firmware is being updated, do not unplug the device!");
     marquee->setText(longText);
@@ -261,19 +260,19 @@ void TestLayout::marqueeMovesOnlyWhenSeenAndTooWide()
     QVERIFY(!marquee->isMoving());
     window.show();
     QVERIFY(marquee->isMoving());
+
     marquee->setText(QStringLiteral("abc"));
+    QVERIFY(marquee->isMoving());
+    const int x = labelX(*marquee);
+    QTRY_VERIFY(labelX(*marquee) != x);  // a text that fits moves too
+    marquee->hide();
     QVERIFY(!marquee->isMoving());
-    QCOMPARE(labelX(*marquee), 0);
-    marquee->setFixedSize(textWidth(*marquee, longText) + 1, 30);
-    marquee->setText(longText);
-    QVERIFY(!marquee->isMoving());
-    marquee->setFixedSize(100, 30);
+    marquee->show();
     QVERIFY(marquee->isMoving());
 }
 
-// Font and colour are set one after the other (in either order) and both show; a text that fits
-// stands at the centre when asked to.
-void TestLayout::marqueeKeepsFontAndColourAndCentres()
+// Font and colour are set one after the other (in either order) and both show.
+void TestLayout::marqueeKeepsFontAndColour()
 {
     for (bool colourFirst : {false, true}) {
         QWidget window;
@@ -282,7 +281,6 @@ void TestLayout::marqueeKeepsFontAndColourAndCentres()
         if (colourFirst) marquee->setForeground(QColor(255, 50, 0));
         marquee->setTextFont(QStringLiteral("DejaVu Sans"), 14);
         if (!colourFirst) marquee->setForeground(QColor(255, 50, 0));
-        marquee->setCentredWhenFits(true);
         marquee->setText(QStringLiteral("Keep it plugged in"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -290,8 +288,6 @@ void TestLayout::marqueeKeepsFontAndColourAndCentres()
         label->ensurePolished();
         QCOMPARE(label->font().pointSize(), 14);
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 50, 0));
-        QVERIFY(!marquee->isMoving());
-        QVERIFY(qAbs(label->x() - (400 - label->width()) / 2) <= 1);
     }
 }
 

@@ -2,7 +2,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include "ui/logging.h"
 
@@ -11,17 +10,17 @@
 #include "ui/exportOutcome.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/macro/macroExchangeFile.h"
+#include "widgets/themedDialogs.h"
 
 QString DMacroPage::chooseExportDirectory()
 {
-    return QFileDialog::getExistingDirectory(this, QObject::tr("Save directory"), m_startDirectory,
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return themedDialogs::chooseDirectory(this, QObject::tr("Save directory"), m_startDirectory);
 }
 
 QString DMacroPage::chooseImportFile()
 {
-    return QFileDialog::getOpenFileName(this, QObject::tr("Open macro file"), m_startDirectory,
-                                        QObject::tr("Macro files(*.xml)"));
+    return themedDialogs::chooseFile(this, QObject::tr("Open macro file"), m_startDirectory,
+                                     QObject::tr("Macro files(*.xml)"));
 }
 
 void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroName)

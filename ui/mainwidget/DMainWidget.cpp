@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -138,8 +139,7 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_deviceListCtrlBut = new QPushButton(this);
     m_deviceListCtrlBut->setObjectName("deviceListCtrlBut");
     m_deviceListCtrlBut->setFocusPolicy(Qt::NoFocus);
-    m_deviceListCtrlBut->setStyleSheet(
-        buttonSheet(":/images/listCtrlHideDef.png", ":/images/listCtrlHideSel.png"));
+    styleDeviceListCtrlBut();
     connect(m_deviceListCtrlBut, &QPushButton::clicked, this, &DMainWidget::onClickCtrlHidListStatusBut);
 
     DDataManager* data = DDataManager::instance();
@@ -306,24 +306,29 @@ void DMainWidget::onIntoOrRemoveHidOver() {}
 
 void DMainWidget::onClickCtrlHidListStatusBut()
 {
-    if (m_deviceListShown) {
-        m_deviceListShown = false;
-        m_deviceListCtrlBut->setStyleSheet(
-            buttonSheet(":/images/listCtrlShowDef.png", ":/images/listCtrlShowSel.png"));
-    } else {
-        m_deviceListShown = true;
-        m_deviceListCtrlBut->setStyleSheet(
-            buttonSheet(":/images/listCtrlHideDef.png", ":/images/listCtrlHideSel.png"));
-    }
+    m_deviceListShown = !m_deviceListShown;
+    styleDeviceListCtrlBut();
     if (m_devicePage) m_devicePage->setDeviceListVisible(m_deviceListShown);
     placeDeviceListCtrlBut();
+}
+
+void DMainWidget::styleDeviceListCtrlBut()
+{
+    // The arrow points the way the list goes: towards the window's edge to hide it, away to show it.
+    // A right-to-left window keeps the list at its right edge, so the arrows swap.
+    const bool pointsLeft = m_deviceListShown != (layoutDirection() == Qt::RightToLeft);
+    themeStyle::setSheet(m_deviceListCtrlBut,
+                         pointsLeft
+                             ? buttonSheet(":/images/listCtrlHideDef.png", ":/images/listCtrlHideSel.png")
+                             : buttonSheet(":/images/listCtrlShowDef.png", ":/images/listCtrlShowSel.png"));
 }
 
 void DMainWidget::placeDeviceListCtrlBut()
 {
     if (!m_deviceListCtrlBut) return;
     const int h = contentsRect().height();
-    m_deviceListCtrlBut->setGeometry(m_deviceListShown ? 233 : 5, (h - 300) / 2 + 50 - 100 / 2, 10, 100);
+    const QRect place(m_deviceListShown ? 233 : 5, (h - 300) / 2 + 50 - 100 / 2, 10, 100);
+    m_deviceListCtrlBut->setGeometry(QStyle::visualRect(layoutDirection(), rect(), place));
     m_deviceListCtrlBut->raise();
     update();
 }
@@ -700,9 +705,13 @@ void DMainWidget::paintEvent(QPaintEvent* event)
         painter.setRenderHint(QPainter::Antialiasing);
         const QRect contents = contentsRect();
         const int w = contents.width(), h = contents.height();
-        painter.fillRect(QRect(0, kTitleHeight, kDeviceListStripWidth, h),
+        // The device list's strip stands at the window's leading edge (the right one right to left).
+        const auto mirrored = [this](const QRect& r) {
+            return QStyle::visualRect(layoutDirection(), rect(), r);
+        };
+        painter.fillRect(mirrored(QRect(0, kTitleHeight, kDeviceListStripWidth, h)),
                          m_deviceListShown ? leftColor : rightColor);
-        painter.fillRect(QRect(kDeviceListStripWidth, kTitleHeight, w, h), rightColor);
+        painter.fillRect(mirrored(QRect(kDeviceListStripWidth, kTitleHeight, w, h)), rightColor);
     }
     QWidget::paintEvent(event);
 }
@@ -711,6 +720,15 @@ void DMainWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeDeviceListCtrlBut();
+}
+
+void DMainWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_deviceListCtrlBut) {
+        styleDeviceListCtrlBut();
+        placeDeviceListCtrlBut();
+    }
 }
 
 // ---- title-bar buttons -------------------------------------------------------------------------

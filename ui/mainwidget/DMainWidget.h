@@ -147,6 +147,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -165,6 +166,7 @@ private:
     // The window frame's own theme (title, borders, names); the device page has its own.
     void applyFrameTheme(int index);
     void placeDeviceListCtrlBut();
+    void styleDeviceListCtrlBut();
     void updateResizeDirection(const QPoint& globalPos);
     // Shows the dialog window-modal, centred, over a dim of this window that leaves with it.
     void centreOnWindow(QWidget* dialog);

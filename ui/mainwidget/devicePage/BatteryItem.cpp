@@ -33,6 +33,9 @@ void BatteryItem::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
+    // The picture of the battery keeps its shape right to left; it only stands at the leading edge.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    if (layoutDirection() == Qt::RightToLeft) painter.translate(width() - 32, 0);
     painter.setPen(QColor(136, 205, 12, 255));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(0, 0, 29, 15), 2.0, 2.0, Qt::AbsoluteSize);

@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +35,7 @@
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
 #include "widgets/themeStyle.h"
+#include "widgets/themedDialogs.h"
 
 namespace {
 
@@ -81,17 +81,15 @@ DDevicePage::ProfileDialogs DDevicePage::defaultProfileDialogs()
 {
     ProfileDialogs dialogs;
     dialogs.chooseDirectory = [](QWidget* parent, const QString& start) {
-        return QFileDialog::getExistingDirectory(
-            parent, tr("Save directory"), start,
-            QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        return themedDialogs::chooseDirectory(parent, tr("Save directory"), start);
     };
     dialogs.chooseFile = [](QWidget* parent, const QString& start) {
-        return QFileDialog::getOpenFileName(parent, tr("Open profile file"), start,
-                                            tr("Profile files(*.xml)"));
+        return themedDialogs::chooseFile(parent, tr("Open profile file"), start, tr("Profile files(*.xml)"));
     };
     dialogs.confirmReset = [](QWidget* parent) {
         QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"),
                         QMessageBox::NoButton, parent);
+        box.setPalette(themedDialogs::palette(DDataManager::instance()->getThemeColorInfo()));
         QPushButton* yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
         box.addButton(tr("No"), QMessageBox::NoRole);
         box.setDefaultButton(yes);

@@ -1,7 +1,6 @@
 #include "ui/mainwidget/devicePage/customKeys/DKeyWithAppPage.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QStandardPaths>
 
 #include "app/DDataManager.h"
@@ -11,6 +10,7 @@
 #include "ui/mainwidget/devicePage/customKeys/storeListCombo.h"
 #include "ui_DKeyWithAppPage.h"
 #include "widgets/themeStyle.h"
+#include "widgets/themedDialogs.h"
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget* parent)
     : keyFunctionPage(KeyOperate_LaunchApplication, KeyOperate_LaunchApplication, parent),
@@ -60,7 +60,7 @@ QString DKeyWithAppPage::startDirectory()
 
 QString DKeyWithAppPage::chooseFile(const QString& caption, const QString& directory, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(this, caption, directory, filter);
+    return themedDialogs::chooseFile(this, caption, directory, filter);
 }
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()

@@ -68,6 +68,8 @@ QString relabel(int keyDec, const QString& label, int layoutNumber)
 DSoftKeyboardPage::DSoftKeyboardPage(QWidget* parent) : QWidget(parent), ui(new Ui::DSoftKeyboardPage)
 {
     ui->setupUi(this);
+    // A picture of a keyboard: left to right as the keyboard itself, in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setFixedSize(1000, 245);
     applyThemeStyle();
 }

@@ -39,6 +39,8 @@ bool between(int v, int a, int b)
 hidDeviceJoinFrame::hidDeviceJoinFrame(QWidget* parent) : QWidget(parent), ui(new Ui::hidDeviceJoinFrame)
 {
     ui->setupUi(this);
+    // A picture of the keyboard: left to right as the keyboard itself, in every language.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 hidDeviceJoinFrame::~hidDeviceJoinFrame()

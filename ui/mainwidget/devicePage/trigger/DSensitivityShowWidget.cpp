@@ -18,6 +18,8 @@ DSensitivityShowWidget::DSensitivityShowWidget(QWidget* parent)
       m_pixLeft(QStringLiteral(":/images/device/Sensitivity/slider_L.png")),
       m_pixRight(QStringLiteral(":/images/device/Sensitivity/slider_R.png"))
 {
+    // The gauge pictures a key's travel: the same in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setColors(m_barColor, m_liveColor, m_labelColor, m_trackColor);
 }
 

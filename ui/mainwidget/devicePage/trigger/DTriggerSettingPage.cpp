@@ -157,8 +157,10 @@ void DTriggerSettingPage::setPageTexts()
     ui->label_SecondExplain->setText(
         tr("You can separately set the stroke values for quick trigger pressing "
            "(triggering) and releasing (resetting)."));
-    const QString press = tr("Press") + "(" + tr("Trigger") + ")";
-    const QString release = tr("Release") + "(" + tr("Reset") + ")";
+    //: A stroke and what it does, e.g. "Press(Trigger)"; the brackets of the language's script.
+    const QString stroke = tr("%1(%2)");
+    const QString press = stroke.arg(tr("Press"), tr("Trigger"));
+    const QString release = stroke.arg(tr("Release"), tr("Reset"));
     ui->label_4->setText(press);
     ui->label_5->setText(release);
     ui->label_3->setText(press + "/" + release);

@@ -1,0 +1,88 @@
+#include "widgets/themedDialogs.h"
+
+#include <QFileDialog>
+#include <QWindow>
+
+#include "app/DDataManager.h"
+#include "widgets/themeStyle.h"
+
+namespace themedDialogs {
+
+QPalette palette(const themeColorInfo& theme)
+{
+    const QColor window = themeStyle::color(theme.SettingsBgColor, 255);
+    const QColor base = themeStyle::color(theme.AllBgColor, 255);
+    const QColor text = themeStyle::color(theme.TextDefaultColor, 255);
+    const QColor accent = themeStyle::color(theme.TextCheckedColor, 255);
+    const QColor button = themeStyle::color(theme.SettingsControlHoverBgColor, 255);
+    const QColor border = themeStyle::color(theme.SettingsBorderColor, 255);
+
+    QPalette p;
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, button);
+    p.setColor(QPalette::Button, button);
+    p.setColor(QPalette::ToolTipBase, window);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::ToolTipText, QPalette::BrightText})
+        p.setColor(role, text);
+    p.setColor(QPalette::Highlight, accent);
+    p.setColor(QPalette::HighlightedText, window);
+    p.setColor(QPalette::Link, accent);
+    p.setColor(QPalette::PlaceholderText, accent);
+    p.setColor(QPalette::Light, border.lighter(130));
+    p.setColor(QPalette::Midlight, border);
+    p.setColor(QPalette::Mid, border);
+    p.setColor(QPalette::Dark, border.darker(130));
+    p.setColor(QPalette::Shadow, border.darker(200));
+    // Unavailable entries: the text half-way to the background, still readable.
+    const QColor muted = QColor((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                                (text.blue() + window.blue()) / 2);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, muted);
+    return p;
+}
+
+namespace {
+
+// The dialog has no parent widget, so that the style sheets of the program's pages (their label
+// colours, their backgrounds) do not reach into it; it stays over the window it was opened from.
+void placeOver(QDialog& dialog, QWidget* parent)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QWidget* window = parent ? parent->window() : nullptr;
+    if (!window) return;
+    dialog.winId();
+    if (dialog.windowHandle() && window->windowHandle())
+        dialog.windowHandle()->setTransientParent(window->windowHandle());
+    dialog.adjustSize();
+    dialog.move(window->frameGeometry().center() - dialog.rect().center());
+}
+
+QString run(QFileDialog& dialog, QWidget* parent)
+{
+    dialog.setPalette(palette(DDataManager::instance()->getThemeColorInfo()));
+    placeOver(dialog, parent);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+}  // namespace
+
+QString chooseDirectory(QWidget* parent, const QString& caption, const QString& start)
+{
+    QFileDialog dialog(nullptr, caption, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return run(dialog, parent);
+}
+
+QString chooseFile(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    QFileDialog dialog(nullptr, caption, start, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return run(dialog, parent);
+}
+
+}  // namespace themedDialogs

@@ -1,0 +1,22 @@
+// The desktop's own dialogs (choosing a folder or a file, a yes-or-no question) in the program's
+// theme colours where Qt draws them itself; a native dialog of the desktop keeps its own look.
+#pragma once
+
+#include <QPalette>
+#include <QString>
+
+#include "app/themeColorInfo.h"
+
+class QWidget;
+
+namespace themedDialogs {
+
+// Window and list backgrounds, texts, buttons and the selection in the theme's colours.
+QPalette palette(const themeColorInfo& theme);
+
+// A folder (folders only, links not followed), or an empty string when the user cancels.
+QString chooseDirectory(QWidget* parent, const QString& caption, const QString& start);
+// An existing file matching the filter, or an empty string when the user cancels.
+QString chooseFile(QWidget* parent, const QString& caption, const QString& start, const QString& filter);
+
+}  // namespace themedDialogs
