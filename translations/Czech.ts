@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Makra těchto kláves byla zkrácena na %1 událostí, které klávesnice pojme: %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Vytvoření profilu selhalo</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Odstranění profilu selhalo</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Změna údajů profilu selhala</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>Zachytávání je omezeno na okna tohoto programu</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Přidání makra selhalo</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Odstranění makra selhalo</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Vymazání záznamu makra selhalo</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Vložení selhalo</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Úprava selhala</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operace selhala</translation>
     </message>
 </context>
 <context>

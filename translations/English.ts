@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2553,6 +2565,30 @@
     </message>
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Les macros de ces touches ont été raccourcies aux %1 événements que le clavier conserve : %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Échec de la création du profil</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Échec de la suppression du profil</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Échec de la modification des informations du profil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>La capture est limitée aux fenêtres de ce programme</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Échec de l&apos;ajout de la macro</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Échec de la suppression de la macro</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Échec de l&apos;effacement de l&apos;enregistrement de la macro</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Échec de l&apos;insertion</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Échec de la modification</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Échec de l&apos;opération</translation>
     </message>
 </context>
 <context>

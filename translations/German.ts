@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Die Makros dieser Tasten wurden auf die %1 Ereignisse gekürzt, die die Tastatur speichert: %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Profilerstellung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Löschen des Profils fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Ändern der Profilinformationen fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>Erfassung nur in den Fenstern dieses Programms</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Hinzufügen des Makros fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Löschen des Makros fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Leeren der Makroaufnahme fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Einfügen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Ändern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
     </message>
 </context>
 <context>

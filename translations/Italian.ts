@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Le macro di questi tasti sono state accorciate ai %1 eventi che la tastiera contiene: %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Creazione del profilo non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Eliminazione del profilo non riuscita</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Modifica delle informazioni del profilo non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>La cattura è limitata alle finestre di questo programma</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Aggiunta della macro non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Eliminazione della macro non riuscita</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Cancellazione della registrazione macro non riuscita</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Inserimento non riuscito</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Modifica non riuscita</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operazione non riuscita</translation>
     </message>
 </context>
 <context>

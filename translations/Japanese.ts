@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>次のキーのマクロは、キーボードが保持できる %1 イベントに短縮されました：%2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>プロファイルの作成に失敗しました</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>プロファイルの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>プロファイル情報の変更に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>キャプチャはこのプログラムのウィンドウ内に限られます</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>マクロの追加に失敗しました</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>マクロの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>記録したマクロのクリアに失敗しました</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>挿入に失敗しました</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>変更に失敗しました</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作に失敗しました</translation>
     </message>
 </context>
 <context>

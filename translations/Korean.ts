@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>다음 키의 매크로가 키보드가 저장할 수 있는 %1개 이벤트로 줄었습니다: %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>프로필 생성 실패</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>프로필 삭제 실패</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>프로필 정보 수정 실패</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>이 프로그램의 창에서만 입력을 캡처할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>매크로 추가 실패</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>매크로 삭제 실패</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>녹화된 매크로 지우기 실패</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>삽입 실패</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>수정 실패</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>작업 실패</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Makra tych klawiszy skrócono do %1 zdarzeń, które mieści klawiatura: %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Tworzenie profilu nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Usuwanie profilu nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Zmiana informacji o profilu nie powiodła się</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>Przechwytywanie tylko w oknach tego programu</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Dodawanie makra nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Usuwanie makra nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Czyszczenie nagrania makra nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Wstawianie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Zmiana nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operacja nie powiodła się</translation>
     </message>
 </context>
 <context>

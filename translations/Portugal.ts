@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>As macros destas teclas foram encurtadas para os %1 eventos que o teclado guarda: %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Falha ao criar o perfil</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Falha ao eliminar o perfil</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Falha ao alterar as informações do perfil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>A captura limita-se às janelas deste programa</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Falha ao adicionar a macro</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Falha ao eliminar a macro</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Falha ao limpar a gravação da macro</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Falha ao inserir</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Falha ao alterar</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Falha na operação</translation>
     </message>
 </context>
 <context>

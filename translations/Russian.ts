@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Макросы этих клавиш сокращены до %1 событий, которые вмещает клавиатура: %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Ошибка создания профиля</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Ошибка удаления профиля</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Ошибка изменения данных профиля</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>Захват ограничен окнами этой программы</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Ошибка добавления макроса</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Ошибка удаления макроса</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Ошибка очистки записи макроса</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Ошибка вставки</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Ошибка изменения</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Ошибка операции</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Las macros de estas teclas se acortaron a los %1 eventos que admite el teclado: %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Error al crear el perfil</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Error al eliminar el perfil</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Error al modificar la información del perfil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>La captura se limita a las ventanas de este programa</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Error al añadir la macro</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Error al eliminar la macro</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Error al borrar la grabación de la macro</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Error al insertar</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Error al modificar</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Error en la operación</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Макроси цих клавіш скорочено до %1 подій, які вміщує клавіатура: %2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Помилка створення профілю</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Помилка видалення профілю</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Помилка зміни даних профілю</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>Захоплення обмежене вікнами цієї програми</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Помилка додавання макросу</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Помилка видалення макросу</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Помилка очищення запису макросу</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Помилка вставлення</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Помилка зміни</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Помилка операції</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>这些按键的宏已缩短为键盘可保存的 %1 个事件：%2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>配置文件创建失败</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>配置文件删除失败</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>配置文件信息修改失败</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>仅能捕获本程序窗口内的按键</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>宏添加失败</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>宏删除失败</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>录制的宏清空失败</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>插入失败</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>修改失败</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作失败</translation>
     </message>
 </context>
 <context>

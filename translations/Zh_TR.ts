@@ -431,6 +431,18 @@
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>這些按鍵的巨集已縮短為鍵盤可儲存的 %1 個事件：%2</translation>
     </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>設定檔建立失敗</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>設定檔刪除失敗</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>設定檔資訊修改失敗</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -2554,6 +2566,30 @@
     <message>
         <source>Capture is limited to this program&apos;s windows</source>
         <translation>僅能擷取本程式視窗內的按鍵</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>巨集新增失敗</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>巨集刪除失敗</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>錄製的巨集清除失敗</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>插入失敗</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>修改失敗</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作失敗</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
+#include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -431,6 +432,56 @@ private slots:
         QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Reset"), Qt::LeftButton);
         CQuorinXML_ProFileKeyInfoSelectAll(file.constData(), "1", &bindings);
         QCOMPARE(bindings.size(), std::size_t(1));
+    }
+
+    // When the file cannot be written (a full disk) each operation says so, the file keeps its
+    // bytes and the profile bar shows what the file holds.
+    void operationsThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("create") << "create"
+                                << "Create profile failed";
+        QTest::newRow("delete") << "delete"
+                                << "Delete profile failed";
+        QTest::newRow("rename") << "rename"
+                                << "Modify profile info failed";
+        QTest::newRow("reset") << "reset"
+                               << "Operate failed";
+    }
+    void operationsThatCannotBeWritten()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, notice);
+        auto page = selectedPage("QK108");
+        const QByteArray file = page->profileXmlPath();
+        page->onProfileCreate();
+        bindKey(file, 1, 4, "1", "0");
+        page->refreshProfileList();
+        const QByteArray before = fileBytes(file);
+        const QStringList names = QDir(page->keyboardProfileDir()).entryList(QDir::AllEntries | QDir::Hidden);
+        auto* editor = page->findChild<QLineEdit*>("lineEdit_profileName");
+        {
+            FailingWrites full;
+            QVERIFY(full.active());
+            if (operation == "create") page->onProfileCreate();
+            if (operation == "delete") page->onProfileDelete();
+            if (operation == "reset") page->onResetoreCurrentProfile();
+            if (operation == "rename") {
+                page->onProfileModifyName();
+                editor->setText("renamed");
+                QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Save"), Qt::LeftButton);
+            }
+        }
+        QCOMPARE(lastNotice(page.get()), notice);
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(QDir(page->keyboardProfileDir()).entryList(QDir::AllEntries | QDir::Hidden), names);
+        QCOMPARE(listed(page.get()), (QStringList{"Profile1", "Profile2"}));
+        QCOMPARE(page->currentProfileIndex(), 1);
+        QCOMPARE(shownName(page.get()), QString("Profile1"));
+        QVERIFY(DDataManager::instance()->getKeyButtonMap().value(4)->haveFunction());
+        QCOMPARE(page->findChild<QStackedWidget*>("stackedWidget_2")->currentWidget()->objectName(),
+                 QString("page_ProfileList"));
     }
 
     // The FN layer keeps its own list and current profile; the default file is not touched.

@@ -200,11 +200,22 @@ void DSettingsDia::onLickActivited(QString str)
 
 bool DSettingsDia::writeSetting(const QString& group, const QString& key, const QVariant& value)
 {
-    m_settings->beginGroup(group);
-    m_settings->setValue(key, value);
-    m_settings->endGroup();
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    // A settings object keeps the first error it met for good (even one of another object's failed
+    // save, which its construction retries): each write has a fresh one.
+    QSettings settings(m_settingsFilePath, QSettings::IniFormat);
+    const QString name = group + "/" + key;
+    const QVariant before = settings.value(name);
+    settings.setValue(name, value);
+    settings.sync();
+    if (settings.status() == QSettings::NoError) return true;
+    // Not written (a full disk, a folder that cannot be written). The framework keeps the value as a
+    // change still to be saved with the next save of this file, whichever object makes it: it is
+    // taken back.
+    if (before.isValid())
+        settings.setValue(name, before);
+    else
+        settings.remove(name);
+    return false;
 }
 
 void DSettingsDia::showMessage(const QString& text)
@@ -233,8 +244,13 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    writeSetting("CloseToTray", "isCloseToTray", ui->checkBox_Close->isChecked());
-    showMessage(QCoreApplication::translate("QObject", "Set config success"));
+    const bool wanted = ui->checkBox_Close->isChecked();
+    if (writeSetting("CloseToTray", "isCloseToTray", wanted)) {
+        showMessage(QCoreApplication::translate("QObject", "Set config success"));
+        return;
+    }
+    ui->checkBox_Close->setChecked(!wanted);
+    showMessage(QCoreApplication::translate("QObject", "Set config failed"));
 }
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
