@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>تعذرت قراءة هذه الملفات أو نقلها جانبًا لأن مجلدها غير قابل للكتابة. تُركت كما هي ولن يُكتب فوقها، لذا لن تُحفظ التغييرات على محتواها:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>تعذّر إنشاء هذه الملفات أو الكتابة فيها (قد يكون القرص ممتلئًا، أو لا يمكن الكتابة في مجلدها). يواصل البرنامج العمل بدونها، لكن التغييرات على محتواها لن تُحفظ:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>لم تُحفظ التغييرات</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Tyto soubory nelze přečíst ani odložit, protože do jejich složky nelze zapisovat. Zůstaly beze změny a nepřepisují se, takže změny jejich obsahu se neuloží:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Tyto soubory nebylo možné vytvořit ani zapsat (disk je možná plný nebo do jejich složky nelze zapisovat). Program pokračuje bez nich, ale změny jejich obsahu se neuloží:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Změny se neuloží</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

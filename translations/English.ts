@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

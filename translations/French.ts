@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Ces fichiers n&apos;ont pu être lus ni mis de côté, car leur dossier n&apos;est pas accessible en écriture. Ils sont laissés tels quels et ne sont pas écrasés ; les modifications de leur contenu ne sont donc pas enregistrées :</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être créés ni écrits (le disque est peut-être plein, ou leur dossier n&apos;est pas accessible en écriture). Le programme continue sans eux, mais les modifications de leur contenu ne sont pas conservées :</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Modifications non conservées</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

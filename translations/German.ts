@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Diese Dateien konnten weder gelesen noch beiseitegelegt werden, da ihr Ordner schreibgeschützt ist. Sie bleiben unverändert und werden nicht überschrieben; Änderungen an ihrem Inhalt werden daher nicht gespeichert:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Diese Dateien konnten nicht angelegt oder geschrieben werden (der Datenträger ist möglicherweise voll, oder in ihren Ordner kann nicht geschrieben werden). Das Programm läuft ohne sie weiter, aber Änderungen an ihrem Inhalt werden nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Änderungen werden nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

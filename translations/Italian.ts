@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Impossibile leggere o spostare questi file, perché la loro cartella non è scrivibile. Sono stati lasciati come sono e non vengono sovrascritti, quindi le modifiche al contenuto non vengono salvate:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Impossibile creare o scrivere questi file (il disco potrebbe essere pieno o la loro cartella non è scrivibile). Il programma continua senza di essi, ma le modifiche al loro contenuto non vengono conservate:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Modifiche non conservate</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

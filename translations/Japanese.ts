@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>これらのファイルは読み込めず、フォルダーに書き込めないため退避もできませんでした。そのまま残され上書きはされないため、内容の変更は保存されません：</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>これらのファイルを作成または書き込みできませんでした（ディスクがいっぱいか、フォルダーに書き込めない可能性があります）。プログラムはこれらのファイルなしで動作を続けますが、その内容への変更は保存されません：</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>変更は保存されません</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

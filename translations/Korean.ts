@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>이 파일들은 읽을 수 없고, 폴더에 쓸 수 없어 옮겨 둘 수도 없습니다. 그대로 두었으며 덮어쓰지 않으므로 내용 변경은 저장되지 않습니다:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>이 파일들을 만들거나 쓸 수 없습니다(디스크가 가득 찼거나 폴더에 쓸 수 없을 수 있습니다). 프로그램은 이 파일들 없이 계속 실행되지만, 그 내용에 대한 변경 사항은 저장되지 않습니다:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>변경 사항이 저장되지 않음</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Nie można odczytać tych plików ani ich odłożyć, bo ich folder nie jest zapisywalny. Pozostawiono je bez zmian i nie są nadpisywane, więc zmiany ich zawartości nie zostaną zapisane:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Nie udało się utworzyć ani zapisać tych plików (dysk może być pełny albo ich folder nie pozwala na zapis). Program działa dalej bez nich, ale zmiany w ich zawartości nie zostaną zachowane:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Zmiany nie zostaną zachowane</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Não foi possível ler estes ficheiros nem pô-los de lado, pois não é possível escrever na pasta. Ficaram como estão e não são substituídos, por isso as alterações ao seu conteúdo não são guardadas:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Não foi possível criar nem escrever estes ficheiros (o disco pode estar cheio ou a pasta não permite escrita). O programa continua sem eles, mas as alterações ao seu conteúdo não são guardadas:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Alterações não guardadas</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

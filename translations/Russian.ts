@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Эти файлы не удалось прочитать или отложить, так как их папка недоступна для записи. Они оставлены как есть и не перезаписываются, поэтому изменения их содержимого не сохранятся:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Не удалось создать или записать эти файлы (возможно, диск заполнен или в их папку нельзя записывать). Программа продолжает работу без них, но изменения их содержимого не сохраняются:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Изменения не сохраняются</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Estos archivos no se pudieron leer ni apartar, porque no se puede escribir en su carpeta. Se dejaron como están y no se sobrescriben, así que los cambios en su contenido no se guardan:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>No se pudieron crear ni escribir estos archivos (puede que el disco esté lleno o que no se pueda escribir en su carpeta). El programa continúa sin ellos, pero los cambios en su contenido no se conservan:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Los cambios no se conservan</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

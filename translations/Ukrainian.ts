@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Ці файли не вдалося прочитати чи відкласти, бо їхня тека недоступна для запису. Їх залишено як є і не перезаписано, тож зміни їхнього вмісту не збережуться:</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Не вдалося створити або записати ці файли (можливо, диск заповнений або до їхньої теки не можна записувати). Програма працює далі без них, але зміни їхнього вмісту не зберігаються:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Зміни не зберігаються</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

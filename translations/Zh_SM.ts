@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>这些文件无法读取，也无法移到一旁，因为其所在文件夹不可写入。文件保持原样，不会被覆盖，因此对其内容的更改不会保存：</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>无法创建或写入以下文件（磁盘可能已满，或其文件夹不可写）。程序将在没有这些文件的情况下继续运行，但对其内容的更改不会被保存：</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>更改无法保存</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

@@ -1245,6 +1245,14 @@
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>這些檔案無法讀取，也無法移到一旁，因為其所在資料夾無法寫入。檔案保持原樣，不會被覆寫，因此對其內容的變更不會儲存：</translation>
     </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>無法建立或寫入以下檔案（磁碟可能已滿，或其資料夾無法寫入）。程式將在沒有這些檔案的情況下繼續執行，但對其內容的變更不會被儲存：</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>變更無法儲存</translation>
+    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>

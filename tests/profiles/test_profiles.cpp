@@ -98,9 +98,10 @@ DDevicePage::ProfileDialogs testDialogs()
     return none;
 }
 
-// A page that has enumerated, selected the one plugged keyboard and loaded its profiles.
+// A page that has enumerated, selected the one plugged keyboard and loaded its profiles (when
+// `written` is false, loaded what could be had without files).
 std::unique_ptr<DDevicePage> selectedPage(const char* model, QString* path = nullptr,
-                                          const QString& serial = QString())
+                                          const QString& serial = QString(), bool written = true)
 {
     quorinsim::reset(false);
     const QString p = QString::fromStdString(quorinsim::plug(model, 0));
@@ -117,7 +118,8 @@ std::unique_ptr<DDevicePage> selectedPage(const char* model, QString* path = nul
             sleepTimeInfo sleep{};
             return page->currentLayer() == 0 && !page->profileXmlPath().isEmpty() &&
                    !page->isSelectionBusy() &&
-                   CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep);
+                   (!written ||
+                    CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep));
         },
         kTimeoutMs);
     Q_UNUSED(ready);  // the tests check what they need
@@ -181,8 +183,10 @@ private slots:
     void init()
     {
         // Every case starts from keyboards that have never been seen.
-        for (const char* model : {"QK108", "QM84", "QK61"})
+        for (const char* model : {"QK108", "QM84", "QK61"}) {
             QDir(userConfig() + "/" + model).removeRecursively();
+            QFile::remove(userConfig() + "/" + model);
+        }
     }
 
     void freshKeyboardGetsItsLayerFiles_data()
@@ -273,6 +277,50 @@ private slots:
         const QByteArray fn = QFile::encodeName(dir + "/appProfile_FN.xml");
         QCOMPARE(profiles(fn), (QList<QPair<int, QString>>{{1, "Profile1"}}));
         DDataManager::instance()->takeDamagedFileNotices();
+    }
+
+    // Layer files that cannot be made when a keyboard is selected (its model's folder name taken by
+    // a file, a full disk) are told once, as changes to them are not kept; nothing is left behind.
+    void layerFilesThatCannotBeMade_data()
+    {
+        QTest::addColumn<bool>("folderTaken");
+        QTest::addColumn<QString>("serial");  // each file is told once per run
+        QTest::newRow("folder name taken by a file") << true << "00112233445566778899aabbccddee01";
+        QTest::newRow("full disk") << false << "00112233445566778899aabbccddee02";
+    }
+    void layerFilesThatCannotBeMade()
+    {
+        QFETCH(bool, folderTaken);
+        QFETCH(QString, serial);
+        const QString model = userConfig() + "/QK108";
+        const QString dir = model + "/" + serial;
+        if (folderTaken) {
+            QFile taken(model);
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(dir));
+        }
+        QSignalSpy told(DDataManager::instance(), &DDataManager::sigFileNotKept);
+        auto full = std::make_unique<FailingWrites>();
+        if (folderTaken) full.reset();
+        QString path;
+        auto page = selectedPage("QK108", &path, serial, false);
+        QStringList expected{dir + "/appProfile_Default.xml", dir + "/appProfile_FN.xml"};
+        QStringList noted = DDataManager::instance()->takeFilesNotKept();
+        noted.sort();
+        QCOMPARE(noted, expected);
+        QStringList signalled;
+        for (const QList<QVariant>& s : told) signalled << s.at(0).toString();
+        signalled.sort();
+        QCOMPARE(signalled, expected);
+
+        // Selected again: nothing new to tell.
+        page->openKeyboardProfiles(page->connectedDevices().value(path));
+        full.reset();
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(DDataManager::instance()->takeFilesNotKept(), QStringList());
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QFile::remove(model);
     }
 
     // The folder is named after the serial number, but never outside the model's folder.

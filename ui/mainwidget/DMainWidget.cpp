@@ -25,7 +25,6 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
-#include "devicelib/store_batch.h"
 #include "platform/autostart.h"
 #include "platform/windowSystem.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
@@ -33,6 +32,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
+#include "ui/storeWrite.h"
 #include "ui_DMainWidget.h"
 #include "widgets/dialogOverlay.h"
 #include "widgets/frameWindow.h"
@@ -225,15 +225,18 @@ void DMainWidget::initDeviceLibrary()
     // A file the store cannot read is kept aside, so a fresh one takes the user's edits.
     DDataManager::instance()->keepAsideIfDamaged(m_macroXmlPath, false);
     DDataManager::instance()->keepAsideIfDamaged(m_seniorKeyXmlPath, true);
-    if (!QFileInfo(QFile::decodeName(m_macroXmlPath)).isFile())
-        CQuorinXML_CreateXMLFile(m_macroXmlPath.constData());
+    // Files that cannot be made (a full disk, a folder that cannot be written) are told.
+    if (!QFileInfo(QFile::decodeName(m_macroXmlPath)).isFile() &&
+        !CQuorinXML_CreateXMLFile(m_macroXmlPath.constData()))
+        DDataManager::instance()->noteFileNotKept(QFile::decodeName(m_macroXmlPath));
 
-    if (!QFileInfo(QFile::decodeName(m_seniorKeyXmlPath)).isFile()) {
-        // The new file reaches the disk once, with its parent node.
-        devicelib::StoreBatch batch(m_seniorKeyXmlPath.constData());
-        CQuorinXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath.constData());
-        CQuorinXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath.constData());
-    }
+    // The new file reaches the disk once, with its parent node.
+    if (!QFileInfo(QFile::decodeName(m_seniorKeyXmlPath)).isFile() &&
+        !storeWrite::inOneWrite(m_seniorKeyXmlPath, [this] {
+            return CQuorinXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath.constData()) &&
+                   CQuorinXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath.constData());
+        }))
+        DDataManager::instance()->noteFileNotKept(QFile::decodeName(m_seniorKeyXmlPath));
 
     m_supportInfoList = std::make_unique<std::vector<hidSupportInfoStu>>();
     CQuorinHid_GetSupportInfoList(m_supportInfoList.get());

@@ -158,24 +158,30 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
     }
 
     // The default layer's file takes its new contents and the keyboard's own lights below in one
-    // write (a fresh keyboard's first selection writes each new file once).
+    // write (a fresh keyboard's first selection writes each new file once). A file that cannot be
+    // made or written (a full disk, a folder that cannot be written) is told: changes to it are not
+    // kept.
     const QByteArray defaultLayerPath = layerPath(0);
-    devicelib::StoreBatch defaultLayerBatch(defaultLayerPath.constData());
+    devicelib::storeBatchBegin(defaultLayerPath.constData());
     for (int layer = 0; layer < layers; ++layer) {
         const QByteArray path = layerPath(layer);
         if (QFileInfo::exists(QFile::decodeName(path))) continue;
         // The new file with its default lights is written once.
-        devicelib::StoreBatch batch(path.constData());
-        CQuorinXML_CreateXMLFile(path.constData());
         m_currentProfileIndex = 1;
-        CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1",
-                                              QString("Profile%1").arg(1).toUtf8().constData(), 0);
-        CQuorinXML_ModifyXMLFileProfileIndex(path.constData(), 1);
         m_profileXmlPath = path;
-        if (layer < 2) {
-            addDefaultLightInfo(1);
-            addDefaultCustomLights(1);
-        }
+        const bool made = storeWrite::inOneWrite(path, [&] {
+            if (!CQuorinXML_CreateXMLFile(path.constData()) ||
+                !CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1",
+                                                       QString("Profile%1").arg(1).toUtf8().constData(), 0) ||
+                !CQuorinXML_ModifyXMLFileProfileIndex(path.constData(), 1))
+                return false;
+            if (layer < 2) {
+                addDefaultLightInfo(1);
+                addDefaultCustomLights(1);
+            }
+            return true;
+        });
+        if (!made) data->noteFileNotKept(QFile::decodeName(path));
     }
 
     m_profileXmlPath = defaultLayerPath;
@@ -186,6 +192,8 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
         if (!link->getSideLightSupportInfo().lightTypeList.isEmpty()) link->saveLightInfo(1);
         link->setLightInfoSaved(true);
     }
+    if (!devicelib::storeBatchEnd(defaultLayerPath.constData()))
+        data->noteFileNotKept(QFile::decodeName(defaultLayerPath));
     if (link) link->sendCheckSleepTimeCmd();
 }
 
