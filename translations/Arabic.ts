@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>تعذّر اكتشاف نسخة أخرى</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>لا يستطيع البرنامج معرفة ما إذا كانت نسخة أخرى منه قيد التشغيل بالفعل، لذا فإن تشغيله مرة أخرى يفتح نافذة ثانية؛ وقد تكتب النافذتان كلٌّ منهما فوق تغييرات الأخرى.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Impossible de détecter une autre copie</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Le programme ne peut pas savoir si une autre copie est déjà en cours d&apos;exécution : le relancer ouvre donc une deuxième fenêtre, et deux fenêtres peuvent écraser mutuellement leurs modifications.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Weitere Programmkopie nicht erkennbar</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Das Programm kann nicht erkennen, ob bereits eine weitere Kopie läuft. Ein erneuter Start öffnet daher ein zweites Fenster; zwei Fenster können gegenseitig ihre Änderungen überschreiben.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

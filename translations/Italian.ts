@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Impossibile rilevare un&apos;altra copia</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Il programma non può sapere se un&apos;altra copia è già in esecuzione, quindi avviarlo di nuovo apre una seconda finestra; due finestre possono sovrascrivere l&apos;una le modifiche dell&apos;altra.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

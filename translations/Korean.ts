@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>다른 사본을 감지할 수 없음</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>프로그램이 다른 사본이 이미 실행 중인지 확인할 수 없으므로, 다시 시작하면 두 번째 창이 열립니다. 두 창이 서로의 변경 사항을 덮어쓸 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>

@@ -7,14 +7,17 @@
 // relative to the main window's top-left corner); PROBE_COMMANDS reads commands from standard input,
 // one a line ("minimize" minimises the window).
 // PROBE_TEXTS (comma separated object names) prints "text NAME=TEXT" in UTF-8 for each named label or
-// button of the window before the "ready" line.
+// button of the window before the "ready" line; PROBE_BOXES prints "box NAME=TEXT" for each message
+// box shown at that moment.
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -71,6 +74,14 @@ void printNamedTexts(QWidget* window)
     std::fflush(stdout);
 }
 
+void printMessageBoxes()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            std::printf("box %s=%s\n", qPrintable(box->objectName()), box->text().toUtf8().constData());
+    std::fflush(stdout);
+}
+
 void probeMainWindow()
 {
     auto* app = qobject_cast<DAppllication*>(QCoreApplication::instance());
@@ -83,6 +94,7 @@ void probeMainWindow()
     if (qEnvironmentVariableIsSet("PROBE_MINIMIZE")) window->showMinimized();
     if (qEnvironmentVariableIsSet("PROBE_HIDE")) window->hide();
     printNamedTexts(window);
+    if (qEnvironmentVariableIsSet("PROBE_BOXES")) printMessageBoxes();
     report("ready", window);
     if (qEnvironmentVariableIsSet("PROBE_EXIT")) ::_exit(0);
     if (qEnvironmentVariableIsSet("PROBE_QUIT"))
