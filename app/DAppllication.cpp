@@ -21,6 +21,7 @@
 #include "app/DDataManager.h"
 #include "app/DLoginWidget.h"
 #include "app/QtLinguist.h"
+#include "app/settingsKeys.h"
 #include "platform/instanceChannel.h"
 #include "platform/privateFiles.h"
 #include "platform/systemServices.h"
@@ -307,7 +308,7 @@ void DAppllication::onLoginFinished(bool ok)
 
     // Started by the auto-start entry (it adds " --AutoUp"): the program starts in the tray.
     QSettings settings(userSettingsPath(DDataManager::instance()->getUserConfigDir()), QSettings::IniFormat);
-    if (settings.value("AutoStart/isAutoStart", false).toBool() && rawCommandLine().contains("AutoUp"))
+    if (settings.value(settingsKeys::kAutoStart, false).toBool() && rawCommandLine().contains("AutoUp"))
         m_mainWidget->hide();
 
     if (m_instanceUndetectable) tellInstanceUndetectable();

@@ -13,6 +13,7 @@
 
 #include "app/QtLinguist.h"
 #include "app/damagedFiles.h"
+#include "app/settingsKeys.h"
 #include "app/themeConfig.h"
 #include "devicelib/store_check.h"
 #include "platform/dataDirectory.h"
@@ -134,9 +135,9 @@ void DDataManager::initSettings()
 
 bool DDataManager::addFirstStartValues(QSettings& settings)
 {
-    const bool autoStartMissing = !settings.contains(QStringLiteral("AutoStart/isAutoStart"));
+    const bool autoStartMissing = !settings.contains(QLatin1String(settingsKeys::kAutoStart));
     for (const char* key :
-         {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
+         {settingsKeys::kAutoStart, "MinimizeToTray/isMinimizeToTray", settingsKeys::kCloseToTray})
         if (!settings.contains(QLatin1String(key))) settings.setValue(QLatin1String(key), true);
     return autoStartMissing;
 }

@@ -24,6 +24,7 @@
 #include <cstring>
 
 #include "app/DDataManager.h"
+#include "app/settingsKeys.h"
 #include "devicelib/sdk_api.h"
 #include "platform/autostart.h"
 #include "platform/windowSystem.h"
@@ -732,7 +733,7 @@ void DMainWidget::on_pushButton_Max_clicked()
 void DMainWidget::on_pushButton_Close_clicked()
 {
     QSettings userFile(m_userConfigPath, QSettings::IniFormat);
-    if (userFile.value("CloseToTray/isCloseToTray", false).toBool()) {
+    if (userFile.value(settingsKeys::kCloseToTray, false).toBool()) {
         // Without a status area a hidden window could not be brought back: minimise instead.
         if (m_trayIcon)
             hide();

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "app/DDataManager.h"
+#include "app/settingsKeys.h"
 #include "platform/autostart.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui_DSettingsDia.h"
@@ -91,8 +92,8 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
     DDataManager* data = DDataManager::instance();
     m_settingsFilePath = data->getUserConfigDir() + "/QuorinConfig.ini";
     m_settings = new QSettings(m_settingsFilePath, QSettings::IniFormat, this);
-    ui->checkBox_AutoStart->setChecked(m_settings->value("AutoStart/isAutoStart", false).toBool());
-    ui->checkBox_Close->setChecked(m_settings->value("CloseToTray/isCloseToTray", false).toBool());
+    ui->checkBox_AutoStart->setChecked(m_settings->value(settingsKeys::kAutoStart, false).toBool());
+    ui->checkBox_Close->setChecked(m_settings->value(settingsKeys::kCloseToTray, false).toBool());
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
     ui->pushButton_General->setChecked(true);
@@ -198,12 +199,11 @@ void DSettingsDia::onLickActivited(QString str)
 
 // ---- settings ------------------------------------------------------------------------------
 
-bool DSettingsDia::writeSetting(const QString& group, const QString& key, const QVariant& value)
+bool DSettingsDia::writeSetting(const QString& name, const QVariant& value)
 {
     // A settings object keeps the first error it met for good (even one of another object's failed
     // save, which its construction retries): each write has a fresh one.
     QSettings settings(m_settingsFilePath, QSettings::IniFormat);
-    const QString name = group + "/" + key;
     const QVariant before = settings.value(name);
     settings.setValue(name, value);
     settings.sync();
@@ -226,7 +226,7 @@ void DSettingsDia::showMessage(const QString& text)
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool wanted = ui->checkBox_AutoStart->isChecked();
-    bool ok = writeSetting("AutoStart", "isAutoStart", wanted);
+    bool ok = writeSetting(settingsKeys::kAutoStart, wanted);
     ok = (wanted ? autostart::writeEntry(QCoreApplication::applicationFilePath())
                  : autostart::removeEntry()) &&
          ok;
@@ -237,7 +237,7 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     // Leave the box and the key as the system really is.
     const bool actual = autostart::hasEntry();
     ui->checkBox_AutoStart->setChecked(actual);
-    writeSetting("AutoStart", "isAutoStart", actual);
+    writeSetting(settingsKeys::kAutoStart, actual);
     qCDebug(lcUi) << "settings: auto start could not be set to" << wanted;
     showMessage(QCoreApplication::translate("QObject", "Set config failed"));
 }
@@ -245,7 +245,7 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
 void DSettingsDia::on_checkBox_Close_clicked()
 {
     const bool wanted = ui->checkBox_Close->isChecked();
-    if (writeSetting("CloseToTray", "isCloseToTray", wanted)) {
+    if (writeSetting(settingsKeys::kCloseToTray, wanted)) {
         showMessage(QCoreApplication::translate("QObject", "Set config success"));
         return;
     }
@@ -256,7 +256,7 @@ void DSettingsDia::on_checkBox_Close_clicked()
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
     const int index = languageIndexOf(text);
-    writeSetting("Language", "selectLanguageIndex", index);
+    writeSetting("Language/selectLanguageIndex", index);
     const LanguageSwitcher& switcher = languageSwitcher();
     if (!switcher || !switcher(index)) return;
 
@@ -283,7 +283,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
         index = 3;
     else if (text.contains(tr("Other")))
         index = 4;
-    writeSetting("Theme", "selectThemeIndex", index);
+    writeSetting("Theme/selectThemeIndex", index);
     m_themeIndex = index;
     DDataManager::instance()->loadThemeConfig(index);
     applyThemeStyle();
@@ -293,7 +293,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
-    writeSetting("ThemeBgImage", "BgImageIsUsing", on);
+    writeSetting("ThemeBgImage/BgImageIsUsing", on);
     DDataManager* data = DDataManager::instance();
     data->setBgImageUsing(on);
     data->loadThemeConfig(m_themeIndex);
