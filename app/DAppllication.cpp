@@ -21,6 +21,7 @@
 #include "app/DDataManager.h"
 #include "app/DLoginWidget.h"
 #include "app/QtLinguist.h"
+#include "app/settingsKeys.h"
 #include "platform/instanceChannel.h"
 #include "platform/privateFiles.h"
 #include "platform/systemServices.h"
@@ -199,7 +200,10 @@ void DAppllication::checkRunningInstance()
     m_localServer = nullptr;
     m_activationWidget = nullptr;
     m_serverName = localServerName(QFileInfo(applicationFilePath()).fileName());
-    if (m_serverName.isEmpty()) return;  // no private folder for the names: runs on its own
+    if (m_serverName.isEmpty()) {  // no private folder for the names: runs on its own
+        m_instanceUndetectable = true;
+        return;
+    }
 
     if (sendToRunningInstance(kConnectWaitMs)) {
         m_isRunning = true;
@@ -253,6 +257,7 @@ void DAppllication::startLocalServer()
     m_localServer = new instanceListener(kReadWaitMs, this);
     connect(m_localServer, &instanceListener::knocked, this, &DAppllication::newLocalConnection);
     const instanceListener::listening result = m_localServer->listen(m_serverName);
+    m_instanceUndetectable = result != instanceListener::listening::Yes;
     if (result != instanceListener::listening::PathInUse) return;
     // A socket file left by an instance that ended without closing it is removed; one that a live
     // process listens on (its connection only timed out, it was not refused) is left alone.
@@ -262,7 +267,7 @@ void DAppllication::startLocalServer()
         return;
     }
     QFile::remove(m_serverName);
-    m_localServer->listen(m_serverName);
+    m_instanceUndetectable = m_localServer->listen(m_serverName) != instanceListener::listening::Yes;
 }
 
 void DAppllication::releaseInstance()
@@ -304,8 +309,25 @@ void DAppllication::onLoginFinished(bool ok)
 
     // Started by the auto-start entry (it adds " --AutoUp"): the program starts in the tray.
     QSettings settings(userSettingsPath(DDataManager::instance()->getUserConfigDir()), QSettings::IniFormat);
-    if (settings.value("AutoStart/isAutoStart", false).toBool() && rawCommandLine().contains("AutoUp"))
+    if (settings.value(settingsKeys::kAutoStart, false).toBool() && rawCommandLine().contains("AutoUp"))
         m_mainWidget->hide();
+
+    if (m_instanceUndetectable) tellInstanceUndetectable();
+}
+
+void DAppllication::tellInstanceUndetectable()
+{
+    // A later start would open a second window on the same files: told once per run.
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, tr("Another copy cannot be detected"),
+                        tr("The program cannot tell whether another copy of it is already running, so "
+                           "starting it again opens a second window; two windows may overwrite each "
+                           "other's changes."),
+                        QMessageBox::Ok, m_mainWidget);
+    box->setObjectName("singleInstanceNotice");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void restartApplication(const QString& path, const QString& argument)

@@ -98,6 +98,7 @@ private:
     bool reclaimStaleSegment();
     void startLocalServer();
     void createLoginWidget();
+    void tellInstanceUndetectable();
 
     DLoginWidget* m_loginWidget = nullptr;
     DMainWidget* m_mainWidget = nullptr;
@@ -108,6 +109,8 @@ private:
     QWidget* m_activationWidget = nullptr;
     bool m_alreadyRunning = false;
     DInstanceSegment* m_segment = nullptr;
+    // Runs without a listening single-instance server: a later start would not find this one.
+    bool m_instanceUndetectable = false;
 };
 
 // Starts the program file `path` detached with the single argument `argument`.

@@ -13,6 +13,7 @@
 
 #include "app/QtLinguist.h"
 #include "app/damagedFiles.h"
+#include "app/settingsKeys.h"
 #include "app/themeConfig.h"
 #include "devicelib/store_check.h"
 #include "platform/dataDirectory.h"
@@ -125,14 +126,18 @@ void DDataManager::initSettings()
     // Macros hold recorded keystrokes and text keys typed text: the whole data folder is closed to
     // other users, files an older version made included.
     user.sync();
+    // A first start in a folder that cannot be written, or on a full disk: the settings chosen from
+    // now on last only as long as the program runs. (A damaged file left in place is told as such.)
+    if (user.status() != QSettings::NoError && !m_damagedFilesLeftSeen.contains(settingsPath))
+        noteFileNotKept(settingsPath);
     privateFiles::tightenTree(m_dataLocation);
 }
 
 bool DDataManager::addFirstStartValues(QSettings& settings)
 {
-    const bool autoStartMissing = !settings.contains(QStringLiteral("AutoStart/isAutoStart"));
+    const bool autoStartMissing = !settings.contains(QLatin1String(settingsKeys::kAutoStart));
     for (const char* key :
-         {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"})
+         {settingsKeys::kAutoStart, "MinimizeToTray/isMinimizeToTray", settingsKeys::kCloseToTray})
         if (!settings.contains(QLatin1String(key))) settings.setValue(QLatin1String(key), true);
     return autoStartMissing;
 }
@@ -170,6 +175,22 @@ QStringList DDataManager::takeDamagedFileNotices()
     QStringList notices;
     notices.swap(m_damagedFileNotices);
     return notices;
+}
+
+void DDataManager::noteFileNotKept(const QString& path)
+{
+    if (m_filesNotKeptSeen.contains(path)) return;
+    m_filesNotKeptSeen << path;
+    m_filesNotKept << path;
+    qWarning().noquote() << "cannot create or write" << path << "- changes to it are not kept";
+    emit sigFileNotKept(path);
+}
+
+QStringList DDataManager::takeFilesNotKept()
+{
+    QStringList notKept;
+    notKept.swap(m_filesNotKept);
+    return notKept;
 }
 
 QStringList DDataManager::takeDamagedFilesLeft()

@@ -175,6 +175,12 @@ public:
     QStringList takeDamagedFileNotices();
     // The damaged files that could not be moved aside and that the user has not been told about.
     QStringList takeDamagedFilesLeft();
+    // User files that could not be created or written when the program or a keyboard's profiles
+    // started (a full disk, a folder that cannot be written): the program goes on without them, but
+    // changes to what they hold are not kept. Each is told once per run.
+    void noteFileNotKept(const QString& path);
+    // The files noted so far that the user has not been told about (then forgotten).
+    QStringList takeFilesNotKept();
 
 signals:
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
@@ -193,6 +199,8 @@ signals:
     void sigSeniorKeysListItemHaveChanged();
     // A damaged user file was kept aside under `keptCopy`, or left where it is (then its path).
     void sigDamagedFileKeptAside(QString keptCopy);
+    // A user file could not be created or written at a start (noteFileNotKept).
+    void sigFileNotKept(QString path);
 
 private:
     DDataManager();
@@ -208,6 +216,8 @@ private:
     QStringList m_damagedFileNotices;    // kept copies not yet told to the user
     QStringList m_damagedFilesLeft;      // damaged files that could not be moved, not yet told
     QStringList m_damagedFilesLeftSeen;  // every such file, told once per run
+    QStringList m_filesNotKept;          // files that could not be written, not yet told
+    QStringList m_filesNotKeptSeen;      // every such file, told once per run
     // Fonts and theme
     bool m_useLocalFont = true;
     QFont m_fontBold;

@@ -76,7 +76,9 @@ bool writeEntry(const QString& programPath)
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(text) != text.size()) {
+    // The save file still puts a file in place after a flush that wrote only part of the text (a
+    // full disk): everything must have reached it first.
+    if (file.write(text) != text.size() || !file.flush() || file.size() != text.size()) {
         file.cancelWriting();
         return false;
     }

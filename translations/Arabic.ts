@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>تعذّر اكتشاف نسخة أخرى</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>لا يستطيع البرنامج معرفة ما إذا كانت نسخة أخرى منه قيد التشغيل بالفعل، لذا فإن تشغيله مرة أخرى يفتح نافذة ثانية؛ وقد تكتب النافذتان كلٌّ منهما فوق تغييرات الأخرى.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>اختُصرت وحدات الماكرو لهذه المفاتيح إلى %1 حدثًا تتسع لها لوحة المفاتيح: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>فشل إنشاء ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>فشل حذف ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>فشل تعديل معلومات ملف التعريف</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>تعذرت قراءة هذه الملفات أو نقلها جانبًا لأن مجلدها غير قابل للكتابة. تُركت كما هي ولن يُكتب فوقها، لذا لن تُحفظ التغييرات على محتواها:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>تعذّر إنشاء هذه الملفات أو الكتابة فيها (قد يكون القرص ممتلئًا، أو لا يمكن الكتابة في مجلدها). يواصل البرنامج العمل بدونها، لكن التغييرات على محتواها لن تُحفظ:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>لم تُحفظ التغييرات</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>لم يتم التصدير: هذا الاسم لمجلد أو ملف خاص أو رابط لمستخدم آخر</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>فشلت إضافة الماكرو</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>فشل حذف الماكرو</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>فشل مسح تسجيل الماكرو</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>فشل الإدراج</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>فشل التعديل</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>فشلت العملية</translation>
     </message>
 </context>
 <context>

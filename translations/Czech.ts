@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Další kopii nelze zjistit</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Program nedokáže zjistit, zda již běží jiná jeho kopie, takže další spuštění otevře druhé okno; dvě okna si mohou navzájem přepsat změny.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Makra těchto kláves byla zkrácena na %1 událostí, které klávesnice pojme: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Vytvoření profilu selhalo</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Odstranění profilu selhalo</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Změna údajů profilu selhala</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Tyto soubory nelze přečíst ani odložit, protože do jejich složky nelze zapisovat. Zůstaly beze změny a nepřepisují se, takže změny jejich obsahu se neuloží:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Tyto soubory nebylo možné vytvořit ani zapsat (disk je možná plný nebo do jejich složky nelze zapisovat). Program pokračuje bez nich, ale změny jejich obsahu se neuloží:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Změny se neuloží</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>Neexportováno: tento název patří složce, zvláštnímu souboru nebo odkazu jiného uživatele</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Přidání makra selhalo</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Odstranění makra selhalo</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Vymazání záznamu makra selhalo</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Vložení selhalo</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Úprava selhala</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operace selhala</translation>
     </message>
 </context>
 <context>

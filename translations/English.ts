@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -429,6 +440,18 @@
     </message>
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1231,6 +1254,14 @@
     </message>
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2574,6 +2605,29 @@
     </message>
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Impossible de détecter une autre copie</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Le programme ne peut pas savoir si une autre copie est déjà en cours d&apos;exécution : le relancer ouvre donc une deuxième fenêtre, et deux fenêtres peuvent écraser mutuellement leurs modifications.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Les macros de ces touches ont été raccourcies aux %1 événements que le clavier conserve : %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Échec de la création du profil</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Échec de la suppression du profil</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Échec de la modification des informations du profil</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Ces fichiers n&apos;ont pu être lus ni mis de côté, car leur dossier n&apos;est pas accessible en écriture. Ils sont laissés tels quels et ne sont pas écrasés ; les modifications de leur contenu ne sont donc pas enregistrées :</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être créés ni écrits (le disque est peut-être plein, ou leur dossier n&apos;est pas accessible en écriture). Le programme continue sans eux, mais les modifications de leur contenu ne sont pas conservées :</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Modifications non conservées</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>Non exporté : ce nom est un dossier, un fichier spécial ou le lien d&apos;un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Échec de l&apos;ajout de la macro</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Échec de la suppression de la macro</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Échec de l&apos;effacement de l&apos;enregistrement de la macro</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Échec de l&apos;insertion</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Échec de la modification</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Échec de l&apos;opération</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Weitere Programmkopie nicht erkennbar</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Das Programm kann nicht erkennen, ob bereits eine weitere Kopie läuft. Ein erneuter Start öffnet daher ein zweites Fenster; zwei Fenster können gegenseitig ihre Änderungen überschreiben.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Die Makros dieser Tasten wurden auf die %1 Ereignisse gekürzt, die die Tastatur speichert: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Profilerstellung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Löschen des Profils fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Ändern der Profilinformationen fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Diese Dateien konnten weder gelesen noch beiseitegelegt werden, da ihr Ordner schreibgeschützt ist. Sie bleiben unverändert und werden nicht überschrieben; Änderungen an ihrem Inhalt werden daher nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Diese Dateien konnten nicht angelegt oder geschrieben werden (der Datenträger ist möglicherweise voll, oder in ihren Ordner kann nicht geschrieben werden). Das Programm läuft ohne sie weiter, aber Änderungen an ihrem Inhalt werden nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Änderungen werden nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>Nicht exportiert: Der Name gehört einem Ordner, einer Sonderdatei oder der Verknüpfung eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Hinzufügen des Makros fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Löschen des Makros fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Leeren der Makroaufnahme fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Einfügen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Ändern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
     </message>
 </context>
 <context>

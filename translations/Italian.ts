@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Impossibile rilevare un&apos;altra copia</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Il programma non può sapere se un&apos;altra copia è già in esecuzione, quindi avviarlo di nuovo apre una seconda finestra; due finestre possono sovrascrivere l&apos;una le modifiche dell&apos;altra.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Le macro di questi tasti sono state accorciate ai %1 eventi che la tastiera contiene: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Creazione del profilo non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Eliminazione del profilo non riuscita</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Modifica delle informazioni del profilo non riuscita</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Impossibile leggere o spostare questi file, perché la loro cartella non è scrivibile. Sono stati lasciati come sono e non vengono sovrascritti, quindi le modifiche al contenuto non vengono salvate:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Impossibile creare o scrivere questi file (il disco potrebbe essere pieno o la loro cartella non è scrivibile). Il programma continua senza di essi, ma le modifiche al loro contenuto non vengono conservate:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Modifiche non conservate</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>Non esportato: quel nome è una cartella, un file speciale o il collegamento di un altro utente</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Aggiunta della macro non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Eliminazione della macro non riuscita</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Cancellazione della registrazione macro non riuscita</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Inserimento non riuscito</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Modifica non riuscita</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operazione non riuscita</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>別のコピーを検出できません</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>プログラムは別のコピーがすでに実行中かどうかを判別できないため、再度起動すると2つ目のウィンドウが開きます。2つのウィンドウは互いの変更を上書きすることがあります。</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>次のキーのマクロは、キーボードが保持できる %1 イベントに短縮されました：%2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>プロファイルの作成に失敗しました</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>プロファイルの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>プロファイル情報の変更に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>これらのファイルは読み込めず、フォルダーに書き込めないため退避もできませんでした。そのまま残され上書きはされないため、内容の変更は保存されません：</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>これらのファイルを作成または書き込みできませんでした（ディスクがいっぱいか、フォルダーに書き込めない可能性があります）。プログラムはこれらのファイルなしで動作を続けますが、その内容への変更は保存されません：</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>変更は保存されません</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>エクスポートしませんでした：その名前はフォルダー、特殊ファイル、または他のユーザーのリンクです</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>マクロの追加に失敗しました</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>マクロの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>記録したマクロのクリアに失敗しました</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>挿入に失敗しました</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>変更に失敗しました</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作に失敗しました</translation>
     </message>
 </context>
 <context>

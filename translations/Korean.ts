@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>다른 사본을 감지할 수 없음</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>프로그램이 다른 사본이 이미 실행 중인지 확인할 수 없으므로, 다시 시작하면 두 번째 창이 열립니다. 두 창이 서로의 변경 사항을 덮어쓸 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>다음 키의 매크로가 키보드가 저장할 수 있는 %1개 이벤트로 줄었습니다: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>프로필 생성 실패</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>프로필 삭제 실패</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>프로필 정보 수정 실패</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>이 파일들은 읽을 수 없고, 폴더에 쓸 수 없어 옮겨 둘 수도 없습니다. 그대로 두었으며 덮어쓰지 않으므로 내용 변경은 저장되지 않습니다:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>이 파일들을 만들거나 쓸 수 없습니다(디스크가 가득 찼거나 폴더에 쓸 수 없을 수 있습니다). 프로그램은 이 파일들 없이 계속 실행되지만, 그 내용에 대한 변경 사항은 저장되지 않습니다:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>변경 사항이 저장되지 않음</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>내보내지 않음: 그 이름은 폴더, 특수 파일 또는 다른 사용자의 링크입니다</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>매크로 추가 실패</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>매크로 삭제 실패</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>녹화된 매크로 지우기 실패</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>삽입 실패</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>수정 실패</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>작업 실패</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Nie można wykryć innej kopii</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Program nie może ustalić, czy jego inna kopia już działa, więc ponowne uruchomienie otworzy drugie okno; dwa okna mogą nadpisywać nawzajem swoje zmiany.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Makra tych klawiszy skrócono do %1 zdarzeń, które mieści klawiatura: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Tworzenie profilu nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Usuwanie profilu nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Zmiana informacji o profilu nie powiodła się</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Nie można odczytać tych plików ani ich odłożyć, bo ich folder nie jest zapisywalny. Pozostawiono je bez zmian i nie są nadpisywane, więc zmiany ich zawartości nie zostaną zapisane:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Nie udało się utworzyć ani zapisać tych plików (dysk może być pełny albo ich folder nie pozwala na zapis). Program działa dalej bez nich, ale zmiany w ich zawartości nie zostaną zachowane:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Zmiany nie zostaną zachowane</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>Nie wyeksportowano: ta nazwa należy do folderu, pliku specjalnego lub dowiązania innego użytkownika</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Dodawanie makra nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Usuwanie makra nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Czyszczenie nagrania makra nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Wstawianie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Zmiana nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Operacja nie powiodła się</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Não é possível detetar outra cópia</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>O programa não consegue saber se já está em execução outra cópia, por isso iniciá-lo novamente abre uma segunda janela; duas janelas podem substituir as alterações uma da outra.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>As macros destas teclas foram encurtadas para os %1 eventos que o teclado guarda: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Falha ao criar o perfil</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Falha ao eliminar o perfil</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Falha ao alterar as informações do perfil</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Não foi possível ler estes ficheiros nem pô-los de lado, pois não é possível escrever na pasta. Ficaram como estão e não são substituídos, por isso as alterações ao seu conteúdo não são guardadas:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Não foi possível criar nem escrever estes ficheiros (o disco pode estar cheio ou a pasta não permite escrita). O programa continua sem eles, mas as alterações ao seu conteúdo não são guardadas:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Alterações não guardadas</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>Não exportado: esse nome é uma pasta, um ficheiro especial ou uma ligação de outro utilizador</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Falha ao adicionar a macro</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Falha ao eliminar a macro</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Falha ao limpar a gravação da macro</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Falha ao inserir</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Falha ao alterar</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Falha na operação</translation>
     </message>
 </context>
 <context>

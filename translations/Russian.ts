@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Не удаётся обнаружить другую копию</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Программа не может определить, запущена ли уже другая её копия, поэтому повторный запуск откроет второе окно; два окна могут перезаписывать изменения друг друга.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Макросы этих клавиш сокращены до %1 событий, которые вмещает клавиатура: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Ошибка создания профиля</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Ошибка удаления профиля</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Ошибка изменения данных профиля</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Эти файлы не удалось прочитать или отложить, так как их папка недоступна для записи. Они оставлены как есть и не перезаписываются, поэтому изменения их содержимого не сохранятся:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Не удалось создать или записать эти файлы (возможно, диск заполнен или в их папку нельзя записывать). Программа продолжает работу без них, но изменения их содержимого не сохраняются:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Изменения не сохраняются</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>Не экспортировано: это имя занято папкой, особым файлом или ссылкой другого пользователя</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Ошибка добавления макроса</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Ошибка удаления макроса</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Ошибка очистки записи макроса</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Ошибка вставки</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Ошибка изменения</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Ошибка операции</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>No se puede detectar otra copia</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>El programa no puede saber si ya hay otra copia en ejecución, así que volver a iniciarlo abre una segunda ventana; dos ventanas pueden sobrescribir los cambios de la otra.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Las macros de estas teclas se acortaron a los %1 eventos que admite el teclado: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Error al crear el perfil</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Error al eliminar el perfil</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Error al modificar la información del perfil</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Estos archivos no se pudieron leer ni apartar, porque no se puede escribir en su carpeta. Se dejaron como están y no se sobrescriben, así que los cambios en su contenido no se guardan:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>No se pudieron crear ni escribir estos archivos (puede que el disco esté lleno o que no se pueda escribir en su carpeta). El programa continúa sin ellos, pero los cambios en su contenido no se conservan:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Los cambios no se conservan</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>No exportado: ese nombre es una carpeta, un archivo especial o un enlace de otro usuario</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Error al añadir la macro</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Error al eliminar la macro</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Error al borrar la grabación de la macro</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Error al insertar</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Error al modificar</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Error en la operación</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>Не вдається виявити іншу копію</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>Програма не може визначити, чи вже запущено іншу її копію, тому повторний запуск відкриє друге вікно; два вікна можуть перезаписувати зміни одне одного.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>Макроси цих клавіш скорочено до %1 подій, які вміщує клавіатура: %2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>Помилка створення профілю</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>Помилка видалення профілю</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>Помилка зміни даних профілю</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>Ці файли не вдалося прочитати чи відкласти, бо їхня тека недоступна для запису. Їх залишено як є і не перезаписано, тож зміни їхнього вмісту не збережуться:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Не вдалося створити або записати ці файли (можливо, диск заповнений або до їхньої теки не можна записувати). Програма працює далі без них, але зміни їхнього вмісту не зберігаються:</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Зміни не зберігаються</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>Не експортовано: цю назву має тека, особливий файл або посилання іншого користувача</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>Помилка додавання макросу</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>Помилка видалення макросу</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>Помилка очищення запису макросу</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>Помилка вставлення</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>Помилка зміни</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>Помилка операції</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>无法检测其他副本</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>程序无法判断是否已有另一个副本在运行，因此再次启动会打开第二个窗口；两个窗口可能会相互覆盖对方的更改。</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>这些按键的宏已缩短为键盘可保存的 %1 个事件：%2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>配置文件创建失败</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>配置文件删除失败</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>配置文件信息修改失败</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>这些文件无法读取，也无法移到一旁，因为其所在文件夹不可写入。文件保持原样，不会被覆盖，因此对其内容的更改不会保存：</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>无法创建或写入以下文件（磁盘可能已满，或其文件夹不可写）。程序将在没有这些文件的情况下继续运行，但对其内容的更改不会被保存：</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>更改无法保存</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>未导出：该名称是文件夹、特殊文件或其他用户的链接</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>宏添加失败</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>宏删除失败</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>录制的宏清空失败</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>插入失败</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>修改失败</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作失败</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy cannot be detected</source>
+        <translation>無法偵測其他副本</translation>
+    </message>
+    <message>
+        <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
+        <translation>程式無法判斷是否已有另一個副本在執行，因此再次啟動會開啟第二個視窗；兩個視窗可能會互相覆寫對方的變更。</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -430,6 +441,18 @@
     <message>
         <source>The macros of these keys were shortened to the %1 events the keyboard holds: %2</source>
         <translation>這些按鍵的巨集已縮短為鍵盤可儲存的 %1 個事件：%2</translation>
+    </message>
+    <message>
+        <source>Create profile failed</source>
+        <translation>設定檔建立失敗</translation>
+    </message>
+    <message>
+        <source>Delete profile failed</source>
+        <translation>設定檔刪除失敗</translation>
+    </message>
+    <message>
+        <source>Modify profile info failed</source>
+        <translation>設定檔資訊修改失敗</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1255,14 @@
     <message>
         <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
         <translation>這些檔案無法讀取，也無法移到一旁，因為其所在資料夾無法寫入。檔案保持原樣，不會被覆寫，因此對其內容的變更不會儲存：</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>無法建立或寫入以下檔案（磁碟可能已滿，或其資料夾無法寫入）。程式將在沒有這些檔案的情況下繼續執行，但對其內容的變更不會被儲存：</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>變更無法儲存</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2606,30 @@
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
         <translation>未匯出：該名稱是資料夾、特殊檔案或其他使用者的連結</translation>
+    </message>
+    <message>
+        <source>Add macro failed</source>
+        <translation>巨集新增失敗</translation>
+    </message>
+    <message>
+        <source>Delete macro failed</source>
+        <translation>巨集刪除失敗</translation>
+    </message>
+    <message>
+        <source>Clear record macro failed</source>
+        <translation>錄製的巨集清除失敗</translation>
+    </message>
+    <message>
+        <source>Insert failed</source>
+        <translation>插入失敗</translation>
+    </message>
+    <message>
+        <source>Modify failed</source>
+        <translation>修改失敗</translation>
+    </message>
+    <message>
+        <source>Operate failed</source>
+        <translation>操作失敗</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/sim_control.h"
 #include "platform/autostart.h"
+#include "tests/store/failingWrites.h"
 #include "ui/settings/DFirwareInfoItem.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
@@ -276,6 +277,40 @@ private slots:
         QVERIFY(!box->isChecked());
         QVERIFY(!QSettings(settingsFile(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool());
         QFile::remove(folder);
+    }
+
+    // A settings file that cannot be written (a full disk): the box goes back, the file keeps its
+    // bytes, and a later write of another setting does not carry the refused value along.
+    void switchesThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("auto start") << "checkBox_AutoStart"
+                                    << "AutoStart/isAutoStart";
+        QTest::newRow("close to tray") << "checkBox_Close"
+                                       << "CloseToTray/isCloseToTray";
+    }
+    void switchesThatCannotBeWritten()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QSettings(settingsFile(), QSettings::IniFormat).setValue(key, false);
+        const QByteArray before = fileBytes(settingsFile());
+        DSettingsDia dialog;
+        QCheckBox* check = child<QCheckBox>(&dialog, box.toLatin1().constData());
+        {
+            FailingWrites full;
+            QVERIFY(full.active());
+            check->click();
+        }
+        QCOMPARE(dialog.notice()->text(), QString("Set config failed"));
+        QVERIFY(!check->isChecked());
+        QCOMPARE(fileBytes(settingsFile()), before);
+        child<QComboBox>(&dialog, "comboBox_Theme")->setCurrentIndex(1);
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 1);
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(key).toBool(), false);
+        child<QComboBox>(&dialog, "comboBox_Theme")->setCurrentIndex(0);
+        DDataManager::instance()->loadThemeConfig(0);
     }
 
     void closingEmitsOnce()

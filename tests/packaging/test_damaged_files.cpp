@@ -14,10 +14,12 @@
 
 #include <unistd.h>
 #include <cstring>
+#include <memory>
 
 #include "app/DDataManager.h"
 #include "app/damagedFiles.h"
 #include "devicelib/sdk_api.h"
+#include "tests/store/failingWrites.h"
 #include "ui/mainwidget/DMainWidget.h"
 
 namespace {
@@ -34,18 +36,24 @@ QString layerPath(const QString& userConfig)
     return userConfig + "/QK108/0123456789abcdef0123456789abcdef/appProfile_Default.xml";
 }
 
-int countNotices()
+int countNotices(QString* texts = nullptr)
 {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "damagedFileNotice" && w->isVisible()) ++n;
+        if (w->objectName() == "damagedFileNotice" && w->isVisible()) {
+            ++n;
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && texts) *texts += box->text();
+        }
     return n;
 }
 
 // Child: starts the main window (which checks the settings, macro and advanced-key files), then
 // opens a layer file as opening a keyboard does, edits the file of `which` and reads it back.
+// "full" starts as on a full disk and edits nothing.
 int runChild(int argc, char** argv, const QString& which)
 {
+    std::unique_ptr<FailingWrites> full;
+    if (which == "full") full = std::make_unique<FailingWrites>();
     QApplication app(argc, argv);
     DMainWidget window;
     window.show();
@@ -81,7 +89,11 @@ int runChild(int argc, char** argv, const QString& which)
         saved = CQuorinXML_CreateProFileXmlParentNode(layer.constData(), "1", "Profile1", 0) &&
                 CQuorinXML_SelectProFileAllNodes(layer.constData(), &nodes) && nodes.size() == 1;
     }
-    QTextStream(stdout) << "notices=" << countNotices() << "\nsaved=" << (saved ? 1 : 0) << "\n";
+    QString texts;
+    const int notices = countNotices(&texts);
+    full.reset();
+    QTextStream(stdout) << "notices=" << notices << "\nsaved=" << (saved ? 1 : 0)
+                        << "\ntext=" << texts.replace('\n', '|') << "\n";
     return 0;
 }
 
@@ -264,6 +276,58 @@ private slots:
         QCOMPARE(QDir(userConfig).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"appMacro.xml"});
         QFile::setPermissions(userConfig, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Files that cannot be created at a start (the data folder below a file, a read-only data
+    // folder at the first start, a full disk) are told in the same notice: changes are not kept.
+    void filesThatCannotBeCreatedAtAStart_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("data folder below a file") << "below a file";
+        QTest::newRow("read-only data folder") << "read-only";
+        QTest::newRow("full disk") << "full";
+    }
+    void filesThatCannotBeCreatedAtAStart()
+    {
+        QFETCH(QString, obstacle);
+        QTemporaryDir home;
+        QString dataHome = home.path() + "/data";
+        if (obstacle == "below a file") {
+            QFile file(home.path() + "/file");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            dataHome = file.fileName() + "/data";
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", dataHome);
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("HOME", home.path());
+        env.remove("XDG_RUNTIME_DIR");
+        QStringList args = {QCoreApplication::applicationFilePath(), kChildFlag,
+                            obstacle == "full" ? "full" : "none"};
+        if (obstacle == "read-only") {
+            QVERIFY(QDir().mkpath(dataHome));
+            QVERIFY(QFile::setPermissions(dataHome, QFile::ReadOwner | QFile::ExeOwner));
+            if (geteuid() == 0) {
+                // Folder permissions do not bind root: the child runs as another user owning the home.
+                QVERIFY(QProcess::execute("chown", {"-R", "65534:65534", home.path()}) == 0);
+                args = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + args;
+            }
+        }
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(args.first(), args.mid(1));
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAllStandardOutput();
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        // A keyboard selected meanwhile may add a notice of its own layer files.
+        QVERIFY2(!out.contains("notices=0\n"), out.constData());
+        const QString userConfig = dataHome + "/" + QCoreApplication::applicationName() + "/UserConfig";
+        for (const char* name : {"/QuorinConfig.ini", "/appMacro.xml", "/SeniorKeyConfig.xml"}) {
+            QVERIFY2(out.contains((userConfig + name).toUtf8()), out.constData());
+            QVERIFY(!QFileInfo::exists(userConfig + name));
+        }
+        if (obstacle == "read-only")
+            QVERIFY(QFile::setPermissions(dataHome, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     // The temporary names our atomic saves use, beside our own files only, are removed at start.

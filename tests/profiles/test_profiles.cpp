@@ -20,6 +20,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
+#include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -97,9 +98,10 @@ DDevicePage::ProfileDialogs testDialogs()
     return none;
 }
 
-// A page that has enumerated, selected the one plugged keyboard and loaded its profiles.
+// A page that has enumerated, selected the one plugged keyboard and loaded its profiles (when
+// `written` is false, loaded what could be had without files).
 std::unique_ptr<DDevicePage> selectedPage(const char* model, QString* path = nullptr,
-                                          const QString& serial = QString())
+                                          const QString& serial = QString(), bool written = true)
 {
     quorinsim::reset(false);
     const QString p = QString::fromStdString(quorinsim::plug(model, 0));
@@ -116,7 +118,8 @@ std::unique_ptr<DDevicePage> selectedPage(const char* model, QString* path = nul
             sleepTimeInfo sleep{};
             return page->currentLayer() == 0 && !page->profileXmlPath().isEmpty() &&
                    !page->isSelectionBusy() &&
-                   CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep);
+                   (!written ||
+                    CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep));
         },
         kTimeoutMs);
     Q_UNUSED(ready);  // the tests check what they need
@@ -180,8 +183,10 @@ private slots:
     void init()
     {
         // Every case starts from keyboards that have never been seen.
-        for (const char* model : {"QK108", "QM84", "QK61"})
+        for (const char* model : {"QK108", "QM84", "QK61"}) {
             QDir(userConfig() + "/" + model).removeRecursively();
+            QFile::remove(userConfig() + "/" + model);
+        }
     }
 
     void freshKeyboardGetsItsLayerFiles_data()
@@ -272,6 +277,50 @@ private slots:
         const QByteArray fn = QFile::encodeName(dir + "/appProfile_FN.xml");
         QCOMPARE(profiles(fn), (QList<QPair<int, QString>>{{1, "Profile1"}}));
         DDataManager::instance()->takeDamagedFileNotices();
+    }
+
+    // Layer files that cannot be made when a keyboard is selected (its model's folder name taken by
+    // a file, a full disk) are told once, as changes to them are not kept; nothing is left behind.
+    void layerFilesThatCannotBeMade_data()
+    {
+        QTest::addColumn<bool>("folderTaken");
+        QTest::addColumn<QString>("serial");  // each file is told once per run
+        QTest::newRow("folder name taken by a file") << true << "00112233445566778899aabbccddee01";
+        QTest::newRow("full disk") << false << "00112233445566778899aabbccddee02";
+    }
+    void layerFilesThatCannotBeMade()
+    {
+        QFETCH(bool, folderTaken);
+        QFETCH(QString, serial);
+        const QString model = userConfig() + "/QK108";
+        const QString dir = model + "/" + serial;
+        if (folderTaken) {
+            QFile taken(model);
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(dir));
+        }
+        QSignalSpy told(DDataManager::instance(), &DDataManager::sigFileNotKept);
+        auto full = std::make_unique<FailingWrites>();
+        if (folderTaken) full.reset();
+        QString path;
+        auto page = selectedPage("QK108", &path, serial, false);
+        QStringList expected{dir + "/appProfile_Default.xml", dir + "/appProfile_FN.xml"};
+        QStringList noted = DDataManager::instance()->takeFilesNotKept();
+        noted.sort();
+        QCOMPARE(noted, expected);
+        QStringList signalled;
+        for (const QList<QVariant>& s : told) signalled << s.at(0).toString();
+        signalled.sort();
+        QCOMPARE(signalled, expected);
+
+        // Selected again: nothing new to tell.
+        page->openKeyboardProfiles(page->connectedDevices().value(path));
+        full.reset();
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(DDataManager::instance()->takeFilesNotKept(), QStringList());
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QFile::remove(model);
     }
 
     // The folder is named after the serial number, but never outside the model's folder.
@@ -469,6 +518,56 @@ private slots:
         QCOMPARE(lastNotice(page.get()), QString("Export profile successful"));
         QCOMPARE(profiles(QFile::encodeName(shared.filePath(QString(250, 'n') + ".xml"))).first().second,
                  QString(250, 'n'));
+    }
+
+    // When the file cannot be written (a full disk) each operation says so, the file keeps its
+    // bytes and the profile bar shows what the file holds.
+    void operationsThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("create") << "create"
+                                << "Create profile failed";
+        QTest::newRow("delete") << "delete"
+                                << "Delete profile failed";
+        QTest::newRow("rename") << "rename"
+                                << "Modify profile info failed";
+        QTest::newRow("reset") << "reset"
+                               << "Operate failed";
+    }
+    void operationsThatCannotBeWritten()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, notice);
+        auto page = selectedPage("QK108");
+        const QByteArray file = page->profileXmlPath();
+        page->onProfileCreate();
+        bindKey(file, 1, 4, "1", "0");
+        page->refreshProfileList();
+        const QByteArray before = fileBytes(file);
+        const QStringList names = QDir(page->keyboardProfileDir()).entryList(QDir::AllEntries | QDir::Hidden);
+        auto* editor = page->findChild<QLineEdit*>("lineEdit_profileName");
+        {
+            FailingWrites full;
+            QVERIFY(full.active());
+            if (operation == "create") page->onProfileCreate();
+            if (operation == "delete") page->onProfileDelete();
+            if (operation == "reset") page->onResetoreCurrentProfile();
+            if (operation == "rename") {
+                page->onProfileModifyName();
+                editor->setText("renamed");
+                QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Save"), Qt::LeftButton);
+            }
+        }
+        QCOMPARE(lastNotice(page.get()), notice);
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(QDir(page->keyboardProfileDir()).entryList(QDir::AllEntries | QDir::Hidden), names);
+        QCOMPARE(listed(page.get()), (QStringList{"Profile1", "Profile2"}));
+        QCOMPARE(page->currentProfileIndex(), 1);
+        QCOMPARE(shownName(page.get()), QString("Profile1"));
+        QVERIFY(DDataManager::instance()->getKeyButtonMap().value(4)->haveFunction());
+        QCOMPARE(page->findChild<QStackedWidget*>("stackedWidget_2")->currentWidget()->objectName(),
+                 QString("page_ProfileList"));
     }
 
     // The FN layer keeps its own list and current profile; the default file is not touched.

@@ -41,8 +41,8 @@ public:
         env.insert("XDG_CONFIG_HOME", path("config"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QUORIN_DEVICE_BACKEND", "sim");
-        for (const char* name :
-             {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_EXIT", "PROBE_QUIT", "PROBE_OPEN", "PROBE_COMMANDS"})
+        for (const char* name : {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_EXIT", "PROBE_QUIT", "PROBE_OPEN",
+                                 "PROBE_COMMANDS", "PROBE_BOXES"})
             env.remove(name);
         return env;
     }

@@ -10,7 +10,8 @@
 // "shown NAME=TEXT" and "items NAME" answers "items NAME=A|B|...". NAME is an object name, or
 // CLASS.NAME for one inside a window of that class; texts are UTF-8.
 // PROBE_TEXTS (comma separated object names) prints "text NAME=TEXT" in UTF-8 for each named label or
-// button of the window before the "ready" line.
+// button of the window before the "ready" line; PROBE_BOXES prints "box NAME=TEXT" for each message
+// box shown at that moment.
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
@@ -125,6 +127,14 @@ void runCommand(QWidget* window, const QString& line)
     }
 }
 
+void printMessageBoxes()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            std::printf("box %s=%s\n", qPrintable(box->objectName()), box->text().toUtf8().constData());
+    std::fflush(stdout);
+}
+
 void probeMainWindow()
 {
     auto* app = qobject_cast<DAppllication*>(QCoreApplication::instance());
@@ -137,6 +147,7 @@ void probeMainWindow()
     if (qEnvironmentVariableIsSet("PROBE_MINIMIZE")) window->showMinimized();
     if (qEnvironmentVariableIsSet("PROBE_HIDE")) window->hide();
     printNamedTexts(window);
+    if (qEnvironmentVariableIsSet("PROBE_BOXES")) printMessageBoxes();
     report("ready", window);
     if (qEnvironmentVariableIsSet("PROBE_EXIT")) ::_exit(0);
     if (qEnvironmentVariableIsSet("PROBE_QUIT"))

@@ -169,6 +169,7 @@ private slots:
     void liveSilentHolderEndsNextStart();
     void busySocketIsNotRemoved();
     void instancesArePerUser();
+    void squattedFallbackFoldersAreTold();
     void foreignFallbackFolder_data();
     void foreignFallbackFolder();
     void autoStartTable_data();
@@ -350,6 +351,43 @@ void TestStartupInstance::instancesArePerUser()
     QSharedMemory segment;
     segment.setNativeKey(dir + "/" + kSegmentName);
     if (segment.attach()) segment.detach();
+}
+
+// The lines a start prints up to its "ready" line.
+QStringList linesUntilReady(QProcess& process)
+{
+    QStringList lines;
+    for (QString line; !(line = waitForLine(process, QString())).isEmpty();) {
+        lines << line;
+        if (line.startsWith("ready")) break;
+    }
+    return lines;
+}
+
+void TestStartupInstance::squattedFallbackFoldersAreTold()
+{
+    // Without a runtime directory, and every fallback folder name taken by another user (here by
+    // files): the program runs without the single-instance server and tells the user so, once.
+    PrivateHome home;
+    QProcessEnvironment env = with(home.environment(), {"PROBE_BOXES"});
+    env.remove("XDG_RUNTIME_DIR");
+    const QString base = home.tmpDir() + "/quorin-" + QString::number(::getuid());
+    for (int n = 1; n <= 9; ++n) {
+        QFile squatted(n == 1 ? base : base + "-" + QString::number(n));
+        QVERIFY(squatted.open(QIODevice::WriteOnly));
+    }
+    auto first = start(env);
+    const QStringList lines = linesUntilReady(*first);
+    QVERIFY2(lines.count() == 2 && lines.first().startsWith("box singleInstanceNotice=") &&
+                 lines.last().startsWith("ready"),
+             qPrintable(lines.join('|')));
+
+    // With a runtime directory nothing is told.
+    PrivateHome usual;
+    auto second = start(with(usual.environment(), {"PROBE_BOXES"}));
+    const QStringList usualLines = linesUntilReady(*second);
+    QVERIFY2(usualLines.count() == 1 && usualLines.first().startsWith("ready"),
+             qPrintable(usualLines.join('|')));
 }
 
 void TestStartupInstance::foreignFallbackFolder_data()

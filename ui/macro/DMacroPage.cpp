@@ -17,6 +17,7 @@
 #include "ui/macro/DMacroListItem.h"
 #include "ui/macro/macroEventBuilder.h"
 #include "ui/macro/macroTheme.h"
+#include "ui/storeWrite.h"
 #include "ui_DMacroPage.h"
 #include "widgets/CbNotice.h"
 #include "widgets/captureLimitLine.h"
@@ -300,8 +301,11 @@ void DMacroPage::on_pushButton_Add_clicked()
     CQuorinXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
     const QString index = QString::number(macroEvents::newMacroIndex(macros));
     const QString name = QStringLiteral("Macro%1").arg(index);
-    CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.toLatin1().constData(),
-                                        name.toUtf8().constData());
+    if (!CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.toLatin1().constData(),
+                                             name.toUtf8().constData())) {
+        notice(QObject::tr("Add macro failed"));
+        return;
+    }
     loadMacroList();
     notice(QObject::tr("Add macro successful"));
 }
@@ -324,10 +328,13 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString strMacroName)
     if (m_isRecording) return;
     auto* row = qobject_cast<DMacroListItem*>(sender());
     if (!row || !m_macroRows.contains(row)) return;
+    if (!CQuorinXML_DeleteMacroNode(m_macroXmlPath, strMacroIndex.toLatin1().constData())) {
+        notice(QObject::tr("Delete macro failed"));
+        return;
+    }
     ui->verticalLayout_17->removeWidget(row);
     row->hide();
     row->deleteLater();
-    CQuorinXML_DeleteMacroNode(m_macroXmlPath, strMacroIndex.toLatin1().constData());
     m_macroRows.removeOne(row);
     notice(QObject::tr("Delete macro successful"));
     if (strMacroIndex != m_currentMacroIndex) return;
@@ -352,9 +359,16 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
         notice(QObject::tr("Please select a macro first"));
         return;
     }
-    CQuorinXML_DeleteMacroNode(m_macroXmlPath, indexArg().constData());
-    CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, indexArg().constData(),
-                                        m_currentMacroName.toUtf8().constData());
+    // Emptied in one write: the macro is never lost between its removal and its creation.
+    const bool kept = storeWrite::inOneWrite(m_macroXmlPath, [this] {
+        return CQuorinXML_DeleteMacroNode(m_macroXmlPath, indexArg().constData()) &&
+               CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, indexArg().constData(),
+                                                   m_currentMacroName.toUtf8().constData());
+    });
+    if (!kept) {
+        notice(QObject::tr("Clear record macro failed"));
+        return;
+    }
     showEmptyMacro();
     notice(QObject::tr("Clear record macro successful"));
     emitMacroListChanged();

@@ -124,7 +124,9 @@ private:
     void toggleRecording();
     void setRecordLook(bool recording);
     void setEditingEnabled(bool enabled);
-    void storeRecordedEvents();
+    // Appends the recorded events to the macro and shows the macro as stored; false when they could
+    // not be kept.
+    bool storeRecordedEvents();
     void recordKeyDown(int keyCode, const QString& codeName);
     void recordKeyUp();
     void recordMouseDown(int message);

@@ -6,6 +6,7 @@
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/macro/macroEventBuilder.h"
+#include "ui/storeWrite.h"
 #include "ui_DMacroPage.h"
 
 namespace {
@@ -135,20 +136,22 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     }
     const QString mark = QString::number(nextEventMark());
     const int position = ui->radioButton_InsertBefore->isChecked() ? m_selectedIndex : m_selectedIndex + 1;
+    DCatchKeyAndMouseItem* pair[2] = {};
     if (key) {
-        insertEventRow(position, mark, 0, QStringLiteral("key"), m_capturedKeyCode, m_capturedKeyName,
-                       QStringLiteral("down"));
-        insertEventRow(position + 1, mark, 0, QStringLiteral("key"), m_capturedKeyCode, m_capturedKeyName,
-                       QStringLiteral("up"));
+        pair[0] = insertEventRow(position, mark, 0, QStringLiteral("key"), m_capturedKeyCode,
+                                 m_capturedKeyName, QStringLiteral("down"));
+        pair[1] = insertEventRow(position + 1, mark, 0, QStringLiteral("key"), m_capturedKeyCode,
+                                 m_capturedKeyName, QStringLiteral("up"));
     } else {
         int down = macroEvents::LeftDown;
         if (ui->radioButton_MouseCenter->isChecked()) down = macroEvents::CenterDown;
         if (ui->radioButton_MouseRight->isChecked()) down = macroEvents::RightDown;
         const QString name = macroEvents::mouseButtonName(down);
-        insertEventRow(position, mark, 0, QStringLiteral("mouse"), down, name, QStringLiteral("down"));
-        insertEventRow(position + 1, mark, 0, QStringLiteral("mouse"), down + 1, name, QStringLiteral("up"));
+        pair[0] =
+            insertEventRow(position, mark, 0, QStringLiteral("mouse"), down, name, QStringLiteral("down"));
+        pair[1] = insertEventRow(position + 1, mark, 0, QStringLiteral("mouse"), down + 1, name,
+                                 QStringLiteral("up"));
     }
-    if (position == m_selectedIndex) m_selectedIndex += 2;
 
     std::vector<macroEventInfo> events;
     for (int i = 0; i < eventRowCount(); ++i) {
@@ -157,10 +160,19 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
                                                 row->getKeyCode(), row->getCodeName(),
                                                 row->getOperateExplain()));
     }
-    CQuorinXML_DeleteMacroNode(m_macroXmlPath, indexArg().constData());
-    CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, indexArg().constData(),
-                                        m_currentMacroName.toUtf8().constData());
-    CQuorinXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, indexArg().constData());
+    // The macro is written again whole, in one write.
+    const bool kept = storeWrite::inOneWrite(m_macroXmlPath, [&] {
+        return CQuorinXML_DeleteMacroNode(m_macroXmlPath, indexArg().constData()) &&
+               CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, indexArg().constData(),
+                                                   m_currentMacroName.toUtf8().constData()) &&
+               CQuorinXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, indexArg().constData());
+    });
+    if (!kept) {
+        for (DCatchKeyAndMouseItem* row : pair) removeEventRow(row);
+        notice(QObject::tr("Insert failed"));
+        return;
+    }
+    if (position == m_selectedIndex) m_selectedIndex += 2;
     notice(QObject::tr("Insert successful"));
     emitMacroListChanged();
     ++m_downEventCount;
@@ -204,24 +216,32 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     const int delay = delayText.toInt();
     const macroEventInfo record = macroEvents::makeEvent(
         m_selectedMark, delayText, type, QString::number(keyCode), caption, m_selectedOperate);
-    m_totalDelay += delay - row->getDelay().toInt();
-    showTotal();
-    row->setDelayTime(delay);
-    CQuorinXML_UpdateEventItem(m_macroXmlPath, indexArg().constData(), m_selectedMark.toLatin1().constData(),
-                               m_selectedOperateCode, record);
-    row->setEventInfo(delay, type, keyCode, caption, m_selectedOperate);
-
-    if (DCatchKeyAndMouseItem* partner = partnerOf(m_selectedMark, m_selectedOperate)) {
-        const QString partnerOperate = partner->getOperateExplain();
-        const int partnerCode = key ? keyCode : (partnerOperate == QLatin1String("down") ? down : down + 1);
+    DCatchKeyAndMouseItem* partner = partnerOf(m_selectedMark, m_selectedOperate);
+    const QString partnerOperate = partner ? partner->getOperateExplain() : QString();
+    const int partnerCode = key ? keyCode : (partnerOperate == QLatin1String("down") ? down : down + 1);
+    // Both events of the pair change in one write, or neither.
+    const bool kept = storeWrite::inOneWrite(m_macroXmlPath, [&] {
+        if (!CQuorinXML_UpdateEventItem(m_macroXmlPath, indexArg().constData(),
+                                        m_selectedMark.toLatin1().constData(), m_selectedOperateCode, record))
+            return false;
+        if (!partner) return true;
         const macroEventInfo partnerRecord =
             macroEvents::makeEvent(partner->getMark(), partner->getDelay(), type,
                                    QString::number(partnerCode), caption, partnerOperate);
-        CQuorinXML_UpdateEventItem(m_macroXmlPath, indexArg().constData(),
-                                   m_selectedMark.toLatin1().constData(), m_selectedOperateCode == 0 ? 1 : 0,
-                                   partnerRecord);
-        partner->setEventInfo(partner->getDelay().toInt(), type, partnerCode, caption, partnerOperate);
+        return CQuorinXML_UpdateEventItem(m_macroXmlPath, indexArg().constData(),
+                                          m_selectedMark.toLatin1().constData(),
+                                          m_selectedOperateCode == 0 ? 1 : 0, partnerRecord);
+    });
+    if (!kept) {
+        notice(QObject::tr("Modify failed"));
+        return;
     }
+    m_totalDelay += delay - row->getDelay().toInt();
+    showTotal();
+    row->setDelayTime(delay);
+    row->setEventInfo(delay, type, keyCode, caption, m_selectedOperate);
+    if (partner)
+        partner->setEventInfo(partner->getDelay().toInt(), type, partnerCode, caption, partnerOperate);
     notice(QObject::tr("Modify successful"));
     emitMacroListChanged();
 }
@@ -240,12 +260,15 @@ void DMacroPage::moveSelectedEvent(bool up)
     if (!a || !b) return;
     // A press never moves below its release, nor a release above its press.
     if (b->getMark() == a->getMark()) return;
+    if (!CQuorinXML_MacroEventItemUpOrDownOperate(m_macroXmlPath, indexArg().constData(),
+                                                  a->getMark().toLatin1().constData(), up ? 1 : 0,
+                                                  a->getOperateExplain() == QLatin1String("down") ? 0 : 1)) {
+        notice(QObject::tr("Operate failed"));
+        return;
+    }
     ui->verticalLayout_20->removeWidget(a);
     ui->verticalLayout_20->insertWidget(neighbour, a);
     m_selectedIndex = neighbour;
-    CQuorinXML_MacroEventItemUpOrDownOperate(m_macroXmlPath, indexArg().constData(),
-                                             a->getMark().toLatin1().constData(), up ? 1 : 0,
-                                             a->getOperateExplain() == QLatin1String("down") ? 0 : 1);
     emitMacroListChanged();
 }
 
@@ -265,8 +288,11 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     if (!row || !m_eventRows.contains(row)) return;
     const QString mark = row->getMark();
     const QString operate = row->getOperateExplain();
+    if (!CQuorinXML_DeleteEventItem(m_macroXmlPath, indexArg().constData(), mark.toLatin1().constData())) {
+        notice(QObject::tr("Operate failed"));
+        return;
+    }
     removeEventRow(row);
-    CQuorinXML_DeleteEventItem(m_macroXmlPath, indexArg().constData(), mark.toLatin1().constData());
     m_totalDelay -= row->getDelay().toInt();
     showTotal();
     if (DCatchKeyAndMouseItem* partner = partnerOf(mark, operate)) {

@@ -81,16 +81,22 @@ void DMacroPage::toggleRecording()
     m_isRecording = false;
     setRecordLook(false);
     notice(QObject::tr("Stop record macro"));
-    storeRecordedEvents();
+    const bool kept = storeRecordedEvents();
     m_recordedEvents.clear();
     setEditingEnabled(true);
-    emitMacroListChanged();
+    if (kept)
+        emitMacroListChanged();
+    else
+        notice(QObject::tr("Operate failed"));
 }
 
-void DMacroPage::storeRecordedEvents()
+bool DMacroPage::storeRecordedEvents()
 {
-    CQuorinXML_AddKeyOrMouseEventItem(m_macroXmlPath, m_recordedEvents, indexArg().constData());
+    const bool kept =
+        CQuorinXML_AddKeyOrMouseEventItem(m_macroXmlPath, m_recordedEvents, indexArg().constData());
+    // The list shows what the store holds, recorded events that could not be kept gone.
     selectMacro(m_currentMacroRow, m_currentMacroIndex, m_currentMacroName);
+    return kept;
 }
 
 void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)

@@ -26,8 +26,8 @@
 #include <cstring>
 
 #include "app/DDataManager.h"
+#include "app/settingsKeys.h"
 #include "devicelib/sdk_api.h"
-#include "devicelib/store_batch.h"
 #include "platform/autostart.h"
 #include "platform/windowSystem.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
@@ -35,6 +35,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
+#include "ui/storeWrite.h"
 #include "ui_DMainWidget.h"
 #include "widgets/dialogOverlay.h"
 #include "widgets/frameWindow.h"
@@ -229,15 +230,18 @@ void DMainWidget::initDeviceLibrary()
     // A file the store cannot read is kept aside, so a fresh one takes the user's edits.
     DDataManager::instance()->keepAsideIfDamaged(m_macroXmlPath, false);
     DDataManager::instance()->keepAsideIfDamaged(m_seniorKeyXmlPath, true);
-    if (!QFileInfo(QFile::decodeName(m_macroXmlPath)).isFile())
-        CQuorinXML_CreateXMLFile(m_macroXmlPath.constData());
+    // Files that cannot be made (a full disk, a folder that cannot be written) are told.
+    if (!QFileInfo(QFile::decodeName(m_macroXmlPath)).isFile() &&
+        !CQuorinXML_CreateXMLFile(m_macroXmlPath.constData()))
+        DDataManager::instance()->noteFileNotKept(QFile::decodeName(m_macroXmlPath));
 
-    if (!QFileInfo(QFile::decodeName(m_seniorKeyXmlPath)).isFile()) {
-        // The new file reaches the disk once, with its parent node.
-        devicelib::StoreBatch batch(m_seniorKeyXmlPath.constData());
-        CQuorinXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath.constData());
-        CQuorinXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath.constData());
-    }
+    // The new file reaches the disk once, with its parent node.
+    if (!QFileInfo(QFile::decodeName(m_seniorKeyXmlPath)).isFile() &&
+        !storeWrite::inOneWrite(m_seniorKeyXmlPath, [this] {
+            return CQuorinXML_SeniorKey_CreateXMLFile(m_seniorKeyXmlPath.constData()) &&
+                   CQuorinXML_SeniorKey_CreateProFileXmlParentNode(m_seniorKeyXmlPath.constData());
+        }))
+        DDataManager::instance()->noteFileNotKept(QFile::decodeName(m_seniorKeyXmlPath));
 
     m_supportInfoList = std::make_unique<std::vector<hidSupportInfoStu>>();
     CQuorinHid_GetSupportInfoList(m_supportInfoList.get());
@@ -758,7 +762,7 @@ void DMainWidget::on_pushButton_Close_clicked()
     // Only a tray icon brings a hidden window back. Without a status area the window is closed as
     // with the setting off: a minimised window would be just as lost on a desktop that shows no
     // minimised windows (a window manager without a panel), with the program still running.
-    if (userFile.value("CloseToTray/isCloseToTray", false).toBool() && m_trayIcon &&
+    if (userFile.value(settingsKeys::kCloseToTray, false).toBool() && m_trayIcon &&
         QSystemTrayIcon::isSystemTrayAvailable()) {
         hide();
         return;

@@ -15,6 +15,7 @@
 
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
+#include "app/settingsKeys.h"
 #include "platform/autostart.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui_DSettingsDia.h"
@@ -115,8 +116,8 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
     DDataManager* data = DDataManager::instance();
     m_settingsFilePath = data->getUserConfigDir() + "/QuorinConfig.ini";
     m_settings = new QSettings(m_settingsFilePath, QSettings::IniFormat, this);
-    ui->checkBox_AutoStart->setChecked(m_settings->value("AutoStart/isAutoStart", false).toBool());
-    ui->checkBox_Close->setChecked(m_settings->value("CloseToTray/isCloseToTray", false).toBool());
+    ui->checkBox_AutoStart->setChecked(m_settings->value(settingsKeys::kAutoStart, false).toBool());
+    ui->checkBox_Close->setChecked(m_settings->value(settingsKeys::kCloseToTray, false).toBool());
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
     ui->pushButton_General->setChecked(true);
@@ -235,13 +236,23 @@ void DSettingsDia::onLickActivited(QString str)
 
 // ---- settings ------------------------------------------------------------------------------
 
-bool DSettingsDia::writeSetting(const QString& group, const QString& key, const QVariant& value)
+bool DSettingsDia::writeSetting(const QString& name, const QVariant& value)
 {
-    m_settings->beginGroup(group);
-    m_settings->setValue(key, value);
-    m_settings->endGroup();
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    // A settings object keeps the first error it met for good (even one of another object's failed
+    // save, which its construction retries): each write has a fresh one.
+    QSettings settings(m_settingsFilePath, QSettings::IniFormat);
+    const QVariant before = settings.value(name);
+    settings.setValue(name, value);
+    settings.sync();
+    if (settings.status() == QSettings::NoError) return true;
+    // Not written (a full disk, a folder that cannot be written). The framework keeps the value as a
+    // change still to be saved with the next save of this file, whichever object makes it: it is
+    // taken back.
+    if (before.isValid())
+        settings.setValue(name, before);
+    else
+        settings.remove(name);
+    return false;
 }
 
 void DSettingsDia::showMessage(const QString& text)
@@ -252,7 +263,7 @@ void DSettingsDia::showMessage(const QString& text)
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool wanted = ui->checkBox_AutoStart->isChecked();
-    bool ok = writeSetting("AutoStart", "isAutoStart", wanted);
+    bool ok = writeSetting(settingsKeys::kAutoStart, wanted);
     ok = (wanted ? autostart::writeEntry(QCoreApplication::applicationFilePath())
                  : autostart::removeEntry()) &&
          ok;
@@ -263,21 +274,26 @@ void DSettingsDia::on_checkBox_AutoStart_clicked()
     // Leave the box and the key as the system really is.
     const bool actual = autostart::hasEntry();
     ui->checkBox_AutoStart->setChecked(actual);
-    writeSetting("AutoStart", "isAutoStart", actual);
+    writeSetting(settingsKeys::kAutoStart, actual);
     qCDebug(lcUi) << "settings: auto start could not be set to" << wanted;
     showMessage(QCoreApplication::translate("QObject", "Set config failed"));
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
-    writeSetting("CloseToTray", "isCloseToTray", ui->checkBox_Close->isChecked());
-    showMessage(QCoreApplication::translate("QObject", "Set config success"));
+    const bool wanted = ui->checkBox_Close->isChecked();
+    if (writeSetting(settingsKeys::kCloseToTray, wanted)) {
+        showMessage(QCoreApplication::translate("QObject", "Set config success"));
+        return;
+    }
+    ui->checkBox_Close->setChecked(!wanted);
+    showMessage(QCoreApplication::translate("QObject", "Set config failed"));
 }
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
     const int index = languageIndexOf(text);
-    writeSetting("Language", "selectLanguageIndex", index);
+    writeSetting("Language/selectLanguageIndex", index);
     const LanguageSwitcher& switcher = languageSwitcher();
     if (!switcher || !switcher(index)) {
         selectLanguage(m_languageInEffect);  // the program stays in its language
@@ -308,7 +324,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
         index = 3;
     else if (text.contains(tr("Other")))
         index = 4;
-    writeSetting("Theme", "selectThemeIndex", index);
+    writeSetting("Theme/selectThemeIndex", index);
     m_themeIndex = index;
     DDataManager::instance()->loadThemeConfig(index);
     applyThemeStyle();
@@ -318,7 +334,7 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
-    writeSetting("ThemeBgImage", "BgImageIsUsing", on);
+    writeSetting("ThemeBgImage/BgImageIsUsing", on);
     DDataManager* data = DDataManager::instance();
     data->setBgImageUsing(on);
     data->loadThemeConfig(m_themeIndex);

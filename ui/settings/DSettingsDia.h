@@ -81,8 +81,9 @@ private:
     void selectTheme(int index);
     QString companyLinkText() const;
     void showMessage(const QString& text);
-    // Writes one key; false when the settings file could not be written.
-    bool writeSetting(const QString& group, const QString& key, const QVariant& value);
+    // Writes one key ("Group/key"); false when the settings file could not be written (the value
+    // is then taken back).
+    bool writeSetting(const QString& name, const QVariant& value);
     void emitClosedOnce();
 
     Ui::DSettingsDia* ui = nullptr;

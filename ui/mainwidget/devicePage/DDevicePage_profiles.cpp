@@ -31,6 +31,7 @@
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/profileFileNames.h"
+#include "ui/storeWrite.h"
 #include "ui_DDevicePage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
@@ -156,24 +157,30 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
     }
 
     // The default layer's file takes its new contents and the keyboard's own lights below in one
-    // write (a fresh keyboard's first selection writes each new file once).
+    // write (a fresh keyboard's first selection writes each new file once). A file that cannot be
+    // made or written (a full disk, a folder that cannot be written) is told: changes to it are not
+    // kept.
     const QByteArray defaultLayerPath = layerPath(0);
-    devicelib::StoreBatch defaultLayerBatch(defaultLayerPath.constData());
+    devicelib::storeBatchBegin(defaultLayerPath.constData());
     for (int layer = 0; layer < layers; ++layer) {
         const QByteArray path = layerPath(layer);
         if (QFileInfo::exists(QFile::decodeName(path))) continue;
         // The new file with its default lights is written once.
-        devicelib::StoreBatch batch(path.constData());
-        CQuorinXML_CreateXMLFile(path.constData());
         m_currentProfileIndex = 1;
-        CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1",
-                                              QString("Profile%1").arg(1).toUtf8().constData(), 0);
-        CQuorinXML_ModifyXMLFileProfileIndex(path.constData(), 1);
         m_profileXmlPath = path;
-        if (layer < 2) {
-            addDefaultLightInfo(1);
-            addDefaultCustomLights(1);
-        }
+        const bool made = storeWrite::inOneWrite(path, [&] {
+            if (!CQuorinXML_CreateXMLFile(path.constData()) ||
+                !CQuorinXML_CreateProFileXmlParentNode(path.constData(), "1",
+                                                       QString("Profile%1").arg(1).toUtf8().constData(), 0) ||
+                !CQuorinXML_ModifyXMLFileProfileIndex(path.constData(), 1))
+                return false;
+            if (layer < 2) {
+                addDefaultLightInfo(1);
+                addDefaultCustomLights(1);
+            }
+            return true;
+        });
+        if (!made) data->noteFileNotKept(QFile::decodeName(path));
     }
 
     m_profileXmlPath = defaultLayerPath;
@@ -184,6 +191,8 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
         if (!link->getSideLightSupportInfo().lightTypeList.isEmpty()) link->saveLightInfo(1);
         link->setLightInfoSaved(true);
     }
+    if (!devicelib::storeBatchEnd(defaultLayerPath.constData()))
+        data->noteFileNotKept(QFile::decodeName(defaultLayerPath));
     if (link) link->sendCheckSleepTimeCmd();
 }
 
@@ -375,15 +384,16 @@ void DDevicePage::onProfileCreate()
         showProfileNotice(tr("Create failed, the index node is already existence, please checked"));
         return;
     }
-    {
-        devicelib::StoreBatch batch(m_profileXmlPath.constData());
-        CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), indexText.constData(),
-                                              QString("Profile%1").arg(index).toUtf8().constData(), 0);
+    const bool kept = storeWrite::inOneWrite(m_profileXmlPath, [&] {
+        if (!CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), indexText.constData(),
+                                                   QString("Profile%1").arg(index).toUtf8().constData(), 0))
+            return false;
         addDefaultLightInfo(index);
         addDefaultCustomLights(index);
-    }
+        return true;
+    });
     refreshProfileList();
-    showProfileNotice(tr("Create profile successful"));
+    showProfileNotice(kept ? tr("Create profile successful") : tr("Create profile failed"));
 }
 
 void DDevicePage::onProfileDelete()
@@ -393,13 +403,23 @@ void DDevicePage::onProfileDelete()
         showProfileNotice(tr("Need keep at least one profile"));
         return;
     }
-    CQuorinXML_DeleteProFileSelectedNode(m_profileXmlPath.constData(),
-                                         decimal(m_currentProfileIndex).constData());
-    const std::vector<macroNodeInfo> nodes = profileNodes(m_profileXmlPath);
-    if (!nodes.empty()) {
-        m_currentProfileIndex = std::atoi(nodes.front().index.c_str());
-        CQuorinXML_ModifyXMLFileProfileIndex(m_profileXmlPath.constData(), m_currentProfileIndex);
+    // The profile goes and the first remaining one becomes current in one write.
+    int first = m_currentProfileIndex;
+    const bool kept = storeWrite::inOneWrite(m_profileXmlPath, [&] {
+        if (!CQuorinXML_DeleteProFileSelectedNode(m_profileXmlPath.constData(),
+                                                  decimal(m_currentProfileIndex).constData()))
+            return false;
+        const std::vector<macroNodeInfo> nodes = profileNodes(m_profileXmlPath);
+        if (nodes.empty()) return true;
+        first = std::atoi(nodes.front().index.c_str());
+        return CQuorinXML_ModifyXMLFileProfileIndex(m_profileXmlPath.constData(), first);
+    });
+    if (!kept) {
+        refreshProfileList();
+        showProfileNotice(tr("Delete profile failed"));
+        return;
     }
+    m_currentProfileIndex = first;
     loadCurrentProfile();
     showProfileNotice(tr("Delete profile successful"));
 }
@@ -424,11 +444,11 @@ void DDevicePage::on_pushButton_Save_clicked()
         showProfileNotice(tr("Profile name can't empty"));
         return;
     }
-    CQuorinXML_ModifyProfileNodeInfo(m_profileXmlPath.constData(), decimal(m_currentProfileIndex).constData(),
-                                     name.toUtf8().constData());
+    const bool kept = CQuorinXML_ModifyProfileNodeInfo(
+        m_profileXmlPath.constData(), decimal(m_currentProfileIndex).constData(), name.toUtf8().constData());
     refreshProfileList();
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
-    showProfileNotice(tr("Modify profile info successful"));
+    showProfileNotice(kept ? tr("Modify profile info successful") : tr("Modify profile info failed"));
 }
 
 void DDevicePage::on_pushButton_Cancel_clicked()
@@ -504,13 +524,19 @@ void DDevicePage::onResetoreCurrentProfile()
     QString name = currentProfileName(&exists);
     if (!exists || name.isEmpty()) name = QString("Profile%1").arg(m_currentProfileIndex);
     const QByteArray index = decimal(m_currentProfileIndex);
-    {
-        devicelib::StoreBatch batch(m_profileXmlPath.constData());
-        CQuorinXML_DeleteProFileSelectedNode(m_profileXmlPath.constData(), index.constData());
-        CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), index.constData(),
-                                              name.toUtf8().constData(), 0);
+    const bool kept = storeWrite::inOneWrite(m_profileXmlPath, [&] {
+        if (!CQuorinXML_DeleteProFileSelectedNode(m_profileXmlPath.constData(), index.constData()) ||
+            !CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), index.constData(),
+                                                   name.toUtf8().constData(), 0))
+            return false;
         addDefaultLightInfo(m_currentProfileIndex);
         addDefaultCustomLights(m_currentProfileIndex);
+        return true;
+    });
+    // The keyboard is reset only with its profile.
+    if (!kept) {
+        showProfileNotice(tr("Operate failed"));
+        return;
     }
     loadCurrentProfile();
     if (m_currentLink) m_currentLink->sendResetCmd();
