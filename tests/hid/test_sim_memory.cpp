@@ -17,6 +17,8 @@
 
 #include <sys/stat.h>
 
+#include <thread>
+
 namespace {
 
 const std::string kQM84 = "sim:QM84:1";
@@ -69,6 +71,8 @@ private slots:
     void firmwareUpdateKept();
     void damagedFile_data();
     void damagedFile();
+    void earlierFileLoads();
+    void concurrentChangesKeepTheLast();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -170,6 +174,11 @@ void TestSimMemory::damagedFile_data()
     QTest::newRow("short layer") << with("layers", layers);
     QTest::newRow("travel out of range") << with("travel", travel);
     QTest::newRow("not hexadecimal") << with("locks", "0000zz00");
+    QTest::newRow("version far out of range") << with("version", 1e300);
+    key["press"] = -1e300;
+    travel[0] = key;
+    QTest::newRow("travel far out of range") << with("travel", travel);
+    QTest::newRow("sleep not whole") << with("lightSleepSeconds", 300.5);
 }
 
 void TestSimMemory::damagedFile()
@@ -196,6 +205,37 @@ void TestSimMemory::damagedFile()
     quorinsim::State st;
     QVERIFY(quorinsim::state(kQM84, &st));
     QCOMPARE(st.antiShake, 3);
+}
+
+// A memory file as earlier builds wrote it loads, and is written again byte for byte.
+void TestSimMemory::earlierFileLoads()
+{
+    const QByteArray earlier =
+        readAll(qEnvironmentVariable("QUORIN_SOURCE_DIR") + "/tests/fuzz/seeds/sim_state/QM84.json");
+    QVERIFY(!earlier.isEmpty());
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");
+    quorinsim::reset(true);
+    quorinsim::State st;
+    QVERIFY(quorinsim::state(kQM84, &st));
+    const QByteArray factory = devicelib::simState::encode(st);
+    QVERIFY(devicelib::simState::decode(earlier, &st));
+    QVERIFY(devicelib::simState::encode(st) != factory);
+    QCOMPARE(devicelib::simState::encode(st), earlier);
+}
+
+// Connections changing one keyboard at once: the file ends with the state the keyboard ended with.
+void TestSimMemory::concurrentChangesKeepTheLast()
+{
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            SimHandle kb(kQM84);
+            for (int i = 0; i < 40; ++i)
+                kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x0A}, {7, 1}, {8, t * 40 + i}}));  // anti-shake
+        });
+    for (std::thread& thread : threads) thread.join();
+    QCOMPARE(quorinsim::violations(kQM84), std::vector<std::string>{});
+    QCOMPARE(readAll(m_file), kept(kQM84));
 }
 
 QTEST_GUILESS_MAIN(TestSimMemory)
