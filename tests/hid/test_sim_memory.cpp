@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -71,6 +72,8 @@ private slots:
     void firmwareUpdateKept();
     void damagedFile_data();
     void damagedFile();
+    void everyKeptFieldRoundTrips_data();
+    void everyKeptFieldRoundTrips();
     void earlierFileLoads();
     void concurrentChangesKeepTheLast();
 
@@ -205,6 +208,59 @@ void TestSimMemory::damagedFile()
     quorinsim::State st;
     QVERIFY(quorinsim::state(kQM84, &st));
     QCOMPARE(st.antiShake, 3);
+}
+
+using Change = std::function<void(quorinsim::State*)>;
+Q_DECLARE_METATYPE(Change)
+
+// One row per kept field (and per field of a key's travel), each changed to a value the factory
+// does not have, at the far end of its array and range.
+void TestSimMemory::everyKeptFieldRoundTrips_data()
+{
+    QTest::addColumn<Change>("change");
+    auto row = [](const char* name, Change change) { QTest::newRow(name) << change; };
+    row("serial", [](quorinsim::State* s) { s->serial = "0123456789abcdef0123456789abcdef"; });
+    row("firmwareVersion", [](quorinsim::State* s) { s->firmwareVersion = "V9.99"; });
+    row("keyboardLight", [](quorinsim::State* s) { s->keyboardLight[11] = 0x42; });
+    row("sideLight", [](quorinsim::State* s) { s->sideLight[11] = 0x42; });
+    row("customLightInUse", [](quorinsim::State* s) { s->customLightInUse = 255; });
+    row("customLight", [](quorinsim::State* s) { s->customLight[2][132 * 3 - 1] = 0x42; });
+    row("lightSleepSeconds", [](quorinsim::State* s) { s->lightSleepSeconds = 0xFFFF; });
+    row("keyboardSleepSeconds", [](quorinsim::State* s) { s->keyboardSleepSeconds = 0xFFFF; });
+    row("prohibitSleep", [](quorinsim::State* s) { s->prohibitSleep = 255; });
+    row("locks", [](quorinsim::State* s) { s->locks[3] = 1; });
+    row("sensitivityRange", [](quorinsim::State* s) { s->sensitivityRange = 255; });
+    row("rateOfReturn", [](quorinsim::State* s) { s->rateOfReturn = 255; });
+    row("antiShake", [](quorinsim::State* s) { s->antiShake = 255; });
+    row("travel type", [](quorinsim::State* s) { s->travel[131].type = 255; });
+    row("travel press", [](quorinsim::State* s) { s->travel[131].press = 255; });
+    row("travel release", [](quorinsim::State* s) { s->travel[131].release = 255; });
+    row("travel qtPress", [](quorinsim::State* s) { s->travel[131].qtPress = 255; });
+    row("travel qtRelease", [](quorinsim::State* s) { s->travel[131].qtRelease = 255; });
+    row("layers", [](quorinsim::State* s) { s->layers[2][132 * 4 - 1] = 0x42; });
+    row("macros", [](quorinsim::State* s) { s->macros[9][255] = 0x42; });
+    row("seniorKeys", [](quorinsim::State* s) { s->seniorKeys[39][57] = 0x42; });
+}
+
+// A changed field is written (the file differs), seen as a change (the kept bytes differ) and read
+// back (the state read gives the same file).
+void TestSimMemory::everyKeptFieldRoundTrips()
+{
+    QFETCH(Change, change);
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");
+    quorinsim::reset(true);
+    quorinsim::State factory;
+    QVERIFY(quorinsim::state(kQM84, &factory));
+    quorinsim::State changed = factory;
+    change(&changed);
+    using namespace devicelib::simState;
+    QVERIFY(encode(changed) != encode(factory));
+    QVERIFY(keptBytes(changed) != keptBytes(factory));
+
+    quorinsim::State read = factory;
+    QVERIFY(decode(encode(changed), &read));
+    QCOMPARE(encode(read), encode(changed));
+    QCOMPARE(keptBytes(read), keptBytes(changed));
 }
 
 // A memory file as earlier builds wrote it loads, and is written again byte for byte.
