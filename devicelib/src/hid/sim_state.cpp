@@ -1,6 +1,7 @@
 #include "hid/sim_state.h"
 
-#include <QDateTime>
+#include "devicelib/file_keeping.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-
-#include <sys/stat.h>
 
 #include <cctype>
 #include <cmath>
@@ -37,20 +36,6 @@ QString stateHome()
 QString folder()
 {
     return stateHome() + QStringLiteral("/quorin/simulated");
-}
-
-// Creates the missing folders of the path, each private to the user.
-bool makePrivateFolders(const QString& path)
-{
-    QString built;
-    for (const QString& part : QDir::cleanPath(path).split('/')) {
-        built += part.isEmpty() && built.isEmpty() ? QStringLiteral("/") : part + '/';
-        if (part.isEmpty()) continue;
-        if (QFileInfo(built).isDir()) continue;
-        if (::mkdir(QFile::encodeName(built).constData(), 0700) != 0 && !QFileInfo(built).isDir())
-            return false;
-    }
-    return true;
 }
 
 QJsonValue hexOf(const uint8_t* bytes, int n)
@@ -104,18 +89,6 @@ bool readText(const QJsonValue& v, int maxLength, std::string* out)
     if (!v.isString() || v.toString().size() > maxLength) return false;
     *out = v.toString().toStdString();
     return true;
-}
-
-void keepAside(const QString& path)
-{
-    const QString base = path + QStringLiteral(".damaged-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target) && n <= 1000; ++n) target = base + QStringLiteral("-%1").arg(n);
-    if (QFile::rename(path, target))
-        qWarning().noquote() << "simulated keyboard: its damaged memory file was kept as" << target;
-    else
-        qWarning().noquote() << "simulated keyboard: cannot keep the damaged memory file" << path << "aside";
 }
 
 }  // namespace
@@ -321,7 +294,7 @@ Load load(const std::string& serial, quorinsim::State* st)
                     decode(file.readAll(), st);
     file.close();
     if (!ok) {
-        keepAside(path);
+        devicelib::files::keepAside(path);
         return Load::Damaged;
     }
     return Load::Loaded;
@@ -330,7 +303,7 @@ Load load(const std::string& serial, quorinsim::State* st)
 bool save(const std::string& serial, const QByteArray& encoded)
 {
     const QString path = filePath(serial);
-    if (!makePrivateFolders(folder())) {
+    if (!devicelib::files::makePrivateFolders(folder())) {
         qWarning().noquote() << "simulated keyboard: cannot create" << folder();
         return false;
     }
