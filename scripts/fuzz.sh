@@ -43,9 +43,14 @@ for t in "${targets[@]}"; do
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
         -artifact_prefix="$crashes/")
   [ -n "${dict[$t]:-}" ] && args+=(-dict="$here/tests/fuzz/dicts/${dict[$t]}.dict")
+  # The targets that parse with Qt's JSON parser record whole allocation stacks (slower): that
+  # parser's own leak is suppressed by its name (scripts/sanitizers/lsan.supp), which the short
+  # stacks do not reach.
+  asan=""
+  case "$t" in models | sim_state) asan=fast_unwind_on_malloc=0 ;; esac
   log="$build/$t.log"
   echo "==== fuzz_$t for $seconds s"
-  if "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+  if ASAN_OPTIONS="$asan" "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     result=ok
   else
     result="CRASH (inputs in $crashes)"
