@@ -234,13 +234,18 @@ void DAppllication::checkRunningInstance()
     startLocalServer();
 }
 
-// Connects to a running instance and hands it the last argument; false when nobody accepts.
+// Connects to a running instance and hands it the last argument; false when nobody accepts. The
+// connection alone wakes the instance: a message that did not go out is only noted.
 bool DAppllication::sendToRunningInstance(int connectWaitMs)
 {
     const QStringList args = arguments();
     const QByteArray message = (args.size() > 1 ? args.last() : QString()).toLocal8Bit();
-    return instanceChannel::send(m_serverName, message, connectWaitMs, kWriteWaitMs) ==
-           instanceChannel::reach::Delivered;
+    const instanceChannel::reach result =
+        instanceChannel::send(m_serverName, message, connectWaitMs, kWriteWaitMs);
+    if (result == instanceChannel::reach::Unsent)
+        qCDebug(lcApp).noquote()
+            << "--------------- the running instance took the connection but not the message";
+    return result == instanceChannel::reach::Delivered || result == instanceChannel::reach::Unsent;
 }
 
 // Removes a segment that no process is attached to and creates it again; false when a live process

@@ -15,6 +15,7 @@
 #include "app/damagedFiles.h"
 #include "app/settingsKeys.h"
 #include "app/themeConfig.h"
+#include "devicelib/file_keeping.h"
 #include "devicelib/store_check.h"
 #include "platform/dataDirectory.h"
 #include "platform/privateFiles.h"
@@ -54,7 +55,7 @@ void DDataManager::initSettings()
     // A settings file that cannot be read would be replaced by the defaults: keep it aside first.
     const QString settingsPath = m_userConfigDir + QLatin1String(kUserSettingsFile);
     if (damagedFiles::settingsUnreadable(settingsPath)) {
-        const QString kept = damagedFiles::keepAside(settingsPath);
+        const QString kept = devicelib::files::keepAside(settingsPath);
         if (!kept.isEmpty())
             m_damagedFileNotices << kept;
         else
@@ -152,7 +153,7 @@ bool DDataManager::keepAsideIfDamaged(const QByteArray& path, bool seniorFile)
     if (devicelib::storeFileState(path.constData(), seniorFile) != devicelib::StoreFileState::Damaged)
         return false;
     const QString file = QFile::decodeName(path);
-    const QString kept = damagedFiles::keepAside(file);
+    const QString kept = devicelib::files::keepAside(file);
     if (kept.isEmpty()) {
         if (noteDamagedFileLeft(file)) emit sigDamagedFileKeptAside(file);
         return false;

@@ -11,25 +11,6 @@
 
 namespace damagedFiles {
 
-QString keepAside(const QString& path, const QDateTime& when)
-{
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return {};
-    const QString base =
-        path + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
-        if (n > 1000) return {};
-        target = base + QStringLiteral("-%1").arg(n);
-    }
-    if (!QDir().rename(path, target)) {
-        qWarning().noquote() << "cannot keep the damaged file" << path << "aside as" << target;
-        return {};
-    }
-    qWarning().noquote() << "damaged file kept as" << target;
-    return target;
-}
-
 bool settingsUnreadable(const QString& path)
 {
     const QFileInfo info(path);

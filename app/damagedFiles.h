@@ -1,16 +1,11 @@
-// Files of the user's configuration that cannot be read are moved aside, never deleted, so the
-// program can start afresh without losing what was there.
+// Files of the user's configuration that cannot be read are moved aside, never deleted
+// (devicelib::files::keepAside), so the program can start afresh without losing what was there.
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 namespace damagedFiles {
-
-// Moves `path` (file or directory) to "<path>.damaged-<yyyyMMdd-hhmmss>" ("-2", "-3" … appended
-// when that name is taken). Returns the new path, or an empty text when nothing could be moved.
-QString keepAside(const QString& path, const QDateTime& when = QDateTime::currentDateTime());
 
 // True when something exists at `path` that cannot be read as our settings file: not a regular
 // readable file, empty, not UTF-8 text, a line that is neither a group, a comment nor a key, or

@@ -189,7 +189,6 @@ void MainHidInterFace::run()
             const bool command = writeTurn();
             m_lastWrite = std::chrono::steady_clock::now();
             if (command) readTurn(0);
-            m_readTurn = false;
             continue;
         }
         // Idle: a read that waits; a report, an enqueue that gives the loop something to write,
@@ -256,7 +255,6 @@ bool MainHidInterFace::writeTurn()
             m_lightReports.pop(lightReport))
             report = lightReport;
     }
-    m_readTurn = isCommand;
     if (!report) return false;
     int result = 0;
     bool written = false;
@@ -280,7 +278,6 @@ bool MainHidInterFace::writeTurn()
 
 int MainHidInterFace::readTurn(int waitMs)
 {
-    m_readTurn = false;
     unsigned char buffer[kHidReportSize] = {};
     int result = -1;
     if (waitMs > 0) {

@@ -101,7 +101,6 @@ private:
     std::mutex m_wakeLock;
     std::condition_variable m_wakeCv;  // the idle wait of a device that cannot be read
     bool m_wakeFlag = false;           // guarded by m_wakeLock
-    bool m_readTurn = false;           // transport thread only
     bool m_lightAccepting = false;     // guarded by m_lightLock
     int m_lightBatchLimit = 9;
     std::mutex m_lightLock;

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "device/desktopEntryLauncher.h"
+#include "platform/windowSystem.h"
 #include "platform/x11/X11TestInput.h"
 
 namespace {
@@ -25,7 +26,7 @@ hostActions* g_installed = nullptr;
 // server that has XTEST (not under Wayland, not drawn off screen).
 bool canSynthesiseKeys()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb") && quorin::x11::testInputAvailable();
+    return windowSystem::isX11() && quorin::x11::testInputAvailable();
 }
 
 }  // namespace

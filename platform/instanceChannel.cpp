@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -37,8 +38,8 @@ bool waitFor(int fd, short events, int waitMs)
     return n > 0;
 }
 
-// Writes all of data, waiting at most waitMs in all.
-void writeAll(int fd, const QByteArray& data, int waitMs)
+// Writes all of data, waiting at most waitMs in all; false when not all of it went out.
+bool writeAll(int fd, const QByteArray& data, int waitMs)
 {
     QDeadlineTimer deadline(waitMs);
     qsizetype done = 0;
@@ -49,11 +50,12 @@ void writeAll(int fd, const QByteArray& data, int waitMs)
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && errno == EAGAIN) {
-            if (!waitFor(fd, POLLOUT, int(deadline.remainingTime()))) return;
+            if (!waitFor(fd, POLLOUT, int(deadline.remainingTime()))) return false;
         } else {
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -71,8 +73,7 @@ reach send(const QString& path, const QByteArray& message, int waitMs, int write
     reach result = reach::Failed;
     for (;;) {
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            writeAll(fd, message, writeWaitMs);
-            result = reach::Delivered;
+            result = writeAll(fd, message, writeWaitMs) ? reach::Delivered : reach::Unsent;
             break;
         }
         if (errno == EINTR) continue;
@@ -129,6 +130,11 @@ instanceListener::listening instanceListener::listen(const QString& path)
 
 void instanceListener::close()
 {
+    for (QSocketNotifier* client : qAsConst(m_clients)) {
+        ::close(int(client->socket()));
+        delete client;
+    }
+    m_clients.clear();
     if (m_fd < 0) return;
     delete m_notifier;
     m_notifier = nullptr;
@@ -146,14 +152,27 @@ void instanceListener::acceptPending()
             if (errno == EINTR) continue;
             return;  // nothing more queued
         }
-        // What a later start sends is not used; it is read (or waited for) and dropped.
-        if (waitFor(client, POLLIN, m_readWaitMs)) {
-            char discard[256];
-            while (::recv(client, discard, sizeof discard, 0) > 0) {
-            }
-        }
-        ::close(client);
-        emit knocked();
-        if (m_fd < 0) return;  // closed by a receiver
+        // What a later start sends is not used; it is waited for while the event loop goes on.
+        auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
+        auto* timer = new QTimer(notifier);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(notifier, &QSocketNotifier::activated, this, [this, notifier] { finish(notifier); });
+        connect(timer, &QTimer::timeout, this, [this, notifier] { finish(notifier); });
+        m_clients.append(notifier);
+        timer->start(m_readWaitMs);
     }
+}
+
+void instanceListener::finish(QSocketNotifier* client)
+{
+    if (!m_clients.removeOne(client)) return;
+    const int fd = int(client->socket());
+    char discard[256];
+    while (::recv(fd, discard, sizeof discard, 0) > 0) {
+    }
+    ::close(fd);
+    client->setEnabled(false);
+    client->deleteLater();  // its own signal may be running
+    emit knocked();
 }

@@ -16,10 +16,6 @@ bool isWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-bool isX11()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
 // Windows that the X11 window manager neither manages nor focuses (override-redirect): tips,
 // bubbles and popup menus.
 bool bypassesWindowManager(const QWidget* window)
@@ -48,6 +44,11 @@ void focusWhenShown(QWidget* window, int triesLeft)
 }
 
 }  // namespace
+
+bool isX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 bool placesWindows()
 {

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace windowSystem {
 
+// True where the program's windows are on an X server (not under Wayland, not drawn off screen).
+bool isX11();
+
 // True where move() places a top-level window on the screen.
 bool placesWindows();
 // True where a window may ask to be raised and given the keyboard focus.

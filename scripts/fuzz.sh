@@ -7,14 +7,15 @@
 # build/fuzz/crashes/<target>. Prints each target's executions per second and coverage.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
 #   targets: codecs link store_xml store_file models macro_file profile_import firmware_image
-#            key_layout (default: all)
+#            key_layout sim_state (default: all)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
 [ "${#targets[@]}" -gt 0 ] ||
-  targets=(codecs link store_xml store_file models macro_file profile_import firmware_image key_layout)
+  targets=(codecs link store_xml store_file models macro_file profile_import firmware_image key_layout
+           sim_state)
 
 "$here/scripts/setup.sh" --fuzz
 build="${QUORIN_FUZZ_BUILD_DIR:-$here/build/fuzz}"
@@ -24,7 +25,7 @@ fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 declare -A dict=([store_xml]=xml [store_file]=xml [models]=json [macro_file]=xml [profile_import]=xml
-                 [key_layout]=json)
+                 [key_layout]=json [sim_state]=json)
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$here/scripts/sanitizers/lsan.supp"
@@ -42,9 +43,14 @@ for t in "${targets[@]}"; do
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
         -artifact_prefix="$crashes/")
   [ -n "${dict[$t]:-}" ] && args+=(-dict="$here/tests/fuzz/dicts/${dict[$t]}.dict")
+  # The targets that parse with Qt's JSON parser record whole allocation stacks (slower): that
+  # parser's own leak is suppressed by its name (scripts/sanitizers/lsan.supp), which the short
+  # stacks do not reach.
+  asan=""
+  case "$t" in models | sim_state) asan=fast_unwind_on_malloc=0 ;; esac
   log="$build/$t.log"
   echo "==== fuzz_$t for $seconds s"
-  if "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+  if ASAN_OPTIONS="$asan" "$build/fuzz/fuzz_$t" "${args[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     result=ok
   else
     result="CRASH (inputs in $crashes)"

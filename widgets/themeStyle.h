@@ -25,8 +25,8 @@ QString css(const QString& text);
 // "url("path")" for a style sheet: quoted, with double quotes escaped, so a path with spaces,
 // parentheses or apostrophes still names the file.
 QString cssUrl(const QString& path);
-// The toast's theme look: background AllBgColor at alpha 200, text and border TextCheckedColor,
-// font TextFont at 14 pixels.
+// The toast's theme look: background AllBgColor, opaque (a toast over a title or over content must
+// stay readable), text TextCheckedColor, font TextFont at 14 pixels.
 void styleNotice(CbNotice* notice, const themeColorInfo& theme);
 // A combo box's list popup in the theme's look: opaque SettingsBgColor rows of 40 px in
 // TextDefaultColor, the selected row in SettingsBgColor on the accent (TextCheckedColor), every

@@ -17,6 +17,9 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <thread>
+
 namespace {
 
 const std::string kQM84 = "sim:QM84:1";
@@ -69,6 +72,10 @@ private slots:
     void firmwareUpdateKept();
     void damagedFile_data();
     void damagedFile();
+    void everyKeptFieldRoundTrips_data();
+    void everyKeptFieldRoundTrips();
+    void earlierFileLoads();
+    void concurrentChangesKeepTheLast();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -170,6 +177,11 @@ void TestSimMemory::damagedFile_data()
     QTest::newRow("short layer") << with("layers", layers);
     QTest::newRow("travel out of range") << with("travel", travel);
     QTest::newRow("not hexadecimal") << with("locks", "0000zz00");
+    QTest::newRow("version far out of range") << with("version", 1e300);
+    key["press"] = -1e300;
+    travel[0] = key;
+    QTest::newRow("travel far out of range") << with("travel", travel);
+    QTest::newRow("sleep not whole") << with("lightSleepSeconds", 300.5);
 }
 
 void TestSimMemory::damagedFile()
@@ -196,6 +208,90 @@ void TestSimMemory::damagedFile()
     quorinsim::State st;
     QVERIFY(quorinsim::state(kQM84, &st));
     QCOMPARE(st.antiShake, 3);
+}
+
+using Change = std::function<void(quorinsim::State*)>;
+Q_DECLARE_METATYPE(Change)
+
+// One row per kept field (and per field of a key's travel), each changed to a value the factory
+// does not have, at the far end of its array and range.
+void TestSimMemory::everyKeptFieldRoundTrips_data()
+{
+    QTest::addColumn<Change>("change");
+    auto row = [](const char* name, Change change) { QTest::newRow(name) << change; };
+    row("serial", [](quorinsim::State* s) { s->serial = "0123456789abcdef0123456789abcdef"; });
+    row("firmwareVersion", [](quorinsim::State* s) { s->firmwareVersion = "V9.99"; });
+    row("keyboardLight", [](quorinsim::State* s) { s->keyboardLight[11] = 0x42; });
+    row("sideLight", [](quorinsim::State* s) { s->sideLight[11] = 0x42; });
+    row("customLightInUse", [](quorinsim::State* s) { s->customLightInUse = 255; });
+    row("customLight", [](quorinsim::State* s) { s->customLight[2][132 * 3 - 1] = 0x42; });
+    row("lightSleepSeconds", [](quorinsim::State* s) { s->lightSleepSeconds = 0xFFFF; });
+    row("keyboardSleepSeconds", [](quorinsim::State* s) { s->keyboardSleepSeconds = 0xFFFF; });
+    row("prohibitSleep", [](quorinsim::State* s) { s->prohibitSleep = 255; });
+    row("locks", [](quorinsim::State* s) { s->locks[3] = 1; });
+    row("sensitivityRange", [](quorinsim::State* s) { s->sensitivityRange = 255; });
+    row("rateOfReturn", [](quorinsim::State* s) { s->rateOfReturn = 255; });
+    row("antiShake", [](quorinsim::State* s) { s->antiShake = 255; });
+    row("travel type", [](quorinsim::State* s) { s->travel[131].type = 255; });
+    row("travel press", [](quorinsim::State* s) { s->travel[131].press = 255; });
+    row("travel release", [](quorinsim::State* s) { s->travel[131].release = 255; });
+    row("travel qtPress", [](quorinsim::State* s) { s->travel[131].qtPress = 255; });
+    row("travel qtRelease", [](quorinsim::State* s) { s->travel[131].qtRelease = 255; });
+    row("layers", [](quorinsim::State* s) { s->layers[2][132 * 4 - 1] = 0x42; });
+    row("macros", [](quorinsim::State* s) { s->macros[9][255] = 0x42; });
+    row("seniorKeys", [](quorinsim::State* s) { s->seniorKeys[39][57] = 0x42; });
+}
+
+// A changed field is written (the file differs), seen as a change (the kept bytes differ) and read
+// back (the state read gives the same file).
+void TestSimMemory::everyKeptFieldRoundTrips()
+{
+    QFETCH(Change, change);
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");
+    quorinsim::reset(true);
+    quorinsim::State factory;
+    QVERIFY(quorinsim::state(kQM84, &factory));
+    quorinsim::State changed = factory;
+    change(&changed);
+    using namespace devicelib::simState;
+    QVERIFY(encode(changed) != encode(factory));
+    QVERIFY(keptBytes(changed) != keptBytes(factory));
+
+    quorinsim::State read = factory;
+    QVERIFY(decode(encode(changed), &read));
+    QCOMPARE(encode(read), encode(changed));
+    QCOMPARE(keptBytes(read), keptBytes(changed));
+}
+
+// A memory file as earlier builds wrote it loads, and is written again byte for byte.
+void TestSimMemory::earlierFileLoads()
+{
+    const QByteArray earlier =
+        readAll(qEnvironmentVariable("QUORIN_SOURCE_DIR") + "/tests/fuzz/seeds/sim_state/QM84.json");
+    QVERIFY(!earlier.isEmpty());
+    qputenv("QUORIN_SIM_FACTORY_FRESH", "1");
+    quorinsim::reset(true);
+    quorinsim::State st;
+    QVERIFY(quorinsim::state(kQM84, &st));
+    const QByteArray factory = devicelib::simState::encode(st);
+    QVERIFY(devicelib::simState::decode(earlier, &st));
+    QVERIFY(devicelib::simState::encode(st) != factory);
+    QCOMPARE(devicelib::simState::encode(st), earlier);
+}
+
+// Connections changing one keyboard at once: the file ends with the state the keyboard ended with.
+void TestSimMemory::concurrentChangesKeepTheLast()
+{
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            SimHandle kb(kQM84);
+            for (int i = 0; i < 40; ++i)
+                kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x0A}, {7, 1}, {8, t * 40 + i}}));  // anti-shake
+        });
+    for (std::thread& thread : threads) thread.join();
+    QCOMPARE(quorinsim::violations(kQM84), std::vector<std::string>{});
+    QCOMPARE(readAll(m_file), kept(kQM84));
 }
 
 QTEST_GUILESS_MAIN(TestSimMemory)

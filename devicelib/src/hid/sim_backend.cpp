@@ -331,6 +331,7 @@ int writeUpdate(const std::shared_ptr<SimKeyboard>& keyboard, int totalBytes, co
         keyboard->remember();
         if (!keyboard->present) hub.plug(keyboard, &notices);
     }
+    keyboard->writeMemory();
     hub.raise(notices);
     return 0;
 }
@@ -373,6 +374,7 @@ public:
             }
             hub.notify(*m_k);
         }
+        m_k->writeMemory();
         hub.raise(notices);
         if (writeMicros > 0) std::this_thread::sleep_for(std::chrono::microseconds(writeMicros));
         return static_cast<int>(len);

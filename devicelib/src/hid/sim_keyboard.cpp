@@ -86,8 +86,8 @@ SimKeyboard::SimKeyboard(const ModelRow* model, const DeviceRow& device, std::st
     st.frameSide.assign(static_cast<size_t>(model->info.sideColours) * 3, 0);
     // Plugged: what the keyboard kept from its last run.
     if (!simState::factoryFresh()) {
-        m_memoryName = st.serial;
-        simState::load(m_memoryName, &st);
+        m_memory.reset(new simState::MemoryFile(st.serial));
+        simState::load(st.serial, &st);
         m_remembered = simState::keptBytes(st);
     }
 }
@@ -128,12 +128,18 @@ void SimKeyboard::restoreFactory()
 
 void SimKeyboard::remember()
 {
-    if (m_memoryName.empty()) return;
+    if (!m_memory) return;
     // Encoding the file costs far more than a look at the kept bytes, and most commands change
     // nothing that is kept.
     QByteArray kept = simState::keptBytes(st);
-    if (kept != m_remembered && simState::save(m_memoryName, simState::encode(st)))
-        m_remembered = std::move(kept);
+    if (kept == m_remembered && !m_memory->failed()) return;
+    m_memory->offer(simState::encode(st));
+    m_remembered = std::move(kept);
+}
+
+void SimKeyboard::writeMemory()
+{
+    if (m_memory) m_memory->write();
 }
 
 void SimKeyboard::setFaults(const quorinsim::Faults& f)

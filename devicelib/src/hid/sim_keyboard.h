@@ -14,6 +14,7 @@
 
 #include "devicelib/sim_control.h"
 #include "hid/model_table.h"
+#include "hid/sim_state.h"
 
 namespace devicelib {
 
@@ -40,8 +41,10 @@ public:
     void liveTravel(int row, int column, int travel, int64_t now);
 
     void restoreFactory();
-    // Writes what the keyboard keeps through a power cycle to its memory file when it changed.
+    // Hands what the keyboard keeps through a power cycle to its memory file when it changed
+    // (under the backend's mutex); writeMemory() writes it (without that mutex).
     void remember();
+    void writeMemory();
     void setFaults(const quorinsim::Faults& f);
     void clearLog();
 
@@ -104,9 +107,10 @@ private:
 
     std::deque<Pending> m_outbox;
 
-    // memory file: named by the factory serial; empty for devices that keep nothing
-    std::string m_memoryName;
-    QByteArray m_remembered;  // the kept bytes (simState::keptBytes) as last written or read
+    // memory file: named by the factory serial; null for devices that keep nothing. Set at
+    // construction; the file has locks of its own.
+    std::unique_ptr<simState::MemoryFile> m_memory;
+    QByteArray m_remembered;  // the kept bytes (simState::keptBytes) as last offered or read
 
     // checker state
     int m_customPacket[3] = {-1, -1, -1};

@@ -1,6 +1,7 @@
 #include "hid/sim_state.h"
 
-#include <QDateTime>
+#include "devicelib/file_keeping.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
-#include <sys/stat.h>
-
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
@@ -36,20 +36,6 @@ QString stateHome()
 QString folder()
 {
     return stateHome() + QStringLiteral("/quorin/simulated");
-}
-
-// Creates the missing folders of the path, each private to the user.
-bool makePrivateFolders(const QString& path)
-{
-    QString built;
-    for (const QString& part : QDir::cleanPath(path).split('/')) {
-        built += part.isEmpty() && built.isEmpty() ? QStringLiteral("/") : part + '/';
-        if (part.isEmpty()) continue;
-        if (QFileInfo(built).isDir()) continue;
-        if (::mkdir(QFile::encodeName(built).constData(), 0700) != 0 && !QFileInfo(built).isDir())
-            return false;
-    }
-    return true;
 }
 
 QJsonValue hexOf(const uint8_t* bytes, int n)
@@ -87,74 +73,22 @@ bool readHexRows(const QJsonValue& value, uint8_t (&rows)[Rows][Columns])
     return true;
 }
 
-bool readInt(const QJsonObject& o, const char* key, int low, int high, int* out)
+// A whole number in [low, high]. The range is checked before the conversion: converting a double
+// outside the range of int is undefined.
+bool readInt(const QJsonValue& v, int low, int high, int* out)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isDouble()) return false;
     const double d = v.toDouble();
-    if (d != static_cast<int>(d) || d < low || d > high) return false;
+    if (!(d >= low && d <= high) || d != std::floor(d)) return false;
     *out = static_cast<int>(d);
     return true;
 }
 
-bool readText(const QJsonObject& o, const char* key, int maxLength, std::string* out)
+bool readText(const QJsonValue& v, int maxLength, std::string* out)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isString() || v.toString().size() > maxLength) return false;
     *out = v.toString().toStdString();
     return true;
-}
-
-bool decode(const QByteArray& bytes, quorinsim::State* st)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
-    const QJsonObject o = doc.object();
-    int version = 0;
-    if (o.value(QLatin1String("format")).toString() != QLatin1String(kFormat) ||
-        !readInt(o, "version", kFormatVersion, kFormatVersion, &version) ||
-        o.value(QLatin1String("model")).toString() != QString::fromStdString(st->model))
-        return false;
-
-    const QJsonArray travel = o.value(QLatin1String("travel")).toArray();
-    if (travel.size() != 132) return false;
-    for (int i = 0; i < 132; ++i) {
-        const QJsonObject key = travel.at(i).toObject();
-        quorinsim::TravelKey& k = st->travel[i];
-        if (!readInt(key, "type", 0, 255, &k.type) || !readInt(key, "press", 0, 255, &k.press) ||
-            !readInt(key, "release", 0, 255, &k.release) || !readInt(key, "qtPress", 0, 255, &k.qtPress) ||
-            !readInt(key, "qtRelease", 0, 255, &k.qtRelease))
-            return false;
-    }
-    return readText(o, "serial", 32, &st->serial) &&
-           readText(o, "firmwareVersion", 64, &st->firmwareVersion) &&
-           readHex(o.value(QLatin1String("keyboardLight")), st->keyboardLight, 12) &&
-           readHex(o.value(QLatin1String("sideLight")), st->sideLight, 12) &&
-           readInt(o, "customLightInUse", 0, 255, &st->customLightInUse) &&
-           readHexRows(o.value(QLatin1String("customLight")), st->customLight) &&
-           readInt(o, "lightSleepSeconds", 0, 0xFFFF, &st->lightSleepSeconds) &&
-           readInt(o, "keyboardSleepSeconds", 0, 0xFFFF, &st->keyboardSleepSeconds) &&
-           readInt(o, "prohibitSleep", 0, 255, &st->prohibitSleep) &&
-           readHex(o.value(QLatin1String("locks")), st->locks, 4) &&
-           readInt(o, "sensitivityRange", 0, 255, &st->sensitivityRange) &&
-           readInt(o, "rateOfReturn", 0, 255, &st->rateOfReturn) &&
-           readInt(o, "antiShake", 0, 255, &st->antiShake) &&
-           readHexRows(o.value(QLatin1String("layers")), st->layers) &&
-           readHexRows(o.value(QLatin1String("macros")), st->macros) &&
-           readHexRows(o.value(QLatin1String("seniorKeys")), st->seniorKeys);
-}
-
-void keepAside(const QString& path)
-{
-    const QString base = path + QStringLiteral(".damaged-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target) && n <= 1000; ++n) target = base + QStringLiteral("-%1").arg(n);
-    if (QFile::rename(path, target))
-        qWarning().noquote() << "simulated keyboard: its damaged memory file was kept as" << target;
-    else
-        qWarning().noquote() << "simulated keyboard: cannot keep the damaged memory file" << path << "aside";
 }
 
 }  // namespace
@@ -176,39 +110,52 @@ QString filePath(const std::string& serial)
 
 namespace {
 
-// Every kept field of a state, by its name in the file: the one list that both the file and the
-// change check read.
-template <class Visitor>
-void visitKept(const quorinsim::State& st, Visitor& v)
+// Every kept field of a state, by its name in the file, with its bounds (a text's longest length, a
+// number's highest value; numbers start at 0): the one list that the writer, the reader and the
+// change check all read. The model is not read but must match: it names the keyboard of the file.
+template <class State, class Visitor>
+void visitKept(State& st, Visitor& v)
 {
-    v("model", st.model);
-    v("serial", st.serial);
-    v("firmwareVersion", st.firmwareVersion);
+    v.identity("model", st.model);
+    v("serial", st.serial, 32);
+    v("firmwareVersion", st.firmwareVersion, 64);
     v("keyboardLight", st.keyboardLight);
     v("sideLight", st.sideLight);
-    v("customLightInUse", st.customLightInUse);
+    v("customLightInUse", st.customLightInUse, 255);
     v("customLight", st.customLight);
-    v("lightSleepSeconds", st.lightSleepSeconds);
-    v("keyboardSleepSeconds", st.keyboardSleepSeconds);
-    v("prohibitSleep", st.prohibitSleep);
+    v("lightSleepSeconds", st.lightSleepSeconds, 0xFFFF);
+    v("keyboardSleepSeconds", st.keyboardSleepSeconds, 0xFFFF);
+    v("prohibitSleep", st.prohibitSleep, 255);
     v("locks", st.locks);
-    v("sensitivityRange", st.sensitivityRange);
-    v("rateOfReturn", st.rateOfReturn);
-    v("antiShake", st.antiShake);
+    v("sensitivityRange", st.sensitivityRange, 255);
+    v("rateOfReturn", st.rateOfReturn, 255);
+    v("antiShake", st.antiShake, 255);
     v("travel", st.travel);
     v("layers", st.layers);
     v("macros", st.macros);
     v("seniorKeys", st.seniorKeys);
 }
 
+// The fields of one key's travel, as visitKept lists them.
+template <class Key, class Visitor>
+void visitTravelKey(Key& k, Visitor& v)
+{
+    v("type", k.type, 255);
+    v("press", k.press, 255);
+    v("release", k.release, 255);
+    v("qtPress", k.qtPress, 255);
+    v("qtRelease", k.qtRelease, 255);
+}
+
 // The fields as the file writes them.
 struct JsonFields {
     QJsonObject o;
-    void operator()(const char* name, const std::string& text)
+    void identity(const char* name, const std::string& text) { (*this)(name, text, 0); }
+    void operator()(const char* name, const std::string& text, int)
     {
         o.insert(name, QString::fromStdString(text));
     }
-    void operator()(const char* name, int value) { o.insert(name, value); }
+    void operator()(const char* name, int value, int) { o.insert(name, value); }
     template <size_t N>
     void operator()(const char* name, const uint8_t (&bytes)[N])
     {
@@ -223,13 +170,55 @@ struct JsonFields {
     void operator()(const char* name, const quorinsim::TravelKey (&keys)[N])
     {
         QJsonArray travel;
-        for (const quorinsim::TravelKey& k : keys)
-            travel.append(QJsonObject{{"type", k.type},
-                                      {"press", k.press},
-                                      {"release", k.release},
-                                      {"qtPress", k.qtPress},
-                                      {"qtRelease", k.qtRelease}});
+        for (const quorinsim::TravelKey& k : keys) {
+            JsonFields key;
+            visitTravelKey(k, key);
+            travel.append(key.o);
+        }
         o.insert(name, travel);
+    }
+};
+
+// The fields as the file holds them, read into a state: ok stays true while every field read so
+// far is present, of its kind and within its bounds.
+struct JsonReader {
+    const QJsonObject& o;
+    bool ok = true;
+    QJsonValue at(const char* name) const { return o.value(QLatin1String(name)); }
+    void identity(const char* name, const std::string& text)
+    {
+        ok = ok && at(name).isString() && at(name).toString() == QString::fromStdString(text);
+    }
+    void operator()(const char* name, std::string& text, int maxLength)
+    {
+        ok = ok && readText(at(name), maxLength, &text);
+    }
+    void operator()(const char* name, int& value, int high) { ok = ok && readInt(at(name), 0, high, &value); }
+    template <size_t N>
+    void operator()(const char* name, uint8_t (&bytes)[N])
+    {
+        ok = ok && readHex(at(name), bytes, int(N));
+    }
+    template <size_t Rows, size_t Columns>
+    void operator()(const char* name, uint8_t (&rows)[Rows][Columns])
+    {
+        ok = ok && readHexRows(at(name), rows);
+    }
+    template <size_t N>
+    void operator()(const char* name, quorinsim::TravelKey (&keys)[N])
+    {
+        if (!ok) return;
+        const QJsonValue travel = at(name);
+        const QJsonArray array = travel.toArray();
+        ok = travel.isArray() && size_t(array.size()) == N;
+        for (size_t i = 0; ok && i < N; ++i) {
+            const QJsonValue value = array.at(int(i));
+            const QJsonObject fields = value.toObject();
+            JsonReader key{fields};
+            key.ok = value.isObject();
+            visitTravelKey(keys[i], key);
+            ok = key.ok;
+        }
     }
 };
 
@@ -237,13 +226,14 @@ struct JsonFields {
 struct RawFields {
     QByteArray out;
     void add(const void* data, size_t n) { out.append(static_cast<const char*>(data), int(n)); }
-    void operator()(const char*, const std::string& text)
+    void identity(const char* name, const std::string& text) { (*this)(name, text, 0); }
+    void operator()(const char*, const std::string& text, int)
     {
         const int n = int(text.size());
         add(&n, sizeof n);
         add(text.data(), text.size());
     }
-    void operator()(const char*, int value) { add(&value, sizeof value); }
+    void operator()(const char*, int value, int) { add(&value, sizeof value); }
     template <class Array>
     void operator()(const char*, const Array& bytes)
     {
@@ -253,8 +243,7 @@ struct RawFields {
     template <size_t N>
     void operator()(const char*, const quorinsim::TravelKey (&keys)[N])
     {
-        for (const quorinsim::TravelKey& k : keys)
-            for (int value : {k.type, k.press, k.release, k.qtPress, k.qtRelease}) add(&value, sizeof value);
+        for (const quorinsim::TravelKey& k : keys) visitTravelKey(k, *this);
     }
 };
 
@@ -267,6 +256,24 @@ QByteArray encode(const quorinsim::State& st)
     fields.o.insert("version", kFormatVersion);
     visitKept(st, fields);
     return QJsonDocument(fields.o).toJson(QJsonDocument::Indented);
+}
+
+bool decode(const QByteArray& bytes, quorinsim::State* st)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return false;
+    const QJsonObject o = doc.object();
+    int version = 0;
+    if (o.value(QLatin1String("format")).toString() != QLatin1String(kFormat) ||
+        !readInt(o.value(QLatin1String("version")), kFormatVersion, kFormatVersion, &version))
+        return false;
+    quorinsim::State read = *st;
+    JsonReader fields{o};
+    visitKept(read, fields);
+    if (!fields.ok) return false;
+    *st = std::move(read);
+    return true;
 }
 
 QByteArray keptBytes(const quorinsim::State& st)
@@ -283,22 +290,20 @@ Load load(const std::string& serial, quorinsim::State* st)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return Load::Missing;
     QFile file(path);
-    quorinsim::State read = *st;
     const bool ok = info.isFile() && info.size() <= kMaxFileBytes && file.open(QIODevice::ReadOnly) &&
-                    decode(file.readAll(), &read);
+                    decode(file.readAll(), st);
     file.close();
     if (!ok) {
-        keepAside(path);
+        devicelib::files::keepAside(path);
         return Load::Damaged;
     }
-    *st = read;
     return Load::Loaded;
 }
 
 bool save(const std::string& serial, const QByteArray& encoded)
 {
     const QString path = filePath(serial);
-    if (!makePrivateFolders(folder())) {
+    if (!devicelib::files::makePrivateFolders(folder())) {
         qWarning().noquote() << "simulated keyboard: cannot create" << folder();
         return false;
     }
@@ -311,6 +316,24 @@ bool save(const std::string& serial, const QByteArray& encoded)
         file.cancelWriting();
     }
     return written;
+}
+
+void MemoryFile::offer(QByteArray encoded)
+{
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
+    m_pending = std::move(encoded);
+}
+
+void MemoryFile::write()
+{
+    std::lock_guard<std::mutex> writing(m_writing);
+    QByteArray encoded;
+    {
+        // Taken while writes are held off: whatever is offered after this is written after it.
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        encoded.swap(m_pending);
+    }
+    if (!encoded.isEmpty()) m_failed = !save(m_serial, encoded);
 }
 
 }  // namespace simState

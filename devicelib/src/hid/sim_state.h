@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <mutex>
 #include <string>
 
 #include "devicelib/sim_control.h"
@@ -29,6 +31,10 @@ QByteArray encode(const quorinsim::State& st);
 // when they give equal files.
 QByteArray keptBytes(const quorinsim::State& st);
 
+// Reads a memory file's bytes into st; false, with st untouched, when they are not the memory of a
+// keyboard of st.model.
+bool decode(const QByteArray& bytes, quorinsim::State* st);
+
 enum class Load { Missing, Loaded, Damaged };
 // Reads the keyboard's file into st. A file that cannot be read as the memory of a keyboard of
 // st.model leaves st untouched and is moved aside as "<file>.damaged-<yyyyMMdd-hhmmss>".
@@ -36,6 +42,28 @@ Load load(const std::string& serial, quorinsim::State* st);
 
 // Writes the encoded memory atomically (0600 file in 0700 folders). False when it failed.
 bool save(const std::string& serial, const QByteArray& encoded);
+
+// The memory file of one keyboard, written outside the simulator's lock: the state to keep is
+// handed over under that lock (offer) and written once it is released (write), so a slow disk
+// stalls only the thread that changed the keyboard. Writes are one at a time and each takes the
+// latest state offered, so the file of a later state is never replaced by an earlier one.
+class MemoryFile {
+public:
+    explicit MemoryFile(std::string serial) : m_serial(std::move(serial)) {}
+
+    void offer(QByteArray encoded);
+    // Writes the latest state offered and not written yet, if any.
+    void write();
+    // The last write failed (the state is then offered again with the next change).
+    bool failed() const { return m_failed; }
+
+private:
+    const std::string m_serial;
+    std::mutex m_writing;       // held while the file is written
+    std::mutex m_pendingMutex;  // guards m_pending
+    QByteArray m_pending;       // the latest state offered and not taken by a write
+    std::atomic<bool> m_failed{false};
+};
 
 }  // namespace simState
 }  // namespace devicelib

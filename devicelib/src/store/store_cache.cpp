@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "devicelib/user_files.h"
+#include "devicelib/file_keeping.h"
 #include "store_xml.h"
 
 namespace xmlstore {
@@ -333,26 +334,9 @@ bool commit(const QString& path)
     return writeEntry(path, std::move(e));
 }
 
-namespace {
-
-// Makes the missing folders of `dir`, closed to other users like the files in them.
-bool makeFolders(const QString& dir)
-{
-    QStringList missing;
-    for (QString d = QDir::cleanPath(dir); !QFileInfo(d).isDir(); d = QFileInfo(d).path()) {
-        if (missing.contains(d)) return false;  // reached the root without finding a folder
-        missing.prepend(d);
-    }
-    for (const QString& d : qAsConst(missing))
-        if (::mkdir(QFile::encodeName(d).constData(), 0700) != 0 && errno != EEXIST) return false;
-    return true;
-}
-
-}  // namespace
-
 bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc)
 {
-    if (!makeFolders(QFileInfo(path).absolutePath())) return false;
+    if (!devicelib::files::makePrivateFolders(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.store = std::move(doc);
     return batching(path) ? keepPending(path, std::move(e)) : writeEntry(path, std::move(e));
@@ -360,7 +344,7 @@ bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc)
 
 bool createSeniorFile(const QString& path, std::unique_ptr<SeniorDoc> doc)
 {
-    if (!makeFolders(QFileInfo(path).absolutePath())) return false;
+    if (!devicelib::files::makePrivateFolders(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.senior = std::move(doc);
     return batching(path) ? keepPending(path, std::move(e)) : writeEntry(path, std::move(e));

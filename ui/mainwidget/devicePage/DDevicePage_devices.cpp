@@ -387,7 +387,6 @@ void DDevicePage::retireLink(DDeviceKeyboardLink* link)
     // (whose destructor joins the thread) goes once the thread has finished.
     connect(transport, &QThread::finished, link, &QObject::deleteLater);
     transport->closeHid();
-    transport->quit();
     if (transport->isFinished()) link->deleteLater();
 }
 

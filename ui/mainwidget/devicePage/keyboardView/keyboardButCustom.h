@@ -76,7 +76,6 @@ public:
     // The picture's legend under the cap (white with alpha, see keyboardImageFrameItem::legendMask),
     // drawn at (inset, inset) in the legend colour while the cap is lit.
     void setLegendMask(const QImage& mask, int inset);
-    bool hasLegend() const { return !m_legendMask.isNull(); }
 
 signals:
     void sigCustomButMouseEnter();

@@ -45,7 +45,6 @@ void sendLightUpdataThread::startClock()
 void sendLightUpdataThread::stopClock()
 {
     setRunning(false);
-    quit();
     wait();
     // The loop's last act is to let go of m_lock: taking it here orders all of the loop's work
     // (its wait on m_wake included) before whatever follows, the clock's deletion too.

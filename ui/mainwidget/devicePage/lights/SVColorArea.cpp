@@ -13,18 +13,12 @@
 
 #include <cmath>
 
+#include "platform/windowSystem.h"
+
 namespace {
 constexpr int kSize = 120;
 constexpr int kCentre = 60;
 constexpr int kDiscRadius = 40;
-
-// Platforms whose screens cannot be read back: the picker reads its own drawing there.
-bool screenReadable()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
-           !platform.startsWith(QLatin1String("wayland"));
-}
 }  // namespace
 
 SVColorArea::SVColorArea(QWidget* parent) : QWidget(parent)
@@ -184,7 +178,8 @@ void SVColorArea::hideEvent(QHideEvent* event)
 
 QColor SVColorArea::colorAtGlobal(const QPoint& globalPos) const
 {
-    if (screenReadable()) {
+    // Only an X server's screen can be read back (not Wayland's, not one drawn off screen).
+    if (windowSystem::isX11()) {
         if (QScreen* screen = QGuiApplication::screenAt(globalPos)) {
             const QRect geometry = screen->geometry();
             const QPixmap pixel =

@@ -1,0 +1,118 @@
+// The single-instance socket by itself: the running instance waits for a later start's message
+// without stopping its event loop, and a later start says whether its message went out.
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/instanceChannel.h"
+
+namespace {
+
+// A later start's end of the socket, connected (blocking) to `path`; -1 when that failed.
+int connectTo(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+}  // namespace
+
+class TestInstanceChannel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->path() + "/socket";
+    }
+
+    // Connections that send nothing are waited for the whole read wait while timers and other
+    // connections go on; one that sends ends its wait at once.
+    void waitKeepsTheLoopRunning()
+    {
+        instanceListener listener(1000);
+        QCOMPARE(listener.listen(m_path), instanceListener::listening::Yes);
+        QSignalSpy knocked(&listener, &instanceListener::knocked);
+        QElapsedTimer clock;
+        clock.start();
+        const int silent1 = connectTo(m_path);
+        const int silent2 = connectTo(m_path);
+        QVERIFY(silent1 >= 0 && silent2 >= 0);
+        bool tickedWhileWaiting = false;
+        QTimer::singleShot(50, this, [&] { tickedWhileWaiting = knocked.isEmpty(); });
+        QTRY_VERIFY_WITH_TIMEOUT(tickedWhileWaiting, 900);
+        QVERIFY(knocked.isEmpty());
+
+        // A start that sends is answered within the silent ones' wait.
+        const int talking = connectTo(m_path);
+        QVERIFY(talking >= 0);
+        QCOMPARE(::write(talking, "x", 1), ssize_t(1));
+        QTRY_COMPARE_WITH_TIMEOUT(knocked.count(), 1, 2000);
+        QVERIFY(clock.elapsed() < 1000);
+
+        QTRY_COMPARE_WITH_TIMEOUT(knocked.count(), 3, 3000);
+        QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+        for (int fd : {silent1, silent2, talking}) ::close(fd);
+    }
+
+    // Closing the listener drops the connections still waiting, without a knock.
+    void closeDropsWaitingConnections()
+    {
+        instanceListener listener(1000);
+        QCOMPARE(listener.listen(m_path), instanceListener::listening::Yes);
+        QSignalSpy knocked(&listener, &instanceListener::knocked);
+        const int silent = connectTo(m_path);
+        QVERIFY(silent >= 0);
+        // Accepted (a notifier of its own beside the listening one); once closed, the peer sees
+        // its end.
+        QTRY_COMPARE(listener.findChildren<QSocketNotifier*>().size(), 2);
+        listener.close();
+        pollfd ended = {silent, POLLIN, 0};
+        QCOMPARE(::poll(&ended, 1, 5000), 1);
+        char byte;
+        QCOMPARE(::read(silent, &byte, 1), ssize_t(0));
+        ::close(silent);
+        QCoreApplication::processEvents();
+        QVERIFY(knocked.isEmpty());
+    }
+
+    // The sender's answer: a listener takes a short message; one that never reads is not handed
+    // a message larger than the socket holds.
+    void sendReportsWhatHappened()
+    {
+        using instanceChannel::reach;
+        QCOMPARE(instanceChannel::send(m_path, "x", 100, 100), reach::Failed);
+        {
+            instanceListener listener(1000);
+            QCOMPARE(listener.listen(m_path), instanceListener::listening::Yes);
+            QCOMPARE(instanceChannel::send(m_path, "x", 100, 100), reach::Delivered);
+            // The listener's event loop does not run here, so nothing reads.
+            QCOMPARE(instanceChannel::send(m_path, QByteArray(16 << 20, 'x'), 100, 200), reach::Unsent);
+        }
+    }
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+QTEST_GUILESS_MAIN(TestInstanceChannel)
+#include "test_instance_channel.moc"
