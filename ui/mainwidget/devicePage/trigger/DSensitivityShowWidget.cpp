@@ -162,12 +162,16 @@ QString DSensitivityShowWidget::handleLabel(int kind) const
 void DSensitivityShowWidget::drawLabel(QPainter& painter, int x, int y, const QColor& color, int kind)
 {
     painter.setPen(QPen(color, 1));
-    painter.drawText(QPoint(x, y), handleLabel(kind));
+    const QString text = handleLabel(kind);
+    painter.drawText(QPoint(x, y), text);
+    const QFontMetrics metrics(painter.font());
+    m_valueTextRects << QRect(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
 }
 
 void DSensitivityShowWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
+    m_valueTextRects.clear();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
