@@ -258,13 +258,15 @@ private:
     // The hover tips on screen (the window under them shows the hovered control in its hover look).
     static void inspectTips(screenFaults::Inspector& check, const QString& place)
     {
-        int shown = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->inherits("ArrowWidget")) {
-                check.inspectWindow(top, place);
-                ++shown;
-            }
-        QVERIFY2(shown > 0, qPrintable(place + " does not show"));
+        auto tips = [] {
+            QList<QWidget*> shown;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->inherits("ArrowWidget")) shown << top;
+            return shown;
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return !tips().isEmpty(); }, 3000),
+                 qPrintable(place + " does not show"));
+        for (QWidget* tip : tips()) check.inspectWindow(tip, place);
     }
 
     // Windows that opened by themselves (the update offer at a first start) go before the walk.
@@ -317,7 +319,7 @@ private:
         for (QToolButton* function : keys->findChildren<QToolButton*>()) {
             if (!function->isCheckable() || !function->isVisible() || !function->isEnabled()) continue;
             function->click();
-            settle(100);
+            settle(300);  // the pages style their scroll bars a moment after they show
             const QString place = QStringLiteral("key function ") + function->objectName().mid(11);
             check.inspectAll(place);
             for (const char* name : {"lineEdit_changForKey", "lineEdit_keyCombination"}) {

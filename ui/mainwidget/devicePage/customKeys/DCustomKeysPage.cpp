@@ -322,7 +322,7 @@ void DCustomKeysPage::applyThemeStyle()
     }
     for (QPushButton* button : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer}) {
         themeStyle::setSheet(button,
-                             QString("QPushButton{border-radius: 8px; color: rgb(%1);}"
+                             QString("QPushButton{border-radius: 8px; padding: 0px 6px; color: rgb(%1);}"
                                      "QPushButton:hover{color: rgb(%2);}QPushButton:pressed{color: rgb(%2);}"
                                      "QPushButton:checked{color: rgb(%2);}")
                                  .arg(t.TextDefaultColor, t.TextCheckedColor));

@@ -42,6 +42,12 @@ void DSensitivityShowWidget::setBarWidth(int width)
     m_barWidth = width;
 }
 
+void DSensitivityShowWidget::setReleaseLabelColor(QColor color)
+{
+    m_releaseLabelColor = color;
+    update();
+}
+
 void DSensitivityShowWidget::setColors(QColor bar, QColor live, QColor label, QColor track)
 {
     m_barColor = bar;
@@ -232,7 +238,7 @@ void DSensitivityShowWidget::paintEvent(QPaintEvent* event)
     m_lastRightY = y;
     painter.drawPixmap(cx + hb + 9, y - 7, 10, 12, m_pixRight);
     m_prevRightValue = m_rightValue;
-    drawLabel(painter, cx + hb + 24, y + 4, QColor(255, 49, 53), RIGHT);
+    drawLabel(painter, cx + hb + 24, y + 4, m_releaseLabelColor, RIGHT);
     emit sigCurrentStrengthNumBack(RIGHT, m_rightValue);
 }
 

@@ -24,6 +24,7 @@ public:
     void setBarCount(int n);  // n >= 1; ticks 1 .. n - 1
     void setBarWidth(int width);
     void setColors(QColor bar, QColor live, QColor label, QColor track);
+    void setReleaseLabelColor(QColor color);
 
     // Handle positions as tick indices, clamped to 1 .. n - 1; ignored while there is no tick.
     void setCenterIndex(int v);
@@ -81,6 +82,7 @@ private:
     QColor m_labelColor{255, 143, 31};
     QColor m_trackColor{26, 27, 49};
     QList<QRect> m_valueTextRects;
+    QColor m_releaseLabelColor{255, 49, 53};
     int m_barWidth = 100;
     int m_liveCount = 0;
     bool m_twoHandleMode = false;
