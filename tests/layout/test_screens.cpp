@@ -267,6 +267,12 @@ private:
         QVERIFY2(QTest::qWaitFor([&] { return !tips().isEmpty(); }, 3000),
                  qPrintable(place + " does not show"));
         for (QWidget* tip : tips()) check.inspectWindow(tip, place);
+        // With QUORIN_LAYOUT_SHOTS, the screen with the tip over its window.
+        const QString shots = qEnvironmentVariable("QUORIN_LAYOUT_SHOTS");
+        if (!shots.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                shots + QLatin1Char('/') + QString(place).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                ".png");
     }
 
     // Windows that opened by themselves (the update offer at a first start) go before the walk.
