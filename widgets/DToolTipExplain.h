@@ -5,7 +5,8 @@
 
 class QLabel;
 
-// Usual content of an ArrowWidget: one centred label with white bold text.
+// Usual content of an ArrowWidget: one centred label with bold text, white where the theme's bubble
+// is dark enough for it, else in the theme's text colour.
 class DToolTipExplain : public QWidget {
     Q_OBJECT
 
@@ -15,5 +16,7 @@ public:
     void setText(QString text);
 
 private:
+    void applyTextColour();
+
     QLabel* m_tipLabel = nullptr;
 };

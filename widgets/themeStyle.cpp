@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 
+#include <cmath>
+
 #include "widgets/CbNotice.h"
 
 namespace themeStyle {
@@ -32,6 +34,19 @@ QString cssUrl(const QString& path)
     QString quoted = path;
     quoted.replace('"', "\\\"");
     return QString("url(\"%1\")").arg(quoted);
+}
+
+QString readableOn(const QString& preferred, const QString& fallback, const QString& background)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double a = luminance(color(preferred, 255)), b = luminance(color(background, 255));
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05) >= 3.0 ? preferred : fallback;
 }
 
 void styleNotice(CbNotice* notice, const themeColorInfo& theme)

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -38,6 +39,12 @@ namespace {
 // Pixels of overlap, clipping or excess below which nothing is reported (anti-aliasing, rounding).
 constexpr int kSlack = 2;
 constexpr double kMinContrast = 3.0;
+// Contrast between a checked button and an unchecked one, in fill or in text: a difference of hue
+// alone (pink beside light pink) is not seen at a glance.
+constexpr double kMinStateContrast = 1.3;
+// Free pixels a push button's text keeps from its border, and texts side by side keep between them.
+constexpr int kPadding = 4;
+constexpr int kMinGap = 6;
 
 double channel(int value)
 {
@@ -119,6 +126,17 @@ int firstInkColumn(const QImage& image, const QColor& background)
         for (int y = 0; y < image.height(); ++y)
             if (contrastRatio(image.pixelColor(x, y), background) >= 1.5) return x;
     return -1;
+}
+
+// Whether a style sheet on the scroll bar, an ancestor or the application styles vertical scroll bars.
+bool hasScrollBarRule(const QWidget* bar)
+{
+    static const QRegularExpression rule(QStringLiteral("QScrollBar(:vertical)?\\s*(\\{|::handle:vertical)"));
+    QStringList sheets{qApp->styleSheet()};
+    for (const QWidget* p = bar; p; p = p->parentWidget()) sheets << p->styleSheet();
+    for (const QString& sheet : qAsConst(sheets))
+        if (sheet.contains(rule)) return true;
+    return false;
 }
 
 QImage opaque(const QImage& image)
@@ -211,6 +229,7 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
 {
     QString shown;
     QRect room;  // where the text is drawn, in widget coordinates
+    QRect ink;   // what a neighbour must keep clear of (the text, and an indicator beside it)
     QSize need;
     bool measured = true;  // false: the widget computed its own fit (wrapped or rich text)
     const QFontMetrics fm(w->font());
@@ -293,6 +312,16 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                        .arg(total.height())
                        .arg(full.width())
                        .arg(full.height()));
+        else if (qobject_cast<QPushButton*>(w) && total.width() + 2 * kPadding > full.width() &&
+                 !std::any_of(m_tightText.cbegin(), m_tightText.cend(),
+                              [w](const QString& name) { return w->inherits(qPrintable(name)); }))
+            report(place, w,
+                   QStringLiteral("text \"%1\" (%2 px) touches its border: has %3 px, needs %4 px of it free "
+                                  "on each side")
+                       .arg(shown)
+                       .arg(total.width())
+                       .arg(full.width())
+                       .arg(kPadding));
         const Qt::Alignment align =
             element == QStyle::SE_PushButtonContents && !qobject_cast<QToolButton*>(w)
                 ? Qt::AlignCenter
@@ -300,6 +329,12 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         room =
             QStyle::alignedRect(w->layoutDirection(), align, QSize(total.width(), fm.height()), full) & full;
         if (iconWidth) room.adjust(iconWidth, 0, 0, 0);
+        // A radio circle or a check box belongs to its text: a neighbour must keep clear of both.
+        if (element != QStyle::SE_PushButtonContents)
+            ink = room.united(button->style()->subElementRect(element == QStyle::SE_RadioButtonContents
+                                                                  ? QStyle::SE_RadioButtonIndicator
+                                                                  : QStyle::SE_CheckBoxIndicator,
+                                                              &option, button));
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return;
         shown = edit->text();
@@ -341,8 +376,18 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                    .arg(inWindow.width())
                    .arg(inWindow.height()));
     if (outOfView) return;
+    if (measured) {
+        const QRect own = ink.isValid() ? ink : room;
+        m_textRects << qMakePair(QPointer<QWidget>(w), QRect(w->mapTo(window, own.topLeft()), own.size()));
+    }
 
-    // Contrast; disabled controls are exempt, as WCAG allows, and so is what a toast covers for a moment.
+    checkContrast(w, shown, visible, shot, window, place, true);
+}
+
+void Inspector::checkContrast(QWidget* w, const QString& shown, const QRect& visible, const QImage& shot,
+                              QWidget* window, const QString& place, bool paletteColour)
+{
+    // Disabled controls are exempt, as WCAG allows, and so is what a toast covers for a moment.
     if (!w->isEnabled() || visible.width() < 3 || visible.height() < 3) return;
     for (QWidget* toast : window->findChildren<QWidget*>())
         if (toast->inherits("CbNotice") && toast->isVisible() &&
@@ -352,7 +397,7 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
     // its full colour there, so the colour the style sheet resolved to counts as well.
     TextPixels pixels = measureText(shot.copy(visible));
     const QColor resolved = w->palette().color(w->foregroundRole());
-    if (contrastRatio(resolved, pixels.background) > pixels.ratio)
+    if (paletteColour && contrastRatio(resolved, pixels.background) > pixels.ratio)
         pixels.ratio = contrastRatio(resolved, pixels.background), pixels.text = resolved;
     if (pixels.ratio < kMinContrast)
         report(place, w,
@@ -360,6 +405,95 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                    .arg(shown)
                    .arg(pixels.ratio, 0, 'f', 2)
                    .arg(pixels.text.name(), pixels.background.name()));
+}
+
+void Inspector::checkPaintedTexts(QWidget* w, const QImage& shot, QWidget* window, const QString& place)
+{
+    for (auto it = m_painted.cbegin(); it != m_painted.cend(); ++it) {
+        if (!w->inherits(qPrintable(it.key()))) continue;
+        for (const QRect& rect : it.value()(w)) {
+            const QRect inWindow(w->mapTo(window, rect.topLeft()), rect.size());
+            checkContrast(w, QStringLiteral("(painted)"), inWindow & window->rect(), shot, window, place,
+                          false);
+        }
+    }
+}
+
+void Inspector::checkCrowding(const QString& place)
+{
+    // Texts on one line (they share at least half the lower one's height) keep a gap between them, or
+    // they read as one ("Default layerFN layer"), or a radio circle seems to belong to the text
+    // before it.
+    for (int i = 0; i < m_textRects.size(); ++i)
+        for (int j = i + 1; j < m_textRects.size(); ++j) {
+            const QRect a = m_textRects[i].second, b = m_textRects[j].second;
+            const int shared = qMin(a.bottom(), b.bottom()) - qMax(a.top(), b.top()) + 1;
+            if (shared < qMin(a.height(), b.height()) / 2) continue;
+            const int gap = qMax(b.left() - a.right(), a.left() - b.right()) - 1;
+            if (gap >= kMinGap) continue;
+            QWidget* first = m_textRects[i].first;
+            QWidget* second = m_textRects[j].first;
+            if (!first || !second || first->isAncestorOf(second) || second->isAncestorOf(first)) continue;
+            report(
+                place, first,
+                gap < 0
+                    ? QStringLiteral("text runs into the text of %1 by %2 px").arg(describe(second)).arg(-gap)
+                    : QStringLiteral("text is only %1 px from the text of %2")
+                          .arg(gap)
+                          .arg(describe(second)));
+        }
+}
+
+void Inspector::checkScrollBars(QWidget* w, const QString& place)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area) return;
+    // A horizontal scroll bar hides what lies to the right until the user scrolls: cut text.
+    if (area->horizontalScrollBar()->isVisible())
+        report(place, w,
+               QStringLiteral("shows a horizontal scroll bar: its content needs %1 px more across")
+                   .arg(area->horizontalScrollBar()->maximum()));
+    // A vertical one belongs to the form where its style sheets draw one; an unstyled one (the
+    // platform's white bar) turns up only where the content outgrew a room meant to hold it.
+    if (area->verticalScrollBar()->isVisible() && !hasScrollBarRule(area->verticalScrollBar()))
+        report(place, w,
+               QStringLiteral("shows a vertical scroll bar the form does not have (no style of its own): its "
+                              "content needs %1 px more down")
+                   .arg(area->verticalScrollBar()->maximum()));
+}
+
+void Inspector::checkStates(QWidget* parent, const QImage& shot, QWidget* window, const QString& place)
+{
+    // Checkable push and tool buttons side by side (layer switches, tabs, key slots) must show which
+    // one is checked: its background or its text differs from an unchecked sibling's at a glance.
+    QList<QAbstractButton*> checked, unchecked;
+    for (QObject* o : parent->children()) {
+        auto* b = qobject_cast<QAbstractButton*>(o);
+        if (!b || !b->isCheckable() || !b->isVisible() || !b->isEnabled() || qobject_cast<QRadioButton*>(b) ||
+            qobject_cast<QCheckBox*>(b) || b->width() < 8 || b->height() < 8)
+            continue;
+        (b->isChecked() ? checked : unchecked) << b;
+    }
+    if (checked.isEmpty() || unchecked.isEmpty()) return;
+    auto look = [&](QAbstractButton* b) {
+        // As painted in the window: the most frequent colour is the fill, the farthest one the text
+        // (or a border).
+        const QRect inWindow(b->mapTo(window, QPoint(0, 0)), b->size());
+        return measureText(shot.copy(inWindow & window->rect()));
+    };
+    const TextPixels on = look(checked.first());
+    for (QAbstractButton* off : qAsConst(unchecked)) {
+        const TextPixels other = look(off);
+        const double fill = contrastRatio(on.background, other.background);
+        const double text = contrastRatio(on.text, other.text);
+        if (qMax(fill, text) < kMinStateContrast)
+            report(place, checked.first(),
+                   QStringLiteral(
+                       "checked looks like unchecked %1: fill %2 vs %3, text %4 vs %5 (contrast %6:1)")
+                       .arg(describe(off), on.background.name(), other.background.name(), on.text.name(),
+                            other.text.name())
+                       .arg(qMax(fill, text), 0, 'f', 2));
+    }
 }
 
 void Inspector::checkIndicator(QAbstractButton* button, QStyle::SubElement element,
@@ -426,16 +560,21 @@ void Inspector::inspectWindow(QWidget* window, const QString& place)
          window->findChildren<QWidget*>(QStringLiteral("dialogDim"), Qt::FindDirectChildrenOnly))
         if (dim->isVisible()) return;
     const QImage shot = grabOpaque(window);
+    m_textRects.clear();
     QList<QWidget*> all{window};
     all += window->findChildren<QWidget*>();
     for (QWidget* w : qAsConst(all)) {
         if (w != window && (w->window() != window || !w->isVisible())) continue;
         checkOverlaps(w, place);
+        checkScrollBars(w, place);
+        checkStates(w, shot, window, place);
+        checkPaintedTexts(w, shot, window, place);
         if (qobject_cast<QProgressBar*>(w))
             checkProgressBar(w, window, place);
         else
             checkText(w, shot, window, place);
     }
+    checkCrowding(place);
 }
 
 void Inspector::checkPopup(QComboBox* combo, const QString& place)

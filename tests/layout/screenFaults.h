@@ -2,16 +2,23 @@
 // overlap, texts wider or taller than the room their widget gives them (or clipped by an ancestor),
 // texts whose pixels stand out from their background by less than 3:1 (the WCAG contrast formula),
 // radio circles and check boxes that do not stand out from theirs, progress bars whose fill cannot
-// be told from the track, and list popups with unreadable, cramped or unevenly indented rows. Everything is
-// measured on the widgets as painted, after style sheets.
+// be told from the track, checked buttons that look like their unchecked siblings, scroll bars the
+// form does not have (a horizontal one means cut text), and list popups with unreadable, cramped or
+// unevenly indented rows. Everything is measured on the widgets as painted, after style sheets.
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QPair>
+#include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+
+#include <functional>
 
 class QAbstractButton;
 class QComboBox;
@@ -55,6 +62,13 @@ public:
 
     // Widgets of this class paint something else in place of their text.
     void ignoreText(const QString& className) { m_textNotDrawn << className; }
+    // Buttons of this class print their text edge to edge, as a key cap's legend.
+    void allowTightText(const QString& className) { m_tightText << className; }
+
+    // Widgets of this class paint texts of their own; `rects` tells where (in widget coordinates), so
+    // that their contrast is read as a label's is.
+    using TextRects = std::function<QList<QRect>(QWidget*)>;
+    void paintedTexts(const QString& className, TextRects rects) { m_painted.insert(className, rects); }
 
     QStringList findings() const { return m_findings; }
 
@@ -66,6 +80,12 @@ private:
     void checkIndicator(QAbstractButton* button, QStyle::SubElement element, const QStyleOptionButton& option,
                         const QImage& shot, QWidget* window, const QString& place);
     void checkProgressBar(QWidget* widget, QWidget* window, const QString& place);
+    void checkScrollBars(QWidget* widget, const QString& place);
+    void checkCrowding(const QString& place);
+    void checkStates(QWidget* parent, const QImage& shot, QWidget* window, const QString& place);
+    void checkPaintedTexts(QWidget* widget, const QImage& shot, QWidget* window, const QString& place);
+    void checkContrast(QWidget* widget, const QString& shown, const QRect& visible, const QImage& shot,
+                       QWidget* window, const QString& place, bool paletteColour);
     void checkPopup(QComboBox* combo, const QString& place);
 
     QList<IntendedOverlap> m_intended;
@@ -73,6 +93,10 @@ private:
     QStringList m_findings;
     QSet<QString> m_seen;
     QStringList m_textNotDrawn;
+    QHash<QString, TextRects> m_painted;
+    QStringList m_tightText;
+    // The texts of the window being looked at, where they lie in it.
+    QList<QPair<QPointer<QWidget>, QRect>> m_textRects;
 };
 
 }  // namespace screenFaults

@@ -7,7 +7,10 @@
 // picture.
 #include <QtTest>
 
+#include <QScreen>
+
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -28,6 +31,10 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/trigger/DSensitivityShowWidget.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
@@ -82,6 +89,21 @@ T* child(QWidget* parent, const char* name)
     return parent->findChild<T*>(QLatin1String(name));
 }
 
+void sendEvent(QObject* target, QEvent::Type type)
+{
+    QEvent event(type);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// A key cap of the keyboard view with the given label, or the first one.
+keyboardButCustom* keyCap(QWidget* page, const QString& label)
+{
+    const QList<keyboardButCustom*> caps = page->findChildren<keyboardButCustom*>();
+    for (keyboardButCustom* cap : caps)
+        if (cap->isVisible() && cap->keyText() == label) return cap;
+    return caps.isEmpty() ? nullptr : caps.first();
+}
+
 void pressEscape(QWidget* dialog)
 {
     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -134,7 +156,12 @@ private slots:
 
         screenFaults::Inspector check(kIntendedOverlaps);
         check.requireRowHeight(QStringLiteral("comboBox_profileList"), 40);
-        check.ignoreText(QStringLiteral("BatteryItem"));  // draws the charge level, not its text
+        check.ignoreText(QStringLiteral("BatteryItem"));          // draws the charge level, not its text
+        check.allowTightText(QStringLiteral("DAllKeysItemKey"));  // key caps of the keyboard picture
+        // The travel gauge paints its values beside its handles.
+        check.paintedTexts(QStringLiteral("DSensitivityShowWidget"), [](QWidget* w) {
+            return static_cast<DSensitivityShowWidget*>(w)->valueTextRects();
+        });
         {
             DMainWidget window;  // at the size it opens with
             window.show();
@@ -163,7 +190,91 @@ private slots:
                  qPrintable(QStringLiteral("%1 screen faults, listed above").arg(findings.size())));
     }
 
+    // The on-screen keyboard of the key-combination page opens whole on the screen wherever the main
+    // window stands: at each edge of the screen, inside it.
+    void virtualKeyboardInsideScreen()
+    {
+        DDataManager::instance()->loadThemeConfig(0);
+        quorinsim::reset(false);
+        quorinsim::plug("QK108", 0);
+        DMainWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DDevicePage* page = window.devicePage();
+        QVERIFY(QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
+        settle(300);
+        closeStrayWindows(&window);
+        child<QToolButton>(page, "toolButton_CustomKey")->click();
+        DDataManager::instance()->setCurrentKey(4, QStringLiteral("A"));
+        auto* combination = child<QToolButton>(page, "toolButton_CombinationKey");
+        QVERIFY(combination);
+        combination->click();
+        settle(100);
+        auto* edit = child<QLineEdit>(page, "lineEdit_keyCombination");
+        QVERIFY(edit && edit->isVisible());
+
+        const QRect screen = window.screen()->availableGeometry();
+        const QSize size = window.frameGeometry().size();
+        const QList<QPair<QString, QPoint>> edges = {
+            {QStringLiteral("left"), QPoint(screen.left(), screen.center().y() - size.height() / 2)},
+            {QStringLiteral("right"),
+             QPoint(screen.right() + 1 - size.width(), screen.center().y() - size.height() / 2)},
+            {QStringLiteral("top"), QPoint(screen.center().x() - size.width() / 2, screen.top())},
+            {QStringLiteral("bottom"),
+             QPoint(screen.center().x() - size.width() / 2, screen.bottom() + 1 - size.height())},
+        };
+        QStringList outside;
+        for (const auto& [edge, corner] : edges) {
+            window.move(corner);
+            QVERIFY(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }, 3000));
+            QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(edit, &focus);
+            settle(150);
+            QWidget* popup = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->findChild<DVirtualKeyboardTool*>()) popup = top;
+            QVERIFY2(popup, qPrintable("the on-screen keyboard does not open at the " + edge + " edge"));
+            const QRect placed = popup->frameGeometry();
+            if (!screen.contains(placed))
+                outside << QStringLiteral("%1 edge: popup at (%2,%3 %4x%5), screen (%6,%7 %8x%9)")
+                               .arg(edge)
+                               .arg(placed.x())
+                               .arg(placed.y())
+                               .arg(placed.width())
+                               .arg(placed.height())
+                               .arg(screen.x())
+                               .arg(screen.y())
+                               .arg(screen.width())
+                               .arg(screen.height());
+            closeStrayWindows(&window);
+        }
+        for (const QString& line : qAsConst(outside)) qWarning().noquote() << "screen fault:" << line;
+        QEXPECT_FAIL("", "the popup is placed beside the field without regard to the screen's edges",
+                     Continue);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+    }
+
 private:
+    // The hover tips on screen (the window under them shows the hovered control in its hover look).
+    static void inspectTips(screenFaults::Inspector& check, const QString& place)
+    {
+        auto tips = [] {
+            QList<QWidget*> shown;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->inherits("ArrowWidget")) shown << top;
+            return shown;
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return !tips().isEmpty(); }, 3000),
+                 qPrintable(place + " does not show"));
+        for (QWidget* tip : tips()) check.inspectWindow(tip, place);
+        // With QUORIN_LAYOUT_SHOTS, the screen with the tip over its window.
+        const QString shots = qEnvironmentVariable("QUORIN_LAYOUT_SHOTS");
+        if (!shots.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                shots + QLatin1Char('/') + QString(place).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                ".png");
+    }
+
     // Windows that opened by themselves (the update offer at a first start) go before the walk.
     static void closeStrayWindows(QWidget* main)
     {
@@ -184,6 +295,25 @@ private:
             check.inspectAll(QString::fromLatin1(tab).mid(11));
         }
 
+        // The tabs' hover tips, and a key's hover tip over the keyboard view.
+        for (const char* tab : tabs) {
+            auto* button = child<QToolButton>(page, tab);
+            if (!button || !button->isVisible()) continue;
+            sendEvent(button, QEvent::Enter);
+            settle(100);
+            inspectTips(check, QStringLiteral("tab tip ") + QLatin1String(tab).mid(11));
+            sendEvent(button, QEvent::Leave);
+        }
+        child<QToolButton>(page, "toolButton_CustomKey")->click();
+        settle();
+        if (keyboardButCustom* cap = keyCap(page, QStringLiteral("A"))) {
+            sendEvent(cap, QEvent::Enter);
+            settle(100);
+            inspectTips(check, QStringLiteral("key tip"));
+            sendEvent(cap, QEvent::Leave);
+            settle();
+        }
+
         // Each key-function page of the key tab, and the on-screen keyboard of those that capture keys.
         child<QToolButton>(page, "toolButton_CustomKey")->click();
         settle();
@@ -195,7 +325,7 @@ private:
         for (QToolButton* function : keys->findChildren<QToolButton*>()) {
             if (!function->isCheckable() || !function->isVisible() || !function->isEnabled()) continue;
             function->click();
-            settle(100);
+            settle(300);  // the pages style their scroll bars a moment after they show
             const QString place = QStringLiteral("key function ") + function->objectName().mid(11);
             check.inspectAll(place);
             for (const char* name : {"lineEdit_changForKey", "lineEdit_keyCombination"}) {
@@ -215,6 +345,25 @@ private:
             travel && travel->isVisible()) {
             travel->click();
             settle(100);
+            // A key chosen, quick trigger ticked, then with separate press and release values.
+            // (On this tab keys are chosen by dragging a rubber band over them.)
+            if (keyboardButCustom* cap = keyCap(page, QStringLiteral("A"))) {
+                const QRect band(cap->mapTo(page->keyboardView(), QPoint(0, 0)), cap->size());
+                page->keyboardView()->selectKeysInArea(band.left(), band.top(), band.right() + 10,
+                                                       band.bottom() + 10);
+                settle(300);
+            }
+            for (const char* box : {"checkBox_QuickTrigger", "checkBox_SecondarySensitivity"}) {
+                auto* tick = child<QCheckBox>(page, box);
+                if (!tick || !tick->isVisible()) continue;
+                if (!tick->isChecked()) tick->click();
+                settle(150);
+                check.inspectAll(QStringLiteral("key travel ") + QLatin1String(box).mid(9));
+            }
+            for (const char* box : {"checkBox_SecondarySensitivity", "checkBox_QuickTrigger"})
+                if (auto* tick = child<QCheckBox>(page, box); tick && tick->isVisible() && tick->isChecked())
+                    tick->click();
+            settle();
             for (const char* name :
                  {"toolButton_Explain", "toolButton_QuickTriggerExplain", "toolButton_MagneticKeyExplain"}) {
                 auto* icon = child<QToolButton>(page, name);

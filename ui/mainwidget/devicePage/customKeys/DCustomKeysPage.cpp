@@ -140,10 +140,19 @@ DCustomKeysPage::~DCustomKeysPage()
     delete ui;
 }
 
+void DCustomKeysPage::fitLayerButtons()
+{
+    // Each layer button as wide as its own name needs, with room to spare on both sides, so that a
+    // long name is not squeezed to half of the row beside a short one.
+    for (QPushButton* button : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer})
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 24);
+}
+
 void DCustomKeysPage::setTexts()
 {
     ui->pushButton_DefaultLayer->setText(tr("Default layer"));
     ui->pushButton_FnLayer->setText(tr("FN layer"));
+    fitLayerButtons();
     ui->pushButton_Download->setText(tr("Download"));
     ui->label->setText(tr("Type:"));
     ui->label_2->setText(tr("Function:"));
@@ -326,12 +335,13 @@ void DCustomKeysPage::applyThemeStyle()
     }
     for (QPushButton* button : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer}) {
         themeStyle::setSheet(button,
-                             QString("QPushButton{border-radius: 8px; color: rgb(%1);}"
+                             QString("QPushButton{border-radius: 8px; padding: 0px 6px; color: rgb(%1);}"
                                      "QPushButton:hover{color: rgb(%2);}QPushButton:pressed{color: rgb(%2);}"
                                      "QPushButton:checked{color: rgb(%2);}")
                                  .arg(t.TextDefaultColor, t.TextCheckedColor));
         button->setFont(keyFunctionStyle::themeFont(10));
     }
+    fitLayerButtons();
     themeStyle::setSheet(ui->label_KeyChar,
                          QString("QLabel{color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px;}")
                              .arg(t.TextCheckedColor, t.DeviceBorderColor));

@@ -114,6 +114,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitLayerButtons();
     void setTexts();
     void createFunctionPages();
     void styleFrameLine();

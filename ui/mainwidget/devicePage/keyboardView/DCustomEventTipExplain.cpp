@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/DDataManager.h"
+#include "widgets/themeStyle.h"
+
 namespace {
 
 const char kTipFontFamily[] = "Microsoft YaHei";
@@ -25,12 +28,23 @@ QLabel* tipLabel(QWidget* parent, const QString& text, const QString& sheet)
     return label;
 }
 
+// The tip's colours on the bubble (the theme's background colour): white and orange where they can
+// be read on it, else the theme's text and accent colours.
+QString tipColour(const QString& preferred, bool warning)
+{
+    const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
+    return themeStyle::readableOn(preferred, warning ? theme.TextCheckedColor : theme.TextDefaultColor,
+                                  theme.AllBgColor);
+}
+
 }  // namespace
 
 DCustomEventTipExplain::DCustomEventTipExplain(QWidget* parent) : QWidget(parent)
 {
-    const QString big = QString("color: rgb(245, 245, 245); font: 75 14pt \"%1\";").arg(kTipFontFamily);
-    const QString normal = QString("color: rgb(245, 245, 245); font: 75 12pt \"%1\";").arg(kTipFontFamily);
+    const QString big = QString("color: rgb(%2); font: 75 14pt \"%1\";")
+                            .arg(kTipFontFamily, tipColour("245, 245, 245", false));
+    const QString normal = QString("color: rgb(%2); font: 75 12pt \"%1\";")
+                               .arg(kTipFontFamily, tipColour("245, 245, 245", false));
     m_keyLabel = tipLabel(this, "A", big);
     m_functionLabel = tipLabel(this, tr("Default"), normal);
     m_detailLabel = tipLabel(this, "ABC666666CFK", normal);
@@ -60,8 +74,9 @@ void DCustomEventTipExplain::setTipInfo(QString keyName, QString functionName, Q
 
 void DCustomEventTipExplain::setWarningStyle(bool on)
 {
-    const QString sheet = QString("color: rgb(%2); font: 75 12pt \"%1\";")
-                              .arg(kTipFontFamily, on ? "255,143,31" : "245,245,245");
+    const QString sheet =
+        QString("color: rgb(%2); font: 75 12pt \"%1\";")
+            .arg(kTipFontFamily, on ? tipColour("255,143,31", true) : tipColour("245,245,245", false));
     m_keyLabel->setStyleSheet(sheet);
     m_detailLabel->setStyleSheet(sheet);
 }

@@ -44,6 +44,12 @@ void DSensitivityShowWidget::setBarWidth(int width)
     m_barWidth = width;
 }
 
+void DSensitivityShowWidget::setReleaseLabelColor(QColor color)
+{
+    m_releaseLabelColor = color;
+    update();
+}
+
 void DSensitivityShowWidget::setColors(QColor bar, QColor live, QColor label, QColor track)
 {
     m_barColor = bar;
@@ -164,12 +170,16 @@ QString DSensitivityShowWidget::handleLabel(int kind) const
 void DSensitivityShowWidget::drawLabel(QPainter& painter, int x, int y, const QColor& color, int kind)
 {
     painter.setPen(QPen(color, 1));
-    painter.drawText(QPoint(x, y), handleLabel(kind));
+    const QString text = handleLabel(kind);
+    painter.drawText(QPoint(x, y), text);
+    const QFontMetrics metrics(painter.font());
+    m_valueTextRects << QRect(x, y - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
 }
 
 void DSensitivityShowWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
+    m_valueTextRects.clear();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -230,7 +240,7 @@ void DSensitivityShowWidget::paintEvent(QPaintEvent* event)
     m_lastRightY = y;
     painter.drawPixmap(cx + hb + 9, y - 7, 10, 12, m_pixRight);
     m_prevRightValue = m_rightValue;
-    drawLabel(painter, cx + hb + 24, y + 4, QColor(255, 49, 53), RIGHT);
+    drawLabel(painter, cx + hb + 24, y + 4, m_releaseLabelColor, RIGHT);
     emit sigCurrentStrengthNumBack(RIGHT, m_rightValue);
 }
 

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QList>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 class DSensitivityShowWidget : public QWidget {
@@ -23,6 +24,7 @@ public:
     void setBarCount(int n);  // n >= 1; ticks 1 .. n - 1
     void setBarWidth(int width);
     void setColors(QColor bar, QColor live, QColor label, QColor track);
+    void setReleaseLabelColor(QColor color);
 
     // Handle positions as tick indices, clamped to 1 .. n - 1; ignored while there is no tick.
     void setCenterIndex(int v);
@@ -44,6 +46,8 @@ public:
     QColor liveColor() const { return m_liveColor; }
     QColor labelColor() const { return m_labelColor; }
     QColor trackColor() const { return m_trackColor; }
+    // Where the last paint drew the handles' value texts.
+    QList<QRect> valueTextRects() const { return m_valueTextRects; }
 
     // Tick index of a y position, storing it as the handle's value (ticks must exist).
     int snapToTick(int kind, int y);
@@ -77,6 +81,8 @@ private:
     QColor m_liveColor{255, 143, 31};
     QColor m_labelColor{255, 143, 31};
     QColor m_trackColor{26, 27, 49};
+    QList<QRect> m_valueTextRects;
+    QColor m_releaseLabelColor{255, 49, 53};
     int m_barWidth = 100;
     int m_liveCount = 0;
     bool m_twoHandleMode = false;

@@ -187,8 +187,15 @@ void DTriggerSettingPage::retranslatePage()
 void DTriggerSettingPage::applyGaugeAndStepperColours()
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    m_gauge->setColors(opaqueColour(theme.AllScrollBgColor), opaqueColour(theme.AllThemeColor),
-                       opaqueColour(theme.AllThemeColor), opaqueColour(theme.DeviceRightBgColor));
+    // The values are painted on the page's background: the accent, or the darker checked-text colour
+    // where the accent is too light to read there; the release value red where that can be read.
+    const QString page = theme.DeviceRightBgColor.section(',', 0, 2);
+    m_gauge->setColors(
+        opaqueColour(theme.AllScrollBgColor), opaqueColour(theme.AllThemeColor),
+        opaqueColour(themeStyle::readableOn(theme.AllThemeColor, theme.TextCheckedColor, page)),
+        opaqueColour(theme.DeviceRightBgColor));
+    m_gauge->setReleaseLabelColor(
+        opaqueColour(themeStyle::readableOn("255,49,53", theme.TextDefaultColor, page)));
     for (sliderCustomWidget* stepper : {m_antiShakeSlider, m_rateSlider}) {
         stepper->setHandleColor(opaqueColour(theme.DeviceSliderEllipseColor));
         stepper->setLineColor(opaqueColour(theme.DeviceSliderHorizontalVerticalColor));
