@@ -249,8 +249,6 @@ private slots:
             closeStrayWindows(&window);
         }
         for (const QString& line : qAsConst(outside)) qWarning().noquote() << "screen fault:" << line;
-        QEXPECT_FAIL("", "the popup is placed beside the field without regard to the screen's edges",
-                     Continue);
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
     }
 
