@@ -12,6 +12,7 @@
 #include "devicelib/sim_control.h"
 #include "platform/x11/X11TestInput.h"
 #include "platform/x11/x11Desktop.h"
+#include "tests/support/x11Pointer.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
@@ -59,10 +60,13 @@ void click(const QWidget* widget, QPoint at = QPoint(-1, -1))
 {
     if (at == QPoint(-1, -1)) at = widget->rect().center();
     const QPoint global = widget->mapToGlobal(at);
-    QVERIFY(x11::movePointer(global.x(), global.y()));
-    QTest::qWait(50);
-    QVERIFY(x11::sendButton(1, true));
-    QVERIFY(x11::sendButton(1, false));
+    QVERIFY(testPointer::click(global));
+}
+
+// A bubble watches clicks from the turn of the event loop after it was shown.
+void letBubbleWatch()
+{
+    QCoreApplication::processEvents();
 }
 
 ArrowWidget* visibleBubble()
@@ -91,7 +95,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_page = m_window->devicePage();
         QVERIFY(QTest::qWaitFor([&] { return m_page->keyboardView() && !m_page->isSelectionBusy(); }, 15000));
-        QTest::qWait(200);
     }
     void cleanupTestCase() { delete m_window; }
 
@@ -131,16 +134,18 @@ private slots:
         QTRY_VERIFY(visibleBubble());
         ArrowWidget* popup = visibleBubble();
         QVERIFY(popup->findChild<DVirtualKeyboardTool*>());
-        QTest::qWait(100);
+        letBubbleWatch();
 
+        QSignalSpy chosen(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
         click(other);
         QTRY_VERIFY(!popup->isVisible());
-        QTest::qWait(100);  // a click let through would have chosen the key by now
         QCOMPARE(data->getCurrentKeyCode(), 4);
 
-        // Once the popup is closed, the same click chooses that key.
+        // Once the popup is closed, the same click chooses that key. The first click, had it been
+        // let through, reached the key before this one: once this one is seen, so is that one.
         click(other);
         QTRY_VERIFY(data->getCurrentKeyCode() != 4);
+        QCOMPARE(chosen.count(), 1);
     }
 
     void clickUnderAHoverTipReachesItsControl()
@@ -151,7 +156,7 @@ private slots:
         QVERIFY(x11::movePointer(at.x() - 2, at.y()));
         QVERIFY(x11::movePointer(at.x(), at.y()));
         QTRY_VERIFY(visibleBubble());
-        QTest::qWait(50);
+        letBubbleWatch();
         QSignalSpy clicked(tab, &QToolButton::clicked);
         QVERIFY(x11::sendButton(1, true));
         QVERIFY(x11::sendButton(1, false));
@@ -165,7 +170,7 @@ private:
     {
         click(m_page->findChild<QWidget*>("pushButton_ProfileOperate"));
         QTRY_VERIFY(m_page->tabTip() && m_page->tabTip()->isVisible());
-        QTest::qWait(100);
+        letBubbleWatch();
         auto* entry = m_page->tabTip()->findChild<QWidget*>("label_ModifyNanme");
         QVERIFY(entry);
         click(entry);
