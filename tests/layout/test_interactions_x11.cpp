@@ -12,7 +12,6 @@
 #include "devicelib/sim_control.h"
 #include "platform/x11/X11TestInput.h"
 #include "platform/x11/x11Desktop.h"
-#include "tests/support/x11Pointer.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
@@ -60,7 +59,10 @@ void click(const QWidget* widget, QPoint at = QPoint(-1, -1))
 {
     if (at == QPoint(-1, -1)) at = widget->rect().center();
     const QPoint global = widget->mapToGlobal(at);
-    QVERIFY(testPointer::click(global));
+    QVERIFY(x11::movePointer(global.x(), global.y()));
+    QTest::qWait(50);
+    QVERIFY(x11::sendButton(1, true));
+    QVERIFY(x11::sendButton(1, false));
 }
 
 // A bubble watches clicks from the turn of the event loop after it was shown.

@@ -123,7 +123,7 @@ void TestArrowX11::bubbleNeverActivatedStillHides()
     QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
     bubble.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bubble));
-    QGuiApplication::sync();
+    QTest::qWait(100);
     QVERIFY(!bubble.isActiveWindow());
 
     xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
