@@ -26,8 +26,6 @@ void xClick(const QPoint& global)
     Display* display = XOpenDisplay(nullptr);
     QVERIFY(display);
     XTestFakeMotionEvent(display, -1, global.x(), global.y(), CurrentTime);
-    XSync(display, False);
-    QGuiApplication::sync();  // the move is handled before the press comes, as with a user's hand
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
@@ -111,7 +109,7 @@ void TestArrowX11::activatedBubbleHidesOnceOnClickElsewhere()
 
     xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
     QTRY_VERIFY(!bubble.isVisible());
-    QGuiApplication::sync();  // the deactivation and the click both arrive; the owner hears once
+    QTest::qWait(300);  // the deactivation and the click both arrive; the owner hears once
     QCOMPARE(hidden.count(), 1);
 }
 
