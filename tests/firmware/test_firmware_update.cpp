@@ -311,6 +311,7 @@ private slots:
         run.clickUpdate("QW98");
         QVERIFY(run.waitEnded());
         QVERIFY(!run.lastEndedWell());
+        QTest::qWait(500);
         QVERIFY(nothingLeftToReport(run));
         QCOMPARE(run.ended->size(), 1);
         DUpdateFirmwareDia* window = run.driver->window();

@@ -138,6 +138,7 @@ private slots:
         auto* editors = dialog->findChild<QStackedWidget*>("stackedWidget_2");
         auto* create = dialog->findChild<QPushButton*>("pushButton_NewCreate");
         QTRY_VERIFY(create->isEnabled());
+        QTest::qWait(300);
 
         // Each created key is shown with its own editor and type.
         const QList<QPair<const char*, const char*>> kinds = {
