@@ -43,7 +43,7 @@ function(quorin_add_test name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   quorin_compile_own(${name})
-  target_link_libraries(${name} PRIVATE Qt5::Test)
+  target_link_libraries(${name} PRIVATE Qt5::Test quorin_test_home)
   quorin_link_system(${name} ${T_LIBS})
   if(T_X11)
     add_test(NAME ${name}
@@ -55,11 +55,12 @@ function(quorin_add_test name)
   endif()
   # Each test keeps its settings, profiles and autostart entries in a home of its own, and its
   # simulated keyboards start factory-fresh and keep no memory (tests of that memory switch it on).
+  # The home has seen this program version, so no firmware offer opens by itself (tests/support).
   set(home ${CMAKE_BINARY_DIR}/tests/home/${name})
   # The program's debug lines are off by default; tests read some of them.
   list(APPEND env "QUORIN_DEVICE_BACKEND=sim" "QUORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "QT_LOGGING_RULES=quorin.*.debug=true"
        "XDG_DATA_HOME=${home}/data" "XDG_CONFIG_HOME=${home}/config" "XDG_CACHE_HOME=${home}/cache"
-       "XDG_STATE_HOME=${home}/state" "QUORIN_SIM_FACTORY_FRESH=1"
+       "XDG_STATE_HOME=${home}/state" "QUORIN_SIM_FACTORY_FRESH=1" "QUORIN_TEST_VERSION_KNOWN=1"
        "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/sanitizers/tsan.supp"
        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/sanitizers/lsan.supp"
        ${T_ENV})

@@ -23,11 +23,13 @@ if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev llvm)
 fi
 
+# A package whose triggers have not run yet (another install is busy with them) is installed.
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  case "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" in
+    installed | triggers-pending | triggers-awaited) ;;
+    *) missing+=("$p") ;;
+  esac
 done
 
 SUDO=""
@@ -36,21 +38,27 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another install holding the package manager's lock is waited for (up to ten minutes).
+  wait_lock=(-o DPkg::Lock::Timeout=600)
+  $SUDO apt-get "${wait_lock[@]}" update -qq
+  $SUDO apt-get "${wait_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # Lets a logged-in user open the supported keyboards' configuration interface without root.
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rule_src="$here/devicelib/udev/60-quorin.rules"
-rule_dst="/etc/udev/rules.d/60-quorin.rules"
+rule_dir="/etc/udev/rules.d"
+rule_dst="$rule_dir/60-quorin.rules"
 if [ -f "$rule_src" ] && ! cmp -s "$rule_src" "$rule_dst" 2>/dev/null; then
-  if $SUDO install -m 0644 "$rule_src" "$rule_dst" 2>/dev/null; then
+  if [ ! -d "$rule_dir" ]; then
+    echo "setup: the keyboards' udev rule is not installed: there is no $rule_dir (udev is not" \
+      "installed on this machine); keyboards may need root to open" >&2
+  elif error="$($SUDO install -m 0644 "$rule_src" "$rule_dst" 2>&1)"; then
     if command -v udevadm >/dev/null 2>&1; then
       $SUDO udevadm control --reload-rules >/dev/null 2>&1 || true
       $SUDO udevadm trigger --subsystem-match=hidraw >/dev/null 2>&1 || true
     fi
   else
-    echo "setup: could not install $rule_dst (keyboards may need root to open)" >&2
+    echo "setup: could not install $rule_dst: ${error:-install failed} (keyboards may need root to open)" >&2
   fi
 fi

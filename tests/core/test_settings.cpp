@@ -46,6 +46,7 @@ class TestSettings : public QObject {
         env.insert("XDG_DATA_HOME", m_home.path() + "/data");
         env.insert("XDG_CONFIG_HOME", m_home.path() + "/config");
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("QUORIN_TEST_VERSION_KNOWN");  // these starts are about the first one
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {kChildFlag});
         if (!child.waitForFinished(30000) || child.exitCode() != 0) {

@@ -73,15 +73,16 @@ private slots:
         // B: stored on the press; the release stores nothing.
         QVERIFY(x11::sendKeycode(kKeyB, true));
         QTRY_COMPARE(storedTarget(profile), QByteArray("5"));
-        QVERIFY(x11::sendKeycode(kKeyB, false));
-        QTest::qWait(200);
+        QTRY_COMPARE(remap->keyLineEdit()->text(), QString("B"));
         QCOMPARE(updates.count(), 1);
-        QCOMPARE(remap->keyLineEdit()->text(), QString("B"));
+        QVERIFY(x11::sendKeycode(kKeyB, false));
 
-        // The keypad with Num Lock off is still the keypad.
+        // The keypad with Num Lock off is still the keypad. Its keys come after B's release: once
+        // the keypad key is stored, that release has been handled too.
         QVERIFY(x11::sendKeycode(kKeypad8, true));
         QVERIFY(x11::sendKeycode(kKeypad8, false));
         QTRY_COMPARE(storedTarget(profile), QByteArray("96"));
+        QCOMPARE(updates.count(), 2);
 
         // Closing the popup stops the capture.
         QEvent off(QEvent::WindowDeactivate);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QPushButton>
-#include <QSettings>
 #include <QStackedWidget>
 
 #include <cstring>
@@ -119,6 +118,14 @@ void setFaults(const std::string& path, const std::function<void(quorinsim::Faul
     quorinsim::setFaults(path, f);
 }
 
+// Once an update has ended, nothing may report its end again: no worker runs, no bootloader is
+// awaited, and no signal of the worker waits in the queue.
+bool nothingLeftToReport(const Run& run)
+{
+    QCoreApplication::sendPostedEvents();
+    return !run.driver->isWorkerRunning() && !run.driver->isUpdatePending();
+}
+
 bool bootloaderPresent()
 {
     for (const std::string& p : quorinsim::presentPaths())
@@ -131,18 +138,9 @@ bool bootloaderPresent()
 class TestFirmwareUpdate : public QObject {
     Q_OBJECT
 
-public:
-    TestFirmwareUpdate()
-    {
-        // Not the first start of this version: the automatic check stays quiet unless a test runs it.
-        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
-        QDir().mkpath(dir);
-        QSettings defaults(":/images/configDir/QuorinDefaultConfig.ini", QSettings::IniFormat);
-        QSettings user(dir + "/QuorinConfig.ini", QSettings::IniFormat);
-        user.setValue("oldVersion/VersionInfo", defaults.value("AppVersion/Version"));
-    }
-
 private slots:
+    // Not the first start of this version (the test home knows it): the automatic check stays quiet
+    // unless a test runs it.
     void initTestCase() { QVERIFY(!DDataManager::instance()->isVersionChanged()); }
     void init() { quorinsim::reset(false); }
 
@@ -201,8 +199,12 @@ private slots:
         quorinsim::plug("QK108", 0);
         Run run;
         QVERIFY(run.ready(1));
-        // Not the first start of this version: the load's signal leads nowhere.
-        QTest::qWait(3500);
+        // Not the first start of this version: the load's signal leads nowhere. A first start would
+        // have gathered 2 s after it and opened the window 1 s later: the same two delays, started
+        // after the signal, end after them.
+        bool sentinel = false;
+        QTimer::singleShot(2000, [&] { QTimer::singleShot(1000, [&] { sentinel = true; }); });
+        QVERIFY(QTest::qWaitFor([&] { return sentinel; }, 10000));
         QVERIFY(!run.driver->window());
         // The automatic gathering itself opens the window a second later, over the main overlay.
         run.window->ontheHidIntoFirmwareUpgradeWait();
@@ -311,7 +313,7 @@ private slots:
         run.clickUpdate("QW98");
         QVERIFY(run.waitEnded());
         QVERIFY(run.lastEndedWell());
-        QTest::qWait(300);
+        QVERIFY(nothingLeftToReport(run));
         QCOMPARE(run.ended->size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98"), QString("V2.10"), 8000);
     }
@@ -328,6 +330,7 @@ private slots:
         QVERIFY(run.waitEnded());
         QVERIFY(!run.lastEndedWell());
         QTest::qWait(500);
+        QVERIFY(nothingLeftToReport(run));
         QCOMPARE(run.ended->size(), 1);
         DUpdateFirmwareDia* window = run.driver->window();
         QCOMPARE(window->findChild<CbNotice*>()->text(), QString("Update failed"));
@@ -356,7 +359,7 @@ private slots:
         run.clickUpdate("QW98");
         QVERIFY(run.waitEnded());
         QVERIFY(!run.lastEndedWell());
-        QTest::qWait(800);
+        QVERIFY(nothingLeftToReport(run));
         QCOMPARE(run.ended->size(), 1);
         QVERIFY(!run.driver->isUpdatePending());
         quorinsim::State st;
@@ -390,7 +393,18 @@ private slots:
         QCOMPARE(CQuorinHid_HidWriteBuff(handle, report, ""), 64);
         CQuorinHid_Close(handle);
         QVERIFY(bootloaderPresent());
-        QTest::qWait(1500);  // the arrival's 600 ms and more
+        // The driver says when it has seen the arrival and left it alone.
+        static bool seen;
+        static QtMessageHandler previous;
+        seen = false;
+        previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (text.contains("a bootloader arrived with no update pending")) seen = true;
+                previous(type, context, text);
+            });
+        const bool arrived = QTest::qWaitFor([] { return seen; }, 10000);
+        qInstallMessageHandler(previous);
+        QVERIFY(arrived);
         QVERIFY(bootloaderPresent());
         QVERIFY(!run.driver->isWorkerRunning());
         QCOMPARE(run.ended->size(), 0);
@@ -468,7 +482,7 @@ private slots:
         run.clickUpdate("QK61");
         QVERIFY(run.waitEnded());
         QVERIFY(!run.lastEndedWell());  // no retry on this route
-        QTest::qWait(300);
+        QVERIFY(nothingLeftToReport(run));
         QCOMPARE(run.ended->size(), 1);
         QCOMPARE(int(quorinsim::updateDrives().size()), 1);  // still in update mode
     }

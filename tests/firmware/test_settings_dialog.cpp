@@ -341,7 +341,8 @@ private slots:
         closer.start(20);
         QTest::mouseClick(logo, Qt::LeftButton);
         QTest::mouseDClick(logo, Qt::RightButton);
-        QTest::qWait(100);
+        // The information window is modal: had it opened, the click would have returned only once
+        // the closer had closed it.
         QCOMPARE(opened, 0);
         QTest::mouseDClick(logo, Qt::LeftButton);
         QCOMPARE(opened, 1);

@@ -1,8 +1,10 @@
 // The wait of real keyboards' reads, against a stand-in for a hidraw node: a datagram socket pair
-// gives one report per read, as the node does. Wake-ups are counted by the reader, not a clock.
+// gives one report per read, as the node does; a pipe whose writer closes hangs up without anything
+// to read, as the node of a keyboard pulled out does. Wake-ups are counted by the reader, not a clock.
 #include <QThread>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,10 +24,17 @@ private slots:
 };
 
 namespace {
-// A connected pair: [0] for the reader (the node), [1] for the test (the keyboard).
+// A connected pair: [0] for the reader (the node), [1] for the test (the keyboard). A socket pair
+// shows its end as something to read (of length 0), a pipe only as a hang-up.
 struct StandIn {
     int fds[2] = {-1, -1};
-    StandIn() { socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds); }
+    explicit StandIn(bool pipeNode = false)
+    {
+        if (pipeNode)
+            QVERIFY(::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0);
+        else
+            socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds);
+    }
     ~StandIn()
     {
         if (fds[1] >= 0) ::close(fds[1]);
@@ -46,11 +55,13 @@ struct StandIn {
 void TestHidFdReader::whatEndsAnIdleWait_data()
 {
     QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("pipeNode");
     QTest::addColumn<int>("expected");
-    QTest::newRow("report") << "report" << 64;
-    QTest::newRow("queued command (wake)") << "wake" << 0;
-    QTest::newRow("close") << "close" << -1;
-    QTest::newRow("unplug") << "unplug" << -1;
+    QTest::newRow("report") << "report" << false << 64;
+    QTest::newRow("queued command (wake)") << "wake" << false << 0;
+    QTest::newRow("close") << "close" << false << -1;
+    QTest::newRow("unplug (end of file)") << "unplug" << false << -1;
+    QTest::newRow("unplug (hang-up only)") << "unplug" << true << -1;
 }
 
 // A read without a time limit sits in one wait, however long nothing happens, and each of these
@@ -58,8 +69,9 @@ void TestHidFdReader::whatEndsAnIdleWait_data()
 void TestHidFdReader::whatEndsAnIdleWait()
 {
     QFETCH(QString, action);
+    QFETCH(bool, pipeNode);
     QFETCH(int, expected);
-    StandIn node;
+    StandIn node(pipeNode);
     FdReportReader reader(node.fds[0]);
     QVERIFY(reader.valid());
     std::atomic<int> result{1};
@@ -76,7 +88,11 @@ void TestHidFdReader::whatEndsAnIdleWait()
         reader.shutdown();
     else
         node.unplug();
+    // A wait that does not end is ended here, so that a failure does not hang the test.
+    const bool ended = QTest::qWaitFor([&] { return result.load() != 1; }, 5000);
+    if (!ended) reader.shutdown();
     waiter.join();
+    QVERIFY(ended);
     QCOMPARE(result.load(), expected);
     QCOMPARE(reader.wakeups(), uint64_t(1));
     if (expected > 0) QCOMPARE(buf[1], uint8_t(0x0B));

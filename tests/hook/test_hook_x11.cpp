@@ -1,6 +1,7 @@
 // The hook on a real X server (the test runs under its own Xvfb): keys and clicks synthesised with
 // XTEST reach the hook's receivers, swallowed keys never reach the focused line edit, and a session
 // without X11 makes the start fail cleanly.
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -70,7 +71,7 @@ private slots:
     {
         m_hook->stopHook();
         delete m_hook;
-        QTest::qWait(50);
+        QGuiApplication::sync();  // what the capture's end caused is handled before the next test
     }
 
     void captureSwallowsKeysAndDropsRepeats()

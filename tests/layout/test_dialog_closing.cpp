@@ -93,10 +93,6 @@ private slots:
         DDevicePage* page = window.devicePage();
         QVERIFY(QTest::qWaitFor([&] { return page->deviceLinkMap().size() == 3 && !page->isSelectionBusy(); },
                                 15000));
-        // An update window that opened by itself is not the one under test.
-        QTest::qWait(1500);
-        if (QWidget* offer = window.firmwareDriver()->window()) offer->close();
-        QTest::qWait(50);
 
         QPointer<QWidget> dialog = open(window);
         QVERIFY(dialog);
@@ -125,7 +121,6 @@ private slots:
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
         QCOMPARE(clicked.count(), 1);
         if (auto* opened = window.findChild<DSettingsDia*>()) opened->close();
-        QTest::qWait(20);
     }
 
     // The firmware information opens over the settings dialog: however it closes, the settings
@@ -144,25 +139,27 @@ private slots:
         window.resize(1280, 860);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(1500);
-        if (QWidget* offer = window.firmwareDriver()->window()) offer->close();
         // The settings dialog deletes itself once closed.
         QPointer<DSettingsDia> settings = qobject_cast<DSettingsDia*>(openSettings(window));
         QVERIFY(settings);
         QVERIFY(QTest::qWaitForWindowExposed(settings));
 
+        // The information window runs its own loop: it is closed from there once it is up.
         bool closed = false;
-        QTimer::singleShot(300, [&] {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget* info = QApplication::activeModalWidget();
-            if (!info || info == settings) return;
+            if (closed || !info || info == settings || !info->isVisible()) return;
+            closed = true;
             QVERIFY(!info->windowTitle().isEmpty());
             if (closing == Closing::Escape)
                 QTest::keyClick(info, Qt::Key_Escape);
             else
                 info->windowHandle()->close();
-            closed = true;
         });
+        poll.start(20);
         settings->openFirmwareInfo();  // returns when the information window has closed
+        poll.stop();
         QVERIFY(closed);
 
         auto* close = settings->findChild<QPushButton*>("pushButton_Close");
@@ -178,7 +175,6 @@ private slots:
                           button->mapTo(&window, button->rect().center()));
         QCOMPARE(clicked.count(), 1);
         if (auto* opened = window.findChild<DSettingsDia*>()) opened->close();
-        QTest::qWait(20);
     }
 };
 

@@ -39,7 +39,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         m_page = m_window->devicePage();
         QVERIFY(QTest::qWaitFor([&] { return m_page->keyboardView() && !m_page->isSelectionBusy(); }, 15000));
-        QTest::qWait(200);
     }
     void cleanupTestCase() { delete m_window; }
 
@@ -94,16 +93,13 @@ private slots:
         // Without a popup, a click there chooses that key.
         data->setCurrentKey(4, "A");
         QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(50);
-        const int chosenByClick = data->getCurrentKeyCode();
-        QVERIFY(chosenByClick != 4);
+        QTRY_VERIFY(data->getCurrentKeyCode() != 4);
 
         // With the on-screen keyboard open, the same click only closes it.
         data->setCurrentKey(4, "A");
         m_page->findChild<QToolButton*>("toolButton_RemapKey")->click();
-        QTest::qWait(50);
         auto* edit = m_page->findChild<QLineEdit*>("lineEdit_changForKey");
-        QVERIFY(edit && edit->isVisible());
+        QTRY_VERIFY(edit && edit->isVisible());
         QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
         QCoreApplication::sendEvent(edit, &focus);
         QObject* capturePage = edit;
@@ -114,7 +110,7 @@ private slots:
         auto* popup = qobject_cast<ArrowWidget*>(keyboard->window());
         QVERIFY(popup);
         QTRY_VERIFY(popup->isVisible());
-        QTest::qWait(20);  // the bubble watches clicks from the next turn of the event loop
+        QCoreApplication::processEvents();  // the bubble watches clicks from the next turn of the event loop
         QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(data->getCurrentKeyCode(), 4);
@@ -128,7 +124,7 @@ private slots:
         const QPoint at = tab->mapTo(m_window, tab->rect().center());
         QTest::mouseMove(m_window->windowHandle(), at);
         QTRY_VERIFY(visibleTip());
-        QTest::qWait(20);  // the bubble watches clicks from the next turn of the event loop
+        QCoreApplication::processEvents();  // the bubble watches clicks from the next turn of the event loop
         QSignalSpy clicked(tab, &QToolButton::clicked);
         QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(clicked.count(), 1);

@@ -65,6 +65,12 @@ void click(const QWidget* widget, QPoint at = QPoint(-1, -1))
     QVERIFY(x11::sendButton(1, false));
 }
 
+// A bubble watches clicks from the turn of the event loop after it was shown.
+void letBubbleWatch()
+{
+    QCoreApplication::processEvents();
+}
+
 ArrowWidget* visibleBubble()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -91,7 +97,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_page = m_window->devicePage();
         QVERIFY(QTest::qWaitFor([&] { return m_page->keyboardView() && !m_page->isSelectionBusy(); }, 15000));
-        QTest::qWait(200);
     }
     void cleanupTestCase() { delete m_window; }
 
@@ -131,16 +136,18 @@ private slots:
         QTRY_VERIFY(visibleBubble());
         ArrowWidget* popup = visibleBubble();
         QVERIFY(popup->findChild<DVirtualKeyboardTool*>());
-        QTest::qWait(100);
+        letBubbleWatch();
 
+        QSignalSpy chosen(data, &DDataManager::sigKeyButtonClickedReturnKeyCodeAndKeyChar);
         click(other);
         QTRY_VERIFY(!popup->isVisible());
-        QTest::qWait(100);  // a click let through would have chosen the key by now
         QCOMPARE(data->getCurrentKeyCode(), 4);
 
-        // Once the popup is closed, the same click chooses that key.
+        // Once the popup is closed, the same click chooses that key. The first click, had it been
+        // let through, reached the key before this one: once this one is seen, so is that one.
         click(other);
         QTRY_VERIFY(data->getCurrentKeyCode() != 4);
+        QCOMPARE(chosen.count(), 1);
     }
 
     void clickUnderAHoverTipReachesItsControl()
@@ -151,7 +158,7 @@ private slots:
         QVERIFY(x11::movePointer(at.x() - 2, at.y()));
         QVERIFY(x11::movePointer(at.x(), at.y()));
         QTRY_VERIFY(visibleBubble());
-        QTest::qWait(50);
+        letBubbleWatch();
         QSignalSpy clicked(tab, &QToolButton::clicked);
         QVERIFY(x11::sendButton(1, true));
         QVERIFY(x11::sendButton(1, false));
@@ -165,7 +172,7 @@ private:
     {
         click(m_page->findChild<QWidget*>("pushButton_ProfileOperate"));
         QTRY_VERIFY(m_page->tabTip() && m_page->tabTip()->isVisible());
-        QTest::qWait(100);
+        letBubbleWatch();
         auto* entry = m_page->tabTip()->findChild<QWidget*>("label_ModifyNanme");
         QVERIFY(entry);
         click(entry);

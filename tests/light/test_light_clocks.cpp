@@ -33,6 +33,7 @@ private slots:
     void framesOverASpan();
     void restartRightAfterStopKeepsTicking();
     void blockedGuiThreadLeavesOnePendingTick();
+    void runningClockCanBeDeleted();
 };
 
 void TestLightClocks::intervalIsClampedAndStopHolds()
@@ -143,6 +144,19 @@ void TestLightClocks::restartRightAfterStopKeepsTicking()
     const long turns = clock.turns();
     QCoreApplication::processEvents();
     QCOMPARE(clock.turns(), turns);
+}
+
+// A running clock is deleted: its destructor stops it, and once the stop returns the loop's last
+// touch of the clock is over, ordered before the memory goes for the race checker too (the thread's
+// join inside Qt is out of its sight).
+void TestLightClocks::runningClockCanBeDeleted()
+{
+    for (int i = 0; i < 20; ++i) {
+        auto* clock = new sendLightUpdataThread(10);
+        clock->startClock();
+        QTRY_VERIFY(clock->turns() >= 1);
+        delete clock;
+    }
 }
 
 void TestLightClocks::blockedGuiThreadLeavesOnePendingTick()

@@ -10,6 +10,7 @@
 
 #include "macroFixture.h"
 #include "platform/x11/X11TestInput.h"
+#include "tests/support/x11Pointer.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
@@ -31,23 +32,19 @@ void tap(unsigned keycode)
 }
 void clickAt(const QPoint& global, unsigned button = 1)
 {
-    QVERIFY(x11::movePointer(global.x(), global.y()));
-    QTest::qWait(50);  // let the pointer's enter and leave reach the widgets
-    QVERIFY(x11::sendButton(button, true));
-    QVERIFY(x11::sendButton(button, false));
+    QVERIFY(testPointer::click(global, button));
 }
 QPoint centreOf(QWidget* widget)
 {
     return widget->mapToGlobal(widget->rect().center());
 }
 // Clicks a widget once it is shown and placed (rows appear one turn of the event loop after they
-// are added), and lets the click arrive.
+// are added, and take their place with the layout's next pass).
 void clickOn(QWidget* widget, unsigned button = 1)
 {
     QVERIFY(QTest::qWaitFor([&] { return widget->isVisible(); }));
-    QTest::qWait(30);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     clickAt(centreOf(widget), button);
-    QTest::qWait(30);
 }
 // Answers the next file dialog with `path` as a user would: type it into the name field and accept.
 void answerFileDialog(const QString& path)
@@ -111,8 +108,7 @@ private slots:
         auto* record = child<QWidget>(page.get(), "frame_Record");
         clickAt(centreOf(record));
         QTRY_VERIFY(page->isRecording());
-        QVERIFY(x11::movePointer(kOutside.x(), kOutside.y()));
-        QTest::qWait(50);
+        QVERIFY(testPointer::moveTo(kOutside));
         tap(kKeyA);
         tap(kKeyB);
         tap(kKeypadEnter);
@@ -200,8 +196,7 @@ private slots:
 
         clickOn(child<QWidget>(page, "frame_Record"));
         QTRY_VERIFY(page->isRecording());
-        QVERIFY(x11::movePointer(kOutside.x(), kOutside.y()));
-        QTest::qWait(50);
+        QVERIFY(testPointer::moveTo(kOutside));
         tap(kKeyA);
         tap(kKeyB);
         QTRY_COMPARE(eventRows(page).size(), 4);
@@ -219,7 +214,6 @@ private slots:
         auto* delay = child<QLineEdit>(page, "lineEdit_DelayNum");
         clickOn(delay);
         QTRY_VERIFY(delay->hasFocus());
-        QTest::qWait(100);  // the click's release lands before the field is emptied
         delay->clear();
         tap(12);  // 3
         tap(19);  // 0

@@ -204,6 +204,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", home.path() + "/data");
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.remove("QUORIN_TEST_VERSION_KNOWN");  // an empty data folder
         for (const char* expected : {"settings writes: 1", "settings writes: 0"}) {
             QProcess child;
             child.setProcessEnvironment(env);

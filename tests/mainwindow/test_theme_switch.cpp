@@ -44,9 +44,7 @@ void collectSheets(QWidget* widget, const QString& path, QMap<QString, QString>*
     QMap<QString, int> seen;
     for (QObject* child : widget->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        // The dim under a dialog comes with the update window the simulated keyboards open a few
-        // seconds after a start, in one window or the other: it is no part of the window's theme.
-        if (!w || w->isWindow() || w->objectName() == QLatin1String("dialogDim")) continue;
+        if (!w || w->isWindow()) continue;
         const QString key = QString("%1#%2").arg(w->metaObject()->className(), w->objectName());
         collectSheets(w, path + '/' + key + '[' + QString::number(seen[key]++) + ']', sheets);
     }
@@ -97,9 +95,14 @@ class ThemeSwitchTest : public QObject {
     Look look(DMainWidget* window)
     {
         visitAll(window);  // pages not built yet are built now, in the theme in effect
-        // The scroll bars of the device list take their sheet a moment after the theme.
-        QTest::qWait(300);
+        // The scroll bars of the device list and of some pages take their sheet from a 200 ms timer
+        // each, started with the theme: a timer of ours as long, started after theirs, ends after
+        // them (timers of one length end in the order they were started).
+        bool styled = false;
+        QTimer::singleShot(200, [&] { styled = true; });
         Look seen;
+        seen.sheets.insert("scroll bars styled",
+                           QTest::qWaitFor([&] { return styled; }, 10000) ? "yes" : "no");
         collectSheets(window, "window", &seen.sheets);
         DDevicePage* page = window->devicePage();
         auto* keys = page->findChild<DCustomKeysPage*>();

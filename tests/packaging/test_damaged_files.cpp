@@ -63,8 +63,13 @@ int runChild(int argc, char** argv, const QString& which)
         data->keepAsideIfDamaged(layer, false);
         if (!QFileInfo(QFile::decodeName(layer)).isFile()) CQuorinXML_CreateXMLFile(layer.constData());
     }
-    QTest::qWait(50);
-    QTest::qWait(50);
+    // Notices are shown from the event loop's next turn: a turn of ours queued behind them ends
+    // after them, and a second one after what those queued in turn.
+    for (int turn = 0; turn < 2; ++turn) {
+        bool done = false;
+        QTimer::singleShot(0, [&] { done = true; });
+        if (!QTest::qWaitFor([&] { return done; })) return 3;
+    }
     bool saved = false;
     if (which == "settings") {
         QSettings s(data->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);

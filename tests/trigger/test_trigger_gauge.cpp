@@ -117,7 +117,7 @@ private slots:
 
         // On the right grip: a drag starts, nothing moves or repaints until the pointer moves.
         g.press(g.rightGrip(), g.tickY(5) + 3);
-        QTest::qWait(30);
+        QCoreApplication::sendPostedEvents();  // a repaint the press asked for would be done now
         QVERIFY(g.spy.isEmpty());
         g.move(g.rightGrip(), g.tickY(8));
         QTRY_VERIFY(!g.spy.isEmpty());
@@ -129,7 +129,7 @@ private slots:
         QTRY_VERIFY(!g.spy.isEmpty());
         QCOMPARE(g.reports().first(), qMakePair(int(G::LEFT), 2));
         g.move(g.leftGrip(), g.tickY(7));
-        QTest::qWait(30);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(g.paint().first(), qMakePair(int(G::LEFT), 2));
 
         // Outside both zones nothing moves.

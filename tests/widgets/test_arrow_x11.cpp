@@ -18,7 +18,9 @@
 
 namespace {
 
-// A real click through the X server, as a user's.
+// A real click through the X server, as a user's; returns once the program has handled what the
+// click caused (closing the display waits for the server to take it; the program's own round trip
+// then comes after the events it caused).
 void xClick(const QPoint& global)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -28,6 +30,7 @@ void xClick(const QPoint& global)
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
     XCloseDisplay(display);
+    QGuiApplication::sync();
 }
 
 // Opens the bubble when its field takes the focus, as the remap and key-combination pages do.
@@ -123,7 +126,7 @@ void TestArrowX11::bubbleNeverActivatedStillHides()
 
     xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
     QTRY_VERIFY(!bubble.isVisible());
-    QTest::qWait(300);
+    QGuiApplication::sync();
     QCOMPARE(hidden.count(), 1);
 }
 
@@ -141,7 +144,6 @@ void TestArrowX11::clickInsideKeepsIt()
 
     xClick(tip->mapToGlobal(tip->rect().center()));
     xClick(bubble.mapToGlobal(QPoint(5, 5)));  // the shadow border belongs to the bubble too
-    QTest::qWait(300);
     QVERIFY(bubble.isVisible());
     QCOMPARE(hidden.count(), 0);
 }
@@ -154,17 +156,17 @@ void TestArrowX11::openingClickDoesNotCloseIt()
     QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
     connect(&bubble, &ArrowWidget::sigArrowWidgetHide, &bubble, [&bubble] { bubble.setPopupOpen(false); });
     m_elsewhere->setFocus();
-    QTest::qWait(50);
+    QGuiApplication::sync();
 
     xClick(m_field->mapToGlobal(QPoint(10, 5)));
     QTRY_VERIFY(bubble.isVisible());
-    QTest::qWait(300);
+    QGuiApplication::sync();
     QVERIFY(bubble.isVisible());
     QCOMPARE(hidden.count(), 0);
 
     xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
     QTRY_VERIFY(!bubble.isVisible());
-    QTest::qWait(300);
+    QGuiApplication::sync();
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(bubble.isPopupOpen(), false);
     m_field->bubble = nullptr;
@@ -179,7 +181,7 @@ void TestArrowX11::bubbleIsPaintedOnScreen()
     bubble.move(800, 600);
     bubble.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bubble));
-    QTest::qWait(200);
+    QGuiApplication::sync();  // painted and drawn by the server
 
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, 800, 600, 230, 70).toImage();
     auto reddish = [&shot](int x, int y) {
@@ -218,7 +220,7 @@ void TestArrowX11::transparentPartsShowWhatLiesBelow()
         window->move(800, 600);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(200);
+        QGuiApplication::sync();
         const QPoint corner = window->mapToGlobal(c.second);
         const QRgb below = QGuiApplication::primaryScreen()
                                ->grabWindow(0, corner.x(), corner.y(), 1, 1)
