@@ -809,11 +809,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Changer la couleur du haut</translation>
+        <translation>Changer couleur haut</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Changer la couleur du bas</translation>
+        <translation>Changer couleur bas</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -1782,11 +1782,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Changer la couleur du haut</translation>
+        <translation>Changer couleur haut</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Changer la couleur du bas</translation>
+        <translation>Changer couleur bas</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -2169,11 +2169,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Changer la couleur du haut</translation>
+        <translation>Changer couleur haut</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Changer la couleur du bas</translation>
+        <translation>Changer couleur bas</translation>
     </message>
     <message>
         <source>Custom 1</source>

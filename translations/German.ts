@@ -785,11 +785,11 @@
     </message>
     <message>
         <source>Speed +</source>
-        <translation>Geschwindigkeit +</translation>
+        <translation>Tempo +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation>Geschwindigkeit -</translation>
+        <translation>Tempo -</translation>
     </message>
     <message>
         <source>Direction +1</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Geschwindigkeit:</translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Direction:</source>
@@ -980,7 +980,7 @@
     </message>
     <message>
         <source>Speed Respond</source>
-        <translation>Geschwindigkeitsreaktion</translation>
+        <translation>Tempo-Reaktion</translation>
     </message>
     <message>
         <source>Musical Rhythm</source>
@@ -1770,11 +1770,11 @@
     </message>
     <message>
         <source>Speed +</source>
-        <translation>Geschwindigkeit +</translation>
+        <translation>Tempo +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation>Geschwindigkeit -</translation>
+        <translation>Tempo -</translation>
     </message>
     <message>
         <source>Into full color</source>
@@ -2145,11 +2145,11 @@
     </message>
     <message>
         <source>Speed +</source>
-        <translation>Geschwindigkeit +</translation>
+        <translation>Tempo +</translation>
     </message>
     <message>
         <source>Speed -</source>
-        <translation>Geschwindigkeit -</translation>
+        <translation>Tempo -</translation>
     </message>
     <message>
         <source>Direction +1</source>

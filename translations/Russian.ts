@@ -1790,11 +1790,11 @@
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Выключить боковую подсветку</translation>
+        <translation>Погасить боковой свет</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Остановить боковую подсветку</translation>
+        <translation>Пауза бокового света</translation>
     </message>
 </context>
 <context>
@@ -2193,11 +2193,11 @@
     </message>
     <message>
         <source>Close side light</source>
-        <translation>Выключить боковую подсветку</translation>
+        <translation>Погасить боковой свет</translation>
     </message>
     <message>
         <source>Stop side light</source>
-        <translation>Остановить боковую подсветку</translation>
+        <translation>Пауза бокового света</translation>
     </message>
     <message>
         <source>Volume +</source>

@@ -809,11 +809,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Змінити верхній колір</translation>
+        <translation>Змінити колір верху</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Змінити нижній колір</translation>
+        <translation>Змінити колір низу</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -1782,11 +1782,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Змінити верхній колір</translation>
+        <translation>Змінити колір верху</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Змінити нижній колір</translation>
+        <translation>Змінити колір низу</translation>
     </message>
     <message>
         <source>Close side light</source>
@@ -2169,11 +2169,11 @@
     </message>
     <message>
         <source>Top color changed</source>
-        <translation>Змінити верхній колір</translation>
+        <translation>Змінити колір верху</translation>
     </message>
     <message>
         <source>Bottom color changed</source>
-        <translation>Змінити нижній колір</translation>
+        <translation>Змінити колір низу</translation>
     </message>
     <message>
         <source>Custom 1</source>

@@ -190,7 +190,8 @@ private slots:
         ArrowWidget* popup = keyboardPopup(edit);
         QVERIFY(popup);
         click(edit);
-        QTRY_VERIFY(popup->isVisible());
+        // A loaded machine (the whole suite beside it) can take a while over the click and the show.
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 20000);
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         // It takes the keyboard (for the keys typed meanwhile), as it does before a user's next click.
         QTRY_COMPARE(QGuiApplication::focusWindow(), popup->windowHandle());

@@ -15,10 +15,11 @@ void rememberThisVersion()
     if (qgetenv("QUORIN_TEST_VERSION_KNOWN") != "1") return;
     const QString dir =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/UserConfig");
-    // A settings file that is there already is the program's own (which keeps the version it saw)
-    // or a test's fixture: either is left as it is.
+    // A settings file that is there already (a link to nothing included) is the program's own (which
+    // keeps the version it saw) or a test's fixture: either is left as it is.
     const QString file = dir + QStringLiteral("/QuorinConfig.ini");
-    if (QFileInfo::exists(file)) return;
+    const QFileInfo there(file);
+    if (there.exists() || there.isSymLink()) return;
     QDir().mkpath(dir);
     // The same source and fallback as the data manager's.
     QSettings defaults(QStringLiteral(":/images/configDir/QuorinDefaultConfig.ini"), QSettings::IniFormat);

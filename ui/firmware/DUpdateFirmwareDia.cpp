@@ -31,7 +31,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(ne
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     ui->widget_Tip->setTextFont(theme.TextFont, 14);
     ui->widget_Tip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_Tip->setForeground(QColor(255, 50, 0, 255));
+    // The warning's red where it reads (3:1) on the window, else the theme's accent.
+    ui->widget_Tip->setForeground(themeStyle::color(
+        themeStyle::readableOn("255,50,0", theme.TextCheckedColor, theme.UpgradeBgColor), 255));
     const auto setTexts = [this] {
         ui->label_Title->setText(tr("Update Firmware"));
         ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));

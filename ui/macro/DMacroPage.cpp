@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QIntValidator>
@@ -247,7 +248,7 @@ void DMacroPage::selectMacro(DMacroListItem* row, const QString& index, const QS
     m_totalDelay = 0;
     clearEventRows();
     clearEventProperties();
-    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
+    showTotal();
 
     bool ok = false;
     const std::vector<macroEventInfo> events = readCurrentEvents(&ok);
@@ -282,7 +283,13 @@ void DMacroPage::clearEventProperties()
 
 void DMacroPage::showTotal()
 {
-    ui->label_TotalTime->setText(QString::number(m_totalDelay) + QStringLiteral(" MS"));
+    ui->label_TotalTime->setText(QString::number(m_totalDelay) + QLatin1Char(' ') + millisecondsUnit());
+}
+
+QString DMacroPage::millisecondsUnit()
+{
+    // The form's own text, so that its labels and the total share one translation.
+    return QCoreApplication::translate("DMacroPage", "MS");
 }
 
 void DMacroPage::showEmptyMacro()
@@ -291,7 +298,7 @@ void DMacroPage::showEmptyMacro()
     m_recordedEvents.clear();
     m_eventSelected = false;
     m_totalDelay = 0;
-    ui->label_TotalTime->setText(QStringLiteral("0 MS"));
+    showTotal();
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
 }
 
@@ -586,6 +593,9 @@ void DMacroPage::retranslatePage()
     ui->pushButton_ClearMacroLst->setToolTip(QObject::tr("Clear"));
     ui->pushButton_MoveUp->setToolTip(QObject::tr("Up"));
     ui->pushButton_MoveDown->setToolTip(QObject::tr("Down"));
+    ui->label_9->setText(millisecondsUnit());
+    ui->label_11->setText(millisecondsUnit());
+    showTotal();
 }
 
 void DMacroPage::setRecordLook(bool recording)

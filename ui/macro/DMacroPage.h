@@ -101,6 +101,7 @@ private:
     void selectMacro(DMacroListItem* row, const QString& index, const QString& name);
     void showEmptyMacro();
     void showTotal();
+    static QString millisecondsUnit();  // "MS", translated
     // Empties the event property panel (no event selected).
     void clearEventProperties();
     void emitMacroListChanged();

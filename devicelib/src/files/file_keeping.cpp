@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -34,7 +36,8 @@ QString keepAside(const QString& path, const QDateTime& when)
         if (n > 1000) return {};
         target = base + QStringLiteral("-%1").arg(n);
     }
-    if (!QDir().rename(path, target)) {
+    // The name itself moves, whatever it holds: a link that leads nowhere is kept aside as a link.
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
         qWarning().noquote() << "cannot keep the damaged file" << path << "aside as" << target;
         return {};
     }
