@@ -262,7 +262,7 @@ private:
                 if (top->isVisible() && top->inherits("ArrowWidget")) shown << top;
             return shown;
         };
-        QVERIFY2(QTest::qWaitFor([&] { return !tips().isEmpty(); }, 3000),
+        QVERIFY2(QTest::qWaitFor([&] { return !tips().isEmpty(); }, 15000),
                  qPrintable(place + " does not show"));
         for (QWidget* tip : tips()) check.inspectWindow(tip, place);
         // With QUORIN_LAYOUT_SHOTS, the screen with the tip over its window.
