@@ -17,10 +17,11 @@ bool activatesWindows();
 // Asks for the keyboard focus for `window`'s top-level window where the window system grants it,
 // and does nothing elsewhere (so no request is made that the platform only answers with a warning).
 void activate(QWidget* window);
-// Gives the keyboard focus back to `window`'s top-level window when a popup of its own that had
-// taken it goes away. Such a popup bypasses the X11 window manager, which never saw the focus
-// leave, still counts the window as active and ignores a request to activate it: the focus is
-// handed to the window directly. Nothing happens where the window system refuses activation.
+// Gives the keyboard focus back to `window`'s top-level window when a popup or dialog of its own that
+// had it goes away. A popup bypasses the X11 window manager, which never saw the focus leave, still
+// counts the window as active and ignores a request to activate it; after a dialog the window
+// manager's own choice comes a moment later. So the focus is handed to the window directly. Nothing
+// happens where the window system refuses activation.
 void returnFocus(QWidget* window);
 // True where the desktop blends a window's transparent parts with what lies below. An X11 desktop
 // does so only while a compositing manager runs; without one they are drawn black.

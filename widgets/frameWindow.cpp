@@ -62,6 +62,27 @@ private:
     QPoint m_offset;           // press position minus the window's top-left corner, screen coordinates
 };
 
+// Installed on the application. When a modal window that has the keyboard focus hides, the focus goes
+// at once to the window that now takes the keys: the modal window below it, else its parent's window.
+// Left to the window manager, it arrives a moment later, and keys pressed meanwhile are lost.
+class FocusReturn : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !window->isModal() || !window->windowHandle() ||
+            QGuiApplication::focusWindow() != window->windowHandle())
+            return false;
+        QWidget* below = QApplication::activeModalWidget();
+        if (!below && window->parentWidget()) below = window->parentWidget()->window();
+        if (below && below != window) windowSystem::returnFocus(below);
+        return false;
+    }
+};
+
 // Where `window`'s top-left corner goes, relative to over's, for the two to share their centre.
 QPoint centredOffset(const QWidget* window, const QWidget* over)
 {
@@ -90,7 +111,22 @@ void openCentred(QWidget* window, QWidget* over)
     }
     window->move(over->mapToGlobal(QPoint(0, 0)) + centredOffset(window, over));
     window->setWindowModality(Qt::WindowModal);
+    // Opened over another modal window (the firmware window over the settings), it belongs to that one
+    // for the window manager, which then gives the focus back to it, not to the blocked main window.
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal && modal != window && modal->windowHandle()) {
+        window->winId();
+        window->windowHandle()->setTransientParent(modal->windowHandle());
+    }
     window->show();
+}
+
+void returnFocusOnClose()
+{
+    static FocusReturn* filter = nullptr;
+    if (filter) return;
+    filter = new FocusReturn(qApp);
+    qApp->installEventFilter(filter);
 }
 
 void enableTitleDrag(QWidget* titleArea)

@@ -12,6 +12,10 @@ namespace frameWindow {
 // still opens centred on it and goes along when that window is moved.
 void openCentred(QWidget* window, QWidget* over);
 
+// From now on, a modal window that closes while it has the keyboard focus hands it straight to the
+// window below it, whether it opened through openCentred or with exec().
+void returnFocusOnClose();
+
 // Lets a left press in `titleArea` move its window: the window system moves it where it can
 // (startSystemMove), elsewhere the window follows the pointer until the button is released.
 void enableTitleDrag(QWidget* titleArea);

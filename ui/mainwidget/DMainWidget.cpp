@@ -117,6 +117,7 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     });
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     g_mainWidget = this;
+    frameWindow::returnFocusOnClose();
     m_firmwareDriver = new DFirmwareUpdateDriver(this);
 
     if (QScreen* screen = QGuiApplication::primaryScreen())

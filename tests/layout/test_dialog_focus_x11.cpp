@@ -1,0 +1,166 @@
+// The keyboard focus after a dialog closes, under a real window manager (openbox, started by the test
+// on its own Xvfb server; keys and clicks go through XTEST): the window below a dialog takes keys at
+// once, without a click. Settings opens the firmware update window; Esc closes it, and the next Esc
+// closes Settings.
+#include <QtTest>
+
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <csignal>
+
+#include "devicelib/sim_control.h"
+#include "platform/x11/X11TestInput.h"
+#include "ui/firmware/DFirmwareUpdateDriver.h"
+#include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/settings/DSettingsDia.h"
+
+namespace x11 = quorin::x11;
+
+// X headers last: they define macros that clash with Qt names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+namespace {
+
+const int kEscape = 0x1B;
+
+// Whether a window manager has announced itself on the root window.
+bool windowManagerRunning()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       count == 1;
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return found;
+}
+
+// Starts openbox on the test's display and waits until it manages the screen; 0 when it cannot.
+// Now and then openbox fails to open a display that has just come up: it is started again then.
+pid_t startWindowManager()
+{
+    char program[] = "openbox";
+    char noSession[] = "--sm-disable";
+    char* argv[] = {program, noSession, nullptr};
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (!windowManagerRunning()) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                pid = 0;
+                break;
+            }
+            if (clock.elapsed() > 20000) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+                return 0;
+            }
+            usleep(20000);
+        }
+        if (pid) return pid;
+    }
+    return 0;
+}
+
+void pressKey(int vk)
+{
+    QVERIFY(x11::sendVirtualKey(vk, true));
+    QVERIFY(x11::sendVirtualKey(vk, false));
+}
+
+void click(const QWidget* widget)
+{
+    const QPoint global = widget->mapToGlobal(widget->rect().center());
+    QVERIFY(x11::movePointer(global.x(), global.y()));
+    QVERIFY(x11::sendButton(1, true));
+    QVERIFY(x11::sendButton(1, false));
+}
+
+pid_t g_windowManager = 0;
+
+}  // namespace
+
+class TestDialogFocusX11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(g_windowManager, "openbox did not start");
+        QVERIFY(x11::testInputAvailable());
+        // A home that already knows this version: no update offer opens by itself.
+        const QString version = QSettings(":/images/configDir/QuorinDefaultConfig.ini", QSettings::IniFormat)
+                                    .value("AppVersion/Version", "V_1.00.00")
+                                    .toString();
+        const QString userConfig =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
+        QDir().mkpath(userConfig);
+        QSettings(userConfig + "/QuorinConfig.ini", QSettings::IniFormat)
+            .setValue("oldVersion/VersionInfo", version);
+        quorinsim::reset(false);
+        quorinsim::plug("QM84", 0);
+        quorinsim::plug("QW98", 0);  // has an update to offer
+        m_window = new DMainWidget;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        DDevicePage* page = m_window->devicePage();
+        QVERIFY(QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
+    }
+    void cleanupTestCase() { delete m_window; }
+
+    void escapeReachesSettingsAfterTheFirmwareWindow()
+    {
+        click(m_window->findChild<QPushButton*>("pushButton_Setting"));
+        QTRY_VERIFY(m_window->findChild<DSettingsDia*>());
+        QPointer<DSettingsDia> settings = m_window->findChild<DSettingsDia*>();
+        QTRY_COMPARE(QApplication::activeWindow(), settings.data());
+
+        click(settings->findChild<QPushButton*>("pushButton_UpgradeCheck"));
+        QTRY_VERIFY(m_window->firmwareDriver()->window());
+        QPointer<QWidget> update = m_window->firmwareDriver()->window();
+        QTRY_COMPARE(QApplication::activeWindow(), update.data());
+
+        pressKey(kEscape);
+        QTRY_VERIFY(!update || !update->isVisible());
+        pressKey(kEscape);
+        QTRY_VERIFY(!settings || !settings->isVisible());
+        // And the main window below takes the keyboard again.
+        QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    }
+
+private:
+    DMainWidget* m_window = nullptr;
+};
+
+int main(int argc, char** argv)
+{
+    g_windowManager = startWindowManager();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        TestDialogFocusX11 test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    if (g_windowManager) {
+        kill(g_windowManager, SIGTERM);
+        waitpid(g_windowManager, nullptr, 0);
+    }
+    return result;
+}
+#include "test_dialog_focus_x11.moc"
