@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "macroFixture.h"
-#include "ui/macro/macroExchangeFile.h"
 #include "tests/store/failingWrites.h"
+#include "ui/macro/macroExchangeFile.h"
 
 using namespace macroFixture;
 

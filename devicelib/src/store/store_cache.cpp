@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "devicelib/user_files.h"
 #include "devicelib/file_keeping.h"
+#include "devicelib/user_files.h"
 #include "store_xml.h"
 
 namespace xmlstore {
