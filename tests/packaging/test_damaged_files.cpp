@@ -273,7 +273,10 @@ private slots:
         }
         QVERIFY(child.waitForFinished(60000));
         const QByteArray out = child.readAllStandardOutput();
-        QVERIFY2(out.contains("notices=1\n"), out.constData());
+        // The damaged file is told; the files the read-only folder keeps from being created are told
+        // too, and a keyboard selected meanwhile may add a notice of its own layer files.
+        QVERIFY2(!out.contains("notices=0\n"), out.constData());
+        QVERIFY2(out.contains(target.toUtf8()), out.constData());
         QVERIFY2(out.contains("saved=0\n"), out.constData());
         QFile f(target);
         QVERIFY(f.open(QIODevice::ReadOnly));
