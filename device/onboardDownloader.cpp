@@ -319,6 +319,21 @@ void onboardDownloader::sleepFixed(int ms)
 
 namespace onboard {
 
+bool writeBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, const QByteArray& macroXmlPath,
+                         const QString& macroIndex)
+{
+    if (profileXmlPath.isEmpty()) return false;
+    const QByteArray prof = QByteArray::number(profileIndex);
+    const QByteArray index = macroIndex.toUtf8();
+    const QByteArray copyName = QStringLiteral("Macro%1").arg(macroIndex).toUtf8();
+    CQuorinXML_DeleteProFileBindMacroNode(profileXmlPath.constData(), prof.constData(), index.constData(),
+                                          copyName.constData());
+    std::vector<macroEventInfo> events;
+    CQuorinXML_SelectAllKeyOrMouseEvent(macroXmlPath.constData(), index.constData(), &events);
+    return CQuorinXML_AddProFileBindMacroItem(profileXmlPath.constData(), prof.constData(), events,
+                                              index.constData(), copyName.constData());
+}
+
 bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, const QByteArray& macroXmlPath,
                            const QString& macroIndex)
 {
@@ -328,13 +343,7 @@ bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, c
     if (CQuorinXML_GetProFileValueNum(profileXmlPath.constData(), prof.constData(), "1", index.constData()) <=
         0)
         return false;
-    const QByteArray copyName = QString("Macro%1").arg(macroIndex).toUtf8();
-    CQuorinXML_DeleteProFileBindMacroNode(profileXmlPath.constData(), prof.constData(), index.constData(),
-                                          copyName.constData());
-    std::vector<macroEventInfo> events;
-    CQuorinXML_SelectAllKeyOrMouseEvent(macroXmlPath.constData(), index.constData(), &events);
-    return CQuorinXML_AddProFileBindMacroItem(profileXmlPath.constData(), prof.constData(), events,
-                                              index.constData(), copyName.constData());
+    return writeBoundMacroCopy(profileXmlPath, profileIndex, macroXmlPath, macroIndex);
 }
 
 int refreshBoundMacroCopies(const QString& keyboardFolder, const QByteArray& macroXmlPath,

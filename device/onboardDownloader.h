@@ -120,6 +120,10 @@ private:
 };
 
 namespace onboard {
+// Writes the profile's bound copy of a macro ("Macro<index>") anew from the macro's current events
+// in the macro file. True when the copy was written.
+bool writeBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, const QByteArray& macroXmlPath,
+                         const QString& macroIndex);
 // Replaces the profile's bound copy of a macro with the macro's current events from the macro
 // file. Nothing is touched when no key of the profile is bound to the macro. True when the copy
 // was replaced.

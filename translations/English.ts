@@ -2605,6 +2605,7 @@
     </message>
     <message>
         <source>Not exported: that name is a folder, a special file or another user&apos;s link</source>
+        <translation></translation>
     </message>
     <message>
         <source>Add macro failed</source>

@@ -307,7 +307,7 @@ void DMacroPage::on_pushButton_Add_clicked()
     std::vector<macroNodeInfo> macros;
     CQuorinXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
     const QString index = QString::number(macroEvents::newMacroIndex(macros));
-    const QString name = QStringLiteral("Macro%1").arg(index);
+    const QString name = macroEvents::defaultMacroName(index);
     if (!CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.toLatin1().constData(),
                                              name.toUtf8().constData())) {
         notice(QObject::tr("Add macro failed"));

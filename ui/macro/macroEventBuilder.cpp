@@ -60,6 +60,11 @@ int fieldNumber(const char* field, std::size_t width)
     return static_cast<int>(negative ? -value : value);
 }
 
+QString defaultMacroName(const QString& index)
+{
+    return QStringLiteral("Macro%1").arg(index);
+}
+
 int newMacroIndex(const std::vector<macroNodeInfo>& macros)
 {
     if (macros.empty()) return 1;

@@ -46,6 +46,8 @@ int fieldNumber(const char (&field)[N])
 
 // The smallest unused index from 1 upward, for a store that lists its macros in ascending order.
 int newMacroIndex(const std::vector<macroNodeInfo>& macros);
+// The name a new macro gets: "Macro" and its index.
+QString defaultMacroName(const QString& index);
 // The largest mark of the events, -1 when there are none.
 int largestMark(const std::vector<macroEventInfo>& events);
 

@@ -126,7 +126,7 @@ QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& 
     const bool taken = std::any_of(macros.begin(), macros.end(), [&](const macroNodeInfo& macro) {
         return QString::fromStdString(macro.name) == name;
     });
-    return name.isEmpty() || taken ? QStringLiteral("Macro%1").arg(index) : name;
+    return name.isEmpty() || taken ? macroEvents::defaultMacroName(index) : name;
 }
 
 QString importedIndex(const std::vector<macroNodeInfo>& macros)

@@ -7,6 +7,7 @@
 
 #include "app/DDataManager.h"
 #include "app/themeColorInfo.h"
+#include "device/onboardDownloader.h"
 #include "devicelib/sdk_api.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
@@ -18,11 +19,6 @@ namespace {
 // The play count the download sends in one byte.
 constexpr int kMinPlayCount = 1;
 constexpr int kMaxPlayCount = 255;
-
-QByteArray boundMacroName(int macroIndex)
-{
-    return QStringLiteral("Macro%1").arg(macroIndex).toUtf8();
-}
 }  // namespace
 
 DMacroCmdPage::DMacroCmdPage(QWidget* parent)
@@ -194,14 +190,6 @@ void DMacroCmdPage::saveCurrentKeyInfo(int count, int mode, int macroIndex)
 
 bool DMacroCmdPage::bindMacroToProfile(int macroIndex)
 {
-    const QByteArray path = profileXmlPath();
-    const QByteArray prof = decText(profileIndex());
-    const QByteArray index = decText(macroIndex);
-    const QByteArray name = boundMacroName(macroIndex);
-    CQuorinXML_DeleteProFileBindMacroNode(path.constData(), prof.constData(), index.constData(),
-                                          name.constData());
-    std::vector<macroEventInfo> events;
-    CQuorinXML_SelectAllKeyOrMouseEvent(m_macroXmlPath.constData(), index.constData(), &events);
-    return CQuorinXML_AddProFileBindMacroItem(path.constData(), prof.constData(), events, index.constData(),
-                                              name.constData());
+    return onboard::writeBoundMacroCopy(profileXmlPath(), profileIndex(), m_macroXmlPath,
+                                        QString::number(macroIndex));
 }
