@@ -326,6 +326,7 @@ void keySelectFrame::onCustomButMouseEnter()
         m_hoverTip->setTipInfo(label, functionText, data->getKeyFunctionDetail(), true);
 
     m_arrowWidget = new ArrowWidget(1, nullptr);
+    m_arrowWidget->setAttribute(Qt::WA_ShowWithoutActivating);  // a hint: the keyboard view keeps the focus
     m_arrowWidget->setSize(260, 120);
     m_arrowWidget->setStartPos(123);
     m_arrowWidget->setCenterWidget(m_hoverTip);
