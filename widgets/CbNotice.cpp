@@ -116,6 +116,16 @@ void CbNotice::showNoticeBeside(const QString& text, const QWidget* title)
     showNotice(text, centre);
 }
 
+bool CbNotice::isShownUnder(const QRect& globalArea)
+{
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (const CbNotice* notice : top->findChildren<CbNotice*>())
+            if (notice->isVisible() && globalRect(notice).intersects(globalArea)) return true;
+    }
+    return false;
+}
+
 void CbNotice::fitToText()
 {
     setFixedSize(textWidth() + kTextPadding, m_noticeHeight);

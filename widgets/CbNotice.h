@@ -28,6 +28,9 @@ public:
     // fits there; else centred at the bottom of the window.
     void showNoticeBeside(const QString& text, const QWidget* title);
 
+    // Whether a toast on screen lies under `globalArea`: a tip placed there would cover it.
+    static bool isShownUnder(const QRect& globalArea);
+
     void setPixelSize(int px);
     // The pill is always opaque (any alpha is dropped): a toast shown over text stays readable.
     void setBackgroundColor(QColor color);

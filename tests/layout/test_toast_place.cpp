@@ -19,6 +19,7 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/hoverTip.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -170,9 +171,18 @@ private slots:
         if (o.used) QVERIFY2(!toast.intersects(rectIn(o.used, o.window)), "the toast hides the control used");
     }
 
-    // The keyboard view's hover tip over a key under the toast, shown after the toast and before it.
+    void hoverTipLeavesTheToastUncovered_data()
+    {
+        QTest::addColumn<bool>("keyTip");
+        QTest::newRow("key bubble of the keyboard view") << true;
+        QTest::newRow("tab tip of the device page") << false;
+    }
+
+    // A hover tip over a control under a toast: shown after the toast it stands clear of it; shown
+    // before, it goes when the toast comes up.
     void hoverTipLeavesTheToastUncovered()
     {
+        QFETCH(bool, keyTip);
         QWidget window;
         window.resize(1400, 700);
         auto* frame = new keySelectFrame(&window);
@@ -180,28 +190,35 @@ private slots:
         frame->setGeometry(0, 80, 1400, 600);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        keyboardButCustom* key = frame->getKeyButtonMap().value(41);  // Esc, in the top row
-        QVERIFY(key);
+        QWidget* control = frame->getKeyButtonMap().value(41);  // Esc, in the top row
+        QVERIFY(control);
+        ArrowWidget* tabTip = nullptr;
+        const auto hover = [&](bool in) {
+            if (keyTip) return enter(control, in);
+            if (in) showHoverTip(tabTip, control, QStringLiteral("Custom keys"));
+            if (!in) delete tabTip;
+            if (!in) tabTip = nullptr;
+        };
+        const auto tip = [&] { return keyTip ? frame->hoverPopup() : tabTip; };
         auto* notice = new CbNotice(&window);
         notice->setPixelSize(14);
-        const QPoint keyTop = key->mapTo(&window, QPoint(key->width() / 2, 0));
+        const QPoint above = control->mapTo(&window, QPoint(control->width() / 2, 0)) - QPoint(0, 50);
         const auto covered = [&] {
-            ArrowWidget* tip = frame->hoverPopup();
-            return tip && tip->isVisible() && tip->frameGeometry().intersects(globalRect(notice));
+            return tip()->isVisible() && tip()->frameGeometry().intersects(globalRect(notice));
         };
 
-        notice->showNotice(QStringLiteral("Operate successful"), keyTop - QPoint(0, 60));
-        enter(key, true);
-        QVERIFY(frame->hoverPopup());
-        QTRY_VERIFY2(!covered(), "a tip shown over the toast covers it");
-        enter(key, false);
+        notice->showNotice(QStringLiteral("Operate successful"), above);
+        hover(true);
+        QVERIFY(tip());
+        QVERIFY2(tip()->isVisible() && !covered(), "the tip over a shown toast covers it");
+        hover(false);
 
         notice->hide();
-        enter(key, true);
-        QVERIFY(frame->hoverPopup() && frame->hoverPopup()->isVisible());  // no toast, the tip shows
-        notice->showNotice(QStringLiteral("Operate successful"), keyTop - QPoint(0, 60));
+        hover(true);
+        QVERIFY(tip() && tip()->isVisible());  // no toast, the tip shows
+        notice->showNotice(QStringLiteral("Operate successful"), above);
         QTRY_VERIFY2(!covered(), "the toast comes up under a tip");
-        enter(key, false);
+        hover(false);
     }
 };
 
