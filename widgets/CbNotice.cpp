@@ -2,18 +2,38 @@
 #include "platform/windowSystem.h"
 #include "widgets/windowShape.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 // Horizontal padding added to the text's width.
 constexpr int kTextPadding = 36;
+// Room kept between a toast and the widgets or window edge beside it.
+constexpr int kClearance = 12;
+
+// A passive hint window: Qt's own tool tip, or a tool-tip window shown without taking activation
+// (a hover bubble). Pickers, which the user works in, are tool-tip windows that take activation.
+bool isPassiveTip(const QWidget* w)
+{
+    return w->isWindow() && w->windowType() == Qt::ToolTip &&
+           (w->testAttribute(Qt::WA_ShowWithoutActivating) || w->inherits("QTipLabel"));
+}
+
+QRect globalRect(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
 }  // namespace
 
 CbNotice::CbNotice(QWidget* parent) : QWidget(parent)
@@ -80,15 +100,67 @@ void CbNotice::showNotice(QString text, QPoint pos)
 {
     hide();
     m_text = text;
-    setFixedSize(textWidth() + kTextPadding, m_noticeHeight);
+    fitToText();
     moveCentreTo(pos.isNull() ? m_centerPos : pos);
     startShowAnimation();
 }
 
-void CbNotice::showNoticeOver(const QString& text, const QWidget* freeArea)
+void CbNotice::showNoticeBeside(const QString& text, const QWidget* title)
 {
     const QWidget* host = parentWidget();
-    showNotice(text, host ? freeArea->mapTo(host, freeArea->rect().center()) : QPoint());
+    if (!host || !title) return showNotice(text, QPoint());
+    m_text = text;
+    fitToText();
+    QPoint centre = centreBeside(title);
+    if (centre.isNull()) centre = QPoint(host->width() / 2, host->height() - kClearance - height() / 2);
+    showNotice(text, centre);
+}
+
+bool CbNotice::isShownUnder(const QRect& globalArea)
+{
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        for (const CbNotice* notice : top->findChildren<CbNotice*>())
+            if (notice->isVisible() && globalRect(notice).intersects(globalArea)) return true;
+    }
+    return false;
+}
+
+void CbNotice::fitToText()
+{
+    setFixedSize(textWidth() + kTextPadding, m_noticeHeight);
+}
+
+QPoint CbNotice::centreBeside(const QWidget* title) const
+{
+    const QWidget* host = parentWidget();
+    const QWidget* bar = title->parentWidget();
+    if (!bar || height() > bar->height()) return QPoint();
+    const QRect barRect(bar->mapTo(host, QPoint(0, 0)), bar->size());
+    // The stretches of the bar between its visible widgets.
+    QVector<QPair<int, int>> taken;
+    for (const QWidget* w : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->isWindow()) {
+            const int left = w->mapTo(host, QPoint(0, 0)).x();
+            taken.append({left, left + w->width()});
+        }
+    std::sort(taken.begin(), taken.end());
+    int freeFrom = barRect.left();
+    int bestLeft = 0;
+    int bestWidth = 0;
+    const auto consider = [&](int from, int to) {
+        if (to - from > bestWidth) {
+            bestLeft = from;
+            bestWidth = to - from;
+        }
+    };
+    for (const auto& span : taken) {
+        consider(freeFrom, span.first);
+        freeFrom = std::max(freeFrom, span.second);
+    }
+    consider(freeFrom, barRect.left() + barRect.width());
+    if (bestWidth < width() + 2 * kClearance) return QPoint();
+    return QPoint(bestLeft + bestWidth / 2, barRect.center().y());
 }
 
 void CbNotice::moveCentreTo(const QPoint& centre)
@@ -103,6 +175,13 @@ void CbNotice::startShowAnimation()
     raise();
     windowSystem::activate(this);
     m_opacityEffect->setOpacity(1.0);
+    // A tip cannot be stacked under a widget inside a window: one over the toast goes instead.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) hideTipIfCovering(w);
+    if (!m_watchingTips) {
+        qApp->installEventFilter(this);
+        m_watchingTips = true;
+    }
 
     // The effect clamps the opacity at 1, so the values above 1 are the fully visible time and the
     // fade runs over the last m_fadeTime ms.
@@ -170,6 +249,34 @@ void CbNotice::onHideAnimotionFinish()
 {
     emit sigFinished();
     hide();
+}
+
+void CbNotice::hideTipIfCovering(QWidget* window)
+{
+    if (window != this && isPassiveTip(window) && globalRect(window).intersects(globalRect(this)))
+        window->hide();
+}
+
+bool CbNotice::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window is being shown when this comes: it is hidden once that is done.
+    if (event->type() == QEvent::Show && watched->isWidgetType() && isVisible()) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (isPassiveTip(window))
+            QTimer::singleShot(0, window, [self = QPointer<CbNotice>(this), window] {
+                if (self && self->isVisible()) self->hideTipIfCovering(window);
+            });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CbNotice::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_watchingTips) {
+        qApp->removeEventFilter(this);
+        m_watchingTips = false;
+    }
 }
 
 void CbNotice::mousePressEvent(QMouseEvent* event)

@@ -23,9 +23,13 @@ public:
     void showNotice() override;
     void showNotice(QString text) override;
     void showNotice(QString text, QPoint pos) override;
-    // Shows the toast centred over `freeArea`, a widget of the toast's own window with nothing to read
-    // under the toast (a dialog's title bar), so that it hides no content.
-    void showNoticeOver(const QString& text, const QWidget* freeArea);
+    // Shows the toast where it hides neither the window's title nor the controls in use: in the title
+    // bar, in the widest stretch left free beside `title` and the bar's other widgets, when the toast
+    // fits there; else centred at the bottom of the window.
+    void showNoticeBeside(const QString& text, const QWidget* title);
+
+    // Whether a toast on screen lies under `globalArea`: a tip placed there would cover it.
+    static bool isShownUnder(const QRect& globalArea);
 
     void setPixelSize(int px);
     // The pill is always opaque (any alpha is dropped): a toast shown over text stays readable.
@@ -47,6 +51,9 @@ public slots:
     void onHideAnimotionFinish();
 
 protected:
+    // While the toast is up, a tool tip that would cover it is hidden.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +66,10 @@ private:
     void initNotice(QWidget* parent);
     void startShowAnimation();
     void moveCentreTo(const QPoint& centre);
+    void fitToText();
+    // The centre in the title bar beside the title, or a null point when the toast does not fit there.
+    QPoint centreBeside(const QWidget* title) const;
+    void hideTipIfCovering(QWidget* window);
 
     int m_noticeHeight = 40;
     int m_showTime = 1300;
@@ -69,4 +80,5 @@ private:
     QString m_text;
     QPropertyAnimation* m_hideAnimation = nullptr;
     QGraphicsOpacityEffect* m_opacityEffect = nullptr;
+    bool m_watchingTips = false;
 };

@@ -181,14 +181,14 @@ void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
     if (!m_currentRow) return;
     m_currentRow->showComplete();
     for (UpdateFirmwareInfoItem* r : m_rows) r->setUpdateEnabled(true);
-    m_notice->showNoticeOver(tr("Update successful"), ui->frame_Title);
+    m_notice->showNoticeBeside(tr("Update successful"), ui->label_Title);
 }
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
     if (!m_currentRow) return;
     m_currentRow->showUpdateButton();
-    m_notice->showNoticeOver(tr("Update failed"), ui->frame_Title);
+    m_notice->showNoticeBeside(tr("Update failed"), ui->label_Title);
 }
 
 void DUpdateFirmwareDia::reportClosing()

@@ -125,7 +125,7 @@ void DMacroPage::setMacroXmlPath(const char* path)
 void DMacroPage::notice(const QString& text)
 {
     m_lastNotice = text;
-    m_notice->showNoticeOver(text, ui->frame_Title);
+    m_notice->showNoticeBeside(text, ui->label_Title);
 }
 
 void DMacroPage::emitMacroListChanged()

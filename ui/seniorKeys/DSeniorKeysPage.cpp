@@ -405,14 +405,14 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
 {
     if (!m_listLoaded) return;  // the cache is not known before the first reload
     if (m_recordCache.size() >= seniorKey::kMaxSeniorKeys) {
-        m_notice->showNoticeOver(tr("The number of senior keys has reached the maximum"), ui->frame_Title);
+        m_notice->showNoticeBeside(tr("The number of senior keys has reached the maximum"), ui->label_Title);
         return;
     }
     const seniorKeyInfoStu record =
         seniorKey::newRecord(seniorKey::nextIndex(m_recordCache.keys()), m_createType);
     if (CQuorinXML_SeniorKey_AddInfoItem(m_storePath.constData(), record.type, record)) {
         m_changed = true;
-        m_notice->showNoticeOver(tr("Create senior keys successful"), ui->frame_Title);
+        m_notice->showNoticeBeside(tr("Create senior keys successful"), ui->label_Title);
         qCDebug(lcUi) << "Add successful";
         reloadSeniorKeyList();
         // The new key is the one shown for editing.
@@ -429,7 +429,7 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
 {
     if (CQuorinXML_SeniorKey_DeleteInfoItem(m_storePath.constData(), keyType, bindingIndex)) {
         m_changed = true;
-        m_notice->showNoticeOver(tr("Delete senior keys successful"), ui->frame_Title);
+        m_notice->showNoticeBeside(tr("Delete senior keys successful"), ui->label_Title);
         qCDebug(lcUi) << "Delete successful";
         reloadSeniorKeyList();
     } else {

@@ -257,7 +257,7 @@ bool DSettingsDia::writeSetting(const QString& name, const QVariant& value)
 
 void DSettingsDia::showMessage(const QString& text)
 {
-    m_notice->showNotice(text, rect().center());
+    m_notice->showNoticeBeside(text, ui->label_Title);
 }
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()

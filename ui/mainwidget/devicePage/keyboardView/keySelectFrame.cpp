@@ -18,6 +18,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui_keySelectFrame.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/CbNotice.h"
 
 namespace {
 
@@ -325,12 +326,18 @@ void keySelectFrame::onCustomButMouseEnter()
     else
         m_hoverTip->setTipInfo(label, functionText, data->getKeyFunctionDetail(), true);
 
-    m_arrowWidget = new ArrowWidget(1, nullptr);
-    m_arrowWidget->setSize(260, 120);
+    // Above the key; below it when a toast is shown where the bubble would stand.
+    const QSize size(260, 120);
+    const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
+    QPoint corner = bottomCentre - QPoint(size.width() / 2, cap->height() + size.height());
+    const bool below = CbNotice::isShownUnder(QRect(corner, size));
+    if (below) corner = bottomCentre - QPoint(size.width() / 2, 0);
+    m_arrowWidget = new ArrowWidget(below ? 0 : 1, nullptr);
+    m_arrowWidget->setAttribute(Qt::WA_ShowWithoutActivating);  // a hint: the keyboard view keeps the focus
+    m_arrowWidget->setSize(size.width(), size.height() + (below ? 10 : 0));  // a top arrow takes 10 more
     m_arrowWidget->setStartPos(123);
     m_arrowWidget->setCenterWidget(m_hoverTip);
-    const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
-    m_arrowWidget->move(bottomCentre - QPoint(130, cap->height() + 120));
+    m_arrowWidget->move(corner);
     m_arrowWidget->show();
 }
 
