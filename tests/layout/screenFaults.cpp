@@ -45,6 +45,8 @@ constexpr double kMinStateContrast = 1.3;
 // Free pixels a push button's text keeps from its border, and texts side by side keep between them.
 constexpr int kPadding = 4;
 constexpr int kMinGap = 6;
+// A radio circle or check box lies about 6 px from its own text; the text before it keeps clearly more.
+constexpr int kMinGapBeforeIndicator = 10;
 
 double channel(int value)
 {
@@ -104,6 +106,45 @@ bool scrollsItsContent(const QWidget* w)
     const QWidget* parent = w->parentWidget();
     return parent && qobject_cast<const QAbstractScrollArea*>(parent) &&
            static_cast<const QAbstractScrollArea*>(parent)->viewport() == w;
+}
+
+// What of a rectangle of a widget (in window coordinates) its ancestors and the window let be seen,
+// and whether a cut is one the user can scroll away.
+struct Clip {
+    QRect wanted;
+    QRect visible;
+    const QAbstractScrollArea* area = nullptr;  // the innermost scrolling area around the widget
+    bool moves = false;                         // inside a ticker whose text moves through its room
+
+    bool cutAcross() const { return visible.width() < wanted.width() - kSlack; }
+    bool cutDown() const { return visible.height() < wanted.height() - kSlack; }
+    bool outOfView() const { return cutAcross() || cutDown(); }
+    // A cut is reachable only across a direction in which the area shows its scroll bar: a cut at
+    // the edge of an area with no bar that way (turned off, or not needed as the area sees it)
+    // cannot be scrolled into view. (A horizontal bar is a fault of its own, reported apart.)
+    bool cut() const
+    {
+        if (moves || (area && visible.isEmpty())) return false;
+        const bool across = cutAcross() && !(area && area->horizontalScrollBar()->isVisible());
+        const bool down = cutDown() && !(area && area->verticalScrollBar()->isVisible());
+        return across || down;
+    }
+};
+
+Clip clipOf(QWidget* w, const QRect& inWindow, QWidget* window)
+{
+    Clip clip;
+    clip.wanted = inWindow;
+    clip.visible = inWindow;
+    clip.moves = w->inherits("TextMoveWidget");
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        clip.visible &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        clip.moves = clip.moves || p->inherits("TextMoveWidget");
+        if (!clip.area && scrollsItsContent(p))
+            clip.area = static_cast<const QAbstractScrollArea*>(p->parentWidget());
+    }
+    clip.visible &= window->rect();
+    return clip;
 }
 
 // Room a single line of text takes: its advance across, its inked height (a line's leading may be cut).
@@ -228,8 +269,9 @@ void Inspector::checkOverlaps(QWidget* parent, const QString& place)
 void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const QString& place)
 {
     QString shown;
-    QRect room;  // where the text is drawn, in widget coordinates
-    QRect ink;   // what a neighbour must keep clear of (the text, and an indicator beside it)
+    QRect room;       // where the text is drawn, in widget coordinates
+    QRect ink;        // what a neighbour must keep clear of (the text, and an indicator beside it)
+    QRect indicator;  // a radio circle's or check box's, in widget coordinates
     QSize need;
     bool measured = true;  // false: the widget computed its own fit (wrapped or rich text)
     const QFontMetrics fm(w->font());
@@ -330,11 +372,13 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
             QStyle::alignedRect(w->layoutDirection(), align, QSize(total.width(), fm.height()), full) & full;
         if (iconWidth) room.adjust(iconWidth, 0, 0, 0);
         // A radio circle or a check box belongs to its text: a neighbour must keep clear of both.
-        if (element != QStyle::SE_PushButtonContents)
-            ink = room.united(button->style()->subElementRect(element == QStyle::SE_RadioButtonContents
-                                                                  ? QStyle::SE_RadioButtonIndicator
-                                                                  : QStyle::SE_CheckBoxIndicator,
-                                                              &option, button));
+        if (element != QStyle::SE_PushButtonContents) {
+            indicator = button->style()->subElementRect(element == QStyle::SE_RadioButtonContents
+                                                            ? QStyle::SE_RadioButtonIndicator
+                                                            : QStyle::SE_CheckBoxIndicator,
+                                                        &option, button);
+            ink = room.united(indicator);
+        }
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return;
         shown = edit->text();
@@ -348,26 +392,13 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
         report(place, w,
                QStringLiteral("text \"%1\" is elided without showing the whole text as a tip").arg(shown));
 
-    // Clipped by an ancestor (a frame too small, a window edge). Inside a scrolling area only the
-    // part scrolled into view counts, and what lies outside it is reachable by scrolling.
+    // Clipped by an ancestor (a frame too small, a window edge). A push button's box is its text's
+    // frame and where it is clicked: all of it must be seen, not only its text.
     const QRect inWindow(w->mapTo(window, room.topLeft()), room.size());
-    QRect visible = inWindow;
-    bool moves = w->inherits("TextMoveWidget");
-    const QAbstractScrollArea* area = nullptr;
-    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-        visible &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
-        moves = moves || p->inherits("TextMoveWidget");
-        if (!area && scrollsItsContent(p)) area = static_cast<const QAbstractScrollArea*>(p->parentWidget());
-    }
-    visible &= window->rect();
-    // A cut across a direction the area scrolls in is reachable by scrolling.
-    const bool acrossCut = visible.width() < inWindow.width() - kSlack &&
-                           (!area || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
-    const bool downCut = visible.height() < inWindow.height() - kSlack &&
-                         (!area || area->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
-    const bool outOfView =
-        visible.width() < inWindow.width() - kSlack || visible.height() < inWindow.height() - kSlack;
-    if (!moves && (acrossCut || downCut) && !(area && visible.isEmpty()))
+    const Clip clip = clipOf(w, inWindow, window);
+    const QRect visible = clip.visible;
+    const bool outOfView = clip.outOfView();
+    if (clip.cut())
         report(place, w,
                QStringLiteral("text \"%1\" is clipped to %2x%3 of %4x%5 px")
                    .arg(shown)
@@ -375,10 +406,24 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                    .arg(visible.height())
                    .arg(inWindow.width())
                    .arg(inWindow.height()));
+    else if (qobject_cast<QPushButton*>(w)) {
+        const QRect box(w->mapTo(window, QPoint(0, 0)), w->size());
+        const Clip boxClip = clipOf(w, box, window);
+        if (boxClip.cut())
+            report(place, w,
+                   QStringLiteral("button \"%1\" is cut to %2x%3 of %4x%5 px")
+                       .arg(shown)
+                       .arg(boxClip.visible.width())
+                       .arg(boxClip.visible.height())
+                       .arg(box.width())
+                       .arg(box.height()));
+    }
     if (outOfView) return;
     if (measured) {
         const QRect own = ink.isValid() ? ink : room;
-        m_textRects << qMakePair(QPointer<QWidget>(w), QRect(w->mapTo(window, own.topLeft()), own.size()));
+        m_textRects << PlacedText{
+            w, QRect(w->mapTo(window, own.topLeft()), own.size()),
+            indicator.isValid() ? QRect(w->mapTo(window, indicator.topLeft()), indicator.size()) : QRect()};
     }
 
     checkContrast(w, shown, visible, shot, window, place, true);
@@ -422,25 +467,36 @@ void Inspector::checkPaintedTexts(QWidget* w, const QImage& shot, QWidget* windo
 void Inspector::checkCrowding(const QString& place)
 {
     // Texts on one line (they share at least half the lower one's height) keep a gap between them, or
-    // they read as one ("Default layerFN layer"), or a radio circle seems to belong to the text
-    // before it.
+    // they read as one ("Default layerFN layer"). A radio circle or a check box keeps a wider one from
+    // the text before it than from its own text, or it seems to belong to the text before it.
     for (int i = 0; i < m_textRects.size(); ++i)
         for (int j = i + 1; j < m_textRects.size(); ++j) {
-            const QRect a = m_textRects[i].second, b = m_textRects[j].second;
+            const PlacedText& left =
+                m_textRects[i].rect.left() <= m_textRects[j].rect.left() ? m_textRects[i] : m_textRects[j];
+            const PlacedText& right = &left == &m_textRects[i] ? m_textRects[j] : m_textRects[i];
+            const QRect a = left.rect, b = right.rect;
             const int shared = qMin(a.bottom(), b.bottom()) - qMax(a.top(), b.top()) + 1;
             if (shared < qMin(a.height(), b.height()) / 2) continue;
-            const int gap = qMax(b.left() - a.right(), a.left() - b.right()) - 1;
-            if (gap >= kMinGap) continue;
-            QWidget* first = m_textRects[i].first;
-            QWidget* second = m_textRects[j].first;
+            const int gap = b.left() - a.right() - 1;
+            // The indicator faces the gap: at the left of the right one, or the right of the left one
+            // (right to left).
+            const bool indicatorAtGap =
+                (right.indicator.isValid() && right.indicator.left() <= b.left() + kSlack) ||
+                (left.indicator.isValid() && left.indicator.right() >= a.right() - kSlack);
+            const int least = indicatorAtGap ? kMinGapBeforeIndicator : kMinGap;
+            if (gap >= least) continue;
+            QWidget* first = left.widget;
+            QWidget* second = right.widget;
             if (!first || !second || first->isAncestorOf(second) || second->isAncestorOf(first)) continue;
             report(
                 place, first,
                 gap < 0
                     ? QStringLiteral("text runs into the text of %1 by %2 px").arg(describe(second)).arg(-gap)
-                    : QStringLiteral("text is only %1 px from the text of %2")
+                    : QStringLiteral("text is only %1 px from the %2 of %3, needs %4")
                           .arg(gap)
-                          .arg(describe(second)));
+                          .arg(indicatorAtGap ? QStringLiteral("indicator and text") : QStringLiteral("text"))
+                          .arg(describe(second))
+                          .arg(least));
         }
 }
 

@@ -95,8 +95,14 @@ private:
     QStringList m_textNotDrawn;
     QHash<QString, TextRects> m_painted;
     QStringList m_tightText;
-    // The texts of the window being looked at, where they lie in it.
-    QList<QPair<QPointer<QWidget>, QRect>> m_textRects;
+    // The texts of the window being looked at, where they lie in it (with a radio circle or check
+    // box, which is part of the rectangle).
+    struct PlacedText {
+        QPointer<QWidget> widget;
+        QRect rect;
+        QRect indicator;
+    };
+    QList<PlacedText> m_textRects;
 };
 
 }  // namespace screenFaults

@@ -376,6 +376,15 @@ private:
             }
         }
 
+        // The light tab's custom lights: their list, one of them chosen.
+        child<QToolButton>(page, "toolButton_LightConfig")->click();
+        settle();
+        if (auto* custom = child<QToolButton>(page, "toolButton_CustomLed"); custom && custom->isVisible()) {
+            custom->click();
+            settle(150);
+            check.inspectAll(QStringLiteral("custom lights"));
+        }
+
         // The profile menu.
         child<QToolButton>(page, "toolButton_CustomKey")->click();
         if (auto* menu = child<QPushButton>(page, "pushButton_ProfileOperate"); menu && menu->isVisible()) {

@@ -1,6 +1,8 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 
 #include <QCloseEvent>
+#include <QScrollBar>
+#include <QTimer>
 
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -37,6 +39,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget* parent) : QDialog(parent), ui(ne
     const auto setTexts = [this] {
         ui->label_Title->setText(tr("Update Firmware"));
         ui->widget_Tip->setText(tr("If the firmware is being updated, do not unplug the device!"));
+        // The rows take their new texts in their own turn.
+        QTimer::singleShot(0, this, &DUpdateFirmwareDia::fitRows);
     };
     setTexts();
     onLanguageChange(this, setTexts);
@@ -127,6 +131,17 @@ void DUpdateFirmwareDia::setDeviceList(const QList<hidStructInfoAll>& devices,
         ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
         m_rows.append(row);
     }
+    fitRows();
+}
+
+void DUpdateFirmwareDia::fitRows()
+{
+    // The list never scrolls sideways: the window is as wide as its widest row needs (a language
+    // with long labels), and no narrower than its usual width.
+    int rows = 0;
+    for (UpdateFirmwareInfoItem* r : qAsConst(m_rows)) rows = qMax(rows, r->minimumSizeHint().width());
+    const int bar = ui->scrollArea_2->verticalScrollBar()->sizeHint().width();
+    setFixedSize(qMax(kWidth, rows + bar), kHeight);
 }
 
 void DUpdateFirmwareDia::setUpgradeProgress(int total, int done)

@@ -64,6 +64,7 @@ protected:
 
 private:
     void applyThemeStyle();
+    void fitRows();
     void reportClosing();
 
     Ui::DUpdateFirmwareDia* ui = nullptr;
