@@ -25,6 +25,9 @@ bool bypassesWindowManager(const QWidget* window)
            (window->windowFlags() & Qt::X11BypassWindowManagerHint);
 }
 
+// Set on a window that was handed the X focus (and cleared when it hides).
+const char* const kFocusHandedOver = "quorinFocusHandedOver";
+
 // Qt asks the window manager to activate such a window, which it ignores, yet takes the window as
 // its focus window at once: the server goes on sending keys to the window focused before, and Qt
 // hands them to one that never gets them. So the focus is set directly, once the server shows the
@@ -33,7 +36,7 @@ void focusWhenShown(QWidget* window, int triesLeft)
 {
     const QWindow* handle = window->windowHandle();
     if (handle && handle->isExposed()) {
-        quorin::x11::setInputFocus(window->winId());
+        window->setProperty(kFocusHandedOver, quorin::x11::setInputFocus(window->winId()));
         return;
     }
     if (triesLeft <= 0 || !window->isVisible()) return;
@@ -68,6 +71,15 @@ void activate(QWidget* window)
         return;
     }
     window->activateWindow();
+}
+
+bool hadFocus(QWidget* window)
+{
+    if (!window) return false;
+    const bool handedOver = window->property(kFocusHandedOver).toBool();
+    window->setProperty(kFocusHandedOver, false);
+    if (window->windowHandle() && QGuiApplication::focusWindow() == window->windowHandle()) return true;
+    return handedOver && isX11() && quorin::x11::focusOnOrUnclaimed(window->winId());
 }
 
 void returnFocus(QWidget* window)

@@ -17,6 +17,11 @@ bool activatesWindows();
 // Asks for the keyboard focus for `window`'s top-level window where the window system grants it,
 // and does nothing elsewhere (so no request is made that the platform only answers with a warning).
 void activate(QWidget* window);
+// Whether `window`, a top-level window that hides, had the keyboard focus. Qt learns of a focus
+// change a moment after the X server: a tip or menu handed the focus by activate() may hide before
+// Qt has heard of it, and it counts as focused while the server has given the focus to no one else
+// since.
+bool hadFocus(QWidget* window);
 // Gives the keyboard focus back to `window`'s top-level window when a popup or dialog of its own that
 // had it goes away. A popup bypasses the X11 window manager, which never saw the focus leave, still
 // counts the window as active and ignores a request to activate it; after a dialog the window

@@ -189,8 +189,7 @@ void ArrowWidget::hideEvent(QHideEvent* event)
     if (!m_dismissPressPending) stopWatchingClicks();
     // A bubble that took the keyboard hands it back to its owner's window, or typed keys go nowhere.
     // (A tool-tip window holds the focus without ever being the application's active window.)
-    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() && parentWidget())
-        windowSystem::returnFocus(parentWidget());
+    if (windowSystem::hadFocus(this) && parentWidget()) windowSystem::returnFocus(parentWidget());
     QDialog::hideEvent(event);
 }
 

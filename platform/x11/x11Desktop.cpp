@@ -53,6 +53,16 @@ bool setInputFocus(unsigned long window)
     return trap.sync();
 }
 
+bool focusOnOrUnclaimed(unsigned long window)
+{
+    Display* d = display();
+    if (!d) return false;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    return focus == Window(window) || focus == None || focus == PointerRoot || focus == DefaultRootWindow(d);
+}
+
 unsigned long serverTime()
 {
     Display* d = display();

@@ -13,6 +13,10 @@ bool compositorRunning();
 // Gives the input focus to the window with this id (a mapped top-level window of the program).
 bool setInputFocus(unsigned long window);
 
+// Whether the server gives the input focus to this window, or to no window of anyone (it reverted
+// to the root after the window that had it went away).
+bool focusOnOrUnclaimed(unsigned long window);
+
 // The server's clock now, in the milliseconds that its input events carry; 0 where there is no X
 // server.
 unsigned long serverTime();

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLibrary>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -40,6 +41,7 @@ struct Run {
     DDevicePage* page = nullptr;
     DFirmwareUpdateDriver* driver = nullptr;
     std::unique_ptr<QSignalSpy> loads, ended;
+    QList<QPointer<DDeviceKeyboardLink>> links;  // every link the page had open
 
     Run()
     {
@@ -51,6 +53,9 @@ struct Run {
         driver->setBootloaderWaitMs(3000);
         loads = std::make_unique<QSignalSpy>(page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         ended = std::make_unique<QSignalSpy>(driver, &DFirmwareUpdateDriver::sigUpdateEnded);
+        QObject::connect(page, &DDevicePage::sigKeyboardArrived, page, [this](const QString& path) {
+            if (DDeviceKeyboardLink* link = page->deviceLinkMap().value(path, nullptr)) links.append(link);
+        });
     }
     bool ready(int keyboards)
     {
@@ -59,16 +64,26 @@ struct Run {
                 if (loads->isEmpty() || page->deviceList().size() != keyboards) return false;
                 for (DDeviceKeyboardLink* link : page->deviceLinkMap())
                     if (!link->hidInterface() || !link->hidInterface()->isOpen()) return false;
-                return page->deviceLinkMap().size() == keyboards;
+                if (page->deviceLinkMap().size() != keyboards) return false;
+                for (DDeviceKeyboardLink* link : page->deviceLinkMap()) links.append(link);
+                return true;
             },
             kEnumerationTimeoutMs);
     }
+    // The page deletes its open links with itself; one that it retired on a removal goes once its
+    // thread has ended. Every link seen is gone before the next test changes the simulated devices.
     ~Run()
     {
         loads.reset();
         ended.reset();
         window.reset();
-        QTest::qWait(50);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QPointer<DDeviceKeyboardLink>& link : links)
+                    if (link) return false;
+                return true;
+            },
+            kEnumerationTimeoutMs));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     UpdateFirmwareInfoItem* row(const QString& model) const
@@ -329,7 +344,6 @@ private slots:
         run.clickUpdate("QW98");
         QVERIFY(run.waitEnded());
         QVERIFY(!run.lastEndedWell());
-        QTest::qWait(500);
         QVERIFY(nothingLeftToReport(run));
         QCOMPARE(run.ended->size(), 1);
         DUpdateFirmwareDia* window = run.driver->window();
@@ -338,8 +352,11 @@ private slots:
         QCOMPARE(row->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 0);
         QVERIFY(row->findChild<QPushButton*>("pushButton_Update")->isEnabled());
         QVERIFY(!run.row("QK108")->findChild<QPushButton*>("pushButton_Update")->isEnabled());
-        // The keyboard stayed in its bootloader with its old version; its link is gone.
+        // The keyboard stayed in its bootloader with its old version; its link is gone. The update
+        // found the bootloader at once, so the attempts may all have failed before the page has
+        // handled the keyboard's removal notice: the link goes then.
         QVERIFY(bootloaderPresent());
+        QTRY_VERIFY_WITH_TIMEOUT(!run.page->deviceLinkMap().contains(row->hidPath()), 8000);
 
         // Starting the row again finds the bootloader already there.
         QTest::ignoreMessage(QtDebugMsg, "USB serial port [Into firmware] Failed ...");

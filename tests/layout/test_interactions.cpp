@@ -16,12 +16,14 @@
 #include <QWindow>
 
 #include "app/DDataManager.h"
+#include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/seniorKeys/DDksShowWidget.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "widgets/ArrowWidget.h"
@@ -71,7 +73,9 @@ private slots:
         auto* profiles = m_page->findChild<QComboBox*>("comboBox_profileList");
         QVERIFY(profiles);
         const QString before = profiles->currentText();
-        const QString typed = before + QString::number(key);
+        // A name of its own for each key, not one grown from the last (the home keeps it for the
+        // next run).
+        const QString typed = "Renamed " + QString::number(key);
         m_page->onProfileModifyName();
         auto* field = m_page->findChild<QLineEdit*>("lineEdit_profileName");
         QTRY_COMPARE(QApplication::focusWidget(), field);
@@ -161,6 +165,13 @@ private slots:
 
     void seniorKeyTypeFollowsTheKeyShown()
     {
+        // The test's home keeps the keys that earlier runs created, up to the most there may be: the
+        // store starts empty, as on a first run.
+        const QByteArray store = DDataManager::instance()->getSeniorKeyXmlPath();
+        std::vector<seniorKeyInfoStu> earlier;
+        if (CQuorinXML_SeniorKey_SelectAllInfoItem(store.constData(), &earlier))
+            for (const seniorKeyInfoStu& key : earlier)
+                QVERIFY(CQuorinXML_SeniorKey_DeleteInfoItem(store.constData(), key.type, key.index));
         emit m_page->sigShowSeniorKeysPage();
         auto* dialog = m_window->findChild<DSeniorKeysPage*>();
         QVERIFY(dialog);
@@ -168,7 +179,9 @@ private slots:
         auto* editors = dialog->findChild<QStackedWidget*>("stackedWidget_2");
         auto* create = dialog->findChild<QPushButton*>("pushButton_NewCreate");
         QTRY_VERIFY(create->isEnabled());
-        QTest::qWait(300);
+        // The dialog reads its list a moment after it opens (Create does nothing before); the
+        // stroke canvas comes with that reading.
+        QTRY_VERIFY(dialog->findChild<DDksShowWidget*>());
 
         // Each created key is shown with its own editor and type.
         const QList<QPair<const char*, const char*>> kinds = {

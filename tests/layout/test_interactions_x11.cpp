@@ -12,6 +12,7 @@
 #include "devicelib/sim_control.h"
 #include "platform/x11/X11TestInput.h"
 #include "platform/x11/x11Desktop.h"
+#include "tests/support/x11Pointer.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
@@ -55,12 +56,34 @@ void typeLetters(const char* letters)
     }
 }
 
+// The top-level window that the X server finds under the pointer (no window manager frames them).
+unsigned long windowUnderPointer()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    XCloseDisplay(display);
+    return child;
+}
+
+// The press goes to the window that the server has under the pointer. A bubble just shown may not
+// be there yet (the press would go to the window below and close the bubble instead): the press
+// comes once the server has the widget's window under the pointer and the program has handled the
+// move, as with a user's hand.
 void click(const QWidget* widget, QPoint at = QPoint(-1, -1))
 {
     if (at == QPoint(-1, -1)) at = widget->rect().center();
-    const QPoint global = widget->mapToGlobal(at);
-    QVERIFY(x11::movePointer(global.x(), global.y()));
-    QTest::qWait(50);
+    QVERIFY(testPointer::moveTo(widget->mapToGlobal(at)));
+    const unsigned long target = widget->window()->winId();
+    QVERIFY2(QTest::qWaitFor([&] { return windowUnderPointer() == target; }),
+             qPrintable(QString("under the pointer: %1, expected %2 (visible %3, exposed %4)")
+                            .arg(windowUnderPointer())
+                            .arg(target)
+                            .arg(widget->window()->isVisible())
+                            .arg(widget->window()->windowHandle()->isExposed())));
     QVERIFY(x11::sendButton(1, true));
     QVERIFY(x11::sendButton(1, false));
 }

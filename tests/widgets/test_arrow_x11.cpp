@@ -1,5 +1,6 @@
 // The bubble on a real X server (no window manager): a tool-tip window bypasses the window manager,
 // so it is not always given the focus, and the deactivation that hides it may never come.
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,7 +21,9 @@ namespace {
 
 // A real click through the X server, as a user's; returns once the program has handled what the
 // click caused (closing the display waits for the server to take it; the program's own round trip
-// then comes after the events it caused).
+// then comes after the events it caused). A press near the one before, within the double-click
+// time, reaches the widget as a double click and no press at all: each test dismisses its bubble
+// with a click on a spot of its own.
 void xClick(const QPoint& global)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -109,7 +112,10 @@ void TestArrowX11::activatedBubbleHidesOnceOnClickElsewhere()
 
     xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
     QTRY_VERIFY(!bubble.isVisible());
-    QTest::qWait(300);  // the deactivation and the click both arrive; the owner hears once
+    // The deactivation comes too (hiding the active window moves the activation on), and what the
+    // unmapping made the server send arrives before the answer to a round trip: the owner hears once.
+    QTRY_VERIFY(QApplication::activeWindow() != &bubble);
+    QGuiApplication::sync();
     QCOMPARE(hidden.count(), 1);
 }
 
@@ -121,10 +127,10 @@ void TestArrowX11::bubbleNeverActivatedStillHides()
     QSignalSpy hidden(&bubble, &ArrowWidget::sigArrowWidgetHide);
     bubble.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bubble));
-    QTest::qWait(100);
+    QGuiApplication::sync();  // a focus change that the showing caused would have come by now
     QVERIFY(!bubble.isActiveWindow());
 
-    xClick(m_elsewhere->mapToGlobal(QPoint(20, 20)));
+    xClick(m_elsewhere->mapToGlobal(QPoint(120, 60)));
     QTRY_VERIFY(!bubble.isVisible());
     QGuiApplication::sync();
     QCOMPARE(hidden.count(), 1);
