@@ -95,6 +95,22 @@ void sendEvent(QObject* target, QEvent::Type type)
     QCoreApplication::sendEvent(target, &event);
 }
 
+// The pointer comes over a control that opens a bubble on hover. A toast still on screen (the
+// keyboard's "turned on" at the start, or one a step of the walk gave) goes first: showing takes
+// the activation, and a bubble that loses it closes, as one does when the user turns away.
+void hover(QWidget* control)
+{
+    const auto toastShown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QWidget* w : top->findChildren<QWidget*>())
+                if (w->inherits("CbNotice") && w->isVisible()) return true;
+        return false;
+    };
+    QVERIFY2(QTest::qWaitFor([&] { return !toastShown(); }, 15000), "a toast stays on screen");
+    sendEvent(control, QEvent::Enter);
+    settle(100);
+}
+
 // A key cap of the keyboard view with the given label, or the first one.
 keyboardButCustom* keyCap(QWidget* page, const QString& label)
 {
@@ -297,16 +313,14 @@ private:
         for (const char* tab : tabs) {
             auto* button = child<QToolButton>(page, tab);
             if (!button || !button->isVisible()) continue;
-            sendEvent(button, QEvent::Enter);
-            settle(100);
+            hover(button);
             inspectTips(check, QStringLiteral("tab tip ") + QLatin1String(tab).mid(11));
             sendEvent(button, QEvent::Leave);
         }
         child<QToolButton>(page, "toolButton_CustomKey")->click();
         settle();
         if (keyboardButCustom* cap = keyCap(page, QStringLiteral("A"))) {
-            sendEvent(cap, QEvent::Enter);
-            settle(100);
+            hover(cap);
             inspectTips(check, QStringLiteral("key tip"));
             sendEvent(cap, QEvent::Leave);
             settle();
@@ -366,12 +380,9 @@ private:
                  {"toolButton_Explain", "toolButton_QuickTriggerExplain", "toolButton_MagneticKeyExplain"}) {
                 auto* icon = child<QToolButton>(page, name);
                 if (!icon || !icon->isVisible()) continue;
-                QEvent enter(QEvent::Enter);
-                QCoreApplication::sendEvent(icon, &enter);
-                settle(150);
+                hover(icon);
                 check.inspectAll(QStringLiteral("calibration explanation ") + QLatin1String(name));
-                QEvent leave(QEvent::Leave);
-                QCoreApplication::sendEvent(icon, &leave);
+                sendEvent(icon, QEvent::Leave);
                 settle();
             }
         }
