@@ -23,6 +23,7 @@
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
 #include "devicelib/sim_control.h"
+#include "platform/windowSystem.h"
 #include "screenFaults.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
@@ -111,6 +112,20 @@ void hover(QWidget* control)
     settle(100);
 }
 
+// A click stamped with the input clock's time now, as the window system stamps a user's: the
+// bubbles that a lost focus hid swallow a press stamped no later than that moment (the one that
+// took the focus away), and QTest's own stamps start at zero.
+void clickNow(QWidget* target, QPoint at = QPoint(-1, -1))
+{
+    if (at == QPoint(-1, -1)) at = target->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        event.setTimestamp(windowSystem::inputClock());
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
 // A key cap of the keyboard view with the given label, or the first one.
 keyboardButCustom* keyCap(QWidget* page, const QString& label)
 {
@@ -189,7 +204,7 @@ private slots:
 
             // Each keyboard kind in turn: the magnetic one has the key travel tab and senior keys.
             for (DDeviceListItem* card : page->deviceCardsInListOrder()) {
-                QTest::mouseClick(card, Qt::LeftButton);
+                clickNow(card);
                 QVERIFY(
                     QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
                 settle(300);
@@ -456,7 +471,7 @@ private:
             for (DSeniorKeyEventListItem* row : senior->findChildren<DSeniorKeyEventListItem*>()) {
                 if (!row->isVisible()) continue;
                 if (++shown > 3) break;
-                QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(10, row->height() / 2));
+                clickNow(row, QPoint(10, row->height() / 2));
                 settle(100);
                 check.inspectAll(QStringLiteral("senior keys row %1").arg(shown));
             }

@@ -6,6 +6,7 @@
 // program where no tray could bring a hidden window back.
 #include <QtTest>
 
+#include <QCursor>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -53,18 +54,6 @@ bool windowManagerRunning()
     return running;
 }
 
-void click(const QPoint& global)
-{
-    QVERIFY(x11::movePointer(global.x(), global.y()));
-    QVERIFY(x11::sendButton(1, true));
-    QVERIFY(x11::sendButton(1, false));
-}
-
-void click(const QWidget* widget)
-{
-    click(widget->mapToGlobal(widget->rect().center()));
-}
-
 // Moves the pointer and waits until the program has seen it arrive: whatever the server sent
 // before (a click) has been handled by then.
 bool pointerSeenAt(const QPoint& global)
@@ -84,6 +73,21 @@ bool pointerSeenAt(const QPoint& global)
     const bool seen = x11::movePointer(global.x(), global.y()) && QTest::qWaitFor([&] { return watch.seen; });
     qApp->removeEventFilter(&watch);
     return seen;
+}
+
+// The press comes once the program has seen the pointer arrive, as with a user's hand: the
+// desktop-wide capture tells its own window's clicks by where the program last saw the pointer, and
+// a window just moved or shown may not be under it before.
+void click(const QPoint& global)
+{
+    if (QCursor::pos() != global) QVERIFY(pointerSeenAt(global));
+    QVERIFY(x11::sendButton(1, true));
+    QVERIFY(x11::sendButton(1, false));
+}
+
+void click(const QWidget* widget)
+{
+    click(widget->mapToGlobal(widget->rect().center()));
 }
 
 void writeCloseToTray(bool on)
