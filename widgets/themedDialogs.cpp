@@ -1,5 +1,7 @@
 #include "widgets/themedDialogs.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QWindow>
 
@@ -62,6 +64,11 @@ void placeOver(QDialog& dialog, QWidget* parent)
 QString run(QFileDialog& dialog, QWidget* parent)
 {
     dialog.setPalette(palette(DDataManager::instance()->getThemeColorInfo()));
+    // Right to left, Qt draws the text of a button with an icon from past its start edge, so that
+    // "Open" and "Cancel" lose their first letters: those buttons show their text alone.
+    if (dialog.isRightToLeft())
+        for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* button : box->buttons()) button->setIcon(QIcon());
     placeOver(dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return QString();
     const QStringList chosen = dialog.selectedFiles();

@@ -6,7 +6,6 @@
 // program where no tray could bring a hidden window back.
 #include <QtTest>
 
-#include <QCursor>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -54,6 +53,18 @@ bool windowManagerRunning()
     return running;
 }
 
+void click(const QPoint& global)
+{
+    QVERIFY(x11::movePointer(global.x(), global.y()));
+    QVERIFY(x11::sendButton(1, true));
+    QVERIFY(x11::sendButton(1, false));
+}
+
+void click(const QWidget* widget)
+{
+    click(widget->mapToGlobal(widget->rect().center()));
+}
+
 // Moves the pointer and waits until the program has seen it arrive: whatever the server sent
 // before (a click) has been handled by then.
 bool pointerSeenAt(const QPoint& global)
@@ -73,21 +84,6 @@ bool pointerSeenAt(const QPoint& global)
     const bool seen = x11::movePointer(global.x(), global.y()) && QTest::qWaitFor([&] { return watch.seen; });
     qApp->removeEventFilter(&watch);
     return seen;
-}
-
-// The press comes once the program has seen the pointer arrive, as with a user's hand: the
-// desktop-wide capture tells its own window's clicks by where the program last saw the pointer, and
-// a window just moved or shown may not be under it before.
-void click(const QPoint& global)
-{
-    if (QCursor::pos() != global) QVERIFY(pointerSeenAt(global));
-    QVERIFY(x11::sendButton(1, true));
-    QVERIFY(x11::sendButton(1, false));
-}
-
-void click(const QWidget* widget)
-{
-    click(widget->mapToGlobal(widget->rect().center()));
 }
 
 void writeCloseToTray(bool on)
@@ -193,7 +189,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         ArrowWidget* popup = keyboardPopup(edit);
         QVERIFY(popup);
-        click(edit);
+        // Beyond an edge the field's middle may be off the screen: the click goes to its part on it.
+        click((QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()) & area.adjusted(0, 0, -1, -1)).center());
         // A loaded machine (the whole suite beside it) can take a while over the click and the show.
         QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 20000);
         QVERIFY(QTest::qWaitForWindowExposed(popup));

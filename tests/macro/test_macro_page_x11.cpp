@@ -1,9 +1,13 @@
 // The macro editor on a real X server (its own Xvfb) with the real input hook: a recording made
 // with XTEST keys and clicks, Escape held back while recording, key capture in a key field, and
 // screenshots for a person to look at.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
@@ -13,6 +17,7 @@
 #include "tests/support/x11Pointer.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "widgets/themedDialogs.h"
 
 using namespace macroFixture;
 namespace x11 = quorin::x11;
@@ -45,6 +50,26 @@ void clickOn(QWidget* widget, unsigned button = 1)
     QVERIFY(QTest::qWaitFor([&] { return widget->isVisible(); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     clickAt(centreOf(widget), button);
+}
+// Where a button's picture differs from its face, inside its frame: the text and any icon.
+QRect inkOf(const QImage& image)
+{
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    QHash<QRgb, int> seen;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) ++seen[image.pixel(x, y)];
+    QRgb face = 0;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        if (it.value() > seen.value(face)) face = it.key();
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(face)) + qAbs(qGreen(p) - qGreen(face)) + qAbs(qBlue(p) - qBlue(face)) >
+                90)
+                ink |= QRect(x, y, 1, 1);
+        }
+    return ink;
 }
 // Answers the next file dialog with `path` as a user would: type it into the name field and accept.
 void answerFileDialog(const QString& path)
@@ -255,6 +280,40 @@ private slots:
         QTRY_VERIFY(page.isNull());
         QTRY_VERIFY(!overlayShown());
         QVERIFY(!m_owner->running);
+    }
+
+    // Right to left (an Arabic catalogue), the file dialog's buttons show their whole text: no
+    // letter runs past the button's edge.
+    void fileDialogButtonsWholeRightToLeft()
+    {
+        qApp->setLayoutDirection(Qt::RightToLeft);
+        QStringList cut;
+        int looked = 0;
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || !dialog->windowHandle()->isExposed()) return;
+            timer->stop();
+            timer->deleteLater();
+            for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>())
+                for (QAbstractButton* button : box->buttons()) {
+                    if (!button->isVisible()) continue;
+                    ++looked;
+                    const QRect ink = inkOf(button->grab().toImage());
+                    if (ink.left() <= 5 || ink.right() >= button->width() - 6)
+                        cut << QString("%1: ink %2..%3 of %4 px")
+                                   .arg(button->text())
+                                   .arg(ink.left())
+                                   .arg(ink.right())
+                                   .arg(button->width());
+                }
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        });
+        timer->start(50);
+        themedDialogs::chooseFile(nullptr, "Open", QDir::tempPath(), "Macro files(*.xml)");
+        qApp->setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(looked >= 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
     // Screenshots for a person to look at: QUORIN_SCREENSHOT_DIR=<dir> writes them per theme.
