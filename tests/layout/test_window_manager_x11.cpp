@@ -60,11 +60,6 @@ void click(const QPoint& global)
     QVERIFY(x11::sendButton(1, false));
 }
 
-void click(const QWidget* widget)
-{
-    click(widget->mapToGlobal(widget->rect().center()));
-}
-
 // Moves the pointer and waits until the program has seen it arrive: whatever the server sent
 // before (a click) has been handled by then.
 bool pointerSeenAt(const QPoint& global)
