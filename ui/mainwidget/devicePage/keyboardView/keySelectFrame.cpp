@@ -12,13 +12,13 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
+#include "ui/mainwidget/devicePage/hoverTip.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomEventTipExplain.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardModels.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui_keySelectFrame.h"
 #include "widgets/ArrowWidget.h"
-#include "widgets/CbNotice.h"
 
 namespace {
 
@@ -327,17 +327,14 @@ void keySelectFrame::onCustomButMouseEnter()
         m_hoverTip->setTipInfo(label, functionText, data->getKeyFunctionDetail(), true);
 
     // Above the key; below it when a toast is shown where the bubble would stand.
-    const QSize size(260, 120);
-    const QPoint bottomCentre = cap->mapToGlobal(QPoint(cap->width() / 2, cap->height()));
-    QPoint corner = bottomCentre - QPoint(size.width() / 2, cap->height() + size.height());
-    const bool below = CbNotice::isShownUnder(QRect(corner, size));
-    if (below) corner = bottomCentre - QPoint(size.width() / 2, 0);
-    m_arrowWidget = new ArrowWidget(below ? 0 : 1, nullptr);
+    const hoverTipPlace place =
+        placeHoverTip(cap, cap->mapToGlobal(QPoint(cap->width() / 2, 0)).x() - 130, QSize(260, 120), 0);
+    m_arrowWidget = new ArrowWidget(place.below ? 0 : 1, nullptr);
     m_arrowWidget->setAttribute(Qt::WA_ShowWithoutActivating);  // a hint: the keyboard view keeps the focus
-    m_arrowWidget->setSize(size.width(), size.height() + (below ? 10 : 0));  // a top arrow takes 10 more
+    m_arrowWidget->setSize(place.rect.width(), place.rect.height());
     m_arrowWidget->setStartPos(123);
     m_arrowWidget->setCenterWidget(m_hoverTip);
-    m_arrowWidget->move(corner);
+    m_arrowWidget->move(place.rect.topLeft());
     m_arrowWidget->show();
 }
 
