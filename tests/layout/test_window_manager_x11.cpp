@@ -53,6 +53,20 @@ bool windowManagerRunning()
     return running;
 }
 
+// Where the X server has the window's client area. Qt takes a move as done at once, the server
+// only once the window manager has carried it out: a click before then lands where the window
+// stood (on the bare desktop, openbox then takes the focus from every window).
+QPoint serverPlace(const QWidget* window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {};
+    Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display, window->winId(), DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    XCloseDisplay(display);
+    return {x, y};
+}
+
 void click(const QPoint& global)
 {
     QVERIFY(x11::movePointer(global.x(), global.y()));
@@ -175,6 +189,7 @@ private slots:
         const QPoint at = places.value(place);
         m_window->move(at);
         QTRY_COMPARE(m_window->frameGeometry().topLeft(), at);
+        QTRY_COMPARE(serverPlace(m_window), m_window->geometry().topLeft());
 
         DDataManager* data = DDataManager::instance();
         data->setCurrentKey(4, "A");
