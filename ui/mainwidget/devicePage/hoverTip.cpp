@@ -6,12 +6,21 @@
 #include "widgets/CbNotice.h"
 #include "widgets/DToolTipExplain.h"
 
-hoverTipPlace placeHoverTip(const QWidget* anchor, int left, const QSize& size, int gap)
+ArrowWidget* showHoverBubble(const QWidget* anchor, int left, const QSize& size, int gap, int arrowStart,
+                             QWidget* content)
 {
     const int top = anchor->mapToGlobal(QPoint(0, 0)).y();
-    const QRect above(left, top - gap - size.height(), size.width(), size.height());
-    if (!CbNotice::isShownUnder(above)) return {above, false};
-    return {QRect(left, top + anchor->height() + gap, size.width(), size.height() + 10), true};
+    QRect place(left, top - gap - size.height(), size.width(), size.height());
+    const bool below = CbNotice::isShownUnder(place);
+    if (below) place = QRect(left, top + anchor->height() + gap, size.width(), size.height() + 10);
+    auto* bubble = new ArrowWidget(below ? 0 : 1, nullptr);
+    bubble->setAttribute(Qt::WA_ShowWithoutActivating);
+    bubble->setSize(place.width(), place.height());
+    bubble->setStartPos(arrowStart);
+    bubble->setCenterWidget(content);
+    bubble->move(place.topLeft());
+    bubble->show();
+    return bubble;
 }
 
 void showHoverTip(ArrowWidget*& tip, QWidget* button, const QString& text)
@@ -20,16 +29,9 @@ void showHoverTip(ArrowWidget*& tip, QWidget* button, const QString& text)
         tip->hide();
         tip->deleteLater();
     }
-    // (bx + w/2 - 38, by - 74): the bubble ends 4 pixels above the button.
-    const hoverTipPlace place = placeHoverTip(
-        button, button->mapToGlobal(QPoint(0, 0)).x() + button->width() / 2 - 38, QSize(230, 70), 4);
     auto* content = new DToolTipExplain(nullptr);
-    tip = new ArrowWidget(place.below ? 0 : 1, nullptr);
-    tip->setAttribute(Qt::WA_ShowWithoutActivating);
-    tip->setSize(place.rect.width(), place.rect.height());
-    tip->setStartPos(30);
-    tip->setCenterWidget(content);
     content->setText(text);
-    tip->move(place.rect.topLeft());
-    tip->show();
+    // (bx + w/2 - 38, by - 74): the bubble ends 4 pixels above the button.
+    tip = showHoverBubble(button, button->mapToGlobal(QPoint(0, 0)).x() + button->width() / 2 - 38,
+                          QSize(230, 70), 4, 30, content);
 }

@@ -4,19 +4,17 @@
 // goes away and tip then holds the new one.
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 class ArrowWidget;
+class QSize;
 class QWidget;
 
-// Where a hover bubble of `size` stands: from global x `left`, `gap` pixels above `anchor` with its
-// arrow down; or, when a toast on screen lies there, as far below it with its arrow up (the top
-// arrow takes 10 pixels more). `below` tells which.
-struct hoverTipPlace {
-    QRect rect;
-    bool below = false;
-};
-hoverTipPlace placeHoverTip(const QWidget* anchor, int left, const QSize& size, int gap);
+// Shows a new hover bubble of `size` around `content`, without taking the activation: from global x
+// `left`, `gap` pixels above `anchor` with its arrow down; or, when a toast on screen lies there, as
+// far below it with its arrow up (the top arrow takes 10 pixels more). The arrow stands
+// `arrowStart` pixels from the bubble's left edge.
+ArrowWidget* showHoverBubble(const QWidget* anchor, int left, const QSize& size, int gap, int arrowStart,
+                             QWidget* content);
 
 void showHoverTip(ArrowWidget*& tip, QWidget* button, const QString& text);

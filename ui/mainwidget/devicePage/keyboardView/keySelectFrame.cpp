@@ -326,16 +326,9 @@ void keySelectFrame::onCustomButMouseEnter()
     else
         m_hoverTip->setTipInfo(label, functionText, data->getKeyFunctionDetail(), true);
 
-    // Above the key; below it when a toast is shown where the bubble would stand.
-    const hoverTipPlace place =
-        placeHoverTip(cap, cap->mapToGlobal(QPoint(cap->width() / 2, 0)).x() - 130, QSize(260, 120), 0);
-    m_arrowWidget = new ArrowWidget(place.below ? 0 : 1, nullptr);
-    m_arrowWidget->setAttribute(Qt::WA_ShowWithoutActivating);  // a hint: the keyboard view keeps the focus
-    m_arrowWidget->setSize(place.rect.width(), place.rect.height());
-    m_arrowWidget->setStartPos(123);
-    m_arrowWidget->setCenterWidget(m_hoverTip);
-    m_arrowWidget->move(place.rect.topLeft());
-    m_arrowWidget->show();
+    // Above the key (below it when a toast is shown there); a hint: the keyboard view keeps the focus.
+    m_arrowWidget = showHoverBubble(cap, cap->mapToGlobal(QPoint(cap->width() / 2, 0)).x() - 130,
+                                    QSize(260, 120), 0, 123, m_hoverTip);
 }
 
 void keySelectFrame::onCustomButMouseLeave()
