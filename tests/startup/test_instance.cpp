@@ -292,15 +292,17 @@ void TestStartupInstance::liveSilentHolderEndsNextStart()
     // This test process holds the segment and never listens: a start must not become a second
     // instance beside it, however long it waits.
     // The segment's System V key is made from 16 bits of the key file's inode, so another test's
-    // segment may already own it: such a home is left for a fresh one.
+    // segment may already own it: such a home is left for a fresh one, with a fresh holder (Qt keeps
+    // the failed create's lock error, and the next create on the same object fails on it).
     std::unique_ptr<PrivateHome> home;
-    QSharedMemory holder;
+    std::unique_ptr<QSharedMemory> holder;
     for (int attempt = 0; attempt < 8; ++attempt) {
         home = std::make_unique<PrivateHome>();
-        holder.setNativeKey(home->runtimeDir() + "/" + kSegmentName);
-        if (holder.create(1) || holder.error() != QSharedMemory::AlreadyExists) break;
+        holder = std::make_unique<QSharedMemory>();
+        holder->setNativeKey(home->runtimeDir() + "/" + kSegmentName);
+        if (holder->create(1) || holder->error() != QSharedMemory::AlreadyExists) break;
     }
-    QVERIFY2(holder.isAttached(), qPrintable(holder.errorString()));
+    QVERIFY2(holder->isAttached(), qPrintable(holder->errorString()));
     const Run run = runToEnd(withAppLog(home->environment()));
     QCOMPARE(run.exitCode, 1);
     qInfo("the start gave up after %lld ms", run.ms);
