@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The handlers log every odd report and file; at thousands of inputs a second that is noise.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    g_home = new QTemporaryDir;
+    // A static: the folder goes with it when the run ends.
+    static QTemporaryDir home;
+    g_home = &home;
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         qputenv(name, QFile::encodeName(g_home->path() + "/" + name));
     qputenv("QUORIN_DEVICE_BACKEND", "sim");

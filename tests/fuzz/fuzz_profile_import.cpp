@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QCoreApplication app(*argc, *argv);
-    g_dir = new QTemporaryDir;
+    // A static: the folder goes with it when the run ends.
+    static QTemporaryDir dir;
+    g_dir = &dir;
     g_source = QFile::encodeName(g_dir->path() + "/source.xml");
     g_target = QFile::encodeName(g_dir->path() + "/target.xml");
     CQuorinXML_Init();

@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // The handlers log every odd report and file; at thousands of inputs a second that is noise.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static QCoreApplication app(*argc, *argv);
-    g_dir = new QTemporaryDir;
+    // A static: the folder goes with it when the run ends.
+    static QTemporaryDir dir;
+    g_dir = &dir;
     g_path = QFile::encodeName(g_dir->path() + "/store.xml");
     CQuorinXML_Init();
     return 0;
