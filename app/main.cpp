@@ -30,10 +30,11 @@ int main(int argc, char** argv)
 
     if (getOsVersionClass() != 1) QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
+    // Lets docks and task bars match the windows to the installed menu entry; set before the first
+    // window is made, which carries the name from then on.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORIN_APP_ID));
     DAppllication app(kSingleInstanceKey, argc, argv, alreadyRunning, &segment);
     if (app.isRunning()) return 1;
-    // Lets docks and task bars match the window to the installed menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORIN_APP_ID));
 
     const int result = app.exec();
     if (result == kRestartExitCode) restartApplication(QCoreApplication::applicationFilePath(), "reopen");

@@ -158,6 +158,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(first->processId()).size(), 1, 30000);
     }
 
+    // Every window the program opens, from the first (the start window) on, carries the installed
+    // menu entry's name as its application id, so that the desktop matches it to that entry.
+    void everyWindowCarriesTheDesktopEntrysName()
+    {
+        PrivateHome home;
+        Compositor compositor(home.runtimeDir());
+        QVERIFY(compositor.start());
+        QProcessEnvironment env = compositor.clientEnvironment(home.environment());
+        env.insert("WAYLAND_DEBUG", "client");
+        auto probe = start(env);
+        QVERIFY(waitForLine(*probe, "ready", 60000).startsWith("ready"));
+        const QString log = QString::fromUtf8(probe->readAllStandardError());
+        const QRegularExpression setAppId("xdg_toplevel@\\d+\\.set_app_id\\(\"([^\"]*)\"\\)");
+        QStringList ids;
+        for (auto it = setAppId.globalMatch(log); it.hasNext();) ids << it.next().captured(1);
+        QVERIFY(!ids.isEmpty());
+        for (const QString& id : qAsConst(ids)) QCOMPARE(id, QStringLiteral(QUORIN_APP_ID));
+    }
+
     void dialogOpensCentredOnTheMainWindow()
     {
         PrivateHome home;

@@ -50,9 +50,11 @@ const char kFirmwareUpdaterLibrary[] = "jl_firmware_upgrade_x86";
 const char kInstalledLibraryDir[] = "/../lib/quorin/";
 const int kTitleHeight = 45;
 const int kDeviceListStripWidth = 231;
-// How long a missing system tray is looked for again (a panel may start after the program).
-const int kTrayRetryIntervalMs = 1000;
+// A missing system tray is looked for again as long as the program runs (a panel may start or
+// restart at any time): every second at first, less often once a hidden start has given up waiting.
+int g_trayLookIntervalMs = 1000;
 const int kTrayRetryCount = 20;
+const int kTrayLaterLookFactor = 3;
 // How long the selected keyboard gets to send what closing queued before the process ends.
 const int kExitDrainMs = 200;
 
@@ -100,6 +102,11 @@ QString buttonSheet(const QString& def, const QString& sel)
 void DMainWidget::setDeviceLibraryStart(const DeviceLibraryStart& calls)
 {
     g_libraryStart = calls;
+}
+
+void DMainWidget::setTrayLookInterval(int ms)
+{
+    g_trayLookIntervalMs = ms;
 }
 
 DMainWidget* DMainWidget::instance()
@@ -803,9 +810,9 @@ void DMainWidget::initTrayIcon()
         createTrayIcon();
         return;
     }
-    // The session's panel may come up after the program (auto start): look again for a while.
+    // The session's panel may come up after the program (auto start) or restart later: keep looking.
     m_trayRetryTimer = new QTimer(this);
-    m_trayRetryTimer->setInterval(kTrayRetryIntervalMs);
+    m_trayRetryTimer->setInterval(g_trayLookIntervalMs);
     connect(m_trayRetryTimer, &QTimer::timeout, this, &DMainWidget::onTrayRetry);
     m_trayRetryTimer->start();
 }
@@ -817,9 +824,10 @@ void DMainWidget::onTrayRetry()
         createTrayIcon();
         return;
     }
-    if (++m_trayRetries < kTrayRetryCount) return;
-    m_trayRetryTimer->stop();
-    // No tray after all: a window hidden for auto start must stay reachable.
+    if (m_trayRetries >= kTrayRetryCount || ++m_trayRetries < kTrayRetryCount) return;
+    // No tray yet: a window hidden for auto start must stay reachable. The icon still comes when a
+    // tray does.
+    m_trayRetryTimer->setInterval(g_trayLookIntervalMs * kTrayLaterLookFactor);
     if (!isVisible()) showMinimized();
 }
 
