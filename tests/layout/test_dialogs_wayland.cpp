@@ -4,8 +4,6 @@
 #include <QtTest>
 
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include "devicelib/sim_control.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
@@ -45,15 +43,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName().startsWith("wayland"), "not on a Wayland compositor");
-        // A home that already knows this version: no update offer opens by itself.
-        const QString version = QSettings(":/images/configDir/QuorinDefaultConfig.ini", QSettings::IniFormat)
-                                    .value("AppVersion/Version", "V_1.00.00")
-                                    .toString();
-        const QString userConfig =
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
-        QDir().mkpath(userConfig);
-        QSettings(userConfig + "/QuorinConfig.ini", QSettings::IniFormat)
-            .setValue("oldVersion/VersionInfo", version);
         quorinsim::reset(false);
         quorinsim::plug("QM84", 0);
         quorinsim::plug("QW98", 0);  // has an update to offer
