@@ -39,7 +39,7 @@ int runChildOnAFullDisk()
         FailingWrites full;
         DDataManager::instance();
     }
-    QSettings later(DDataManager::instance()->settingsFilePath(), QSettings::IniFormat);
+    QSettings later(DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);
     later.setValue("Probe/written", 1);
     later.sync();
     QTextStream(stdout) << "notKept=" << DDataManager::instance()->takeFilesNotKept().size() << "\n"

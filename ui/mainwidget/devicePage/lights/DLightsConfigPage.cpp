@@ -323,7 +323,7 @@ bool DLightsConfigPage::loadLightSettings(int target)
         checkOnly(m_sideGroup, sideButtonOfMode(mode));
         ui->label_LightMode->setText(tr(effectName(kSideTarget, mode)));
     }
-    return kept;
+    return kept || m_profileXmlPath.isEmpty();  // without a profile there is nothing to keep
 }
 
 void DLightsConfigPage::showStoredEffect(int target)

@@ -124,7 +124,8 @@ protected:
 private:
     QByteArray profileText() const;
     // Shows the stored record of the current effect of `target` and makes that effect the one in
-    // use (a missing record is added with the defaults). False when the file did not take it.
+    // use (a missing record is added with the defaults). False when the profile file did not take
+    // it.
     bool loadLightSettings(int target);
     // After a change the file did not take: tells the user and shows (and sends) the effect the
     // file holds.
