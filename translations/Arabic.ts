@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>غير معروف</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>لم يتم حفظ المفتاح</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>فشل تعديل معلومات ملف التعريف</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>فشل تبديل ملف التعريف</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>مفتاح التبديل</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>فشل إنشاء المفتاح المتقدم</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>فشل حذف المفتاح المتقدم</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>فشل تعديل المفتاح المتقدم</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>فشلت العملية</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>فشل تعديل اسم الماكرو</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>Neznámé</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Klávesa nebyla uložena</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>Změna údajů profilu selhala</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Přepnutí profilu selhalo</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>Přepínací klávesa</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Vytvoření pokročilé klávesy selhalo</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Odstranění pokročilé klávesy selhalo</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Úprava pokročilé klávesy selhala</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Operace selhala</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Změna názvu makra selhala</translation>
     </message>
 </context>
 <context>

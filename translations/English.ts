@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -452,6 +456,10 @@
     </message>
     <message>
         <source>Modify profile info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2629,6 +2649,10 @@
     </message>
     <message>
         <source>Operate failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

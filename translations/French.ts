@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>Inconnu</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>La touche n&apos;a pas été enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>Échec de la modification des informations du profil</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Échec du changement de profil</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>Touche à bascule</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Échec de la création de la touche avancée</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Échec de la suppression de la touche avancée</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Échec de la modification de la touche avancée</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Échec de l&apos;opération</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Échec de la modification du nom de la macro</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Die Taste wurde nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>Ändern der Profilinformationen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Profilwechsel fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>Toggle-Taste</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Erstellen der erweiterten Taste fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Löschen der erweiterten Taste fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Ändern der erweiterten Taste fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Ändern des Makronamens fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>Sconosciuto</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Il tasto non è stato salvato</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>Modifica delle informazioni del profilo non riuscita</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Cambio del profilo non riuscito</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>Tasto di commutazione</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Creazione del tasto avanzato non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Eliminazione del tasto avanzato non riuscita</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Modifica del tasto avanzato non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Modifica del nome della macro non riuscita</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>不明</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>キーは保存されませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>プロファイル情報の変更に失敗しました</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>プロファイルの切替に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>トグルキー</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>高度なキーの作成に失敗しました</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>高度なキーの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>高度なキーの変更に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>操作に失敗しました</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>マクロ名の変更に失敗しました</translation>
     </message>
 </context>
 <context>

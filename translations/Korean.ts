@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>알 수 없음</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>키가 저장되지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>프로필 정보 수정 실패</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>프로필 전환 실패</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>토글 키</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>고급 키 생성 실패</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>고급 키 삭제 실패</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>고급 키 수정 실패</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>작업 실패</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>매크로 이름 수정 실패</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>Nieznane</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Klawisz nie został zapisany</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>Zmiana informacji o profilu nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Przełączanie profilu nie powiodło się</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>Klawisz przełączania</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Tworzenie klawisza zaawansowanego nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Usuwanie klawisza zaawansowanego nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Zmiana klawisza zaawansowanego nie powiodła się</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Zmiana nazwy makra nie powiodła się</translation>
     </message>
 </context>
 <context>

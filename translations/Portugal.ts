@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>Desconhecido</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>A tecla não foi guardada</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>Falha ao alterar as informações do perfil</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Falha ao mudar de perfil</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>Tecla de alternância</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Falha ao criar a tecla avançada</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Falha ao eliminar a tecla avançada</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Falha ao alterar a tecla avançada</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Falha na operação</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Falha ao alterar o nome da macro</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>Неизвестно</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Клавиша не сохранена</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>Ошибка изменения данных профиля</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Ошибка смены профиля</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>Клавиша переключения</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Ошибка создания расширенной клавиши</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Ошибка удаления расширенной клавиши</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Ошибка изменения расширенной клавиши</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Ошибка операции</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Ошибка изменения имени макроса</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>Desconocido</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>La tecla no se ha guardado</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>Error al modificar la información del perfil</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Error al cambiar de perfil</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>Tecla de alternancia</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Error al crear la tecla avanzada</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Error al eliminar la tecla avanzada</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Error al modificar la tecla avanzada</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Error en la operación</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Error al modificar el nombre de la macro</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>Невідомо</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Клавішу не збережено</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>Помилка зміни даних профілю</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Помилка зміни профілю</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>Клавіша перемикання</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Помилка створення розширеної клавіші</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Помилка видалення розширеної клавіші</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Помилка зміни розширеної клавіші</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Помилка операції</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Помилка зміни назви макросу</translation>
     </message>
 </context>
 <context>

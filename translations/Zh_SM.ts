@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>按键未保存</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>配置文件信息修改失败</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>配置文件切换失败</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>切换按键</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>高级按键创建失败</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>高级按键删除失败</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>高级按键修改失败</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>宏名称修改失败</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Unknow</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>按鍵未儲存</translation>
+    </message>
 </context>
 <context>
     <name>DCustomLightListItem</name>
@@ -453,6 +457,10 @@
     <message>
         <source>Modify profile info failed</source>
         <translation>設定檔資訊修改失敗</translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>設定檔切換失敗</translation>
     </message>
 </context>
 <context>
@@ -1615,6 +1623,18 @@
         <source>Toggle key</source>
         <translation>切換按鍵</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>進階按鍵建立失敗</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>進階按鍵刪除失敗</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>進階按鍵修改失敗</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2630,6 +2650,10 @@
     <message>
         <source>Operate failed</source>
         <translation>操作失敗</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>巨集名稱修改失敗</translation>
     </message>
 </context>
 <context>

@@ -653,6 +653,8 @@ private slots:
                                      << "Operate failed";
         QTest::newRow("record") << "record"
                                 << "Operate failed";
+        QTest::newRow("rename macro") << "rename"
+                                      << "Modify macro name failed";
     }
     void changesThatCannotBeWritten()
     {
@@ -690,6 +692,13 @@ private slots:
             if (change == "move") click(page.get(), "pushButton_MoveUp");
             if (change == "delete pair") emit eventRows(page.get()).at(2)->sigDeleteKeyAndMouseEvent();
             if (change == "record") toggleRecord(page.get());
+            if (change == "rename") {
+                DMacroListItem* row = macroRows(page.get()).at(0);
+                row->onMacroModifyNanme();
+                child<QLineEdit>(row, "lineEdit_MacroName")->setText("Renamed");
+                QTest::mouseClick(child<QPushButton>(row, "pushButton_Save"), Qt::LeftButton);
+                QCOMPARE(child<QLabel>(row, "label_MacroName")->text(), QString("M"));
+            }
         }
         QCOMPARE(page->lastNotice(), notice);
         QCOMPARE(store.bytes(), before);

@@ -195,8 +195,11 @@ void DMacroListItem::on_pushButton_Save_clicked()
         return;
     }
     if (!CQuorinXML_ModifyMacroNodeName(m_macroXmlPath, m_index.toLatin1().constData(),
-                                        text.toUtf8().constData()))
+                                        text.toUtf8().constData())) {
+        // The row keeps the stored name; the editor stays open with the text typed.
+        emit sigModifyMacroItemNameFailed();
         return;
+    }
     ui->label_MacroName->setText(text);
     m_name = text;
     ui->stackedWidget->setCurrentWidget(ui->page_Default);

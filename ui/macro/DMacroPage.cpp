@@ -207,6 +207,8 @@ void DMacroPage::loadMacroList()
                 &DMacroPage::onModifyMacroItemNameIsEmpty);
         connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this,
                 &DMacroPage::onModifyMacroItemNameSuccess);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameFailed, this,
+                [this] { notice(QObject::tr("Modify macro name failed")); });
         connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
         connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
         row->setMacroXmlPath(m_macroXmlPath);

@@ -8,8 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "devicelib/user_files.h"
 #include "ui/macro/macroEventBuilder.h"
-#include "ui/mainwidget/devicePage/profileFileNames.h"
 
 namespace macroExchange {
 
@@ -117,7 +117,7 @@ bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>
 
 QString fileBaseName(const QString& macroName)
 {
-    return profileFileNames::exportBaseName(macroName);
+    return devicelib::exportBaseName(macroName);
 }
 
 QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& macros, const QString& index)

@@ -168,21 +168,20 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     ui->appLogo->setStyleSheet(QString("QPushButton{border-image: url(%1);}").arg(":/images/quorinLogo.png"));
     setWindowIcon(QIcon(":/images/quorinLogo.png"));
 
-    m_userConfigPath = data->getUserConfigDir() + "/QuorinConfig.ini";
+    m_userConfigPath = data->settingsFilePath();
     m_userSettings = new QSettings(m_userConfigPath, QSettings::IniFormat, this);
     QSettings userFile(m_userConfigPath, QSettings::IniFormat);
 
     // The start's own settings write normally holds the first-start values already; then nothing
     // is written here.
-    const bool autoStartMissing = DDataManager::addFirstStartValues(*m_userSettings);
-    m_userSettings->sync();
+    const bool autoStartMissing = data->addFirstStartValues();
     if (data->takeAutoStartTurnedOn() || autoStartMissing) autostart::writeEntry();
 
     // With background pictures on, the frame keeps the look it has.
     m_frameBgRule = ui->frame_Bg->styleSheet();
     // The frame's style sheets go on before the pages are built under it (the device page themes
     // itself as it is built), so every widget starts with its sheet and nothing built is restyled.
-    applyFrameTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
+    applyFrameTheme(userFile.value(settingsKeys::kTheme, 0).toInt());
 
     initTrayIcon();
     registerDeviceNotification();

@@ -81,9 +81,11 @@ private:
     void selectTheme(int index);
     QString companyLinkText() const;
     void showMessage(const QString& text);
-    // Writes one key ("Group/key"); false when the settings file could not be written (the value
-    // is then taken back).
-    bool writeSetting(const QString& name, const QVariant& value);
+    // "Set config success" or "Set config failed".
+    void showConfigResult(bool written);
+    // Writes one key of settingsKeys.h. When the settings file cannot be written, the file keeps
+    // its value, the user is told and false comes back: the caller puts its control back.
+    bool writeSetting(const char* key, const QVariant& value);
     void emitClosedOnce();
 
     Ui::DSettingsDia* ui = nullptr;

@@ -20,6 +20,22 @@ constexpr int kTemporarySuffixBytes = 7;
 
 enum class Opened { File, NotAFile, Failed };
 
+// The longest prefix of `text` whose UTF-8 form has at most maxBytes bytes.
+QString cutUtf8(const QString& text, int maxBytes)
+{
+    int bytes = 0;
+    int end = 0;
+    while (end < text.size()) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size();
+        const int step = pair ? 2 : 1;
+        const int size = text.mid(end, step).toUtf8().size();
+        if (bytes + size > maxBytes) break;
+        bytes += size;
+        end += step;
+    }
+    return text.left(end);
+}
+
 // Opens `name` for reading when it is a regular file. Anything else is refused before it is opened
 // (opening a device may act on it, opening a pipe waits for a writer); the open itself does not
 // wait either, for what may have taken the name since.
@@ -73,6 +89,18 @@ QByteArray temporaryTemplate(const QString& path)
 }
 
 }  // namespace
+
+QString exportBaseName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const bool control =
+            c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
+        out += (c == '/' || c == '\\' || control) ? QChar('_') : c;
+    }
+    return cutUtf8(out, kMaxExportNameBytes);
+}
 
 ExportWrite writeExportFile(const QString& path, const QByteArray& bytes)
 {

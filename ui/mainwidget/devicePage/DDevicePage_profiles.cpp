@@ -279,8 +279,13 @@ void DDevicePage::refreshProfileList()
 
 void DDevicePage::switchToProfile(int profileIndex)
 {
+    if (!CQuorinXML_ModifyXMLFileProfileIndex(m_profileXmlPath.constData(), profileIndex)) {
+        // The file keeps its current profile, and so do the pages: the list shows it again.
+        showProfileNotice(tr("Switch profile failed"));
+        refreshProfileList();
+        return;
+    }
     m_currentProfileIndex = profileIndex;
-    CQuorinXML_ModifyXMLFileProfileIndex(m_profileXmlPath.constData(), m_currentProfileIndex);
     loadCurrentProfile();
 }
 
