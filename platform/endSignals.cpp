@@ -36,7 +36,12 @@ bool endSignals::install()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     bool ok = true;
-    for (int sig : {SIGTERM, SIGHUP}) ok = ::sigaction(sig, &action, nullptr) == 0 && ok;
+    for (int sig : {SIGTERM, SIGHUP}) {
+        // A signal the starter ignores (nohup ignores SIGHUP) stays ignored.
+        struct sigaction inherited {};
+        if (::sigaction(sig, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+        ok = ::sigaction(sig, &action, nullptr) == 0 && ok;
+    }
     return ok;
 }
 

@@ -11,7 +11,8 @@ class QSocketNotifier;
 namespace endSignals {
 
 // Installs the handler. Call once, early (before the single-instance segment is taken); a signal
-// that comes before an endSignalWatcher exists waits in the pipe for it.
+// that comes before an endSignalWatcher exists waits in the pipe for it. A signal that the starting
+// process ignores (as nohup does SIGHUP) stays ignored.
 bool install();
 
 }  // namespace endSignals

@@ -334,7 +334,10 @@ void TestStartupInstance::endSignalsLeaveNothingBehind()
     // A logout or `kill` ends the program as its Quit does: no segment and no socket are left.
     QFETCH(int, signal);
     PrivateHome home;
+    // The program keeps a signal ignored that it inherits so (a test run under nohup would).
+    const auto inherited = std::signal(signal, SIG_DFL);
     auto first = startHiddenFirst(home);
+    std::signal(signal, inherited);
     QVERIFY(first);
     QVERIFY(::kill(pid_t(first->processId()), signal) == 0);
     QVERIFY(first->waitForFinished(10000));
