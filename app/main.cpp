@@ -5,10 +5,14 @@
 
 #include "app/DAppllication.h"
 #include "platform/crashHandler.h"
+#include "platform/endSignals.h"
+#include "platform/outputStreams.h"
 #include "platform/systemServices.h"
 
 int main(int argc, char** argv)
 {
+    // A pipe nobody reads (a launcher's) never holds up the program: lines that do not fit are dropped.
+    outputStreams::dropWhenUnread();
     keepLargeBlocksOutOfTheHeap();
 
     // Nothing here draws with OpenGL: without the xcb plugin's GL integration no GL driver is
@@ -20,6 +24,8 @@ int main(int argc, char** argv)
     if (isCrashNoticeLaunch(argc, argv)) return runCrashNotice(argc, argv);
 
     installCrashHandler(argv[0]);
+    // Before the segment exists: from here on a SIGTERM or SIGHUP ends the program as Quit does.
+    endSignals::install();
 
     // The segment exists as long as this process runs. Static, so that exit() removes it too; the
     // quit paths end the process without any destructor (_Exit), and the application object

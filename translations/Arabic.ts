@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>لا يستطيع البرنامج معرفة ما إذا كانت نسخة أخرى منه قيد التشغيل بالفعل، لذا فإن تشغيله مرة أخرى يفتح نافذة ثانية؛ وقد تكتب النافذتان كلٌّ منهما فوق تغييرات الأخرى.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>البرنامج لا يستجيب</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>نسخة أخرى من البرنامج قيد التشغيل لكنها لا تستجيب، لذا ينتهي هذا التشغيل. انتظر قليلًا ثم شغّل البرنامج مرة أخرى، أو أنهِ النسخة المعلّقة.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

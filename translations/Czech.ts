@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Program nedokáže zjistit, zda již běží jiná jeho kopie, takže další spuštění otevře druhé okno; dvě okna si mohou navzájem přepsat změny.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Program neodpovídá</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Jiná kopie programu běží, ale neodpovídá, proto toto spuštění končí. Chvíli počkejte a spusťte program znovu, nebo ukončete kopii, která se zasekla.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

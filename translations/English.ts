@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Le programme ne peut pas savoir si une autre copie est déjà en cours d&apos;exécution : le relancer ouvre donc une deuxième fenêtre, et deux fenêtres peuvent écraser mutuellement leurs modifications.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Le programme ne répond pas</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Une autre copie du programme est en cours d&apos;exécution mais ne répond pas : ce démarrage s&apos;arrête donc. Patientez un moment puis relancez le programme, ou arrêtez la copie bloquée.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

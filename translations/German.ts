@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Das Programm kann nicht erkennen, ob bereits eine weitere Kopie läuft. Ein erneuter Start öffnet daher ein zweites Fenster; zwei Fenster können gegenseitig ihre Änderungen überschreiben.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Das Programm antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Eine weitere Kopie des Programms läuft, antwortet aber nicht; dieser Start endet daher. Warten Sie einen Moment und starten Sie das Programm erneut, oder beenden Sie die hängende Kopie.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Il programma non può sapere se un&apos;altra copia è già in esecuzione, quindi avviarlo di nuovo apre una seconda finestra; due finestre possono sovrascrivere l&apos;una le modifiche dell&apos;altra.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Il programma non risponde</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Un&apos;altra copia del programma è in esecuzione ma non risponde, quindi questo avvio termina. Attendi un momento e avvia di nuovo il programma, oppure chiudi la copia bloccata.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>プログラムは別のコピーがすでに実行中かどうかを判別できないため、再度起動すると2つ目のウィンドウが開きます。2つのウィンドウは互いの変更を上書きすることがあります。</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>プログラムが応答しません</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>プログラムの別のコピーが実行中ですが応答しないため、この起動は終了します。しばらく待ってからプログラムを再度起動するか、応答しないコピーを終了してください。</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>프로그램이 다른 사본이 이미 실행 중인지 확인할 수 없으므로, 다시 시작하면 두 번째 창이 열립니다. 두 창이 서로의 변경 사항을 덮어쓸 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>프로그램이 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>프로그램의 다른 사본이 실행 중이지만 응답하지 않으므로 이번 시작을 종료합니다. 잠시 기다린 후 프로그램을 다시 시작하거나, 멈춘 사본을 종료하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

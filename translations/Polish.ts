@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Program nie może ustalić, czy jego inna kopia już działa, więc ponowne uruchomienie otworzy drugie okno; dwa okna mogą nadpisywać nawzajem swoje zmiany.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Program nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Inna kopia programu działa, ale nie odpowiada, więc to uruchomienie się kończy. Poczekaj chwilę i uruchom program ponownie albo zakończ zawieszoną kopię.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>O programa não consegue saber se já está em execução outra cópia, por isso iniciá-lo novamente abre uma segunda janela; duas janelas podem substituir as alterações uma da outra.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>O programa não responde</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Outra cópia do programa está em execução mas não responde, por isso este arranque termina. Aguarde um momento e inicie o programa novamente, ou termine a cópia bloqueada.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

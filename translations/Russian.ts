@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Программа не может определить, запущена ли уже другая её копия, поэтому повторный запуск откроет второе окно; два окна могут перезаписывать изменения друг друга.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Программа не отвечает</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Другая копия программы запущена, но не отвечает, поэтому этот запуск завершается. Подождите немного и запустите программу снова или завершите зависшую копию.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

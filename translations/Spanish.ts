@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>El programa no puede saber si ya hay otra copia en ejecución, así que volver a iniciarlo abre una segunda ventana; dos ventanas pueden sobrescribir los cambios de la otra.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>El programa no responde</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Otra copia del programa está en ejecución pero no responde, así que este inicio termina. Espere un momento y vuelva a iniciar el programa, o cierre la copia bloqueada.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

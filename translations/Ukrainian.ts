@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Програма не може визначити, чи вже запущено іншу її копію, тому повторний запуск відкриє друге вікно; два вікна можуть перезаписувати зміни одне одного.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Програма не відповідає</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Інша копія програми запущена, але не відповідає, тому цей запуск завершується. Зачекайте трохи й запустіть програму знову або завершіть завислу копію.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>程序无法判断是否已有另一个副本在运行，因此再次启动会打开第二个窗口；两个窗口可能会相互覆盖对方的更改。</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>程序无响应</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>程序的另一个副本正在运行但没有响应，因此本次启动将结束。请稍候再启动程序，或结束无响应的副本。</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>

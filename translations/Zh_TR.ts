@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>程式無法判斷是否已有另一個副本在執行，因此再次啟動會開啟第二個視窗；兩個視窗可能會互相覆寫對方的變更。</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>程式沒有回應</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>程式的另一個副本正在執行但沒有回應，因此本次啟動將結束。請稍候再啟動程式，或結束沒有回應的副本。</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
