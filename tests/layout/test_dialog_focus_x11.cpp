@@ -1,9 +1,10 @@
 // The keyboard focus after a dialog closes, under a real window manager (openbox, started by the test
 // on its own Xvfb server; keys and clicks go through XTEST): the window below a dialog takes keys at
 // once, without a click. Settings opens the firmware update window; Esc closes it, and the next Esc
-// closes Settings.
+// closes Settings. The same for the advanced-keys dialog's trigger-point popup.
 #include <QtTest>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -17,6 +18,9 @@
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/seniorKeys/DAllKeysShowPage.h"
+#include "ui/seniorKeys/DSeniorKeysPage.h"
+#include "ui/seniorKeys/DStrokeConfigView.h"
 #include "ui/settings/DSettingsDia.h"
 
 namespace x11 = quorin::x11;
@@ -141,6 +145,31 @@ private slots:
         pressKey(kEscape);
         QTRY_VERIFY(!settings || !settings->isVisible());
         // And the main window below takes the keyboard again.
+        QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    }
+
+    // The DKS trigger-point popup of the advanced-keys dialog: Esc closes the popup alone, and the
+    // next Esc closes the dialog.
+    void escapeClosesTheTriggerPointPopupThenTheDialog()
+    {
+        m_window->onShowSeniorKeysPage();
+        QPointer<DSeniorKeysPage> dialog = m_window->findChild<DSeniorKeysPage*>();
+        QVERIFY(dialog);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        QTRY_VERIFY(dialog->findChild<DAllKeysShowPage*>());
+        click(dialog->findChild<QPushButton*>("pushButton_NewCreate"));
+        QTRY_VERIFY(dialog->findChild<QLabel*>("label_Stroke01")->isVisible());
+        emit dialog->findChild<QLabel*>("label_Stroke01")->linkActivated("x");
+        QPointer<DStrokeConfigView> popup = dialog->findChild<DStrokeConfigView*>();
+        QVERIFY(popup);
+        QTRY_COMPARE(QApplication::activeWindow(), popup.data());
+
+        pressKey(kEscape);
+        QTRY_VERIFY(!popup);
+        QVERIFY(dialog && dialog->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        pressKey(kEscape);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), m_window);
     }
 

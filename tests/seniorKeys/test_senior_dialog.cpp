@@ -450,20 +450,34 @@ private slots:
         delete dialog;
     }
 
+    // The window manager's close and Esc close the popup alone, as its close button does.
+    void popupClosedAnyWayHidesTheOverlay_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("window manager") << false;
+        QTest::newRow("Esc") << true;
+    }
     void popupClosedAnyWayHidesTheOverlay()
     {
+        QFETCH(bool, escape);
         SeniorStore store;
         QVERIFY(store.add(1, seniorKey::kDks));
         auto dialog = openDialog();
         QVERIFY(dialog);
+        QSignalSpy dialogClosed(dialog.data(), &DSeniorKeysPage::sigSeniorKeysPageClose);
         emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
         auto* popup = dialog->findChild<DStrokeConfigView*>();
         QVERIFY(popup);
         QPointer<QWidget> overlay = dialog->findChild<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly);
         QSignalSpy closed(popup, &DStrokeConfigView::sigTheStrokeConfigViewClose);
-        popup->close();
+        if (escape)
+            QTest::keyClick(popup->findChild<QSlider*>("horizontalSlider_StrokeView"), Qt::Key_Escape);
+        else
+            popup->close();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!overlay || !overlay->isVisible());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialogClosed.count(), 0);
         // opened again: a dim comes with the new popup, the old one went with its popup
         emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
         QTRY_COMPARE(dialog->findChildren<DStrokeConfigView*>().size(), 1);

@@ -141,8 +141,9 @@ void DMacroListItem::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DMacroListItem::openNameEditor()
 {
-    ui->lineEdit_MacroName->setText(m_name);
     ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
+    // However it opens (double click, the menu), typing goes straight into the name.
+    editKeys::beginEditing(ui->lineEdit_MacroName, m_name);
 }
 
 void DMacroListItem::onCloseMenuWidow()

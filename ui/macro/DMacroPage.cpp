@@ -308,8 +308,9 @@ void DMacroPage::on_pushButton_Add_clicked()
 {
     std::vector<macroNodeInfo> macros;
     CQuorinXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
-    const QString index = QString::number(macroEvents::newMacroIndex(macros));
-    const QString name = macroEvents::defaultMacroName(index);
+    const int newIndex = macroEvents::newMacroIndex(macros);
+    const QString index = QString::number(newIndex);
+    const QString name = macroEvents::defaultMacroName(newIndex, macros);
     if (!CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.toLatin1().constData(),
                                              name.toUtf8().constData())) {
         notice(QObject::tr("Add macro failed"));

@@ -26,9 +26,9 @@ constexpr int kMaxExportNameBytes = 250;
 // on a character boundary).
 QString exportBaseName(const QString& name);
 
-// Writes `bytes` as the file `path`: a new file, readable and writable by the user alone (an
-// existing file of the user's keeps its permissions), written beside the name under a temporary
-// name that fits any folder and renamed over the name.
+// Writes `bytes` as the file `path`: a new file with the user's usual mode for a document (0666
+// less the umask; an existing file of the user's keeps its permissions), written beside the name
+// under a temporary name that fits any folder and renamed over the name.
 ExportWrite writeExportFile(const QString& path, const QByteArray& bytes);
 
 // Exports profile `index` of the store file `storePath` into the file `target`. A store file of
