@@ -6,6 +6,8 @@
 // keeps its bytes through all of it, until the user picks a key in a popup the user opened.
 #include <QtTest>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QToolButton>
@@ -54,6 +56,19 @@ void pressKey(int vk)
     QGuiApplication::sync();
 }
 
+// Clicks at a place until what the click does has happened, three times at most. Now and then the
+// server hands a click to the window manager alone (while it moves the focus between windows): the
+// user clicks again then, and so does the test; it says when it had to.
+bool clickUntil(const QPoint& at, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt > 0) qWarning() << "click at" << at << "taken by nothing, clicked again";
+        if (!testPointer::click(at)) return false;
+        if (QTest::qWaitFor(done, 4000)) return true;
+    }
+    return false;
+}
+
 QByteArray fileBytes(const QByteArray& path)
 {
     QFile file(QFile::decodeName(path));
@@ -77,7 +92,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_page = m_window->devicePage();
         QVERIFY(QTest::qWaitFor([&] { return m_page->keyboardView() && !m_page->isSelectionBusy(); }, 15000));
-        QVERIFY(testPointer::click(centreOf(button("toolButton_CustomKey"))));
+        QVERIFY(
+            clickUntil(centreOf(button("toolButton_CustomKey")), [&] { return keysPage()->isVisible(); }));
         // The Remap page is built when it is first chosen.
         selectKeyA();
         chooseRemap();
@@ -115,26 +131,24 @@ private slots:
         selectKeyA();
         chooseRemap();
         QTRY_COMPARE(QApplication::activeWindow(), m_window);
-        QVERIFY(testPointer::click(centreOf(m_remap->keyLineEdit())));
-        QTRY_VERIFY(m_popup->isVisible());
-        QVERIFY(testPointer::click(besideThePopup()));
-        QTRY_VERIFY(!m_popup->isVisible());
+        QVERIFY(clickUntil(centreOf(m_remap->keyLineEdit()), [&] { return m_popup->isVisible(); }));
+        QVERIFY(clickUntil(besideThePopup(), [&] { return !m_popup->isVisible(); }));
         QTRY_COMPARE(QApplication::activeWindow(), m_window);
         const QByteArray before = fileBytes(m_profile);
 
         if (way == "key-travel tab and back") {
-            QVERIFY(testPointer::click(centreOf(button("toolButton_TriggerSetting"))));
-            auto* calibration = m_page->findChild<QCheckBox*>("checkBox_CalibrationMode");
-            QTRY_VERIFY_WITH_TIMEOUT(calibration && calibration->isVisible(), 15000);
-            QVERIFY(testPointer::click(centreOf(calibration)));
-            QTRY_VERIFY(calibration->isChecked());
-            QVERIFY(testPointer::click(centreOf(calibration)));
-            QTRY_VERIFY(!calibration->isChecked());
-            QVERIFY(testPointer::click(centreOf(button("toolButton_CustomKey"))));
-            QTRY_VERIFY(m_page->findChild<DCustomKeysPage*>()->isVisible());
+            QCheckBox* calibration = nullptr;
+            QVERIFY(clickUntil(centreOf(button("toolButton_TriggerSetting")), [&] {
+                calibration = m_page->findChild<QCheckBox*>("checkBox_CalibrationMode");
+                return calibration && calibration->isVisible();
+            }));
+            QVERIFY(clickUntil(centreOf(calibration), [&] { return calibration->isChecked(); }));
+            QVERIFY(clickUntil(centreOf(calibration), [&] { return !calibration->isChecked(); }));
+            QVERIFY(clickUntil(centreOf(button("toolButton_CustomKey")),
+                               [&] { return keysPage()->isVisible(); }));
         } else if (way == "dialog closed with Esc") {
-            QVERIFY(testPointer::click(centreOf(button("toolButton_SeniorKey"))));
-            QTRY_VERIFY(qobject_cast<DSeniorKeysPage*>(QApplication::activeWindow()));
+            QVERIFY(clickUntil(centreOf(button("toolButton_SeniorKey")),
+                               [] { return qobject_cast<DSeniorKeysPage*>(QApplication::activeWindow()); }));
             pressKey(kVkEscape);
             QTRY_VERIFY(!m_window->findChild<DSeniorKeysPage*>() ||
                         !m_window->findChild<DSeniorKeysPage*>()->isVisible());
@@ -144,7 +158,7 @@ private slots:
             other.show();
             QTRY_COMPARE(QApplication::activeWindow(), &other);
             other.hide();
-            QVERIFY(testPointer::click(besideThePopup()));
+            QVERIFY(clickUntil(besideThePopup(), [&] { return QApplication::activeWindow() == m_window; }));
         } else {
             m_remap->keyLineEdit()->setFocus(Qt::TabFocusReason);
             QTRY_VERIFY(m_remap->keyLineEdit()->hasFocus());
@@ -165,22 +179,19 @@ private slots:
         selectKeyA();
         chooseRemap();
         const QByteArray before = fileBytes(m_profile);
-        QVERIFY(testPointer::click(centreOf(m_remap->keyLineEdit())));
-        QTRY_VERIFY(m_popup->isVisible());
+        QVERIFY(clickUntil(centreOf(m_remap->keyLineEdit()), [&] { return m_popup->isVisible(); }));
         QVERIFY(QTest::qWaitForWindowExposed(m_popup));
         SoftKeyboardButCustom* b =
             m_remap->virtualKeyboard()->softKeyboard()->keyButtons().value(kKeyB, nullptr);
         QVERIFY(b);
         QCOMPARE(fileBytes(m_profile), before);
-        QVERIFY(testPointer::click(centreOf(b)));
-        QTRY_COMPARE(m_remap->keyLineEdit()->text(), QString("B"));
+        QVERIFY(clickUntil(centreOf(b), [&] { return m_remap->keyLineEdit()->text() == "B"; }));
         QVERIFY(fileBytes(m_profile) != before);
         keyOperateInfo info{};
         QVERIFY(keyFunctionPage::selectKeyRecord(m_profile, 1, kKeyA, &info));
         QCOMPARE(QByteArray(info.operateType), QByteArray("0"));
         QCOMPARE(QByteArray(info.value3), QByteArray("5"));
-        QVERIFY(testPointer::click(besideThePopup()));
-        QTRY_VERIFY(!m_popup->isVisible());
+        QVERIFY(clickUntil(besideThePopup(), [&] { return !m_popup->isVisible(); }));
     }
 
 private:
@@ -190,21 +201,32 @@ private:
         if (!found) qWarning() << "no button" << name;
         return found;
     }
-    // A place of the main window that no popup covers and where a click changes nothing: its
-    // title bar, left of the window buttons.
-    QPoint besideThePopup() const { return m_window->mapToGlobal(QPoint(m_window->width() / 3, 12)); }
+    DCustomKeysPage* keysPage() const { return m_page->findChild<DCustomKeysPage*>(); }
+    // A place of the main window that the popup does not cover and where a click changes nothing:
+    // the keyboard view's top right corner, beside the keyboard. (Not the title bar: a press there
+    // starts moving the window.)
+    QPoint besideThePopup() const
+    {
+        const QWidget* view = m_page->keyboardView();
+        const QPoint spot = view->mapToGlobal(QPoint(view->width() - 15, 15));
+        if (m_popup && m_popup->isVisible() && m_popup->frameGeometry().contains(spot))
+            qWarning() << "the popup covers" << spot;
+        return spot;
+    }
 
     void selectKeyA()
     {
         keyboardButCustom* a = m_page->keyboardView()->keyLayer()->getKeyButtonMap().value(kKeyA, nullptr);
         QVERIFY(a);
-        QVERIFY(testPointer::click(centreOf(a)));
-        QTRY_COMPARE(DDataManager::instance()->getCurrentKeyCode(), kKeyA);
+        QVERIFY(
+            clickUntil(centreOf(a), [] { return DDataManager::instance()->getCurrentKeyCode() == kKeyA; }));
     }
     void chooseRemap()
     {
-        QVERIFY(testPointer::click(centreOf(button("toolButton_RemapKey"))));
-        QTRY_VERIFY((m_remap = m_page->findChild<DChangeKeyPage*>()) && m_remap->keyLineEdit()->isVisible());
+        QVERIFY(clickUntil(centreOf(button("toolButton_RemapKey")), [&] {
+            m_remap = m_page->findChild<DChangeKeyPage*>();
+            return m_remap && m_remap->keyLineEdit()->isVisible();
+        }));
         m_popup = m_remap->virtualKeyboardPopup();
         QCOMPARE(m_remap->keyCode(), kKeyA);
     }
