@@ -120,6 +120,17 @@ void sendFocusIn(QWidget* w, Qt::FocusReason reason)
     QApplication::sendEvent(w, &in);
 }
 
+// A Remap page on screen, loaded for the current key.
+struct shownRemapPage {
+    DChangeKeyPage page;
+    shownRemapPage()
+    {
+        page.resize(463, 177);
+        page.show();
+        page.loadCurrentKeyInfo();
+    }
+};
+
 // The user's press on the key field: what opens its popup.
 void pressField(keyCapturePage* page)
 {
@@ -213,10 +224,8 @@ private slots:
 
     void capturePopupOpensOnlyOnThePress()
     {
-        DChangeKeyPage page;
-        page.resize(463, 177);
-        page.show();
-        page.loadCurrentKeyInfo();
+        shownRemapPage shown;
+        DChangeKeyPage& page = shown.page;
         QSignalSpy hook(&page, &keyCapturePage::sigMesgStartOrStopHook);
         ArrowWidget* popup = page.virtualKeyboardPopup();
         QLineEdit* field = page.keyLineEdit();
@@ -266,10 +275,8 @@ private slots:
     // one: otherwise the popup closes and nothing is stored.
     void capturedKeysReachOnlyThePopupsKey()
     {
-        DChangeKeyPage page;
-        page.resize(463, 177);
-        page.show();
-        page.loadCurrentKeyInfo();
+        shownRemapPage shown;
+        DChangeKeyPage& page = shown.page;
         QSignalSpy hook(&page, &keyCapturePage::sigMesgStartOrStopHook);
         ArrowWidget* popup = page.virtualKeyboardPopup();
         const QByteArray untouched = fileBytes(m_profile);
