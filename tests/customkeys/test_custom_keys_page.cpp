@@ -515,8 +515,7 @@ private slots:
         if (page->virtualKeyboardPopup()->isPopupOpen()) page->onArrowWidgetHide();  // left by a test before
         QVERIFY(page->limitLine() && page->limitLine()->isHidden());
 
-        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
-        QCoreApplication::sendEvent(page->keyLineEdit(), &focusIn);
+        QTest::mouseClick(page->keyLineEdit(), Qt::LeftButton);
         QVERIFY(page->virtualKeyboardPopup()->isPopupOpen());
         QVERIFY(m_backend.keyboard);
         QCOMPARE(!page->limitLine()->isHidden(), programWindowsOnly);

@@ -258,8 +258,7 @@ private slots:
         for (const auto& [edge, corner] : edges) {
             window.move(corner);
             QVERIFY(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }, 3000));
-            QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-            QCoreApplication::sendEvent(edit, &focus);
+            QTest::mouseClick(edit, Qt::LeftButton);
             settle(150);
             QWidget* popup = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets())
@@ -358,8 +357,7 @@ private:
             for (const char* name : {"lineEdit_changForKey", "lineEdit_keyCombination"}) {
                 auto* edit = keys->findChild<QLineEdit*>(QLatin1String(name));
                 if (!edit || !edit->isVisible()) continue;
-                QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-                QCoreApplication::sendEvent(edit, &focus);
+                QTest::mouseClick(edit, Qt::LeftButton);
                 settle(150);
                 check.inspectAll(place + QStringLiteral(" on-screen keyboard"));
                 closeStrayWindows(window);
