@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Config. des touches</translation>
+        <translation>Configuration des touches</translation>
     </message>
     <message>
         <source>Senior Keys</source>
@@ -536,23 +536,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Explication</translation>
+        <translation>1. Explication</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Explication</translation>
+        <translation>2. Explication</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Explication</translation>
+        <translation>3. Explication</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Explication</translation>
+        <translation>4. Explication</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Explication</translation>
+        <translation>5. Explication</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +560,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Passez d&apos;abord en mode calibrage des touches ;</translation>
+        <translation>1. Passez d&apos;abord en mode calibrage des touches.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Sélectionnez une touche ;</translation>
+        <translation>2. Sélectionnez une touche.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Cliquez sur « Démarrer le calibrage » ;</translation>
+        <translation>3. Cliquez sur « Démarrer le calibrage ».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Appuyez sur la touche sélectionnée ;</translation>
+        <translation>4. Appuyez sur la touche sélectionnée.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Le résultat du calibrage s&apos;affiche ;</translation>
+        <translation>5. Le résultat du calibrage s&apos;affiche.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -618,11 +618,11 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Key Config</source>
-        <translation>Config. des touches</translation>
+        <translation>Configuration des touches</translation>
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Verr./Déverr. Win</translation>
+        <translation>Verrouiller/déverrouiller Win</translation>
     </message>
     <message>
         <source>Lock win</source>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>Select App</source>
-        <translation>Choisir une app</translation>
+        <translation>Choisir une application</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
@@ -1104,7 +1104,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -1624,11 +1624,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration ;</translation>
+        <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
+        <translation>Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1943,12 +1943,12 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Réinitialisation</translation>
     </message>
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2097,7 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Verr./Déverr. Win</translation>
+        <translation>Verrouiller/déverrouiller Win</translation>
     </message>
     <message>
         <source>Lock win</source>
@@ -2329,7 +2329,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Config. des touches</translation>
+        <translation>Configuration des touches</translation>
     </message>
     <message>
         <source>Keyboard Light</source>
@@ -2393,7 +2393,7 @@
     </message>
     <message>
         <source>Start record</source>
-        <translation>Enregistrer</translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -2561,11 +2561,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Démarrer l&apos;enregistrement de la macro</translation>
+        <translation>Enregistrement de la macro en cours</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Arrêter l&apos;enregistrement de la macro</translation>
+        <translation>Enregistrement de la macro terminé</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
