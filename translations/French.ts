@@ -2393,7 +2393,7 @@
     </message>
     <message>
         <source>Start record</source>
-        <translation>Démarrer l&apos;enregistrement</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Event List</source>
