@@ -1883,11 +1883,11 @@
     </message>
     <message>
         <source>Press</source>
-        <translation>押下</translation>
+        <translation>押⁠下</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation>リリース</translation>
+        <translation>リ⁠リ⁠ー⁠ス</translation>
     </message>
     <message>
         <source>Key anti shake</source>
@@ -1939,11 +1939,11 @@
     </message>
     <message>
         <source>Trigger</source>
-        <translation>トリガー</translation>
+        <translation>ト⁠リ⁠ガ⁠ー</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>リセット</translation>
+        <translation>リ⁠セ⁠ッ⁠ト</translation>
     </message>
     <message>
         <source>%1(%2)</source>
