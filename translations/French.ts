@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Config. des touches</translation>
+        <translation>Configuration des touches</translation>
     </message>
     <message>
         <source>Senior Keys</source>
@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Explication</translation>
+        <translation>1. Explication</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Explication</translation>
+        <translation>2. Explication</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Explication</translation>
+        <translation>3. Explication</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Explication</translation>
+        <translation>4. Explication</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Explication</translation>
+        <translation>5. Explication</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Passez d&apos;abord en mode calibrage des touches ;</translation>
+        <translation>1. Passez d&apos;abord en mode calibrage des touches.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Sélectionnez une touche ;</translation>
+        <translation>2. Sélectionnez une touche.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Cliquez sur « Démarrer le calibrage » ;</translation>
+        <translation>3. Cliquez sur « Démarrer le calibrage ».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Appuyez sur la touche sélectionnée ;</translation>
+        <translation>4. Appuyez sur la touche sélectionnée.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Le résultat du calibrage s&apos;affiche ;</translation>
+        <translation>5. Le résultat du calibrage s&apos;affiche.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -634,11 +634,11 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Key Config</source>
-        <translation>Config. des touches</translation>
+        <translation>Configuration des touches</translation>
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Verr./Déverr. Win</translation>
+        <translation>Verrouiller/déverrouiller Win</translation>
     </message>
     <message>
         <source>Lock win</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>Select App</source>
-        <translation>Choisir une app</translation>
+        <translation>Choisir une application</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
@@ -1120,7 +1120,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration ;</translation>
+        <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
+        <translation>Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1971,12 +1971,12 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Réinitialisation</translation>
     </message>
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2125,7 +2125,7 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Verr./Déverr. Win</translation>
+        <translation>Verrouiller/déverrouiller Win</translation>
     </message>
     <message>
         <source>Lock win</source>
@@ -2357,7 +2357,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Config. des touches</translation>
+        <translation>Configuration des touches</translation>
     </message>
     <message>
         <source>Keyboard Light</source>
@@ -2421,7 +2421,7 @@
     </message>
     <message>
         <source>Start record</source>
-        <translation>Enregistrer</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Démarrer l&apos;enregistrement de la macro</translation>
+        <translation>Enregistrement de la macro en cours</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Arrêter l&apos;enregistrement de la macro</translation>
+        <translation>Enregistrement de la macro terminé</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Spiegazione</translation>
+        <translation>1. Spiegazione</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Spiegazione</translation>
+        <translation>2. Spiegazione</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Spiegazione</translation>
+        <translation>3. Spiegazione</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Spiegazione</translation>
+        <translation>4. Spiegazione</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Spiegazione</translation>
+        <translation>5. Spiegazione</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Entra prima nella modalità di calibrazione tasti;</translation>
+        <translation>1. Entra prima nella modalità di calibrazione tasti.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Seleziona un tasto;</translation>
+        <translation>2. Seleziona un tasto.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Fai clic su &quot;Avvia calibrazione&quot;;</translation>
+        <translation>3. Fai clic su &quot;Avvia calibrazione&quot;.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Premi il tasto selezionato;</translation>
+        <translation>4. Premi il tasto selezionato.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Viene mostrato il risultato della calibrazione;</translation>
+        <translation>5. Viene mostrato il risultato della calibrazione.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con &quot;Tasto singolo&quot; basta fare clic su un tasto per completare la configurazione;</translation>
+        <translation>Con &quot;Tasto singolo&quot; basta fare clic su un tasto per completare la configurazione.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con &quot;Combinazione di tasti&quot; occorre scegliere almeno un tasto modificatore e un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <translation>Con &quot;Combinazione di tasti&quot; occorre scegliere almeno un tasto modificatore e un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1976,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Avvia registrazione macro</translation>
+        <translation>Registrazione macro in corso</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Ferma registrazione macro</translation>
+        <translation>Registrazione macro terminata</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

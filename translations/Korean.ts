@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.설명</translation>
+        <translation>1. 설명</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.설명</translation>
+        <translation>2. 설명</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.설명</translation>
+        <translation>3. 설명</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.설명</translation>
+        <translation>4. 설명</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.설명</translation>
+        <translation>5. 설명</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.먼저 키 보정 모드로 들어갑니다;</translation>
+        <translation>1. 먼저 키 보정 모드로 들어갑니다.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.키 하나를 선택합니다;</translation>
+        <translation>2. 키 하나를 선택합니다.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.&quot;보정 시작&quot;을 클릭합니다;</translation>
+        <translation>3. &quot;보정 시작&quot;을 클릭합니다.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.선택한 키를 누릅니다;</translation>
+        <translation>4. 선택한 키를 누릅니다.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.키 보정 결과가 표시됩니다;</translation>
+        <translation>5. 키 보정 결과가 표시됩니다.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>&quot;단일 키&quot;를 선택하면 키를 클릭하기만 하면 설정이 완료됩니다;</translation>
+        <translation>&quot;단일 키&quot;를 선택하면 키를 클릭하기만 하면 설정이 완료됩니다.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>&quot;키 조합&quot;을 선택하면 조합 키를 하나 이상과 다른 키 하나를 선택해야 입력이 완료됩니다. 예: L_Shift+A 또는 L_Shift+L_Ctrl+A;</translation>
+        <translation>&quot;키 조합&quot;을 선택하면 조합 키를 하나 이상과 다른 키 하나를 선택해야 입력이 완료됩니다. 예: L_Shift+A 또는 L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1976,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>매크로 녹화 시작</translation>
+        <translation>매크로 녹화 중</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>매크로 녹화 중지</translation>
+        <translation>매크로 녹화 종료</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Objaśnienie</translation>
+        <translation>1. Objaśnienie</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Objaśnienie</translation>
+        <translation>2. Objaśnienie</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Objaśnienie</translation>
+        <translation>3. Objaśnienie</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Objaśnienie</translation>
+        <translation>4. Objaśnienie</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Objaśnienie</translation>
+        <translation>5. Objaśnienie</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Najpierw włącz tryb kalibracji klawiszy;</translation>
+        <translation>1. Najpierw włącz tryb kalibracji klawiszy.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Wybierz jeden klawisz;</translation>
+        <translation>2. Wybierz jeden klawisz.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Kliknij „Rozpocznij kalibrację”;</translation>
+        <translation>3. Kliknij „Rozpocznij kalibrację”.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Naciśnij wybrany klawisz;</translation>
+        <translation>4. Naciśnij wybrany klawisz.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Zostanie wyświetlony wynik kalibracji;</translation>
+        <translation>5. Zostanie wyświetlony wynik kalibracji.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Po wybraniu „Pojedynczy klawisz” wystarczy kliknąć klawisz, aby zakończyć konfigurację;</translation>
+        <translation>Po wybraniu „Pojedynczy klawisz” wystarczy kliknąć klawisz, aby zakończyć konfigurację.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Po wybraniu „Kombinacja klawiszy” należy wybrać co najmniej jeden klawisz modyfikujący i jeden inny klawisz, np. L_Shift+A lub L_Shift+L_Ctrl+A;</translation>
+        <translation>Po wybraniu „Kombinacja klawiszy” należy wybrać co najmniej jeden klawisz modyfikujący i jeden inny klawisz, np. L_Shift+A lub L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1976,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Rozpocznij nagrywanie makra</translation>
+        <translation>Trwa nagrywanie makra</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Zatrzymaj nagrywanie makra</translation>
+        <translation>Nagrywanie makra zakończone</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Explicação</translation>
+        <translation>1. Explicação</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Explicação</translation>
+        <translation>2. Explicação</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Explicação</translation>
+        <translation>3. Explicação</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Explicação</translation>
+        <translation>4. Explicação</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Explicação</translation>
+        <translation>5. Explicação</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Entre primeiro no modo de calibração de teclas;</translation>
+        <translation>1. Entre primeiro no modo de calibração de teclas.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Selecione uma tecla;</translation>
+        <translation>2. Selecione uma tecla.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Clique em «Iniciar calibração»;</translation>
+        <translation>3. Clique em «Iniciar calibração».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Prima a tecla selecionada;</translation>
+        <translation>4. Prima a tecla selecionada.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.São apresentados os resultados da calibração;</translation>
+        <translation>5. São apresentados os resultados da calibração.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Com «Tecla única», basta clicar numa tecla para concluir a configuração;</translation>
+        <translation>Com «Tecla única», basta clicar numa tecla para concluir a configuração.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Com «Combinação de teclas», é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
+        <translation>Com «Combinação de teclas», é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1976,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Iniciar gravação de macro</translation>
+        <translation>Gravação de macro em curso</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Parar gravação de macro</translation>
+        <translation>Gravação de macro terminada</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Пояснение</translation>
+        <translation>1. Пояснение</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Пояснение</translation>
+        <translation>2. Пояснение</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Пояснение</translation>
+        <translation>3. Пояснение</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Пояснение</translation>
+        <translation>4. Пояснение</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Пояснение</translation>
+        <translation>5. Пояснение</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Сначала включите режим калибровки клавиш;</translation>
+        <translation>1. Сначала включите режим калибровки клавиш.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Выберите клавишу;</translation>
+        <translation>2. Выберите клавишу.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Нажмите «Начать калибровку»;</translation>
+        <translation>3. Нажмите «Начать калибровку».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Нажмите выбранную клавишу;</translation>
+        <translation>4. Нажмите выбранную клавишу.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Получите результат калибровки;</translation>
+        <translation>5. Получите результат калибровки.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>Direction:</source>
-        <translation>Направл.:</translation>
+        <translation>Направление:</translation>
     </message>
     <message>
         <source>Light mode</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>MS</source>
-        <translation>ms</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 ms</translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>Insert Event</source>
@@ -1597,7 +1597,7 @@
     </message>
     <message>
         <source>1000MS</source>
-        <translation>1000 ms</translation>
+        <translation>1000 мс</translation>
     </message>
     <message>
         <source>10/40</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>При выборе «Одна клавиша» достаточно нажать нужную клавишу, чтобы завершить настройку;</translation>
+        <translation>При выборе «Одна клавиша» достаточно нажать нужную клавишу, чтобы завершить настройку.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>При выборе «Сочетание клавиш» нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
+        <translation>При выборе «Сочетание клавиш» нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1976,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Начать запись макроса</translation>
+        <translation>Идёт запись макроса</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Остановить запись макроса</translation>
+        <translation>Запись макроса завершена</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

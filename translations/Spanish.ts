@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Explicación</translation>
+        <translation>1. Explicación</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Explicación</translation>
+        <translation>2. Explicación</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Explicación</translation>
+        <translation>3. Explicación</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Explicación</translation>
+        <translation>4. Explicación</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Explicación</translation>
+        <translation>5. Explicación</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Entre primero en el modo de calibración de teclas;</translation>
+        <translation>1. Entre primero en el modo de calibración de teclas.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Seleccione una tecla;</translation>
+        <translation>2. Seleccione una tecla.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Haga clic en «Iniciar calibración»;</translation>
+        <translation>3. Haga clic en «Iniciar calibración».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Pulse la tecla seleccionada;</translation>
+        <translation>4. Pulse la tecla seleccionada.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Se muestran los resultados de la calibración;</translation>
+        <translation>5. Se muestran los resultados de la calibración.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con «Tecla única», basta con hacer clic en una tecla para completar la configuración;</translation>
+        <translation>Con «Tecla única», basta con hacer clic en una tecla para completar la configuración.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con «Combinación de teclas», hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <translation>Con «Combinación de teclas», hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1976,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Iniciar grabación de macro</translation>
+        <translation>Grabando macro</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Detener grabación de macro</translation>
+        <translation>Grabación de macro terminada</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

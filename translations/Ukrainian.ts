@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Пояснення</translation>
+        <translation>1. Пояснення</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Пояснення</translation>
+        <translation>2. Пояснення</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Пояснення</translation>
+        <translation>3. Пояснення</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Пояснення</translation>
+        <translation>4. Пояснення</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Пояснення</translation>
+        <translation>5. Пояснення</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Спочатку увімкніть режим калібрування клавіш;</translation>
+        <translation>1. Спочатку увімкніть режим калібрування клавіш.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Виберіть клавішу;</translation>
+        <translation>2. Виберіть клавішу.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Натисніть «Почати калібрування»;</translation>
+        <translation>3. Натисніть «Почати калібрування».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Натисніть вибрану клавішу;</translation>
+        <translation>4. Натисніть вибрану клавішу.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Отримайте результат калібрування;</translation>
+        <translation>5. Отримайте результат калібрування.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>MS</source>
-        <translation>ms</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 ms</translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>Insert Event</source>
@@ -1597,7 +1597,7 @@
     </message>
     <message>
         <source>1000MS</source>
-        <translation>1000 ms</translation>
+        <translation>1000 мс</translation>
     </message>
     <message>
         <source>10/40</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Якщо вибрано «Одна клавіша», достатньо натиснути потрібну клавішу, щоб завершити налаштування;</translation>
+        <translation>Якщо вибрано «Одна клавіша», достатньо натиснути потрібну клавішу, щоб завершити налаштування.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Якщо вибрано «Комбінація клавіш», потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
+        <translation>Якщо вибрано «Комбінація клавіш», потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1707,7 @@
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Перевіряти оновлення прошивки</translation>
+        <translation>Перевірити оновлення прошивки</translation>
     </message>
     <message>
         <source>Taobao Link</source>
@@ -1976,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Почати запис макросу</translation>
+        <translation>Триває запис макросу</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Зупинити запис макросу</translation>
+        <translation>Запис макросу завершено</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

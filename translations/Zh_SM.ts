@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.说明</translation>
+        <translation>1. 说明</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.说明</translation>
+        <translation>2. 说明</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.说明</translation>
+        <translation>3. 说明</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.说明</translation>
+        <translation>4. 说明</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.说明</translation>
+        <translation>5. 说明</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.先进入按键校准模式；</translation>
+        <translation>1. 先进入按键校准模式。</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.选择一个按键；</translation>
+        <translation>2. 选择一个按键。</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.点击“开始校准”；</translation>
+        <translation>3. 点击“开始校准”。</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.按下所选按键；</translation>
+        <translation>4. 按下所选按键。</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.返回按键校准结果；</translation>
+        <translation>5. 返回按键校准结果。</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>选择“单键”时，只需点击某个按键即可完成按键配置；</translation>
+        <translation>选择“单键”时，只需点击某个按键即可完成按键配置。</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>选择“组合键”时，至少需要选择一个组合键和一个其他按键才能完成组合键的输入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
+        <translation>选择“组合键”时，至少需要选择一个组合键和一个其他按键才能完成组合键的输入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A。</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>开始录制宏</translation>
+        <translation>正在录制宏</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>停止录制宏</translation>
+        <translation>宏录制已结束</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

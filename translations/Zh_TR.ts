@@ -552,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.說明</translation>
+        <translation>1. 說明</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.說明</translation>
+        <translation>2. 說明</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.說明</translation>
+        <translation>3. 說明</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.說明</translation>
+        <translation>4. 說明</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.說明</translation>
+        <translation>5. 說明</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -576,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.先進入按鍵校準模式；</translation>
+        <translation>1. 先進入按鍵校準模式。</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.選擇一個按鍵；</translation>
+        <translation>2. 選擇一個按鍵。</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.點擊「開始校準」；</translation>
+        <translation>3. 點擊「開始校準」。</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.按下所選按鍵；</translation>
+        <translation>4. 按下所選按鍵。</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.回傳按鍵校準結果；</translation>
+        <translation>5. 回傳按鍵校準結果。</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1652,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>選擇「單鍵」時，只需點擊某個按鍵即可完成按鍵設定；</translation>
+        <translation>選擇「單鍵」時，只需點擊某個按鍵即可完成按鍵設定。</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>選擇「組合鍵」時，至少需要選擇一個組合鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
+        <translation>選擇「組合鍵」時，至少需要選擇一個組合鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A。</translation>
     </message>
 </context>
 <context>
@@ -2589,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>開始錄製巨集</translation>
+        <translation>正在錄製巨集</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>停止錄製巨集</translation>
+        <translation>巨集錄製已結束</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>

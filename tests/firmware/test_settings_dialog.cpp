@@ -172,6 +172,35 @@ private slots:
             QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 9);
     }
 
+    // A first start in a language of its own: the list names it as its speakers do, and choosing
+    // that entry again keeps the language.
+    void languageShownInItsOwnName_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Arabic") << 7 << QString::fromUtf8("العربية");
+        QTest::newRow("Ukrainian") << 14 << QString::fromUtf8("Українська");
+        QTest::newRow("German") << 10 << QString("Deutsch");
+    }
+    void languageShownInItsOwnName()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        FakeSwitch languages;
+        languages.inEffect = index;
+        languages.install();
+        DSettingsDia dialog;
+        QComboBox* list = child<QComboBox>(&dialog, "comboBox_Language");
+        QCOMPARE(list->currentText(), name);
+        QCOMPARE(DSettingsDia::languageIndexOf(name), index);
+        list->setCurrentText("English");
+        list->setCurrentText(name);
+        QCOMPARE(languages.asked, (QList<int>{3, index}));
+        QCOMPARE(
+            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(),
+            index);
+    }
+
     // Three fixed entries, then the system's language and the language in effect where either is
     // another one, in the order of the language indexes.
     void offeredLanguages_data()

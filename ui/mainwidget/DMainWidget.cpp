@@ -39,7 +39,6 @@
 #include "ui_DMainWidget.h"
 #include "widgets/dialogOverlay.h"
 #include "widgets/frameWindow.h"
-#include "widgets/languageWatch.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -117,11 +116,6 @@ DMainWidget* DMainWidget::instance()
 DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWidget)
 {
     ui->setupUi(this);
-    // The whole window, its tray menu and the device page with its tab pages follow a language switch
-    // (the one path for it: the settings dialog's own signal is not needed as well).
-    onLanguageChange(this, [this] {
-        if (m_devicePage && m_quitAction) omUpdataAllUI();
-    });
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     g_mainWidget = this;
     frameWindow::returnFocusOnClose();
@@ -455,6 +449,8 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
     connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    // The whole window, its tray menu and the device page with its tab pages follow a language switch.
+    connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     centreOnWindow(dialog);
 }
 

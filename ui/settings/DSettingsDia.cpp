@@ -72,11 +72,21 @@ QStringList DSettingsDia::languageNames()
             QString::fromUtf8("Čeština")};
 }
 
+QString DSettingsDia::shownLanguageName(int index)
+{
+    // The table above recognises stored and chosen entries; two of its texts name something else
+    // than the language itself, so the list shows these.
+    if (index == QtLinguist::Arabic) return QString::fromUtf8("العربية");
+    if (index == QtLinguist::Ukrainian) return QString::fromUtf8("Українська");
+    const QStringList names = languageNames();
+    return names.at(index >= 1 && index <= names.size() ? index - 1 : 0);
+}
+
 int DSettingsDia::languageIndexOf(const QString& text)
 {
     const QStringList names = languageNames();
     for (int i = 0; i < names.size(); ++i)
-        if (text.contains(names.at(i))) return i + 1;
+        if (text.contains(names.at(i)) || text == shownLanguageName(i + 1)) return i + 1;
     return 1;
 }
 
@@ -134,7 +144,7 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
     m_languageInEffect = language >= 1 && language <= 15 ? language : system;
     if (languageInEffect()) m_languageInEffect = languageInEffect()();
     for (int index : offeredLanguages(system, m_languageInEffect))
-        ui->comboBox_Language->addItem(names.at(index - 1));
+        ui->comboBox_Language->addItem(shownLanguageName(index));
     selectLanguage(m_languageInEffect);
     m_themeIndex = m_settings->value(settingsKeys::kTheme, 0).toInt();
     selectTheme(m_themeIndex);
@@ -172,9 +182,7 @@ void DSettingsDia::setControlTexts()
 void DSettingsDia::selectLanguage(int index)
 {
     const QSignalBlocker quiet(ui->comboBox_Language);
-    const QStringList names = languageNames();
-    const int found = ui->comboBox_Language->findText(
-        index >= 1 && index <= names.size() ? names.at(index - 1) : names.at(0));
+    const int found = ui->comboBox_Language->findText(shownLanguageName(index));
     ui->comboBox_Language->setCurrentIndex(found >= 0 ? found : 0);
 }
 

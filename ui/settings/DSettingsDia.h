@@ -43,6 +43,8 @@ public:
     static QStringList languageNames();
     // The language index of a chosen list text: the first native name it contains; 1 when none.
     static int languageIndexOf(const QString& text);
+    // The language's own name as the language list shows it (index 1 to 15).
+    static QString shownLanguageName(int index);
     // The languages the list offers, in list order: the first three, then the system's language
     // and the language in effect where either is another one.
     static QList<int> offeredLanguages(int systemLanguage, int inEffect);
