@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "devicelib/file_keeping.h"
+#include "devicelib/store_check.h"
 #include "devicelib/user_files.h"
 #include "store_xml.h"
 
@@ -111,6 +112,12 @@ void makeRoom()
 
 void readEntry(const QString& path, Entry* e)
 {
+    if (e->id.size > devicelib::kMaxStoreFileBytes) {
+        qWarning().noquote() << "[XML store] larger than any store file, not read:" << path << e->id.size
+                             << "bytes";
+        e->status = Load::Broken;
+        return;
+    }
     // Whatever took the path since the stat, opening it does not wait (a pipe, a device).
     const int fd = e->id.regular ? devicelib::openRegularFile(path) : -1;
     QFile file;
@@ -123,9 +130,15 @@ void readEntry(const QString& path, Entry* e)
     // Identify what was actually read; the path may have been replaced since the stat.
     struct stat st;
     if (::fstat(file.handle(), &st) == 0) e->id = idOf(st);
-    const QByteArray data = file.readAll();
+    // The file may have grown since the stat: never more than the bound is read.
+    const QByteArray data = file.read(devicelib::kMaxStoreFileBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         qWarning().noquote() << "[XML store] cannot read" << path << file.errorString();
+        e->status = Load::Broken;
+        return;
+    }
+    if (data.size() > devicelib::kMaxStoreFileBytes) {
+        qWarning().noquote() << "[XML store] larger than any store file, not read:" << path;
         e->status = Load::Broken;
         return;
     }
