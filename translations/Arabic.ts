@@ -454,6 +454,14 @@
         <source>Modify profile info failed</source>
         <translation>فشل تعديل معلومات ملف التعريف</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>فشل استيراد ملف التعريف: الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>فشل استيراد ملف التعريف: الملف ليس ملف تعريف</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -454,6 +454,14 @@
         <source>Modify profile info failed</source>
         <translation>Změna údajů profilu selhala</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Import profilu selhal: soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Import profilu selhal: soubor není souborem profilu</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

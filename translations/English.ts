@@ -454,6 +454,14 @@
         <source>Modify profile info failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

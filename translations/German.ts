@@ -454,6 +454,14 @@
         <source>Modify profile info failed</source>
         <translation>Ändern der Profilinformationen fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Profilimport fehlgeschlagen: Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Profilimport fehlgeschlagen: Die Datei ist keine Profildatei</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -454,6 +454,14 @@
         <source>Modify profile info failed</source>
         <translation>Falha ao alterar as informações do perfil</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Falha ao importar o perfil: o ficheiro é demasiado grande</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Falha ao importar o perfil: o ficheiro não é um ficheiro de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -454,6 +454,14 @@
         <source>Modify profile info failed</source>
         <translation>Помилка зміни даних профілю</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Помилка імпорту профілю: файл завеликий</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Помилка імпорту профілю: файл не є файлом профілю</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

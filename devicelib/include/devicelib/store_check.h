@@ -4,10 +4,11 @@
 namespace devicelib {
 
 // The largest store file (profile layer, macro or advanced-key file, profile export) that is read.
-// The program's own largest files stay far below it: ten profiles whose every key holds the longest
-// text of quotes (six bytes each in the file), a 40-event macro bound to each key and five custom
-// lights come to some 42 MB, ordinary full ones to a few MB. A larger file is taken as damaged
-// without being read (reading one of 2 GB runs out of memory).
+// The largest files the program makes stay far below it (bench_store_sizes): ten profiles whose 132
+// keys each hold the longest text, a 40-event macro bound to each key and five custom lights come
+// to 14 MB, 48 MB when every text is quotes (six bytes each in the file); 1000 macros of 40 events
+// to 5 MB. A larger file is taken as damaged without being read (reading one of 2 GB runs out of
+// memory).
 constexpr long long kMaxStoreFileBytes = 128LL * 1024 * 1024;
 
 enum class StoreFileState {
