@@ -11,6 +11,7 @@
 #include <QTextCodec>
 
 #include "devicelib/store_check.h"
+#include "devicelib/user_files.h"
 
 namespace damagedFiles {
 
@@ -20,12 +21,10 @@ bool settingsUnreadable(const QString& path)
     if (!info.exists() && !info.isSymLink()) return false;  // a first start
     if (!info.isFile() || !info.isReadable()) return true;
     // Far larger than any settings file: not read at all.
-    if (info.size() > devicelib::kMaxStoreFileBytes) return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return true;
-    const QByteArray bytes = file.read(devicelib::kMaxStoreFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.isEmpty() ||
-        bytes.size() > devicelib::kMaxStoreFileBytes)
+    QByteArray bytes;
+    if (devicelib::readImportFile(path, devicelib::kMaxStoreFileBytes, &bytes) !=
+            devicelib::ImportRead::Read ||
+        bytes.isEmpty())
         return true;
     if (bytes.contains('\0') || !bytes.endsWith('\n')) return true;
 

@@ -130,17 +130,18 @@ void readEntry(const QString& path, Entry* e)
     // Identify what was actually read; the path may have been replaced since the stat.
     struct stat st;
     if (::fstat(file.handle(), &st) == 0) e->id = idOf(st);
-    // The file may have grown since the stat: never more than the bound is read.
-    const QByteArray data = file.read(devicelib::kMaxStoreFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << "[XML store] cannot read" << path << file.errorString();
-        e->status = Load::Broken;
-        return;
-    }
-    if (data.size() > devicelib::kMaxStoreFileBytes) {
-        qWarning().noquote() << "[XML store] larger than any store file, not read:" << path;
-        e->status = Load::Broken;
-        return;
+    QByteArray data;
+    switch (devicelib::readWhole(file, devicelib::kMaxStoreFileBytes, &data)) {
+        case devicelib::ImportRead::Read:
+            break;
+        case devicelib::ImportRead::TooLarge:
+            qWarning().noquote() << "[XML store] larger than any store file, not read:" << path;
+            e->status = Load::Broken;
+            return;
+        default:
+            qWarning().noquote() << "[XML store] cannot read" << path << file.errorString();
+            e->status = Load::Broken;
+            return;
     }
     XmlNode root;
     QString error;
