@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>فشل تبديل ملف التعريف</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>فشل استيراد ملف التعريف: الملف كبير جدًا</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>فشل استيراد ملف التعريف: الملف ليس ملف تعريف</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

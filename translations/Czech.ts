@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>Přepnutí profilu selhalo</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Import profilu selhal: soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Import profilu selhal: soubor není souborem profilu</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -468,6 +468,13 @@
     </message>
     <message>
         <source>Switch profile failed</source>
+    </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

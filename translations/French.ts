@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>Échec du changement de profil</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Échec de l&apos;importation du profil : le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Échec de l&apos;importation du profil : le fichier n&apos;est pas un fichier de profil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>Profilwechsel fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Profilimport fehlgeschlagen: Die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Profilimport fehlgeschlagen: Die Datei ist keine Profildatei</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

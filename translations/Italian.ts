@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>Cambio del profilo non riuscito</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Importazione del profilo non riuscita: il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Importazione del profilo non riuscita: il file non è un file di profilo</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>プロファイルの切替に失敗しました</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>プロファイルのインポートに失敗しました：ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>プロファイルのインポートに失敗しました：プロファイルのファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>프로필 전환 실패</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>프로필 가져오기 실패: 파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>프로필 가져오기 실패: 프로필 파일이 아닙니다</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

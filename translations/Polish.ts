@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>Przełączanie profilu nie powiodło się</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Import profilu nie powiódł się: plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Import profilu nie powiódł się: plik nie jest plikiem profilu</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

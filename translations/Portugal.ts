@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>Falha ao mudar de perfil</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Falha ao importar o perfil: o ficheiro é demasiado grande</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Falha ao importar o perfil: o ficheiro não é um ficheiro de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>Ошибка смены профиля</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Ошибка импорта профиля: файл слишком большой</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Ошибка импорта профиля: файл не является файлом профиля</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>Error al cambiar de perfil</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Error al importar el perfil: el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Error al importar el perfil: el archivo no es un archivo de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

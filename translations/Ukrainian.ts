@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>Помилка зміни профілю</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>Помилка імпорту профілю: файл завеликий</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>Помилка імпорту профілю: файл не є файлом профілю</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>配置文件切换失败</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>配置文件导入失败：文件过大</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>配置文件导入失败：该文件不是配置文件</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

@@ -470,6 +470,14 @@
         <source>Switch profile failed</source>
         <translation>設定檔切換失敗</translation>
     </message>
+    <message>
+        <source>Import profile failed: the file is too large</source>
+        <translation>設定檔匯入失敗：檔案過大</translation>
+    </message>
+    <message>
+        <source>Import profile failed: the file is not a profile file</source>
+        <translation>設定檔匯入失敗：該檔案不是設定檔</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>

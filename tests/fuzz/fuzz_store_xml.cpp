@@ -1,5 +1,5 @@
 // Store documents in memory: the tree parser, the typed mapping of both roots, writing a mapped
-// document back (which must parse again), and the default custom-light reader.
+// document back (which must succeed and parse again), and the default custom-light reader.
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
@@ -11,7 +11,8 @@
 
 namespace {
 
-// Maps the tree onto a document of one root; what is mapped and written must parse again.
+// Maps the tree onto a document of one root; what is mapped is written, and what is written parses
+// again (the writer refuses a document that does not: a refusal is a fault of the writer).
 template <typename Doc>
 void roundTrip(const xmlstore::XmlNode& root, bool (*map)(const xmlstore::XmlNode&, Doc*),
                bool (*write)(const Doc&, QByteArray*))
@@ -21,7 +22,7 @@ void roundTrip(const xmlstore::XmlNode& root, bool (*map)(const xmlstore::XmlNod
     QByteArray out;
     xmlstore::XmlNode again;
     QString error;
-    if (write(doc, &out) && !xmlstore::parseTree(out, &again, &error)) std::abort();
+    if (!write(doc, &out) || !xmlstore::parseTree(out, &again, &error)) std::abort();
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
+#include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/customKeys/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomEventTipExplain.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyLayoutNumbers.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
@@ -85,6 +88,7 @@ private slots:
     void parseSideLightRow();
     void parseFailuresRegisterNothing_data();
     void parseFailuresRegisterNothing();
+    void layoutsBeyondAnyKeyboardAreBounded();
     void realLayoutFillsTheGrid();
     void scaleToPixels_data();
     void scaleToPixels();
@@ -222,6 +226,40 @@ void TestKeyboardView::parseFailuresRegisterNothing()
     view.selectKeysInArea(0, 0, 500, 500);
     QVERIFY(view.getDragSelection().isEmpty());
     QCOMPARE(view.pictureArea()->size(), QSize(20, 20));
+}
+
+// A position beyond int's range (the parser clips 1e300 to INT_MAX, and the view adds its margin)
+// leaves its cell out, and of a row far longer than any keyboard's only the first cells are taken:
+// in the keyboard view and in the virtual keyboard alike.
+void TestKeyboardView::layoutsBeyondAnyKeyboardAreBounded()
+{
+    const QString far = R"({"PosX": 1e300, "PosY": 20, "Width": 30, "Height": 30, "Dec": 42, "qtDec": 1, )"
+                        R"("Character": "X"})";
+    QStringList sideRow, softRow;
+    for (int i = 0; i < 1000; ++i) {
+        sideRow << sideCell(i + 1, 1);
+        softRow << QString(R"({"PosX": 1, "PosY": 1, "Width": 5, "Height": 5, "Dec": %1, "qtDec": %1, )"
+                           R"("Character": "K"})")
+                       .arg(1000 + i);
+    }
+    const QString normal = R"({"PosX": 10, "PosY": 10, "Width": 30, "Height": 30, "Dec": 41, "qtDec": 2, )"
+                           R"("Character": "Esc"})";
+    const QByteArray text = QString(R"({"Keyboard": {"sideLightHave": 1}, "EveryKeyInfo_Row00": [%1], )"
+                                    R"("EveryKeyInfo_Row01": [%2, %3], "EveryKeyInfo_Row02": [%4]})")
+                                .arg(sideRow.join(','), far, normal, softRow.join(','))
+                                .toLatin1();
+
+    keySelectFrame frame;
+    frame.parseKeyboardInfo(text.constData());
+    QCOMPARE(frame.sideLightButtons().size(), keyLayoutNumbers::kMaxRowCells);
+    QVERIFY(!frame.getKeyButtonMap().contains(42));
+    QCOMPARE(frame.getKeyButtonMap().value(41)->geometry(), QRect(20, 20, 30, 30));
+
+    DSoftKeyboardPage page;
+    QVERIFY(page.parseKeyboardInfo(text));
+    const QList<SoftKeyboardButCustom*> keys = page.findChildren<SoftKeyboardButCustom*>();
+    QCOMPARE(keys.size(), 1 + keyLayoutNumbers::kMaxRowCells);
+    for (const SoftKeyboardButCustom* key : keys) QVERIFY(key->geometry().right() < 100);
 }
 
 void TestKeyboardView::realLayoutFillsTheGrid()

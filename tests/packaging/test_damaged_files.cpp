@@ -4,6 +4,7 @@
 // is process-wide) with a private data location.
 #include <QApplication>
 #include <QDir>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -141,7 +142,7 @@ private slots:
         QTest::addColumn<QString>("damage");
         for (const char* which : {"settings", "macros", "senior", "layer"})
             for (const char* damage :
-                 {"empty", "half", "random", "unreadable", "directory", "deep", "dangling link"})
+                 {"empty", "half", "random", "unreadable", "directory", "deep", "dangling link", "huge"})
                 if (std::strcmp(which, "settings") != 0 || std::strcmp(damage, "deep") != 0)
                     QTest::newRow(qPrintable(QString("%1/%2").arg(which, damage))) << which << damage;
     }
@@ -181,6 +182,8 @@ private slots:
             QFile f(target);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
+            // Far larger than any file of ours, and sparse: it takes no room on the disk.
+            if (damage == "huge") QVERIFY(f.resize(2000000000));
             f.close();
             if (damage == "unreadable") f.setPermissions(QFileDevice::WriteOwner);
         }
@@ -209,6 +212,8 @@ private slots:
             QVERIFY(QFileInfo(keptPath + "/inside").isDir());
         } else if (damage == "dangling link") {
             QCOMPARE(QFileInfo(keptPath).symLinkTarget(), home.path() + "/gone");
+        } else if (damage == "huge") {
+            QCOMPARE(QFileInfo(keptPath).size(), qint64(2000000000));
         } else {
             QFile f(keptPath);
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -361,6 +366,39 @@ private slots:
         for (const QString& p : foreign) QVERIFY2(QFileInfo::exists(p), qPrintable(p));
     }
 
+    // The settings' lock file of a write that was killed goes at start (the next write would wait
+    // half a minute for it); a lock that a live writer holds stays, however old.
+    void staleSettingsLockIsRemoved()
+    {
+        QTemporaryDir dir;
+        const QString lockPath = dir.path() + "/QuorinConfig.ini.lock";
+        const QByteArray ownPid = QByteArray::number(qint64(getpid())) + "\n" +
+                                  QCoreApplication::applicationName().toUtf8() + "\n" +
+                                  QSysInfo::machineHostName().toUtf8() + "\n";
+        const auto ageBy = [&](int seconds) {
+            QFile f(lockPath);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
+                                  QFileDevice::FileModificationTime));
+        };
+        // Left by the run before (seconds old, younger than the half minute the settings wait):
+        // killed as it took the lock (empty), or its process number is now this process's.
+        for (const QByteArray& content : {QByteArray(), ownPid}) {
+            QFile f(lockPath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+            f.close();
+            ageBy(5);
+            QCOMPARE(damagedFiles::removeInterruptedSaves(dir.path()), 1);
+            QVERIFY(!QFileInfo::exists(lockPath));
+        }
+        QLockFile held(lockPath);
+        QVERIFY(held.tryLock(0));
+        ageBy(3600);
+        QCOMPARE(damagedFiles::removeInterruptedSaves(dir.path()), 0);
+        QVERIFY(QFileInfo::exists(lockPath));
+    }
+
     // Only settings that cannot be read count as damaged.
     void settingsCheck_data()
     {
@@ -374,6 +412,12 @@ private slots:
         QTest::newRow("cut in a group") << QByteArray("[The\n") << true;
         QTest::newRow("binary") << QByteArray("\x7f\x45\x4c\x46\x00\x01\n", 7) << true;
         QTest::newRow("not UTF-8") << QByteArray("[T]\nname=\xff\xfe\n") << true;
+        // Every line of these has a '=' in it.
+        QTest::newRow("XML document") << QByteArray(
+                                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             "<store version=\"1\" currentProfile=\"1\"/>\n")
+                                      << true;
+        QTest::newRow("key with escaped characters") << QByteArray("[G]\n%3Ca%3E=1\n") << false;
     }
     void settingsCheck()
     {

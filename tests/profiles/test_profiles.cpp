@@ -482,6 +482,50 @@ private slots:
         QCOMPARE(bindings.size(), std::size_t(1));
     }
 
+    // A file the import cannot take is refused with the reason, and the layer file keeps its bytes.
+    void importRefusalSaysWhy_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("notice");
+        const QString notProfiles = "Import profile failed: the file is not a profile file";
+        QTest::newRow("2 GB, sparse") << "huge"
+                                      << "Import profile failed: the file is too large";
+        QTest::newRow("a macro file") << "macros" << notProfiles;
+        QTest::newRow("an advanced-key file") << "advanced keys" << notProfiles;
+        QTest::newRow("not XML") << "text" << notProfiles;
+    }
+    void importRefusalSaysWhy()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, notice);
+        auto page = selectedPage("QK108");
+        const QByteArray file = page->profileXmlPath();
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath("chosen.xml");
+        const QByteArray chosenPath = QFile::encodeName(chosen);
+        if (source == "huge") {
+            QFile f(chosen);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(2000000000));
+        } else if (source == "macros") {
+            QVERIFY(CQuorinXML_CreateXMLFile(chosenPath.constData()));
+            QVERIFY(CQuorinXML_CreateMacroXmlParentNode(chosenPath.constData(), "1", "Macro1"));
+        } else if (source == "advanced keys") {
+            QVERIFY(CQuorinXML_SeniorKey_CreateXMLFile(chosenPath.constData()));
+            QVERIFY(CQuorinXML_SeniorKey_CreateProFileXmlParentNode(chosenPath.constData()));
+        } else {
+            QFile f(chosen);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[Theme]\nselectThemeIndex=1\n") > 0);
+        }
+        const QByteArray before = fileBytes(file);
+        DDevicePage::ProfileDialogs dialogs = testDialogs();
+        dialogs.chooseFile = [&](QWidget*, const QString&) { return chosen; };
+        page->setProfileDialogs(dialogs);
+        page->onProfileImport();
+        QCOMPARE(lastNotice(page.get()), notice);
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(listed(page.get()).size(), 1);
+    }
+
     // In a shared folder another user has planted a link under the export's name, to another
     // keyboard's profile file: the export replaces the link and the other file keeps its bytes.
     // A name longer than an export file's name can be is refused as it is typed.

@@ -3,13 +3,25 @@
 
 namespace devicelib {
 
+// The largest store file (profile layer, macro or advanced-key file, profile export) that is read.
+// The largest files the program makes stay far below it (bench_store_sizes): ten profiles whose 132
+// keys each hold the longest text, a 40-event macro bound to each key and five custom lights come
+// to 14 MB, 48 MB when every text is quotes (six bytes each in the file); 1000 macros of 40 events
+// to 5 MB. A larger file is taken as damaged without being read (reading one of 2 GB runs out of
+// memory).
+constexpr long long kMaxStoreFileBytes = 128LL * 1024 * 1024;
+
 enum class StoreFileState {
     Missing,   // nothing at the path
     Readable,  // a store file of the expected kind
-    Damaged,   // something is there that the store cannot read (it would refuse every edit)
+    Damaged,   // something is there that the store cannot read (it would refuse every edit), or a
+               // file larger than kMaxStoreFileBytes
 };
 
 // `seniorFile` selects the advanced-key file kind; otherwise a profile layer or macro file.
 StoreFileState storeFileState(const char* path, bool seniorFile);
+
+// True when `path` names a file larger than kMaxStoreFileBytes (links followed).
+bool storeFileTooLarge(const char* path);
 
 }  // namespace devicelib

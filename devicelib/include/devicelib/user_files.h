@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace devicelib {
@@ -46,6 +47,10 @@ enum class ImportRead {
 
 // Reads the whole of `path` (links followed) when it is a regular file of at most maxBytes bytes.
 ImportRead readImportFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
+
+// Reads the whole of an open file when it holds at most maxBytes bytes (Read, TooLarge or Failed);
+// never more than maxBytes + 1 bytes are read, also of a file that grows meanwhile.
+ImportRead readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes);
 
 // Opens `path` for reading when it is a regular file, without waiting on a pipe or a device:
 // a descriptor to close, or -1.

@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "devicelib/file_keeping.h"
+#include "devicelib/store_check.h"
 #include "devicelib/user_files.h"
 #include "store_xml.h"
 
@@ -111,6 +112,12 @@ void makeRoom()
 
 void readEntry(const QString& path, Entry* e)
 {
+    if (e->id.size > devicelib::kMaxStoreFileBytes) {
+        qWarning().noquote() << "[XML store] larger than any store file, not read:" << path << e->id.size
+                             << "bytes";
+        e->status = Load::Broken;
+        return;
+    }
     // Whatever took the path since the stat, opening it does not wait (a pipe, a device).
     const int fd = e->id.regular ? devicelib::openRegularFile(path) : -1;
     QFile file;
@@ -123,11 +130,18 @@ void readEntry(const QString& path, Entry* e)
     // Identify what was actually read; the path may have been replaced since the stat.
     struct stat st;
     if (::fstat(file.handle(), &st) == 0) e->id = idOf(st);
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << "[XML store] cannot read" << path << file.errorString();
-        e->status = Load::Broken;
-        return;
+    QByteArray data;
+    switch (devicelib::readWhole(file, devicelib::kMaxStoreFileBytes, &data)) {
+        case devicelib::ImportRead::Read:
+            break;
+        case devicelib::ImportRead::TooLarge:
+            qWarning().noquote() << "[XML store] larger than any store file, not read:" << path;
+            e->status = Load::Broken;
+            return;
+        default:
+            qWarning().noquote() << "[XML store] cannot read" << path << file.errorString();
+            e->status = Load::Broken;
+            return;
     }
     XmlNode root;
     QString error;

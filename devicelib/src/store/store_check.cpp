@@ -1,5 +1,7 @@
 #include "devicelib/store_check.h"
 
+#include <sys/stat.h>
+
 #include "store_cache.h"
 #include "store_text.h"
 
@@ -18,6 +20,12 @@ StoreFileState storeFileState(const char* path, bool seniorFile)
     // folder that cannot be entered): as damaged as an unreadable file, not missing.
     if (status == xmlstore::Load::Missing && !xmlstore::pathExists(file)) return StoreFileState::Missing;
     return StoreFileState::Damaged;
+}
+
+bool storeFileTooLarge(const char* path)
+{
+    struct stat st;
+    return path && ::stat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > kMaxStoreFileBytes;
 }
 
 }  // namespace devicelib

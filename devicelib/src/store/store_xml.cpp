@@ -1,5 +1,6 @@
 #include "store_xml.h"
 
+#include <QDebug>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -79,9 +80,15 @@ bool is(const XmlNode& n, const char* name)
     return n.name == QLatin1String(name);
 }
 
+// The unknown attributes of a repeated section join those of the first; a name already there keeps
+// its first value (an element takes each attribute once).
 void appendAttrs(Attrs* to, const Attrs& from)
 {
-    to->insert(to->end(), from.begin(), from.end());
+    for (const auto& attr : from) {
+        const bool known =
+            std::any_of(to->begin(), to->end(), [&](const auto& have) { return have.first == attr.first; });
+        if (!known) to->push_back(attr);
+    }
 }
 
 bool parseEvent(const XmlNode& n, MacroEvent* ev)
@@ -473,12 +480,19 @@ void startDocument(QXmlStreamWriter& w)
     w.writeStartDocument();
 }
 
-bool finishDocument(QXmlStreamWriter& w, QByteArray* out)
+// Ends the document and reads it back: what the reader would refuse is never written.
+bool finishDocument(QXmlStreamWriter& w, QByteArray* out, const char* rootName)
 {
     w.writeEndDocument();
     if (w.hasError()) return false;
     while (out->endsWith("\n\n")) out->chop(1);
     if (!out->endsWith('\n')) out->append('\n');
+    XmlNode root;
+    QString error;
+    if (!parseTree(*out, &root, &error) || root.name != QLatin1String(rootName)) {
+        qWarning().noquote() << "[XML store] the written document does not read back:" << error;
+        return false;
+    }
     return true;
 }
 
@@ -632,7 +646,7 @@ bool writeStoreDoc(const StoreDoc& doc, QByteArray* out)
         writeUnknownChildren(w, doc.extra);
         w.writeEndElement();
     }
-    return finishDocument(w, out);
+    return finishDocument(w, out, kStoreRoot);
 }
 
 bool writeSeniorDoc(const SeniorDoc& doc, QByteArray* out)
@@ -675,7 +689,7 @@ bool writeSeniorDoc(const SeniorDoc& doc, QByteArray* out)
         writeUnknownChildren(w, doc.extra);
         w.writeEndElement();
     }
-    return finishDocument(w, out);
+    return finishDocument(w, out, kSeniorRoot);
 }
 
 bool readDefaultCustomLight(const QByteArray& data, int nodeIndex, std::vector<CustomCell>* cells)

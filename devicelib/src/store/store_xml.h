@@ -21,7 +21,8 @@ bool parseTree(const QByteArray& data, XmlNode* root, QString* error);
 bool toStoreDoc(const XmlNode& root, StoreDoc* doc);
 bool toSeniorDoc(const XmlNode& root, SeniorDoc* doc);
 
-// Serialise: XML declaration, UTF-8, LF, four-space indent. False when the writer failed.
+// Serialise: XML declaration, UTF-8, LF, four-space indent. False when the writer failed or when
+// the written document does not read back (parseTree) with its root.
 bool writeStoreDoc(const StoreDoc& doc, QByteArray* out);
 bool writeSeniorDoc(const SeniorDoc& doc, QByteArray* out);
 

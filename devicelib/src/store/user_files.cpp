@@ -182,8 +182,18 @@ ImportRead readImportFile(const QString& path, qint64 maxBytes, QByteArray* byte
         ::close(fd);
         return ImportRead::Failed;
     }
-    if (file.size() > maxBytes) return ImportRead::TooLarge;
-    *bytes = file.read(maxBytes + 1);
+    return readWhole(file, maxBytes, bytes);
+}
+
+ImportRead readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes)
+{
+    const qint64 size = file.size();
+    if (size > maxBytes) return ImportRead::TooLarge;
+    // One byte more than the file holds tells whether it grew since; what it grew by is read within
+    // the bound too.
+    *bytes = file.read(size + 1);
+    if (file.error() == QFileDevice::NoError && bytes->size() > size)
+        bytes->append(file.read(maxBytes + 1 - bytes->size()));
     if (file.error() != QFileDevice::NoError) return ImportRead::Failed;
     return bytes->size() > maxBytes ? ImportRead::TooLarge : ImportRead::Read;
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <QFile>
 
+#include "devicelib/store_check.h"
 #include "devicelib/user_files.h"
 #include "store_access.h"
 #include "store_xml.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr std::size_t kMaxImportTargetProfiles = 10;
 // An exported profile's file is named after the profile, cut to this many bytes.
 constexpr int kImportedNameBytes = 250;
-// An export target larger than this is no store file of ours.
-constexpr qint64 kMaxExportTargetBytes = 64 * 1024 * 1024;
 
 // The name an imported profile is listed under: cleaned as an export cleans its file name
 // (slashes, backslashes and control characters become "_", cut on a character boundary),
@@ -156,7 +155,7 @@ ExportWrite exportProfile(const char* storePath, const char* target, const char*
     struct stat st;
     if (::lstat(QFile::encodeName(file).constData(), &st) == 0 && !S_ISLNK(st.st_mode)) {
         QByteArray bytes;
-        const ImportRead read = readImportFile(file, kMaxExportTargetBytes, &bytes);
+        const ImportRead read = readImportFile(file, devicelib::kMaxStoreFileBytes, &bytes);
         if (read == ImportRead::NotAFile) return ExportWrite::Refused;
         XmlNode root;
         QString error;

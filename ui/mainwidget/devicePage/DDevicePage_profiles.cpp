@@ -20,6 +20,7 @@
 #include "device/onboardData.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_batch.h"
+#include "devicelib/store_check.h"
 #include "platform/windowSystem.h"
 #include "ui/exportOutcome.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -500,11 +501,19 @@ void DDevicePage::onProfileImport()
         return;
     }
     const QByteArray source = QFile::encodeName(file);
+    // Far larger than any profile file: refused before anything reads it.
+    if (devicelib::storeFileTooLarge(source.constData())) {
+        showProfileNotice(tr("Import profile failed: the file is too large"));
+        return;
+    }
     const std::vector<macroNodeInfo> sourceNodes = profileNodes(source);
     const std::string index = sourceNodes.empty() ? std::string("1") : sourceNodes.back().index;
     if (CQuorinXML_ProFileImport(m_profileXmlPath.constData(), source.constData(), index.c_str())) {
         refreshProfileList();
         showProfileNotice(tr("Import profile successful"));
+    } else if (sourceNodes.empty()) {
+        // Not a store file, or one without profiles (a macro file): nothing in it to take over.
+        showProfileNotice(tr("Import profile failed: the file is not a profile file"));
     } else {
         showProfileNotice(tr("Import profile failed"));
     }

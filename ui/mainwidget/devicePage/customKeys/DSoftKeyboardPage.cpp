@@ -10,6 +10,7 @@
 
 #include "app/DDataManager.h"
 #include "ui/mainwidget/devicePage/customKeys/SoftKeyboardButCustom.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyLayoutNumbers.h"
 #include "ui_DSoftKeyboardPage.h"
 
 namespace {
@@ -127,19 +128,26 @@ bool DSoftKeyboardPage::readLayout(const QByteArray& text, int layoutNumber, QLi
         const cJSON* items = cJSON_GetObjectItemCaseSensitive(root.get(), member.constData());
         if (!cJSON_IsArray(items)) continue;
         const cJSON* item = nullptr;
+        int read = 0;
         cJSON_ArrayForEach(item, items)
         {
+            if (read++ == keyLayoutNumbers::kMaxRowCells) break;
             const char* names[] = {"PosX", "PosY", "Width", "Height", "Dec", "qtDec"};
             int values[6] = {};
             bool complete = true;
-            for (int i = 0; i < 6 && complete; ++i) {
+            // Position and size lie within any layout's bounds; the key codes are taken as given.
+            for (int i = 0; i < 4 && complete; ++i)
+                complete =
+                    keyLayoutNumbers::coordinate(item, names[i], &values[i]) == keyLayoutNumbers::Read::Valid;
+            for (int i = 4; i < 6 && complete; ++i) {
                 const cJSON* value = cJSON_GetObjectItemCaseSensitive(item, names[i]);
                 complete = cJSON_IsNumber(value);
                 if (complete) values[i] = value->valueint;
             }
             const cJSON* character = cJSON_GetObjectItemCaseSensitive(item, "Character");
             if (!complete || !character) {
-                qCDebug(lcUi) << "Softkeyboard: a key of" << member << "lacks a member and is skipped";
+                qCDebug(lcUi) << "Softkeyboard: a key of" << member
+                              << "lacks a member or lies beyond any layout and is skipped";
                 continue;
             }
             keys->append({QRect(values[0], values[1], values[2], values[3]), values[4], values[5],

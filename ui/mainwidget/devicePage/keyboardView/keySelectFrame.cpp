@@ -14,6 +14,7 @@
 #include "devicelib/sdk_api.h"
 #include "ui/mainwidget/devicePage/hoverTip.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomEventTipExplain.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyLayoutNumbers.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardModels.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
@@ -48,6 +49,7 @@ QString cellLabel(const cJSON* cell)
 }
 
 const char kQuoteKeyLabel[] = "' \"";
+const char* const kGeometryMembers[4] = {"PosX", "PosY", "Width", "Height"};
 
 }  // namespace
 
@@ -149,11 +151,16 @@ void keySelectFrame::parseKeyboardInfo(const char* text)
         const cJSON* row = cJSON_GetObjectItemCaseSensitive(root, rowName.constData());
         if (!cJSON_IsArray(row)) continue;
         int i = 0;
-        for (const cJSON* cell = row->child; cell; cell = cell->next, ++i) {
-            const int x = intMember(cell, "PosX");
-            const int y = intMember(cell, "PosY");
-            const int w = intMember(cell, "Width");
-            const int h = intMember(cell, "Height");
+        for (const cJSON* cell = row->child; cell && i < keyLayoutNumbers::kMaxRowCells;
+             cell = cell->next, ++i) {
+            // A missing member reads 0; a cell placed or sized beyond any layout is left out.
+            int geometry[4] = {};
+            bool placed = true;
+            for (int g = 0; g < 4; ++g)
+                placed = placed && keyLayoutNumbers::coordinate(cell, kGeometryMembers[g], &geometry[g]) !=
+                                       keyLayoutNumbers::Read::OutOfRange;
+            if (!placed) continue;
+            const int x = geometry[0], y = geometry[1], w = geometry[2], h = geometry[3];
             if (j == 0) {
                 sideLightPosInfo info;
                 info.index = intMember(cell, "Index");
