@@ -123,7 +123,9 @@ protected:
 
 private:
     QByteArray profileText() const;
-    void loadLightSettings(int target);
+    // Shows the stored settings of the current mode of `target` and stores that mode; false when
+    // the mode could not be stored (the file keeps the mode it had).
+    bool loadLightSettings(int target);
     void commitLightSettings(int lightConfigChangedFrom);
     void showControls(int target, int mode);
     void checkOnly(QButtonGroup* group, int id);

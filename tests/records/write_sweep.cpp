@@ -1,0 +1,617 @@
+// Every operation a user can do that writes a file, under three faults: a full disk, a folder that
+// cannot be written, and a write limit at the size of the file the operation writes (a disk with a
+// few pages left). For each it prints whether the user was told, whether the screen shows what
+// the files hold, and whether every file kept its bytes. Each operation first runs without a
+// fault: one that then changes no file is marked, its row says nothing.
+//
+// Exit status: 1 when a file lost its bytes under a fault; with --strict also when the user was
+// not told or the screen differs from the files.
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTextStream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/DDataManager.h"
+#include "device/onboardDownloader.h"
+#include "devicelib/sdk_api.h"
+#include "devicelib/sim_control.h"
+#include "tests/macro/macroFixture.h"
+#include "tests/seniorKeys/seniorFixture.h"
+#include "tests/store/failingWrites.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyDisablePage.h"
+#include "ui/mainwidget/devicePage/customKeys/DKeyWithTextPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DMacroCmdPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DMultimediaPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DResetDefaultPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSeniorKeysBindingPage.h"
+#include "ui/mainwidget/devicePage/customKeys/keyFunctionPage.h"
+#include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
+#include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/lights/lightEffects.h"
+#include "ui/seniorKeys/DAllKeysShowPage.h"
+#include "ui/seniorKeys/DSeniorKeyEventListItem.h"
+#include "ui/seniorKeys/DSeniorKeysPage.h"
+#include "ui/settings/DSettingsDia.h"
+#include "widgets/CbNotice.h"
+
+namespace {
+
+enum class Fault { None, FullDisk, ReadOnly, WriteLimit };
+const char* const kFaultNames[] = {"none", "full disk", "read-only folder", "write limit"};
+
+// 1 yes, 0 no, -1 not measured for this operation.
+struct Outcome {
+    int told = -1;
+    int screen = -1;
+};
+
+// What an operation needs from the sweep: where its files are, and the file it writes.
+struct Scene {
+    QStringList folders;  // every folder whose files count; made read-only for that fault
+    QString file;         // the file the operation writes (its size is the write limit)
+};
+
+QMap<QString, QByteArray> snapshot(const QStringList& folders)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            files[f.fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+        }
+    }
+    return files;
+}
+
+QStringList subfolders(const QStringList& folders)
+{
+    QStringList all;
+    for (const QString& folder : folders) {
+        all << folder;
+        QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) all << it.next();
+    }
+    return all;
+}
+
+void setFolderModes(const QStringList& folders, mode_t mode)
+{
+    for (const QString& folder : subfolders(folders)) ::chmod(QFile::encodeName(folder).constData(), mode);
+}
+
+bool saysFailed(const QString& text)
+{
+    return text.contains("fail", Qt::CaseInsensitive) || text.contains("not saved", Qt::CaseInsensitive) ||
+           text.contains("not kept", Qt::CaseInsensitive);
+}
+
+int yes(bool b)
+{
+    return b ? 1 : 0;
+}
+
+// ---- device page rows ----------------------------------------------------------------------------
+
+QString userConfig()
+{
+    return DDataManager::instance()->getUserConfigDir();
+}
+
+DDevicePage::ProfileDialogs dialogsChoosing(const QString& file)
+{
+    DDevicePage::ProfileDialogs d;
+    d.chooseDirectory = [](QWidget*, const QString&) { return QString(); };
+    d.chooseFile = [file](QWidget*, const QString&) { return file; };
+    d.confirmReset = [](QWidget*) { return true; };
+    return d;
+}
+
+std::unique_ptr<DDevicePage> selectedPage()
+{
+    quorinsim::reset(false);
+    QDir(userConfig() + "/QK108").removeRecursively();
+    quorinsim::plug("QK108", 0);
+    auto page = std::make_unique<DDevicePage>();
+    page->setProfileDialogs(dialogsChoosing(QString()));
+    page->resize(1400, 900);
+    page->show();
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            sleepTimeInfo sleep{};
+            return page->currentLayer() == 0 && !page->profileXmlPath().isEmpty() &&
+                   !page->isSelectionBusy() &&
+                   CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep);
+        },
+        10000);
+    if (!ready) qWarning("keyboard not selected");
+    return page;
+}
+
+QStringList fileProfiles(const QByteArray& path)
+{
+    std::vector<macroNodeInfo> nodes;
+    CQuorinXML_SelectProFileAllNodes(path.constData(), &nodes);
+    QStringList out;
+    for (const auto& n : nodes) out << QString::fromStdString(n.name);
+    return out;
+}
+
+QStringList listedProfiles(DDevicePage* page)
+{
+    auto* combo = page->findChild<QComboBox*>("comboBox_profileList");
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i) names << combo->itemText(i);
+    return names;
+}
+
+bool profilesAsFiles(DDevicePage* page)
+{
+    const QByteArray file = page->profileXmlPath();
+    return listedProfiles(page) == fileProfiles(file) &&
+           page->currentProfileIndex() == CQuorinXML_GetCreateXMLFileProfileIndex(file.constData()) &&
+           page->findChild<QComboBox*>("comboBox_profileList")->currentText() ==
+               fileProfiles(file).value(page->findChild<QComboBox*>("comboBox_profileList")->currentIndex());
+}
+
+struct Operation {
+    QString name;
+    // Sets up its scene, runs its action inside `faulted` and returns what it measured.
+    std::function<Outcome(Scene*, const std::function<void(const std::function<void()>&)>&)> run;
+};
+
+Outcome deviceOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
+                        const std::function<void(DDevicePage*)>& prepare,
+                        const std::function<void(DDevicePage*)>& act)
+{
+    auto page = selectedPage();
+    prepare(page.get());
+    scene->folders = QStringList{userConfig()};
+    scene->file = QFile::decodeName(page->profileXmlPath());
+    auto* notice = page->findChild<CbNotice*>();
+    faulted([&] { act(page.get()); });
+    Outcome o;
+    o.told = yes(saysFailed(notice->text()));
+    o.screen = yes(profilesAsFiles(page.get()));
+    return o;
+}
+
+Outcome lightsOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
+                        bool mode)
+{
+    auto page = selectedPage();
+    scene->folders = QStringList{userConfig()};
+    scene->file = QFile::decodeName(page->profileXmlPath());
+    auto* lights = page->findChild<DLightsConfigPage*>();
+    const QByteArray file = page->profileXmlPath();
+    const QByteArray prof = QByteArray::number(page->currentProfileIndex());
+    QStringList tips;
+    QObject::connect(lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage,
+                     [&](const QString& tip) { tips << tip; });
+    auto* notice = page->findChild<CbNotice*>();
+    const int modeBefore =
+        CQuorinXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), prof.constData(), 0);
+    const int target = modeBefore == KB_LIGHT_BREATH ? KB_LIGHT_STATIC : KB_LIGHT_BREATH;
+    faulted([&] {
+        if (mode)
+            lights->onCurIndexChanged_KB_LightMode(lightEffects::keyboardButtonOfMode(target));
+        else
+            lights->onBackCurrentPositionNum_Brightness(1);
+    });
+    Outcome o;
+    o.told = yes(saysFailed(tips.join(' ')) || saysFailed(notice->text()));
+    if (mode) {
+        // The mode the page names is the mode the file holds.
+        const int stored =
+            CQuorinXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), prof.constData(), 0);
+        o.screen = yes(lights->findChild<QLabel*>("label_LightMode")->text() ==
+                       QCoreApplication::translate("DLightsConfigPage", lightEffects::effectName(0, stored)));
+    }
+    return o;
+}
+
+// ---- key function pages ------------------------------------------------------------------------
+
+QByteArray keyProfile(const QString& dir)
+{
+    const QByteArray p = QFile::encodeName(dir + "/appProfile_Default.xml");
+    CQuorinXML_CreateXMLFile(p.constData());
+    CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Profile1", 0);
+    CQuorinXML_ModifyXMLFileProfileIndex(p.constData(), 1);
+    CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "10", "1", "1", "first text");
+    DDataManager::instance()->setProfileXmlPath(p);
+    DDataManager::instance()->setCurrentProfileIndex(1);
+    DDataManager::instance()->setCurrentKey(4, "A");
+    return p;
+}
+
+template <typename Page>
+Outcome keyPageOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
+                         const std::function<void(Page*)>& act,
+                         const std::function<void(Page*)>& prepare = {})
+{
+    QTemporaryDir dir;
+    scene->folders = QStringList{dir.path()};
+    scene->file = QFile::decodeName(keyProfile(dir.path()));
+    Page page;
+    if (prepare) prepare(&page);
+    page.loadCurrentKeyInfo();
+    QSignalSpy failed(&page, &keyFunctionPage::sigCustomKeyInfoSaveFailed);
+    faulted([&] { act(&page); });
+    Outcome o;
+    o.told = yes(failed.count() > 0);
+    return o;
+}
+
+// ---- macro page ----------------------------------------------------------------------------------
+
+Outcome macroOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
+                       const std::function<void(macroFixture::Page*, const macroFixture::Store&)>& act)
+{
+    macroFixture::Store store;
+    store.create(1, "M");
+    store.pairs(1, 3);
+    scene->folders = QStringList{store.dir.path()};
+    scene->file = QFile::decodeName(store.path);
+    auto page = macroFixture::openPage(store);
+    faulted([&] { act(page.get(), store); });
+    QStringList listed;
+    for (DMacroListItem* row : macroFixture::macroRows(page.get()))
+        listed << row->macroIndex() + ":" + row->macroName();
+    Outcome o;
+    o.told = yes(saysFailed(page->lastNotice()));
+    o.screen = yes(listed == store.macros());
+    return o;
+}
+
+// ---- settings ------------------------------------------------------------------------------------
+
+QString settingsFile()
+{
+    return userConfig() + "/QuorinConfig.ini";
+}
+
+Outcome settingsOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
+                          const std::function<void(DSettingsDia*)>& act, const QString& key,
+                          const std::function<QVariant(DSettingsDia*)>& shown)
+{
+    scene->folders = QStringList{userConfig()};
+    scene->file = settingsFile();
+    DSettingsDia dialog;
+    faulted([&] { act(&dialog); });
+    Outcome o;
+    o.told = yes(saysFailed(dialog.notice()->text()));
+    if (!key.isEmpty())
+        o.screen = yes(QSettings(settingsFile(), QSettings::IniFormat).value(key).toString() ==
+                       shown(&dialog).toString());
+    return o;
+}
+
+template <typename T>
+T* child(QObject* parent, const char* name)
+{
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+std::vector<Operation> operations()
+{
+    std::vector<Operation> ops;
+    auto none = [](DDevicePage*) {};
+    auto device = [&](const QString& name, std::function<void(DDevicePage*)> prepare,
+                      std::function<void(DDevicePage*)> act) {
+        ops.push_back({name, [prepare, act](Scene* s, const auto& faulted) {
+                           return deviceOperation(s, faulted, prepare, act);
+                       }});
+    };
+    device("profile add", none, [](DDevicePage* p) { p->onProfileCreate(); });
+    device("profile rename", none, [](DDevicePage* p) {
+        p->onProfileModifyName();
+        p->findChild<QLineEdit*>("lineEdit_profileName")->setText("renamed");
+        p->findChild<QPushButton*>("pushButton_Save")->click();
+    });
+    device(
+        "profile delete", [](DDevicePage* p) { p->onProfileCreate(); },
+        [](DDevicePage* p) { p->onProfileDelete(); });
+    device(
+        "profile switch", [](DDevicePage* p) { p->onProfileCreate(); },
+        [](DDevicePage* p) { p->findChild<QComboBox*>("comboBox_profileList")->setCurrentIndex(1); });
+    device(
+        "profile reset",
+        [](DDevicePage* p) {
+            const QByteArray prof = QByteArray::number(p->currentProfileIndex());
+            CQuorinXML_AddProFileMacroWithKeyInfoItem(p->profileXmlPath().constData(), prof.constData(), "4",
+                                                      "A", "10", "1", "1", "bound");
+        },
+        [](DDevicePage* p) { p->onResetoreCurrentProfile(); });
+    device(
+        "profile import",
+        [](DDevicePage* p) {
+            const QString exported = QDir::tempPath() + "/sweep-import.xml";
+            QFile::remove(exported);
+            const QByteArray e = QFile::encodeName(exported);
+            CQuorinXML_CreateXMLFile(e.constData());
+            CQuorinXML_CreateProFileXmlParentNode(e.constData(), "1", "Imported", 0);
+            CQuorinXML_AddProFileMacroWithKeyInfoItem(e.constData(), "1", "4", "A", "10", "1", "1",
+                                                      QByteArray(2000, 'i').constData());
+            p->setProfileDialogs(dialogsChoosing(exported));
+        },
+        [](DDevicePage* p) { p->onProfileImport(); });
+    ops.push_back({"light mode", [](Scene* s, const auto& f) { return lightsOperation(s, f, true); }});
+    ops.push_back({"light brightness", [](Scene* s, const auto& f) { return lightsOperation(s, f, false); }});
+
+    ops.push_back({"key function: disable", [](Scene* s, const auto& f) {
+                       return keyPageOperation<DKeyDisablePage>(
+                           s, f, [](DKeyDisablePage* p) { child<QPushButton>(p, "pushButton_OK")->click(); });
+                   }});
+    ops.push_back({"key function: reset to default", [](Scene* s, const auto& f) {
+                       return keyPageOperation<DResetDefaultPage>(s, f, [](DResetDefaultPage* p) {
+                           child<QPushButton>(p, "pushButton_OK")->click();
+                       });
+                   }});
+    ops.push_back({"key function: text", [](Scene* s, const auto& f) {
+                       return keyPageOperation<DKeyWithTextPage>(s, f, [](DKeyWithTextPage* p) {
+                           child<QPlainTextEdit>(p, "textEdit_keyText")->setPlainText(QString(900, 'x'));
+                           child<QPushButton>(p, "pushButton_OK")->click();
+                       });
+                   }});
+    ops.push_back({"key function: multimedia", [](Scene* s, const auto& f) {
+                       return keyPageOperation<DMultimediaPage>(s, f, [](DMultimediaPage* p) {
+                           const auto radios = p->findChildren<QRadioButton*>();
+                           if (!radios.isEmpty()) radios.last()->click();
+                       });
+                   }});
+    ops.push_back(
+        {"key function: macro", [](Scene* s, const auto& f) {
+             QTemporaryDir macros;
+             const QByteArray m = QFile::encodeName(macros.filePath("appMacro.xml"));
+             CQuorinXML_CreateXMLFile(m.constData());
+             CQuorinXML_CreateMacroXmlParentNode(m.constData(), "3", "Long");
+             CQuorinXML_AddKeyOrMouseEventItem(
+                 m.constData(),
+                 std::vector<macroEventInfo>(60, macroEvents::makeEvent(1, 10, "key", 4, "A", "down")), "3");
+             DDataManager::instance()->setMacroXmlPath(m);
+             return keyPageOperation<DMacroCmdPage>(
+                 s, f, [](DMacroCmdPage* p) { child<QRadioButton>(p, "radioButton_playOne")->click(); });
+         }});
+    ops.push_back({"advanced key bind", [](Scene* s, const auto& f) {
+                       SeniorStore senior;
+                       senior.add(1, 0);
+                       return keyPageOperation<DSeniorKeysBindingPage>(s, f, [](DSeniorKeysBindingPage* p) {
+                           auto* box = child<QComboBox>(p, "comboBox_SeniorKeys");
+                           if (box && box->count() > 0) box->setCurrentIndex(0);
+                           if (auto* ok = child<QPushButton>(p, "pushButton_OK")) ok->click();
+                       });
+                   }});
+
+    auto macro = [&](const QString& name,
+                     std::function<void(macroFixture::Page*, const macroFixture::Store&)> act) {
+        ops.push_back({name, [act](Scene* s, const auto& f) { return macroOperation(s, f, act); }});
+    };
+    macro("macro add",
+          [](macroFixture::Page* p, const auto&) { p->findChild<QPushButton*>("pushButton_Add")->click(); });
+    macro("macro rename", [](macroFixture::Page* p, const auto&) {
+        DMacroListItem* row = macroFixture::macroRows(p).value(0);
+        if (!row) return;
+        row->findChild<QLineEdit*>("lineEdit_MacroName")->setText("renamed");
+        row->findChild<QPushButton*>("pushButton_Save")->click();
+    });
+    macro("macro delete", [](macroFixture::Page* p, const auto&) {
+        DMacroListItem* row = macroFixture::macroRows(p).value(0);
+        if (row) emit row->sigDeleteMacro("1", "M");
+    });
+    macro("macro edit (clear)", [](macroFixture::Page* p, const auto&) {
+        p->findChild<QPushButton*>("pushButton_ClearMacroLst")->click();
+    });
+    macro("macro import", [](macroFixture::Page* p, const macroFixture::Store& store) {
+        const QString file = store.dir.path() + "/../sweep-macro-export";
+        QDir().mkpath(file);
+        p->exportDirectory = file;
+        p->onExportMacroChildList("1", "M");
+        const QStringList exported = QDir(file).entryList(QDir::Files);
+        p->importFile = exported.isEmpty() ? QString() : file + "/" + exported.first();
+        p->findChild<QPushButton*>("pushButton_Import")->click();
+    });
+
+    auto senior = [&](const QString& name, std::function<void(SeniorStore&)> prepare,
+                      std::function<void(DSeniorKeysPage*)> act) {
+        ops.push_back({name, [=](Scene* s, const auto& faulted) {
+                           SeniorStore store;
+                           prepare(store);
+                           s->folders = QStringList{store.dir.path()};
+                           s->file = QFile::decodeName(store.path);
+                           DSeniorKeysPage page;
+                           page.show();
+                           if (!QTest::qWaitFor([&] { return page.findChild<DAllKeysShowPage*>(); }, 3000))
+                               qWarning("advanced keys not loaded");
+                           QCoreApplication::processEvents();
+                           auto* notice = page.findChild<CbNotice*>();
+                           faulted([&] { act(&page); });
+                           QCoreApplication::processEvents();
+                           Outcome o;
+                           o.told = yes(notice && saysFailed(notice->text()));
+                           int rows = 0;
+                           for (auto* row : page.findChildren<DSeniorKeyEventListItem*>())
+                               rows += row->isVisible();
+                           o.screen = yes(rows == int(store.all().size()));
+                           return o;
+                       }});
+    };
+    senior(
+        "advanced key create", [](SeniorStore&) {},
+        [](DSeniorKeysPage* p) { p->findChild<QPushButton*>("pushButton_NewCreate")->click(); });
+    senior(
+        "advanced key delete", [](SeniorStore& st) { st.add(1, 0); },
+        [](DSeniorKeysPage* p) { p->onDeleteSeniorKeyEventItem(0, 1); });
+    senior(
+        "advanced key edit (hold time)", [](SeniorStore& st) { st.add(1, 1); },
+        [](DSeniorKeysPage* p) {
+            p->onSeniorKeyEventItemClick(1);
+            p->onSliderHoldDurationValue(700);
+            p->onSliderHoldDurationReleased();
+        });
+
+    auto setting = [&](const QString& name, std::function<void(DSettingsDia*)> act, const QString& key,
+                       std::function<QVariant(DSettingsDia*)> shown) {
+        ops.push_back(
+            {name, [=](Scene* s, const auto& f) { return settingsOperation(s, f, act, key, shown); }});
+    };
+    setting(
+        "settings language",
+        [](DSettingsDia* d) {
+            auto* box = child<QComboBox>(d, "comboBox_Language");
+            box->setCurrentIndex(box->currentIndex() == 1 ? 2 : 1);
+        },
+        "Language/selectLanguageIndex",
+        [](DSettingsDia* d) { return child<QComboBox>(d, "comboBox_Language")->currentIndex(); });
+    setting(
+        "settings theme",
+        [](DSettingsDia* d) {
+            auto* box = child<QComboBox>(d, "comboBox_Theme");
+            box->setCurrentIndex(box->currentIndex() == 1 ? 0 : 1);
+        },
+        "Theme/selectThemeIndex",
+        [](DSettingsDia* d) { return child<QComboBox>(d, "comboBox_Theme")->currentIndex(); });
+    setting("settings background",
+            [](DSettingsDia* d) { child<QCheckBox>(d, "checkBox_UsingBgImage")->click(); }, QString(), {});
+    setting(
+        "settings close to tray", [](DSettingsDia* d) { child<QCheckBox>(d, "checkBox_Close")->click(); },
+        "CloseToTray/isCloseToTray",
+        [](DSettingsDia* d) { return child<QCheckBox>(d, "checkBox_Close")->isChecked(); });
+    setting(
+        "settings autostart", [](DSettingsDia* d) { child<QCheckBox>(d, "checkBox_AutoStart")->click(); },
+        "AutoStart/isAutoStart",
+        [](DSettingsDia* d) { return child<QCheckBox>(d, "checkBox_AutoStart")->isChecked(); });
+
+    ops.push_back({"download: bound macro copy", [](Scene* s, const auto& faulted) {
+                       QTemporaryDir dir;
+                       s->folders = QStringList{dir.path()};
+                       const QByteArray p = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
+                       const QByteArray m = QFile::encodeName(dir.filePath("appMacro.xml"));
+                       s->file = QFile::decodeName(p);
+                       CQuorinXML_CreateXMLFile(p.constData());
+                       CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Profile1", 0);
+                       CQuorinXML_CreateXMLFile(m.constData());
+                       CQuorinXML_CreateMacroXmlParentNode(m.constData(), "3", "M");
+                       const auto event = macroEvents::makeEvent(1, 10, "key", 4, "A", "down");
+                       CQuorinXML_AddKeyOrMouseEventItem(m.constData(), {event}, "3");
+                       onboard::writeBoundMacroCopy(p, 1, m, "3");
+                       CQuorinXML_AddKeyOrMouseEventItem(m.constData(),
+                                                         std::vector<macroEventInfo>(80, event), "3");
+                       bool kept = true;
+                       faulted([&] { kept = onboard::writeBoundMacroCopy(p, 1, m, "3"); });
+                       Outcome o;
+                       o.told = yes(!kept);
+                       return o;
+                   }});
+    return ops;
+}
+
+struct Cell {
+    bool wrote = true;  // without a fault
+    Outcome outcome;
+    bool kept = true;
+};
+
+Cell runCell(const Operation& op, Fault fault)
+{
+    Cell cell;
+    Scene scene;
+    bool changed = false;
+    cell.outcome = op.run(&scene, [&](const std::function<void()>& act) {
+        const QMap<QString, QByteArray> before = snapshot(scene.folders);
+        std::unique_ptr<FailingWrites> limit;
+        if (fault == Fault::FullDisk) limit = std::make_unique<FailingWrites>();
+        if (fault == Fault::WriteLimit) limit = std::make_unique<FailingWrites>(QFileInfo(scene.file).size());
+        if (fault == Fault::ReadOnly) setFolderModes(scene.folders, 0500);
+        act();
+        limit.reset();
+        if (fault == Fault::ReadOnly) setFolderModes(scene.folders, 0700);
+        QCoreApplication::processEvents();
+        changed = snapshot(scene.folders) != before;
+    });
+    if (fault == Fault::None)
+        cell.wrote = changed;
+    else
+        cell.kept = !changed;
+    return cell;
+}
+
+QString mark(int v)
+{
+    return v < 0 ? "-" : v ? "yes" : "NO";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Folder permissions do not bind root: the sweep runs as another user owning its folders.
+    if (::geteuid() == 0) {
+        for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+            const QByteArray dir = qgetenv(var);
+            if (dir.isEmpty()) continue;
+            QDir().mkpath(QFile::decodeName(dir));
+            QProcess::execute("chown", {"-R", "65534:65534", QFile::decodeName(dir)});
+        }
+        qputenv("HOME", QDir::tempPath().toUtf8() + "/sweep-home");
+        QDir().mkpath(QDir::tempPath() + "/sweep-home");
+        QProcess::execute("chown", {"-R", "65534:65534", QDir::tempPath() + "/sweep-home"});
+        if (::setegid(65534) != 0 || ::seteuid(65534) != 0) return 2;
+    }
+    QApplication app(argc, argv);
+    const bool strict = app.arguments().contains("--strict");
+    const QString only = app.arguments().size() > 1 && !app.arguments().last().startsWith("--")
+                             ? app.arguments().last()
+                             : QString();
+    DDataManager::instance()->loadThemeConfig(0);
+    QTextStream out(stdout);
+    out << QString("%1 | %2 | told  screen kept\n").arg("operation", -32).arg("fault", -16);
+    bool failed = false;
+    int rows = 0, lost = 0, silent = 0, differs = 0;
+    for (const Operation& op : operations()) {
+        if (!only.isEmpty() && !op.name.contains(only)) continue;
+        const Cell control = runCell(op, Fault::None);
+        if (!control.wrote) {
+            out << QString("%1 | (writes no file without a fault: not measured)\n").arg(op.name, -32);
+            continue;
+        }
+        for (Fault fault : {Fault::FullDisk, Fault::ReadOnly, Fault::WriteLimit}) {
+            const Cell cell = runCell(op, fault);
+            ++rows;
+            out << QString("%1 | %2 | %3   %4    %5\n")
+                       .arg(op.name, -32)
+                       .arg(kFaultNames[int(fault)], -16)
+                       .arg(mark(cell.outcome.told), -3)
+                       .arg(mark(cell.outcome.screen), -3)
+                       .arg(mark(cell.kept));
+            out.flush();
+            if (!cell.kept) ++lost, failed = true;
+            if (cell.outcome.told == 0) ++silent, failed = failed || strict;
+            if (cell.outcome.screen == 0) ++differs, failed = failed || strict;
+        }
+    }
+    out << QString("\n%1 cells: %2 lost bytes, %3 not told, %4 screen differs from files\n")
+               .arg(rows)
+               .arg(lost)
+               .arg(silent)
+               .arg(differs);
+    return failed ? 1 : 0;
+}
