@@ -1,11 +1,14 @@
 // Every operation a user can do that writes a file, under three faults: a full disk, a folder that
 // cannot be written, and a write limit at the size of the file the operation writes (a disk with a
 // few pages left). For each it prints whether the user was told, whether the screen shows what
-// the files hold, and whether every file kept its bytes. Each operation first runs without a
-// fault: one that then changes no file is marked, its row says nothing.
+// the files hold, and whether the files kept their bytes or hold the whole change (as the same
+// operation leaves them without a fault). Each operation first runs without a fault: one that then
+// changes no file is marked, its row says nothing.
 //
-// Exit status: 1 when a file lost its bytes under a fault; with --strict also when the user was
-// not told or the screen differs from the files.
+// Arguments: a part of an operation's name runs only those; --strict fails on any gap.
+// Exit status: 1 when files were left neither as they were nor with the whole change; with
+// --strict also when the user was not told of a change that was not kept, or when the screen
+// differs from the files.
 #include <QtTest>
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSlider>
 #include <QTextStream>
 
 #include <sys/stat.h>
@@ -71,12 +75,14 @@ struct Scene {
 
 QMap<QString, QByteArray> snapshot(const QStringList& folders)
 {
+    // Named relative to their folder: the runs of an operation each have folders of their own.
     QMap<QString, QByteArray> files;
-    for (const QString& folder : folders) {
-        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    for (int i = 0; i < folders.size(); ++i) {
+        QDirIterator it(folders[i], QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
-            files[f.fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+            const QString name = QString::number(i) + ":" + QDir(folders[i]).relativeFilePath(f.fileName());
+            files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
         }
     }
     return files;
@@ -236,7 +242,10 @@ QByteArray keyProfile(const QString& dir)
     CQuorinXML_CreateXMLFile(p.constData());
     CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Profile1", 0);
     CQuorinXML_ModifyXMLFileProfileIndex(p.constData(), 1);
-    CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A", "10", "1", "1", "first text");
+    // Key 4 types a text: the text page shows it.
+    CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "4", "A",
+                                              QByteArray::number(int(KeyOperate_Text)).constData(), "1", "1",
+                                              "first text");
     DDataManager::instance()->setProfileXmlPath(p);
     DDataManager::instance()->setCurrentProfileIndex(1);
     DDataManager::instance()->setCurrentKey(4, "A");
@@ -246,18 +255,18 @@ QByteArray keyProfile(const QString& dir)
 template <typename Page>
 Outcome keyPageOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
                          const std::function<void(Page*)>& act,
-                         const std::function<void(Page*)>& prepare = {})
+                         const std::function<bool(Page*, const QByteArray&)>& shows = {})
 {
     QTemporaryDir dir;
     scene->folders = QStringList{dir.path()};
     scene->file = QFile::decodeName(keyProfile(dir.path()));
     Page page;
-    if (prepare) prepare(&page);
     page.loadCurrentKeyInfo();
     QSignalSpy failed(&page, &keyFunctionPage::sigCustomKeyInfoSaveFailed);
     faulted([&] { act(&page); });
     Outcome o;
     o.told = yes(failed.count() > 0);
+    if (shows) o.screen = yes(shows(&page, QFile::encodeName(scene->file)));
     return o;
 }
 
@@ -295,6 +304,16 @@ Outcome settingsOperation(Scene* scene, const std::function<void(const std::func
 {
     scene->folders = QStringList{userConfig()};
     scene->file = settingsFile();
+    // Every run starts from the same settings: the first start's values, in English.
+    QFile::remove(settingsFile());
+    {
+        QSettings start(settingsFile(), QSettings::IniFormat);
+        start.setValue("Language/selectLanguageIndex", 0);
+        start.setValue("Theme/selectThemeIndex", 0);
+        start.setValue("AutoStart/isAutoStart", false);
+        start.setValue("MinimizeToTray/isMinimizeToTray", true);
+        start.setValue("CloseToTray/isCloseToTray", false);
+    }
     DSettingsDia dialog;
     faulted([&] { act(&dialog); });
     Outcome o;
@@ -367,10 +386,18 @@ std::vector<Operation> operations()
                        });
                    }});
     ops.push_back({"key function: text", [](Scene* s, const auto& f) {
-                       return keyPageOperation<DKeyWithTextPage>(s, f, [](DKeyWithTextPage* p) {
-                           child<QPlainTextEdit>(p, "textEdit_keyText")->setPlainText(QString(900, 'x'));
-                           child<QPushButton>(p, "pushButton_OK")->click();
-                       });
+                       return keyPageOperation<DKeyWithTextPage>(
+                           s, f,
+                           [](DKeyWithTextPage* p) {
+                               child<QPlainTextEdit>(p, "textEdit_keyText")->setPlainText(QString(900, 'x'));
+                               child<QPushButton>(p, "pushButton_OK")->click();
+                           },
+                           [](DKeyWithTextPage* p, const QByteArray& file) {
+                               keyOperateInfo info{};
+                               keyFunctionPage::selectKeyRecord(file, 1, 4, &info);
+                               return child<QPlainTextEdit>(p, "textEdit_keyText")->toPlainText() ==
+                                      QString::fromUtf8(info.value3);
+                           });
                    }});
     ops.push_back({"key function: multimedia", [](Scene* s, const auto& f) {
                        return keyPageOperation<DMultimediaPage>(s, f, [](DMultimediaPage* p) {
@@ -396,8 +423,7 @@ std::vector<Operation> operations()
                        senior.add(1, 0);
                        return keyPageOperation<DSeniorKeysBindingPage>(s, f, [](DSeniorKeysBindingPage* p) {
                            auto* box = child<QComboBox>(p, "comboBox_SeniorKeys");
-                           if (box && box->count() > 0) box->setCurrentIndex(0);
-                           if (auto* ok = child<QPushButton>(p, "pushButton_OK")) ok->click();
+                           if (box && box->count() > 0) emit box->activated(0);
                        });
                    }});
 
@@ -430,8 +456,10 @@ std::vector<Operation> operations()
         p->findChild<QPushButton*>("pushButton_Import")->click();
     });
 
+    // `shows`: what the page shows beyond its rows matches the store.
     auto senior = [&](const QString& name, std::function<void(SeniorStore&)> prepare,
-                      std::function<void(DSeniorKeysPage*)> act) {
+                      std::function<void(DSeniorKeysPage*)> act,
+                      std::function<bool(DSeniorKeysPage*, const SeniorStore&)> shows = {}) {
         ops.push_back({name, [=](Scene* s, const auto& faulted) {
                            SeniorStore store;
                            prepare(store);
@@ -450,7 +478,7 @@ std::vector<Operation> operations()
                            int rows = 0;
                            for (auto* row : page.findChildren<DSeniorKeyEventListItem*>())
                                rows += row->isVisible();
-                           o.screen = yes(rows == int(store.all().size()));
+                           o.screen = yes(rows == int(store.all().size()) && (!shows || shows(&page, store)));
                            return o;
                        }});
     };
@@ -461,11 +489,17 @@ std::vector<Operation> operations()
         "advanced key delete", [](SeniorStore& st) { st.add(1, 0); },
         [](DSeniorKeysPage* p) { p->onDeleteSeniorKeyEventItem(0, 1); });
     senior(
-        "advanced key edit (hold time)", [](SeniorStore& st) { st.add(1, 1); },
+        "advanced key edit (hold time)", [](SeniorStore& st) { st.add(1, seniorKey::kMt); },
         [](DSeniorKeysPage* p) {
-            p->onSeniorKeyEventItemClick(1);
-            p->onSliderHoldDurationValue(700);
+            const auto rows = p->findChildren<DSeniorKeyEventListItem*>();
+            if (rows.isEmpty()) return;
+            emit rows.first()->sigSeniorKeyEventItemClick(1);
+            p->findChild<QSlider*>("horizontalSlider_HoldDuration")->setValue(70);
             p->onSliderHoldDurationReleased();
+        },
+        [](DSeniorKeysPage* p, const SeniorStore& st) {
+            return p->findChild<QSlider*>("horizontalSlider_HoldDuration")->value() * 10 ==
+                   st.get(1).value[seniorKey::kValueTime];
         });
 
     auto setting = [&](const QString& name, std::function<void(DSettingsDia*)> act, const QString& key,
@@ -524,19 +558,26 @@ std::vector<Operation> operations()
     return ops;
 }
 
+// How the files came out of a run under a fault.
+enum class Files { Kept, Whole, Lost };
+
 struct Cell {
-    bool wrote = true;  // without a fault
     Outcome outcome;
-    bool kept = true;
+    Files files = Files::Kept;
+    QMap<QString, QByteArray> after;  // the files after the run
+    QStringList odd;                  // files neither as they were nor as the whole change left them
 };
 
-Cell runCell(const Operation& op, Fault fault)
+// `whole`: the files as the operation leaves them without a fault. Under a fault the files are
+// either as they were or hold the whole change (a write limit lets a change through that does
+// not grow its file); anything else lost data.
+Cell runCell(const Operation& op, Fault fault, const QMap<QString, QByteArray>& whole)
 {
     Cell cell;
     Scene scene;
-    bool changed = false;
+    QMap<QString, QByteArray> before;
     cell.outcome = op.run(&scene, [&](const std::function<void()>& act) {
-        const QMap<QString, QByteArray> before = snapshot(scene.folders);
+        before = snapshot(scene.folders);
         std::unique_ptr<FailingWrites> limit;
         if (fault == Fault::FullDisk) limit = std::make_unique<FailingWrites>();
         if (fault == Fault::WriteLimit) limit = std::make_unique<FailingWrites>(QFileInfo(scene.file).size());
@@ -545,18 +586,31 @@ Cell runCell(const Operation& op, Fault fault)
         limit.reset();
         if (fault == Fault::ReadOnly) setFolderModes(scene.folders, 0700);
         QCoreApplication::processEvents();
-        changed = snapshot(scene.folders) != before;
+        cell.after = snapshot(scene.folders);
     });
-    if (fault == Fault::None)
-        cell.wrote = changed;
-    else
-        cell.kept = !changed;
+    if (fault == Fault::None) {
+        cell.files = cell.after == before ? Files::Kept : Files::Whole;
+        return cell;
+    }
+    cell.files = cell.after == before ? Files::Kept : cell.after == whole ? Files::Whole : Files::Lost;
+    if (cell.files == Files::Lost) {
+        QStringList names = cell.after.keys() + before.keys() + whole.keys();
+        names.removeDuplicates();
+        for (const QString& name : names)
+            if (cell.after.value(name) != before.value(name) && cell.after.value(name) != whole.value(name))
+                cell.odd << name.section(':', 1);
+    }
     return cell;
 }
 
 QString mark(int v)
 {
     return v < 0 ? "-" : v ? "yes" : "NO";
+}
+
+QString mark(Files f)
+{
+    return f == Files::Kept ? "yes" : f == Files::Whole ? "whole" : "NO";
 }
 
 }  // namespace
@@ -575,6 +629,7 @@ int main(int argc, char** argv)
         QDir().mkpath(QDir::tempPath() + "/sweep-home");
         QProcess::execute("chown", {"-R", "65534:65534", QDir::tempPath() + "/sweep-home"});
         if (::setegid(65534) != 0 || ::seteuid(65534) != 0) return 2;
+        QCoreApplication::setSetuidAllowed(true);  // only the effective ids changed, for the folders
     }
     QApplication app(argc, argv);
     const bool strict = app.arguments().contains("--strict");
@@ -583,28 +638,33 @@ int main(int argc, char** argv)
                              : QString();
     DDataManager::instance()->loadThemeConfig(0);
     QTextStream out(stdout);
-    out << QString("%1 | %2 | told  screen kept\n").arg("operation", -32).arg("fault", -16);
+    out << QString("%1 | %2 | told  screen files kept (or the whole change)\n")
+               .arg("operation", -32)
+               .arg("fault", -16);
     bool failed = false;
     int rows = 0, lost = 0, silent = 0, differs = 0;
     for (const Operation& op : operations()) {
         if (!only.isEmpty() && !op.name.contains(only)) continue;
-        const Cell control = runCell(op, Fault::None);
-        if (!control.wrote) {
+        const Cell control = runCell(op, Fault::None, {});
+        if (control.files != Files::Whole) {
             out << QString("%1 | (writes no file without a fault: not measured)\n").arg(op.name, -32);
             continue;
         }
         for (Fault fault : {Fault::FullDisk, Fault::ReadOnly, Fault::WriteLimit}) {
-            const Cell cell = runCell(op, fault);
+            const Cell cell = runCell(op, fault, control.after);
             ++rows;
-            out << QString("%1 | %2 | %3   %4    %5\n")
+            // A change that landed whole needs no word; the screen must match the files in any case.
+            const int told = cell.files == Files::Whole ? -1 : cell.outcome.told;
+            out << QString("%1 | %2 | %3   %4    %5 %6\n")
                        .arg(op.name, -32)
                        .arg(kFaultNames[int(fault)], -16)
-                       .arg(mark(cell.outcome.told), -3)
+                       .arg(mark(told), -3)
                        .arg(mark(cell.outcome.screen), -3)
-                       .arg(mark(cell.kept));
+                       .arg(mark(cell.files), -5)
+                       .arg(cell.odd.isEmpty() ? QString() : "(" + cell.odd.join(", ") + ")");
             out.flush();
-            if (!cell.kept) ++lost, failed = true;
-            if (cell.outcome.told == 0) ++silent, failed = failed || strict;
+            if (cell.files == Files::Lost) ++lost, failed = true;
+            if (told == 0) ++silent, failed = failed || strict;
             if (cell.outcome.screen == 0) ++differs, failed = failed || strict;
         }
     }
