@@ -33,10 +33,13 @@
 #include <vector>
 
 #include "app/DDataManager.h"
+#include "device/DDeviceKeyboardLink.h"
+#include "device/hidReportBuff.h"
 #include "device/onboardDownloader.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
 #include "tests/macro/macroFixture.h"
+#include "tests/profiles/selectedKeyboard.h"
 #include "tests/seniorKeys/seniorFixture.h"
 #include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -71,6 +74,8 @@ struct Outcome {
 struct Scene {
     QStringList folders;  // every folder whose files count; made read-only for that fault
     QString file;         // the file the operation writes (its size is the write limit)
+    // Run once the fault is gone, before the files are compared: lets the keyboard's answers in.
+    std::function<void()> settle;
 };
 
 QMap<QString, QByteArray> snapshot(const QStringList& folders)
@@ -122,58 +127,55 @@ QString userConfig()
     return DDataManager::instance()->getUserConfigDir();
 }
 
-DDevicePage::ProfileDialogs dialogsChoosing(const QString& file)
-{
-    DDevicePage::ProfileDialogs d;
-    d.chooseDirectory = [](QWidget*, const QString&) { return QString(); };
-    d.chooseFile = [file](QWidget*, const QString&) { return file; };
-    d.confirmReset = [](QWidget*) { return true; };
-    return d;
-}
+std::string g_keyboard;  // the simulated keyboard's path
 
-std::unique_ptr<DDevicePage> selectedPage()
+// The keyboard selected as never seen before.
+std::unique_ptr<DDevicePage> freshKeyboard()
 {
-    quorinsim::reset(false);
     QDir(userConfig() + "/QK108").removeRecursively();
-    quorinsim::plug("QK108", 0);
-    auto page = std::make_unique<DDevicePage>();
-    page->setProfileDialogs(dialogsChoosing(QString()));
-    page->resize(1400, 900);
-    page->show();
-    const bool ready = QTest::qWaitFor(
-        [&] {
-            sleepTimeInfo sleep{};
-            return page->currentLayer() == 0 && !page->profileXmlPath().isEmpty() &&
-                   !page->isSelectionBusy() &&
-                   CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep);
-        },
-        10000);
-    if (!ready) qWarning("keyboard not selected");
+    QString path;
+    auto page = selectedPage("QK108", &path);
+    g_keyboard = path.toStdString();
     return page;
 }
 
-QStringList fileProfiles(const QByteArray& path)
+// Waits until the keyboard has answered every command sent so far and its answers reached the
+// files (a sleep-time inquiry goes last; its answer is written into the current profile).
+void settle(DDevicePage* page)
 {
-    std::vector<macroNodeInfo> nodes;
-    CQuorinXML_SelectProFileAllNodes(path.constData(), &nodes);
-    QStringList out;
-    for (const auto& n : nodes) out << QString::fromStdString(n.name);
-    return out;
+    auto inquiries = [] {
+        int n = 0;
+        for (const quorinsim::ReceivedReport& r : quorinsim::received(g_keyboard))
+            n += r.data[1] == HID_CMD_KEYBOARD_SETTINGS;
+        return n;
+    };
+    const int before = inquiries();
+    if (!page->currentLink()) return;
+    page->currentLink()->sendCheckSleepTimeCmd();
+    if (!QTest::qWaitFor([&] { return inquiries() > before; }, 5000)) qWarning("keyboard does not answer");
+    const QByteArray prof = QByteArray::number(page->currentProfileIndex());
+    const bool written = QTest::qWaitFor(
+        [&] {
+            sleepTimeInfo sleep{};
+            return CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(),
+                                                          prof.constData(), &sleep);
+        },
+        5000);
+    if (!written) qWarning("the keyboard's answer was not written");
 }
 
-QStringList listedProfiles(DDevicePage* page)
+// The profile names of a layer file, in file order.
+QStringList fileProfiles(const QByteArray& path)
 {
-    auto* combo = page->findChild<QComboBox*>("comboBox_profileList");
     QStringList names;
-    for (int i = 0; i < combo->count(); ++i) names << combo->itemText(i);
+    for (const auto& p : profiles(path)) names << p.second;
     return names;
 }
 
 bool profilesAsFiles(DDevicePage* page)
 {
     const QByteArray file = page->profileXmlPath();
-    return listedProfiles(page) == fileProfiles(file) &&
-           page->currentProfileIndex() == CQuorinXML_GetCreateXMLFileProfileIndex(file.constData()) &&
+    return listed(page) == fileProfiles(file) && page->currentProfileIndex() == fileCurrent(file) &&
            page->findChild<QComboBox*>("comboBox_profileList")->currentText() ==
                fileProfiles(file).value(page->findChild<QComboBox*>("comboBox_profileList")->currentIndex());
 }
@@ -188,11 +190,12 @@ Outcome deviceOperation(Scene* scene, const std::function<void(const std::functi
                         const std::function<void(DDevicePage*)>& prepare,
                         const std::function<void(DDevicePage*)>& act)
 {
-    auto page = selectedPage();
+    auto page = freshKeyboard();
     prepare(page.get());
     scene->folders = QStringList{userConfig()};
     scene->file = QFile::decodeName(page->profileXmlPath());
     auto* notice = page->findChild<CbNotice*>();
+    scene->settle = [&] { settle(page.get()); };
     faulted([&] { act(page.get()); });
     Outcome o;
     o.told = yes(saysFailed(notice->text()));
@@ -203,7 +206,7 @@ Outcome deviceOperation(Scene* scene, const std::function<void(const std::functi
 Outcome lightsOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
                         bool mode)
 {
-    auto page = selectedPage();
+    auto page = freshKeyboard();
     scene->folders = QStringList{userConfig()};
     scene->file = QFile::decodeName(page->profileXmlPath());
     auto* lights = page->findChild<DLightsConfigPage*>();
@@ -370,7 +373,7 @@ std::vector<Operation> operations()
             CQuorinXML_CreateProFileXmlParentNode(e.constData(), "1", "Imported", 0);
             CQuorinXML_AddProFileMacroWithKeyInfoItem(e.constData(), "1", "4", "A", "10", "1", "1",
                                                       QByteArray(2000, 'i').constData());
-            p->setProfileDialogs(dialogsChoosing(exported));
+            p->setProfileDialogs(testDialogs(exported));
         },
         [](DDevicePage* p) { p->onProfileImport(); });
     ops.push_back({"light mode", [](Scene* s, const auto& f) { return lightsOperation(s, f, true); }});
@@ -585,6 +588,7 @@ Cell runCell(const Operation& op, Fault fault, const QMap<QString, QByteArray>& 
         act();
         limit.reset();
         if (fault == Fault::ReadOnly) setFolderModes(scene.folders, 0700);
+        if (scene.settle) scene.settle();
         QCoreApplication::processEvents();
         cell.after = snapshot(scene.folders);
     });
