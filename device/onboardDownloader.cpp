@@ -13,6 +13,7 @@
 #include "devicelib/fixed_text.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_batch.h"
+#include "devicelib/store_change.h"
 
 namespace {
 
@@ -326,12 +327,15 @@ bool writeBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, con
     const QByteArray prof = QByteArray::number(profileIndex);
     const QByteArray index = macroIndex.toUtf8();
     const QByteArray copyName = QStringLiteral("Macro%1").arg(macroIndex).toUtf8();
-    CQuorinXML_DeleteProFileBindMacroNode(profileXmlPath.constData(), prof.constData(), index.constData(),
-                                          copyName.constData());
     std::vector<macroEventInfo> events;
     CQuorinXML_SelectAllKeyOrMouseEvent(macroXmlPath.constData(), index.constData(), &events);
-    return CQuorinXML_AddProFileBindMacroItem(profileXmlPath.constData(), prof.constData(), events,
-                                              index.constData(), copyName.constData());
+    // The old copy goes and the new one comes in one write.
+    devicelib::StoreChange change(profileXmlPath.constData());
+    CQuorinXML_DeleteProFileBindMacroNode(profileXmlPath.constData(), prof.constData(), index.constData(),
+                                          copyName.constData());  // false when there was no copy yet
+    change.take(CQuorinXML_AddProFileBindMacroItem(profileXmlPath.constData(), prof.constData(), events,
+                                                   index.constData(), copyName.constData()));
+    return change.land();
 }
 
 bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, const QByteArray& macroXmlPath,

@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "profileFixture.h"
+#include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DHotKeyPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyConfigFunctionPage.h"
@@ -126,23 +125,6 @@ QStringList comboEntries(QComboBox* box)
     for (int i = 0; i < box->count(); ++i) entries << box->itemData(i).toString() + " " + box->itemText(i);
     return entries;
 }
-
-// Files written while it lives fail beyond the given size (also for root).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 }  // namespace
 
@@ -448,7 +430,7 @@ private slots:
         QSignalSpy failed(m_default, &keyFunctionPage::sigCustomKeyInfoSaveFailed);
         {
             // The record reads, but no file of its size can be written: the delete is refused.
-            FileSizeLimit limit(16);
+            FailingWrites limit(16);
             m_default->findChild<QPushButton*>("pushButton_OK")->click();
         }
         QCOMPARE(failed.count(), 1);

@@ -12,13 +12,12 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <cstring>
 #include <vector>
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
+#include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangProfilePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyCombinationPage.h"
@@ -515,15 +514,11 @@ private slots:
         QSignalSpy failed(&page, &keyFunctionPage::sigCustomKeyInfoSaveFailed);
         const QByteArray before = fileBytes(m_profile);
 
-        struct rlimit old {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old;
-        small.rlim_cur = static_cast<rlim_t>(before.size() + 4096);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        page.findChild<QRadioButton*>("radioButton_playOne")->click();
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
-        std::signal(SIGXFSZ, oldHandler);
+        {
+            FailingWrites limit(static_cast<rlim_t>(before.size() + 4096));
+            QVERIFY(limit.active());
+            page.findChild<QRadioButton*>("radioButton_playOne")->click();
+        }
 
         QCOMPARE(saved.count(), 0);
         QCOMPARE(failed.count(), 1);

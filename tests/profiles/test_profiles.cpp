@@ -20,6 +20,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
+#include "tests/profiles/selectedKeyboard.h"
 #include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
@@ -47,29 +48,6 @@ QByteArray fileBytes(const QByteArray& path)
     return fileBytes(QFile::decodeName(path));
 }
 
-// (index, name) of every profile of a layer file, in file order.
-QList<QPair<int, QString>> profiles(const QByteArray& path)
-{
-    std::vector<macroNodeInfo> nodes;
-    CQuorinXML_SelectProFileAllNodes(path.constData(), &nodes);
-    QList<QPair<int, QString>> out;
-    for (const auto& n : nodes) out << qMakePair(std::atoi(n.index.c_str()), QString::fromStdString(n.name));
-    return out;
-}
-
-int fileCurrent(const QByteArray& path)
-{
-    return CQuorinXML_GetCreateXMLFileProfileIndex(path.constData());
-}
-
-QStringList listed(DDevicePage* page)
-{
-    auto* combo = page->findChild<QComboBox*>("comboBox_profileList");
-    QStringList names;
-    for (int i = 0; i < combo->count(); ++i) names << combo->itemText(i);
-    return names;
-}
-
 QString shownName(DDevicePage* page)
 {
     return page->findChild<QComboBox*>("comboBox_profileList")->currentText();
@@ -86,44 +64,6 @@ void bindKey(const QByteArray& path, int profile, int code, const char* type, co
     CQuorinXML_DeleteProFileMacroWithKeyInfoItem(path.constData(), prof.constData(), key.constData(), "K");
     QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(path.constData(), prof.constData(), key.constData(),
                                                       "K", type, "0", "0", value3));
-}
-
-// Answers for the profile operations' questions: nothing chosen, reset confirmed.
-DDevicePage::ProfileDialogs testDialogs()
-{
-    DDevicePage::ProfileDialogs none;
-    none.chooseDirectory = [](QWidget*, const QString&) { return QString(); };
-    none.chooseFile = [](QWidget*, const QString&) { return QString(); };
-    none.confirmReset = [](QWidget*) { return true; };
-    return none;
-}
-
-// A page that has enumerated, selected the one plugged keyboard and loaded its profiles (when
-// `written` is false, loaded what could be had without files).
-std::unique_ptr<DDevicePage> selectedPage(const char* model, QString* path = nullptr,
-                                          const QString& serial = QString(), bool written = true)
-{
-    quorinsim::reset(false);
-    const QString p = QString::fromStdString(quorinsim::plug(model, 0));
-    if (!serial.isNull()) quorinsim::setSerial(p.toStdString(), serial.toStdString());
-    if (path) *path = p;
-    auto page = std::make_unique<DDevicePage>();
-    page->setProfileDialogs(testDialogs());
-    page->resize(1400, 900);
-    page->show();
-    const bool ready = QTest::qWaitFor(
-        [&] {
-            // The keyboard's answer to the sleep-time inquiry of the selection is the last write
-            // into the default file.
-            sleepTimeInfo sleep{};
-            return page->currentLayer() == 0 && !page->profileXmlPath().isEmpty() &&
-                   !page->isSelectionBusy() &&
-                   (!written ||
-                    CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep));
-        },
-        kTimeoutMs);
-    Q_UNUSED(ready);  // the tests check what they need
-    return page;
 }
 
 // Names of everything created in a folder from construction until a sentinel file shows up there.

@@ -1,7 +1,9 @@
-// While one of these lives, every write into a file of this process fails as on a full disk, for
-// root too: the file-size limit is 0 and SIGXFSZ is ignored, so write() returns EFBIG. Files can
-// still be created, renamed and removed, as on a full disk. Pipes (the test's output) are not
-// affected.
+// While one of these lives, writes into the files of this process fail as on a full disk, for root
+// too: the file-size limit is lowered and SIGXFSZ is ignored, so a write beyond the limit returns
+// EFBIG. With no limit given (0) every write fails; with a limit of a file's size, a write that
+// leaves the file smaller passes and one that grows it fails, as on a disk with a few pages left.
+// Files can still be created, renamed and removed, as on a full disk. Pipes (the test's output)
+// are not affected.
 #pragma once
 
 #include <sys/resource.h>
@@ -10,13 +12,13 @@
 
 class FailingWrites {
 public:
-    FailingWrites()
+    explicit FailingWrites(rlim_t limitBytes = 0)
     {
         ::getrlimit(RLIMIT_FSIZE, &m_saved);
         m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit none = m_saved;
-        none.rlim_cur = 0;
-        m_active = ::setrlimit(RLIMIT_FSIZE, &none) == 0;
+        rlimit limit = m_saved;
+        limit.rlim_cur = limitBytes;
+        m_active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
     ~FailingWrites()
     {

@@ -1,13 +1,19 @@
 // A batch scope on one store file: the calls inside it edit the cached copy only, the end of the
 // outermost scope writes the file once, and a failed final write leaves the file as it was.
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <csignal>
 
 #include "devicelib/store_batch.h"
+#include "devicelib/store_change.h"
+#include "failingWrites.h"
 #include "store_fixture.h"
 
 namespace {
+
+QByteArray profileName(const QByteArray& path)
+{
+    profileNodeInfo info{};
+    return CQuorinXML_SelectProfileNodeInfo(path.constData(), "1", &info) ? QByteArray(info.name) : "?";
+}
 
 ino_t inodeOf(const QByteArray& path)
 {
@@ -114,15 +120,12 @@ private slots:
 
         devicelib::storeBatchBegin(p.constData());
         fillNewLayerFile(p);  // the file exists: everything lands in profile 1
-        struct rlimit old;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = old;
-        small.rlim_cur = 256;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = devicelib::storeBatchEnd(p.constData());
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previousHandler);
+        bool written = true;
+        {
+            FailingWrites limit(256);
+            QVERIFY(limit.active());
+            written = devicelib::storeBatchEnd(p.constData());
+        }
 
         QVERIFY(!written);
         QCOMPARE(fileBytes(p), before);
@@ -131,11 +134,60 @@ private slots:
         const QByteArray fresh = d.path("fresh.xml");
         devicelib::storeBatchBegin(fresh.constData());
         fillNewLayerFile(fresh);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        std::signal(SIGXFSZ, SIG_IGN);
-        QVERIFY(!devicelib::storeBatchEnd(fresh.constData()));
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previousHandler);
+        {
+            FailingWrites limit(256);
+            QVERIFY(!devicelib::storeBatchEnd(fresh.constData()));
+        }
+        QVERIFY(!QFile::exists(QFile::decodeName(fresh)));
+        QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(fresh.constData()), -1);
+    }
+
+    // One refused call drops the whole change at once, the calls before it included; inside an
+    // open scope it drops the scope, which then writes nothing. The next change lands again.
+    void refusedCallDropsTheWholeChange()
+    {
+        StoreDir d;
+        const QByteArray p = newProfileFile(d);
+        const QByteArray before = fileBytes(p);
+        {
+            devicelib::StoreChange change(p.constData());
+            QVERIFY(change.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed")));
+            QVERIFY(!change.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "9", "no such profile")));
+            QCOMPARE(profileName(p), QByteArray("Profile1"));
+            QVERIFY(!change.land());
+            QVERIFY(!change.land());
+        }
+        QCOMPARE(fileBytes(p), before);
+
+        devicelib::storeBatchBegin(p.constData());
+        QVERIFY(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Outer"));
+        {
+            devicelib::StoreChange inner(p.constData());
+            inner.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Inner"));
+            inner.take(false);
+        }
+        QVERIFY(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "After"));
+        QVERIFY(!devicelib::storeBatchEnd(p.constData()));
+        QCOMPARE(fileBytes(p), before);
+        QCOMPARE(profileName(p), QByteArray("Profile1"));
+
+        devicelib::StoreChange next(p.constData());
+        next.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Next"));
+        QVERIFY(next.land());
+        QCOMPARE(profileName(p), QByteArray("Next"));
+        QVERIFY(fileBytes(p) != before);
+    }
+
+    // A refused call in a change that creates its file: the file never appears.
+    void refusedCallLeavesNoNewFile()
+    {
+        StoreDir d;
+        const QByteArray fresh = d.path("fresh.xml");
+        {
+            devicelib::StoreChange change(fresh.constData());
+            QVERIFY(change.take(CQuorinXML_CreateXMLFile(fresh.constData())));
+            change.take(CQuorinXML_CreateProFileXmlParentNode(fresh.constData(), "x", "bad index", 0));
+        }
         QVERIFY(!QFile::exists(QFile::decodeName(fresh)));
         QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(fresh.constData()), -1);
     }

@@ -1,14 +1,13 @@
 // Damaged and foreign files, write failures, paths, the parse cache and concurrent calls.
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QSaveFile>
-#include <csignal>
 #include <thread>
 
 #include "devicelib/user_files.h"
+#include "failingWrites.h"
 #include "store_fixture.h"
 
 namespace {
@@ -235,17 +234,13 @@ void TestStoreSafety::fullDisk()
                                                       QByteArray(3000, 't').constData()));
     const QByteArray before = fileBytes(p);
 
-    struct rlimit old;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool added =
-        CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "5", "B", "0", "1", "1", "6");
-    const bool renamed = CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    bool added = true, renamed = true;
+    {
+        FailingWrites limit(1024);
+        QVERIFY(limit.active());
+        added = CQuorinXML_AddProFileMacroWithKeyInfoItem(p.constData(), "1", "5", "B", "0", "1", "1", "6");
+        renamed = CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed");
+    }
 
     QVERIFY(!added);
     QVERIFY(!renamed);

@@ -10,6 +10,7 @@
 #include "ui/exportOutcome.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/macro/macroExchangeFile.h"
+#include "ui/storeWrite.h"
 #include "widgets/themedDialogs.h"
 
 QString DMacroPage::chooseExportDirectory()
@@ -86,12 +87,12 @@ void DMacroPage::on_pushButton_Import_clicked()
     const QString newIndex = macroExchange::importedIndex(macros);
     const QByteArray index = newIndex.toLatin1();
     const QString name = macroExchange::importedName(QFileInfo(path).fileName(), macros, newIndex.toInt());
-    bool stored =
-        CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(), name.toUtf8().constData());
-    if (stored && !CQuorinXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, index.constData())) {
-        CQuorinXML_DeleteMacroNode(m_macroXmlPath, index.constData());
-        stored = false;
-    }
+    // The macro and its events land in one write: never an empty macro.
+    const bool stored = storeWrite::inOneWrite(m_macroXmlPath, [&] {
+        return CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(),
+                                                   name.toUtf8().constData()) &&
+               CQuorinXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, index.constData());
+    });
     loadMacroList();
     notice(stored ? QObject::tr("Import macro successful") : QObject::tr("Import macro failed"));
 }

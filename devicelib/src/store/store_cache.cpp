@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "devicelib/file_keeping.h"
 #include "devicelib/store_check.h"
@@ -82,6 +83,13 @@ std::unordered_map<QString, int, QStringHash>& batches()
 {
     static std::unordered_map<QString, int, QStringHash> depths;
     return depths;
+}
+
+// Paths whose open scopes hold a refused change: nothing of them is written.
+std::unordered_set<QString, QStringHash>& refusals()
+{
+    static std::unordered_set<QString, QStringHash> refused;
+    return refused;
 }
 
 bool batching(const QString& path)
@@ -390,10 +398,16 @@ bool endBatch(const QString& path)
 {
     auto depth = batches().find(path);
     if (depth == batches().end()) return true;
-    if (--depth->second > 0) return true;
+    const bool refused = refusals().count(path) != 0;
+    if (--depth->second > 0) return !refused;
     batches().erase(depth);
     auto& entries = cache();
     auto it = entries.find(path);
+    if (refused) {
+        refusals().erase(path);
+        if (it != entries.end()) entries.erase(it);
+        return false;
+    }
     if (it == entries.end() || !it->second.dirty) return true;
     Entry e = std::move(it->second);
     entries.erase(it);
@@ -402,6 +416,13 @@ bool endBatch(const QString& path)
     qWarning().noquote() << "[XML store] the edits of a batch were not written; the file stays as it was:"
                          << path;
     return false;
+}
+
+void refuseBatch(const QString& path)
+{
+    if (!batching(path)) return;
+    refusals().insert(path);
+    cache().erase(path);
 }
 
 }  // namespace xmlstore

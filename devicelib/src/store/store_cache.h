@@ -43,5 +43,8 @@ void clearCache();
 // the end of the outermost scope writes it once. A failed final write drops the cached copy.
 void beginBatch(const QString& path);
 bool endBatch(const QString& path);
+// Drops the edits of the scopes open on `path` at once (reads see the file as it is on disk); the
+// scopes' ends, the outermost one included, write nothing and return false.
+void refuseBatch(const QString& path);
 
 }  // namespace xmlstore

@@ -21,6 +21,7 @@
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_batch.h"
 #include "devicelib/store_check.h"
+#include "devicelib/store_change.h"
 #include "platform/windowSystem.h"
 #include "ui/exportOutcome.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -159,11 +160,11 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
     }
 
     // The default layer's file takes its new contents and the keyboard's own lights below in one
-    // write (a fresh keyboard's first selection writes each new file once). A file that cannot be
-    // made or written (a full disk, a folder that cannot be written) is told: changes to it are not
-    // kept.
+    // write (a fresh keyboard's first selection writes each new file once), whole or not at all. A
+    // file that cannot be made or written (a full disk, a folder that cannot be written) is told:
+    // changes to it are not kept.
     const QByteArray defaultLayerPath = layerPath(0);
-    devicelib::storeBatchBegin(defaultLayerPath.constData());
+    devicelib::StoreChange defaultLayerSetUp(defaultLayerPath.constData());
     for (int layer = 0; layer < layers; ++layer) {
         const QByteArray path = layerPath(layer);
         if (QFileInfo::exists(QFile::decodeName(path))) continue;
@@ -193,8 +194,7 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
         if (!link->getSideLightSupportInfo().lightTypeList.isEmpty()) link->saveLightInfo(1);
         link->setLightInfoSaved(true);
     }
-    if (!devicelib::storeBatchEnd(defaultLayerPath.constData()))
-        data->noteFileNotKept(QFile::decodeName(defaultLayerPath));
+    if (!defaultLayerSetUp.land()) data->noteFileNotKept(QFile::decodeName(defaultLayerPath));
     if (link) link->sendCheckSleepTimeCmd();
 }
 

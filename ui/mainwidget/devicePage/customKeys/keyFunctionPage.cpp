@@ -10,6 +10,7 @@
 #include "devicelib/sdk_api.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
+#include "ui/storeWrite.h"
 #include "widgets/themeStyle.h"
 
 keyFunctionPage::keyFunctionPage(int firstType, int lastType, QWidget* parent)
@@ -68,11 +69,16 @@ bool keyFunctionPage::saveKeyRecord(int operateType, const QByteArray& value1, c
     const QByteArray prof = decText(m_profileIndex);
     const QByteArray code = decText(m_keyCode);
     const QByteArray text = m_keyText.toUtf8();
-    CQuorinXML_DeleteProFileMacroWithKeyInfoItem(m_profileXmlPath.constData(), prof.constData(),
-                                                 code.constData(), text.constData());
-    const bool stored = CQuorinXML_AddProFileMacroWithKeyInfoItem(
-        m_profileXmlPath.constData(), prof.constData(), code.constData(), text.constData(),
-        decText(operateType).constData(), value1.constData(), value2.constData(), value3.constData());
+    // The old record goes and the new one comes in one write: the key never loses its function
+    // to a write that fails half-way.
+    const bool stored = storeWrite::inOneWrite(m_profileXmlPath, [&] {
+        // False when the key has no record yet: nothing to drop then.
+        CQuorinXML_DeleteProFileMacroWithKeyInfoItem(m_profileXmlPath.constData(), prof.constData(),
+                                                     code.constData(), text.constData());
+        return CQuorinXML_AddProFileMacroWithKeyInfoItem(
+            m_profileXmlPath.constData(), prof.constData(), code.constData(), text.constData(),
+            decText(operateType).constData(), value1.constData(), value2.constData(), value3.constData());
+    });
     if (!stored) {
         emit sigCustomKeyInfoSaveFailed(operateType, 1);
         loadCurrentKeyInfo();

@@ -18,6 +18,7 @@
 #include "app/DDataManager.h"
 #include "device/MainHidInterFace.h"
 #include "devicelib/sdk_api.h"
+#include "devicelib/store_change.h"
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/SVColorArea.h"
 #include "ui/mainwidget/devicePage/lights/lightEffects.h"
@@ -287,15 +288,17 @@ bool DLightsConfigPage::loadLightSettings(int target)
 {
     const int mode = target == kKeyboardTarget ? m_kbLightMode : m_sideLightMode;
     const QByteArray profile = profileText();
+    // The mode's record (its defaults when the profile has none yet) and the profile's mode land in
+    // one write: the mode never points at a record the file does not hold.
+    devicelib::StoreChange change(m_profileXmlPath.constData());
     colorInfoData stored{};
-    bool kept = true;
     if (CQuorinXML_SelectProfileColorDataInfo(m_profileXmlPath.constData(), profile.constData(), target, mode,
                                               &stored)) {
         m_lightInfo = stored;
     } else {
         m_lightInfo = defaultRecord(target, mode);
-        kept = CQuorinXML_AddProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
-                                                  m_lightInfo);
+        change.take(CQuorinXML_AddProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
+                                                       m_lightInfo));
     }
     const QColor top = topColor(m_lightInfo);
     const QColor bottom = bottomColor(m_lightInfo);
@@ -313,9 +316,9 @@ bool DLightsConfigPage::loadLightSettings(int target)
     checkOnly(m_directionGroup, m_lightInfo.direction);
     moveStepper(m_speedSlider, m_speedSteps, m_lightInfo.speed - 1);
     moveStepper(m_brightnessSlider, m_brightnessSteps, m_lightInfo.brightness - 1);
-    kept = CQuorinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profile.constData(),
-                                                        target, mode) &&
-           kept;
+    change.take(CQuorinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(),
+                                                             profile.constData(), target, mode));
+    const bool kept = change.land();
     if (target == kKeyboardTarget) {
         checkOnly(m_kbGroup, keyboardButtonOfMode(mode));
         ui->label_LightMode->setText(tr(effectName(kKeyboardTarget, mode)));
