@@ -93,10 +93,9 @@ QString run(QFileDialog& dialog, QWidget* parent)
 void dress(QFileDialog& dialog)
 {
     dialog.setPalette(palette(DDataManager::instance()->getThemeColorInfo()));
-    // The size, type and date columns take the room their values need ("706 bytes", not "706…tes").
+    // The size column takes the room its values need ("706 bytes", not "706…tes").
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-        for (int column = 1; column < details->header()->count(); ++column)
-            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     if (!dialog.isRightToLeft()) return;
     // Right to left, Qt draws the text of a button with an icon from past its start edge, so that
     // "Open" and "Cancel" lose their first letters: those buttons show their text alone.

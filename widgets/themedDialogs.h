@@ -15,7 +15,7 @@ namespace themedDialogs {
 // Window and list backgrounds, texts, buttons and the selection in the theme's colours.
 QPalette palette(const themeColorInfo& theme);
 
-// Dresses a file dialog Qt draws itself: the theme's colours, every column of its detailed list
+// Dresses a file dialog Qt draws itself: the theme's colours, the size column of its detailed list
 // wide enough for its values, and, right to left, paths and file patterns that read left to right
 // inside the text around them.
 void dress(QFileDialog& dialog);
