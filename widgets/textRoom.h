@@ -8,11 +8,12 @@ class QWidget;
 namespace textRoom {
 
 // The height a one-line text of the widget needs so that no glyph is cut: its line as the fonts that
-// draw it lay it out, grown by what the ink overshoots it on either side, and a pixel on each side
-// for the anti-aliased edge.
+// draw it lay it out (a fallback font's line may be taller than the widget's font's), grown by what
+// the ink overshoots it on either side.
 int inkHeight(QWidget* widget, const QString& text);
 
-// Gives the widget at least that height for its current text (call again when the text changes).
+// Gives the widget at least that height for its current text where its size hint is less, else no
+// minimum of its own (call again when the text changes).
 void keepInkHeight(QWidget* widget, const QString& text);
 
 }  // namespace textRoom

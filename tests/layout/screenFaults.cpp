@@ -159,9 +159,9 @@ QSize lineSize(const QFontMetrics& fm, const QString& text)
     return QSize(fm.horizontalAdvance(text), fm.height());
 }
 
-// Where the ink of a line of text lands when it is drawn into `rect` with `flags`, as a label or a
-// button draws it: drawn for real on a canvas with room all round, so that every script, shaping and
-// fallback font counts. A null rectangle when nothing is inked.
+// How far up and down the ink of a line of text reaches (across: the rectangle's width) when it is drawn into
+// `rect` with `flags`, as a label or a button draws it: drawn for real on a canvas with room all round, so
+// that every script, shaping and fallback font counts. A null rectangle when nothing is inked.
 QRect inkRect(const QWidget* widget, const QString& text, const QRect& rect, int flags)
 {
     const int pad = rect.height() + 16;
@@ -181,19 +181,19 @@ QRect inkRect(const QWidget* widget, const QString& text, const QRect& rect, int
     }
     // Faint anti-aliasing at a glyph's edge (under half covered) does not count as ink.
     constexpr int kInkAlpha = 128;
-    int top = -1, bottom = -1, left = canvas.width(), right = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
+    const auto inked = [&](int y) {
         const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
         for (int x = 0; x < canvas.width(); ++x)
-            if (qAlpha(line[x]) >= kInkAlpha) {
-                if (top < 0) top = y;
-                bottom = y;
-                left = qMin(left, x);
-                right = qMax(right, x);
-            }
-    }
-    if (top < 0) return QRect();
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(rect.left() - pad, rect.top() - pad);
+            if (qAlpha(line[x]) >= kInkAlpha) return true;
+        return false;
+    };
+    // Only how far the ink reaches up and down counts: the rows are searched from each edge inwards.
+    int top = 0;
+    while (top < canvas.height() && !inked(top)) ++top;
+    if (top == canvas.height()) return QRect();
+    int bottom = canvas.height() - 1;
+    while (bottom > top && !inked(bottom)) --bottom;
+    return QRect(rect.left(), top + rect.top() - pad, rect.width(), bottom - top + 1);
 }
 
 // The first column, from the left, with a pixel that stands out from the background (1.5:1); -1
