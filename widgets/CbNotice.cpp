@@ -2,16 +2,24 @@
 #include "platform/windowSystem.h"
 #include "widgets/windowShape.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,6 +41,15 @@ bool isPassiveTip(const QWidget* w)
 QRect globalRect(const QWidget* w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// Something the user works with: a button, a field, a choice, a slider, a list.
+bool isControl(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
 }
 }  // namespace
 
@@ -112,8 +129,52 @@ void CbNotice::showNoticeBeside(const QString& text, const QWidget* title)
     m_text = text;
     fitToText();
     QPoint centre = centreBeside(title);
-    if (centre.isNull()) centre = QPoint(host->width() / 2, host->height() - kClearance - height() / 2);
+    if (centre.isNull()) centre = centreClearOfControls(title);
     showNotice(text, centre);
+}
+
+QPoint CbNotice::centreClearOfControls(const QWidget* title) const
+{
+    // What the toast must leave uncovered: the title and the controls of the window, as the host sees
+    // them. A list counts by the controls in its rows where it has any, else as a whole.
+    const QWidget* host = parentWidget();
+    QVector<QRect> kept{QRect(title->mapTo(host, QPoint(0, 0)), title->size())};
+    for (const QWidget* w : host->findChildren<QWidget*>()) {
+        if (w == this || isAncestorOf(w) || w->isWindow() || !w->isVisibleTo(host) || !isControl(w)) continue;
+        if (qobject_cast<const QAbstractItemView*>(w) && w->findChild<QAbstractButton*>()) continue;
+        kept << QRect(w->mapTo(host, QPoint(0, 0)), w->size()).adjusted(-4, -4, 4, 4);
+    }
+    const auto covered = [&](const QRect& place) {
+        qint64 area = 0;
+        for (const QRect& r : qAsConst(kept)) {
+            const QRect both = r & place;
+            area += qint64(both.width()) * both.height();
+        }
+        return area;
+    };
+    // From the bottom centre up, and from the centre outwards on each line: the first place that
+    // covers nothing, else the one that covers least.
+    const int step = 8;
+    const QRect room = host->rect().adjusted(kClearance, kClearance, -kClearance, -kClearance);
+    QPoint best(host->width() / 2, host->height() - kClearance - height() / 2);
+    qint64 least = -1;
+    for (int top = room.bottom() + 1 - height(); top >= room.top(); top -= step) {
+        for (int shift = 0; shift <= room.width() / 2; shift += step) {
+            for (int side : {1, -1}) {
+                const int left = host->width() / 2 + side * shift - width() / 2;
+                const QRect place(left, top, width(), height());
+                if (!room.contains(place)) continue;
+                const qint64 area = covered(place);
+                if (least < 0 || area < least) {
+                    least = area;
+                    best = place.center();
+                }
+                if (area == 0) return best;
+                if (shift == 0) break;
+            }
+        }
+    }
+    return best;
 }
 
 bool CbNotice::isShownUnder(const QRect& globalArea)

@@ -25,7 +25,8 @@ public:
     void showNotice(QString text, QPoint pos) override;
     // Shows the toast where it hides neither the window's title nor the controls in use: in the title
     // bar, in the widest stretch left free beside `title` and the bar's other widgets, when the toast
-    // fits there; else centred at the bottom of the window.
+    // fits there; else at the bottom of the window, as near its centre as it can stand without covering
+    // a control or the title (the place that covers least when none is free).
     void showNoticeBeside(const QString& text, const QWidget* title);
 
     // Whether a toast on screen lies under `globalArea`: a tip placed there would cover it.
@@ -70,6 +71,7 @@ private:
     // The centre in the title bar beside the title, or a null point when the toast does not fit there.
     QPoint centreBeside(const QWidget* title) const;
     void hideTipIfCovering(QWidget* window);
+    QPoint centreClearOfControls(const QWidget* title) const;
 
     int m_noticeHeight = 40;
     int m_showTime = 1300;

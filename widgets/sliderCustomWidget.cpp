@@ -81,9 +81,14 @@ bool sliderCustomWidget::snapToTick(int x)
     return false;
 }
 
+int sliderCustomWidget::logicalX(int x) const
+{
+    return isRightToLeft() ? width() - 1 - x : x;
+}
+
 void sliderCustomWidget::mousePressEvent(QMouseEvent* event)
 {
-    const int x = event->pos().x();
+    const int x = logicalX(event->pos().x());
     m_pressX = x;
 
     if (!snapToTick(x)) {
@@ -113,7 +118,7 @@ void sliderCustomWidget::mousePressEvent(QMouseEvent* event)
 
 void sliderCustomWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    snapToTick(event->pos().x());
+    snapToTick(logicalX(event->pos().x()));
     update();
 }
 
@@ -121,6 +126,11 @@ void sliderCustomWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Right to left the first step lies at the right, as a QSlider's minimum does.
+    if (isRightToLeft()) {
+        painter.translate(width() - 1, 0);
+        painter.scale(-1, 1);
+    }
 
     QPen pen(m_lineColor, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(pen);

@@ -6,7 +6,8 @@
 
 // Hand-drawn stepped slider: a groove with m_stepCount + 1 evenly spaced ticks and a round handle
 // that the user puts on a tick. Owners call setWidgetSize, setMargin, setStepCount and then
-// setCurrentPosition, in that order.
+// setCurrentPosition, in that order. Right to left it is drawn and used mirrored (the first tick at the
+// right); positions are kept from the start edge.
 class sliderCustomWidget : public QWidget {
     Q_OBJECT
 
@@ -31,6 +32,8 @@ protected:
 
 private:
     bool snapToTick(int x);
+    // A widget x as the distance the slider counts from its start edge.
+    int logicalX(int x) const;
 
     int m_stepCount = 5;
     int m_margin = 10;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QWidget>
 
 #include <cmath>
 
@@ -27,6 +28,16 @@ QColor color(const QString& text, int alpha)
 QString css(const QString& text)
 {
     return QString(text.count(',') == 3 ? "rgba(%1)" : "rgb(%1)").arg(text);
+}
+
+QString leadingSide(const QWidget* widget)
+{
+    return widget->isRightToLeft() ? QStringLiteral("right") : QStringLiteral("left");
+}
+
+QString trailingSide(const QWidget* widget)
+{
+    return widget->isRightToLeft() ? QStringLiteral("left") : QStringLiteral("right");
 }
 
 QString cssUrl(const QString& path)

@@ -22,6 +22,11 @@ QColor color(const QString& text, int alpha);
 // "rgb(r,g,b)", or "rgba(r,g,b,a)" for a text with four components (a style sheet rejects rgb()
 // with four).
 QString css(const QString& text);
+// The style sheet's name ("left" or "right") of the widget's leading or trailing side: a style
+// sheet's sides do not turn with the layout direction, so a divider drawn as one side's border is
+// named by its place in the reading order.
+QString leadingSide(const QWidget* widget);
+QString trailingSide(const QWidget* widget);
 // "url("path")" for a style sheet: quoted, with double quotes escaped, so a path with spaces,
 // parentheses or apostrophes still names the file.
 QString cssUrl(const QString& path);

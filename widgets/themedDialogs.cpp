@@ -1,8 +1,14 @@
 #include "widgets/themedDialogs.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QTreeView>
 #include <QWindow>
 
 #include "app/DDataManager.h"
@@ -47,6 +53,18 @@ QPalette palette(const themeColorInfo& theme)
 
 namespace {
 
+// Draws the texts of its widget left to right whatever the application's direction (a painter
+// takes the application's, not the widget's): for a path, whose "/" leads at the left.
+class leftToRightText : public QProxyStyle {
+public:
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override
+    {
+        QProxyStyle::drawItemText(painter, rect, flags | Qt::TextForceLeftToRight, palette, enabled, text,
+                                  role);
+    }
+};
+
 // The dialog has no parent widget, so that the style sheets of the program's pages (their label
 // colours, their backgrounds) do not reach into it; it stays over the window it was opened from.
 void placeOver(QDialog& dialog, QWidget* parent)
@@ -63,12 +81,7 @@ void placeOver(QDialog& dialog, QWidget* parent)
 
 QString run(QFileDialog& dialog, QWidget* parent)
 {
-    dialog.setPalette(palette(DDataManager::instance()->getThemeColorInfo()));
-    // Right to left, Qt draws the text of a button with an icon from past its start edge, so that
-    // "Open" and "Cancel" lose their first letters: those buttons show their text alone.
-    if (dialog.isRightToLeft())
-        for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
-            for (QAbstractButton* button : box->buttons()) button->setIcon(QIcon());
+    dress(dialog);
     placeOver(dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return QString();
     const QStringList chosen = dialog.selectedFiles();
@@ -76,6 +89,48 @@ QString run(QFileDialog& dialog, QWidget* parent)
 }
 
 }  // namespace
+
+void dress(QFileDialog& dialog)
+{
+    dialog.setPalette(palette(DDataManager::instance()->getThemeColorInfo()));
+    // The size column takes the room its values need ("706 bytes", not "706…tes").
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        details->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    if (!dialog.isRightToLeft()) return;
+    // Right to left, Qt draws the text of a button with an icon from past its start edge, so that
+    // "Open" and "Cancel" lose their first letters: those buttons show their text alone.
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* button : box->buttons()) button->setIcon(QIcon());
+    // A path keeps its leading "/" at its left.
+    if (auto* path = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        auto* style = new leftToRightText;
+        style->setParent(path);
+        path->setStyle(style);
+    }
+    // A filter's patterns, "(*.xml)", read left to right after its name: a left-to-right isolate
+    // from the bracket on (it ends with the line; the dialog still finds the patterns in the brackets).
+    QStringList filters = dialog.nameFilters();
+    const QChar isolate(0x2066);
+    for (QString& filter : filters) {
+        const int bracket = filter.lastIndexOf(QLatin1Char('('));
+        if (bracket > 0 && filter.at(bracket - 1) != isolate) filter.insert(bracket, isolate);
+    }
+    dialog.setNameFilters(filters);
+}
+
+bool ask(QWidget* parent, const QString& title, const QString& question, const QString& yes,
+         const QString& no)
+{
+    // No parent widget: the style sheets of the page it is asked from do not reach its buttons.
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton);
+    box.setPalette(palette(DDataManager::instance()->getThemeColorInfo()));
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::YesRole);
+    box.addButton(no, QMessageBox::NoRole);
+    box.setDefaultButton(yesButton);
+    placeOver(box, parent);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
 
 QString chooseDirectory(QWidget* parent, const QString& caption, const QString& start)
 {

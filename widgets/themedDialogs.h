@@ -7,12 +7,23 @@
 
 #include "app/themeColorInfo.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace themedDialogs {
 
 // Window and list backgrounds, texts, buttons and the selection in the theme's colours.
 QPalette palette(const themeColorInfo& theme);
+
+// Dresses a file dialog Qt draws itself: the theme's colours, the size column of its detailed list
+// wide enough for its values, and, right to left, paths and file patterns that read left to right
+// inside the text around them.
+void dress(QFileDialog& dialog);
+
+// A yes-or-no question in the theme's colours over the parent's window; true when the user answers
+// yes (the default button).
+bool ask(QWidget* parent, const QString& title, const QString& question, const QString& yes,
+         const QString& no);
 
 // A folder (folders only, links not followed), or an empty string when the user cancels.
 QString chooseDirectory(QWidget* parent, const QString& caption, const QString& start);

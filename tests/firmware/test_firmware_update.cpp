@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLibrary>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -237,6 +238,32 @@ private slots:
         // The automatic gathering itself opens the window a second later, over the main overlay.
         run.window->ontheHidIntoFirmwareUpgradeWait();
         QVERIFY(!run.driver->window());
+        QTRY_VERIFY_WITH_TIMEOUT(run.driver->window() != nullptr, 3000);
+        QVERIFY(run.driver->overlay()->isVisible());
+    }
+
+    // A notice on screen at a first start (files not kept, another copy undetectable) comes first:
+    // the offer opens after its OK, which still answers.
+    void automaticOfferWaitsForNotices()
+    {
+        quorinsim::plug("QK108", 0);
+        Run run;
+        QVERIFY(run.ready(1));
+        auto* box = new QMessageBox(QMessageBox::Warning, "Changes not kept", "text", QMessageBox::Ok,
+                                    run.window.get());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QPointer<QMessageBox> guard(box);
+        run.window->ontheHidIntoFirmwareUpgradeWait();
+        // The offer's own delay, and a turn of the event loop after it.
+        bool sentinel = false;
+        QTimer::singleShot(1000, [&] { QTimer::singleShot(100, [&] { sentinel = true; }); });
+        QVERIFY(QTest::qWaitFor([&] { return sentinel; }, 5000));
+        QVERIFY2(!run.driver->window(), "the offer opened over the notice");
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY(!guard);
         QTRY_VERIFY_WITH_TIMEOUT(run.driver->window() != nullptr, 3000);
         QVERIFY(run.driver->overlay()->isVisible());
     }

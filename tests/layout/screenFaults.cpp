@@ -159,6 +159,43 @@ QSize lineSize(const QFontMetrics& fm, const QString& text)
     return QSize(fm.horizontalAdvance(text), fm.height());
 }
 
+// How far up and down the ink of a line of text reaches (across: the rectangle's width) when it is drawn into
+// `rect` with `flags`, as a label or a button draws it: drawn for real on a canvas with room all round, so
+// that every script, shaping and fallback font counts. A null rectangle when nothing is inked.
+QRect inkRect(const QWidget* widget, const QString& text, const QRect& rect, int flags)
+{
+    const int pad = rect.height() + 16;
+    QImage canvas(rect.width() + 2 * pad, rect.height() + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+    // At the widget's resolution: a point size gives as many pixels as on its screen.
+    canvas.setDotsPerMeterX(qRound(widget->logicalDpiX() / 0.0254));
+    canvas.setDotsPerMeterY(qRound(widget->logicalDpiY() / 0.0254));
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setLayoutDirection(widget->layoutDirection());
+        painter.setFont(widget->font());
+        painter.setPen(Qt::black);
+        // Unclipped: the widget cuts what leaves its rectangle, here it shows how much that is.
+        painter.drawText(rect.translated(pad - rect.left(), pad - rect.top()), flags | Qt::TextDontClip,
+                         text);
+    }
+    // Faint anti-aliasing at a glyph's edge (under half covered) does not count as ink.
+    constexpr int kInkAlpha = 128;
+    const auto inked = [&](int y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(line[x]) >= kInkAlpha) return true;
+        return false;
+    };
+    // Only how far the ink reaches up and down counts: the rows are searched from each edge inwards.
+    int top = 0;
+    while (top < canvas.height() && !inked(top)) ++top;
+    if (top == canvas.height()) return QRect();
+    int bottom = canvas.height() - 1;
+    while (bottom > top && !inked(bottom)) --bottom;
+    return QRect(rect.left(), top + rect.top() - pad, rect.width(), bottom - top + 1);
+}
+
 // The first column, from the left, with a pixel that stands out from the background (1.5:1); -1
 // when none does.
 int firstInkColumn(const QImage& image, const QColor& background)
@@ -305,6 +342,7 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                 shown.isRightToLeft() ? Qt::RightToLeft : label->layoutDirection();
             room = QStyle::alignedRect(direction, label->alignment(), lineSize(fm, shown), room) & room;
             const QRect full = label->contentsRect().adjusted(m, m, -m, -m);
+            checkInk(w, shown, full, QStyle::visualAlignment(direction, label->alignment()), window, place);
             if (need.width() > full.width() + kSlack || need.height() > full.height() + kSlack)
                 report(place, w,
                        QStringLiteral("text \"%1\" needs %2x%3 px, has %4x%5")
@@ -370,6 +408,8 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
                 : (qobject_cast<QToolButton*>(w) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         room =
             QStyle::alignedRect(w->layoutDirection(), align, QSize(total.width(), fm.height()), full) & full;
+        checkInk(w, button->text(), full,
+                 QStyle::visualAlignment(w->layoutDirection(), align) | Qt::TextShowMnemonic, window, place);
         if (iconWidth) room.adjust(iconWidth, 0, 0, 0);
         // A radio circle or a check box belongs to its text: a neighbour must keep clear of both.
         if (element != QStyle::SE_PushButtonContents) {
@@ -427,6 +467,33 @@ void Inspector::checkText(QWidget* w, const QImage& shot, QWidget* window, const
     }
 
     checkContrast(w, shown, visible, shot, window, place, true);
+}
+
+void Inspector::checkInk(QWidget* w, const QString& text, const QRect& drawn, int flags, QWidget* window,
+                         const QString& place)
+{
+    // The glyphs as drawn, against what the widget and its ancestors let be seen: a descender or an
+    // accent cut by a room of fixed height leaves the word maimed (or a stray mark), though its line
+    // box fits.
+    const QRect ink = inkRect(w, text, drawn, flags);
+    if (ink.isNull()) return;
+    const QRect inWindow(w->mapTo(window, ink.topLeft()), ink.size());
+    Clip clip = clipOf(w, inWindow, window);
+    // A widget draws its text clipped to the rectangle it gives it.
+    clip.visible &= QRect(w->mapTo(window, drawn.topLeft()), drawn.size());
+    if (clip.moves || clip.visible.isEmpty()) return;
+    if (clip.area && clip.area->verticalScrollBar()->isVisible()) return;
+    const int above = clip.visible.top() - inWindow.top();
+    const int below = inWindow.bottom() - clip.visible.bottom();
+    if (above > 0 || below > 0)
+        report(place, w,
+               QStringLiteral("ink of \"%1\" is cut %2 px at the top and %3 px at the bottom (needs %4 px of "
+                              "height, the text's room is %5 px)")
+                   .arg(text)
+                   .arg(qMax(0, above))
+                   .arg(qMax(0, below))
+                   .arg(ink.height())
+                   .arg(w->height()));
 }
 
 void Inspector::checkContrast(QWidget* w, const QString& shown, const QRect& visible, const QImage& shot,

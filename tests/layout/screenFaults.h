@@ -1,5 +1,6 @@
 // Looks at a window as a user would and lists what cannot be used: visible sibling widgets that
 // overlap, texts wider or taller than the room their widget gives them (or clipped by an ancestor),
+// glyphs whose ink leaves the widget at the top or the bottom (in any script),
 // texts whose pixels stand out from their background by less than 3:1 (the WCAG contrast formula),
 // radio circles and check boxes that do not stand out from theirs, progress bars whose fill cannot
 // be told from the track, checked buttons that look like their unchecked siblings, scroll bars the
@@ -84,6 +85,8 @@ private:
     void checkCrowding(const QString& place);
     void checkStates(QWidget* parent, const QImage& shot, QWidget* window, const QString& place);
     void checkPaintedTexts(QWidget* widget, const QImage& shot, QWidget* window, const QString& place);
+    void checkInk(QWidget* widget, const QString& text, const QRect& drawn, int flags, QWidget* window,
+                  const QString& place);
     void checkContrast(QWidget* widget, const QString& shown, const QRect& visible, const QImage& shot,
                        QWidget* window, const QString& place, bool paletteColour);
     void checkPopup(QComboBox* combo, const QString& place);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -19,7 +20,6 @@
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
-#include "ui/mainwidget/devicePage/hoverTip.h"
 #include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -27,6 +27,7 @@
 #include "ui/settings/DSettingsDia.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
+#include "widgets/hoverTip.h"
 
 namespace {
 
@@ -169,6 +170,45 @@ private slots:
                                                                   .arg(toast.height())));
         if (o.title) QVERIFY2(!toast.intersects(rectIn(o.title, o.window)), "the toast hides the title");
         if (o.used) QVERIFY2(!toast.intersects(rectIn(o.used, o.window)), "the toast hides the control used");
+    }
+
+    // A toast too long for the title bar stands where it covers no control: not over the buttons at
+    // the bottom centre of the window, nor over a field beside them.
+    void longToastCoversNoControl()
+    {
+        QWidget window;
+        window.resize(640, 420);
+        auto* bar = new QWidget(&window);
+        bar->setGeometry(0, 0, 640, 44);
+        auto* title = new QLabel(QStringLiteral("Makro"), bar);
+        title->setGeometry(12, 4, 300, 36);
+        auto* close = new QPushButton(QStringLiteral("x"), bar);
+        close->setGeometry(600, 8, 28, 28);
+        QList<QWidget*> controls{close};
+        controls << new QPushButton(QStringLiteral("Aufnahme starten"), &window);
+        controls.last()->setGeometry(250, 370, 140, 36);
+        controls << new QPushButton(QStringLiteral("Ändern"), &window);
+        controls.last()->setGeometry(250, 320, 140, 36);
+        controls << new QLineEdit(&window);
+        controls.last()->setGeometry(20, 370, 200, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* notice = new CbNotice(&window);
+        notice->setPixelSize(14);
+        notice->showNoticeBeside(QStringLiteral("Export: a link of that name was replaced by the file"),
+                                 title);
+        QVERIFY(notice->isVisible());
+        const QRect toast = notice->geometry();
+        QVERIFY2(window.rect().contains(toast), "the toast leaves the window");
+        QVERIFY2(!toast.intersects(rectIn(title, &window)), "the toast hides the title");
+        for (QWidget* control : qAsConst(controls))
+            QVERIFY2(!toast.intersects(rectIn(control, &window)),
+                     qPrintable(QStringLiteral("the toast at %1,%2 %3x%4 covers %5")
+                                    .arg(toast.x())
+                                    .arg(toast.y())
+                                    .arg(toast.width())
+                                    .arg(toast.height())
+                                    .arg(control->metaObject()->className())));
     }
 
     void hoverTipLeavesTheToastUncovered_data()

@@ -1,9 +1,11 @@
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/logging.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
 
@@ -108,7 +110,7 @@ bool DFirmwareUpdateDriver::collectUpgradeableDevices(int fromSettings)
     if (fromSettings)
         openWindow();
     else
-        QTimer::singleShot(kWindowDelayMs, this, &DFirmwareUpdateDriver::openWindow);
+        QTimer::singleShot(kWindowDelayMs, this, &DFirmwareUpdateDriver::openWindowAfterNotices);
     return true;
 }
 
@@ -219,6 +221,17 @@ void DFirmwareUpdateDriver::openWindow()
                 startUpgrade(model, usbOrDongle);
             });
     frameWindow::openCentred(window, m_mainWindow);
+}
+
+void DFirmwareUpdateDriver::openWindowAfterNotices()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+            connect(box, &QDialog::finished, this, &DFirmwareUpdateDriver::openWindowAfterNotices,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+            return;
+        }
+    openWindow();
 }
 
 void DFirmwareUpdateDriver::windowClosed()

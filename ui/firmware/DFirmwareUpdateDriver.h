@@ -58,7 +58,8 @@ public:
     void setBootloaderWaitMs(int ms) { m_bootloaderWaitMs = ms; }
 
     // Gathers the keyboards that can take a newer image; true when there is one. With devices
-    // found, opens the window at once (fromSettings) or after 1000 ms.
+    // found, opens the window at once (fromSettings) or after 1000 ms, and then only once the notices
+    // on screen (files not kept, another copy undetectable) are closed.
     bool collectUpgradeableDevices(int fromSettings);
     // The image check of one device; sets the new version when it passes.
     bool checkFirmwareImage(const hidStructInfoAll& record);
@@ -89,6 +90,9 @@ signals:
     void sigUpdateEnded(bool success);
 
 private:
+    // The offer of an automatic check: after every message box on screen has been closed (the offer
+    // is modal and would leave their OK without effect).
+    void openWindowAfterNotices();
     void onWorkerProgress(int total, int done);
     void onWorkerFinished(int route, int result);
     bool prepareImage(const QString& model, int usbOrDongle, firmwareRules::Route route,

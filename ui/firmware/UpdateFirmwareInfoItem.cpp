@@ -8,6 +8,7 @@
 #include "device/MainHidInterFace.h"
 #include "ui_UpdateFirmwareInfoItem.h"
 #include "widgets/languageWatch.h"
+#include "widgets/textRoom.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget* parent)
         ui->label_2->setText(tr("Current version:"));
         ui->label_3->setText(tr("Update progress:"));
         ui->label_5->setText(tr("New version:"));
+        for (QLabel* label : {ui->label, ui->label_2, ui->label_3, ui->label_5})
+            textRoom::keepInkHeight(label, label->text());
         ui->pushButton_Update->setText(tr("Update"));
         ui->label_SuccessfulTip->setText(tr("Complete"));
     };

@@ -23,6 +23,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/captureLimitLine.h"
 #include "widgets/frameWindow.h"
+#include "widgets/hoverTip.h"
 #include "widgets/languageWatch.h"
 #include "widgets/themeStyle.h"
 #include "widgets/windowShape.h"
@@ -49,6 +50,7 @@ DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage
     ui->setupUi(this);
     m_notice = new CbNotice(this);
     m_notice->setPixelSize(14);
+    useTipBubbles(this);
 
     // Texts again through the program's own context; units, numbers and the hidden choice keep the
     // form's.

@@ -8,6 +8,8 @@
 #include "app/DDataManager.h"
 #include "ui/seniorKeys/seniorKeyRecord.h"
 #include "ui_DSeniorKeyEventListItem.h"
+#include "widgets/buttonText.h"
+#include "widgets/themeStyle.h"
 
 DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget* parent)
     : QWidget(parent), ui(new Ui::DSeniorKeyEventListItem)
@@ -60,18 +62,20 @@ void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfoStu record)
             continue;
         }
         const bool tglKeyMissing = record.type == seniorKey::kTgl && record.value[seniorKey::kTglKeySet] != 1;
-        labels[i]->setText(tglKeyMissing ? QString() : formatKeyName(seniorKey::keyText(record, i)));
+        labels[i]->setText(tglKeyMissing ? QString()
+                                         : keyNameText(formatKeyName(seniorKey::keyText(record, i))));
     }
 }
 
 void DSeniorKeyEventListItem::setSelectedStyle(bool selected)
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
-    const QString borders = QString(
-                                "QFrame#frame_Left{ border: none; border-right: 1px solid rgb(%1); }"
-                                "QFrame#frame_Right{ border: none; border-left: 1px solid rgb(%1); }"
-                                "QFrame#frame_Center{ border: none; }")
-                                .arg(theme.MacroBorderColor);
+    const QString borders =
+        QString(
+            "QFrame#frame_Left{ border: none; border-%2: 1px solid rgb(%1); }"
+            "QFrame#frame_Right{ border: none; border-%3: 1px solid rgb(%1); }"
+            "QFrame#frame_Center{ border: none; }")
+            .arg(theme.MacroBorderColor, themeStyle::trailingSide(this), themeStyle::leadingSide(this));
     QString background;
     if (selected) {
         background = QString(

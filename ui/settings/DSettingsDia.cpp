@@ -436,8 +436,8 @@ void DSettingsDia::applyThemeStyle()
         QString("QFrame#frame_Bg{background-color: %1; border-bottom-left-radius: 12px; "
                 "border-bottom-right-radius: 12px;}")
             .arg(css(t.SettingsBgColor)));
-    ui->frame_3->setStyleSheet(
-        QString("QFrame#frame_3{border: none; border-right: 3px solid %1;}").arg(css(t.SettingsBorderColor)));
+    ui->frame_3->setStyleSheet(QString("QFrame#frame_3{border: none; border-%1: 3px solid %2;}")
+                                   .arg(themeStyle::trailingSide(ui->frame_3), css(t.SettingsBorderColor)));
     ui->frame_4->setStyleSheet(QString("QPushButton{border: none; background-color: %1; color: %2; %3}"
                                        "QPushButton:hover{background-color: %4;}"
                                        "QPushButton:pressed{color: %5; background-color: %6;}"

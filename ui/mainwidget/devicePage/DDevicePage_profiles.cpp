@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 #include "ui/logging.h"
 
@@ -91,14 +90,8 @@ DDevicePage::ProfileDialogs DDevicePage::defaultProfileDialogs()
         return themedDialogs::chooseFile(parent, tr("Open profile file"), start, tr("Profile files(*.xml)"));
     };
     dialogs.confirmReset = [](QWidget* parent) {
-        QMessageBox box(QMessageBox::Question, tr("Tip"), tr("Whether to reset the current profile?"),
-                        QMessageBox::NoButton, parent);
-        box.setPalette(themedDialogs::palette(DDataManager::instance()->getThemeColorInfo()));
-        QPushButton* yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-        box.addButton(tr("No"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.exec();
-        return box.clickedButton() == yes;
+        return themedDialogs::ask(parent, tr("Tip"), tr("Whether to reset the current profile?"), tr("Yes"),
+                                  tr("No"));
     };
     return dialogs;
 }

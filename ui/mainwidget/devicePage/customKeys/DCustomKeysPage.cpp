@@ -26,10 +26,10 @@
 #include "ui/mainwidget/devicePage/customKeys/interactLightSeam.h"
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
-#include "ui/mainwidget/devicePage/hoverTip.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui_DCustomKeysPage.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/hoverTip.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -436,12 +436,20 @@ void DCustomKeysPage::initForDevice()
 
 void DCustomKeysPage::styleFrameLine()
 {
-    // The line before the senior-keys button shows only on magnetic-switch keyboards.
+    // The line before the macro button shows only on magnetic-switch keyboards. It stands on the
+    // leading side, with the macro button's margin: neither a style sheet's sides nor a layout's
+    // margins turn with the layout direction.
     const themeColorInfo t = DDataManager::instance()->getThemeColorInfo();
     const bool magnetic = DDataManager::instance()->isMagneticKeyboard();
     themeStyle::setSheet(ui->frame_Line,
-                         QString("QFrame#frame_Line{border: none; border-left: 1px solid rgb(%1);}")
-                             .arg(magnetic ? t.DeviceBorderColor : t.DeviceRightBgColor));
+                         QString("QFrame#frame_Line{border: none; border-%1: 1px solid rgb(%2);}")
+                             .arg(themeStyle::leadingSide(ui->frame_Line),
+                                  magnetic ? t.DeviceBorderColor : t.DeviceRightBgColor));
+    QLayout* line = ui->frame_Line->layout();
+    const QMargins m = line->contentsMargins();
+    const int gap = qMax(m.left(), m.right());
+    const bool rightToLeft = ui->frame_Line->isRightToLeft();
+    line->setContentsMargins(rightToLeft ? 0 : gap, m.top(), rightToLeft ? gap : 0, m.bottom());
 }
 
 // ---- function pages --------------------------------------------------------------------------

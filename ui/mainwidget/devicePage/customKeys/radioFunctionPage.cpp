@@ -13,6 +13,7 @@
 #include "ui/mainwidget/devicePage/customKeys/keyFunctionStyles.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 #include "ui_DRadioFunctionPage.h"
+#include "widgets/textRoom.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -77,12 +78,19 @@ void radioFunctionPage::retranslatePage()
 {
     ui->label_Title->setText(translated(m_title));
     for (int i = 0; i < m_rows.size(); ++i) m_buttons[i]->setText(translated(m_rows[i].text));
+    fitButtonHeights();
+}
+
+void radioFunctionPage::fitButtonHeights()
+{
+    for (QRadioButton* b : qAsConst(m_buttons)) textRoom::keepInkHeight(b, b->text());
 }
 
 void radioFunctionPage::applyThemeStyle()
 {
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     themeStyle::setSheet(this, keyFunctionStyle::radioButtons(theme));
+    fitButtonHeights();
     themeStyle::setSheet(ui->label_Title, keyFunctionStyle::titleLabel(ui->label_Title->objectName(), theme));
     ui->label_Title->setFont(keyFunctionStyle::themeFont(12));
     themeStyle::setSheet(ui->scrollArea, "QScrollArea{ background: transparent; }");

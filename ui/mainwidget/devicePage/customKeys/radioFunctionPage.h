@@ -63,6 +63,7 @@ protected:
     void showRecord(const keyOperateInfo& info) override;
 
 private:
+    void fitButtonHeights();
     bool matches(const radioFunctionRow& row, const keyOperateInfo& info) const;
     QString translated(const char* text) const;
 

@@ -12,7 +12,7 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
-#include "ui/mainwidget/devicePage/hoverTip.h"
+#include "widgets/hoverTip.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomEventTipExplain.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyLayoutNumbers.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"

@@ -18,3 +18,7 @@ ArrowWidget* showHoverBubble(const QWidget* anchor, int left, const QSize& size,
                              QWidget* content);
 
 void showHoverTip(ArrowWidget*& tip, QWidget* button, const QString& text);
+
+// The tooltips of `root` and the widgets in it show as the program's hover bubbles (showHoverTip)
+// in place of the system's tooltip; each goes when the pointer leaves its widget.
+void useTipBubbles(QWidget* root);
