@@ -17,12 +17,16 @@
 #include <QSharedMemory>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/DDataManager.h"
 #include "app/DLoginWidget.h"
 #include "app/QtLinguist.h"
 #include "app/settingsKeys.h"
+#include "platform/endSignals.h"
 #include "platform/instanceChannel.h"
+#include "platform/instanceSegment.h"
 #include "platform/privateFiles.h"
 #include "platform/systemServices.h"
 #include "platform/windowSystem.h"
@@ -41,6 +45,14 @@ const int kStartingInstanceWaitMs = 10000;
 QString userSettingsPath(const QString& userConfigDir)
 {
     return userConfigDir + "/QuorinConfig.ini";
+}
+
+// Loads the user's language for a process that builds no data manager; no setting is written.
+void loadLanguageUntouched(QtLinguist& translation)
+{
+    const QString userConfigDir =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
+    translation.loadLanguage(QtLinguist::startLanguageIndex(userConfigDir));
 }
 
 // Empty when there is no folder of this user's own to hold the name.
@@ -66,17 +78,23 @@ bool DInstanceSegment::create()
     return m_memory->create(1, QSharedMemory::ReadWrite);
 }
 
-bool DInstanceSegment::reclaim()
+DInstanceSegment::claim DInstanceSegment::reclaim()
 {
-    if (m_key.isEmpty()) return true;
-    {
+    if (m_key.isEmpty()) return claim::Taken;
+    using instanceSegment::holder;
+    const holder found = instanceSegment::holderOf(m_key);
+    if (found == holder::OwnInUse) return claim::Held;
+    if (found == holder::Foreign) return claim::Unusable;
+    if (found == holder::OwnUnused) {
         QSharedMemory stale;
         stale.setNativeKey(m_key);
         if (stale.attach()) stale.detach();  // the last one to detach removes the segment
     }
     m_memory.reset(new QSharedMemory);
     m_memory->setNativeKey(m_key);
-    return create();
+    if (create()) return claim::Taken;
+    // Taken meanwhile by a start of this user, or a segment this process cannot make at all.
+    return instanceSegment::holderOf(m_key) == holder::OwnInUse ? claim::Held : claim::Unusable;
 }
 
 void DInstanceSegment::release()
@@ -98,6 +116,9 @@ DAppllication::DAppllication(const QString& id, int& argc, char** argv, bool alr
     font.setFamily("Microsoft YaHei");
     font.setPixelSize(12);
     QApplication::setFont(font);
+
+    connect(new endSignalWatcher(this), &endSignalWatcher::endRequested, this,
+            &DAppllication::onEndRequested);
 
     if (!m_alreadyRunning) initApp();
     checkRunningInstance();
@@ -212,9 +233,12 @@ void DAppllication::checkRunningInstance()
 
     if (m_alreadyRunning) {
         // The segment exists but no instance answers. Either it was left by a process that ended
-        // without removing it (a crash, a kill), or its owner is a first instance that is still
-        // starting and not listening yet: that one is waited for, never started beside.
-        if (!reclaimStaleSegment()) {
+        // without removing it (a crash, a kill), or another user made one on the same key, or its
+        // owner is a first instance that is still starting and not listening yet: that one is
+        // waited for, never started beside.
+        const DInstanceSegment::claim claim =
+            m_segment ? m_segment->reclaim() : DInstanceSegment::claim::Held;
+        if (claim == DInstanceSegment::claim::Held) {
             QElapsedTimer waited;
             waited.start();
             bool answered = false;
@@ -222,12 +246,20 @@ void DAppllication::checkRunningInstance()
                 QThread::msleep(100);
                 answered = sendToRunningInstance(kConnectWaitMs);
             }
-            if (!answered)
+            if (!answered) {
                 qCDebug(lcApp).noquote()
                     << "--------------- single-instance segment held, nobody answers: ending";
+                tellInstanceSilent();
+            }
             m_isRunning = true;
             return;
         }
+        if (claim == DInstanceSegment::claim::Taken)
+            qCDebug(lcApp).noquote()
+                << "--------------- stale single-instance segment removed -----------------";
+        else
+            qCDebug(lcApp).noquote() << "--------------- the segment on the single-instance key is not this "
+                                        "user's: the socket alone tells";
         m_alreadyRunning = false;
         initApp();
     }
@@ -246,15 +278,6 @@ bool DAppllication::sendToRunningInstance(int connectWaitMs)
         qCDebug(lcApp).noquote()
             << "--------------- the running instance took the connection but not the message";
     return result == instanceChannel::reach::Delivered || result == instanceChannel::reach::Unsent;
-}
-
-// Removes a segment that no process is attached to and creates it again; false when a live process
-// holds it.
-bool DAppllication::reclaimStaleSegment()
-{
-    if (!m_segment || !m_segment->reclaim()) return false;
-    qCDebug(lcApp).noquote() << "--------------- stale single-instance segment removed -----------------";
-    return true;
 }
 
 void DAppllication::startLocalServer()
@@ -279,6 +302,16 @@ void DAppllication::releaseInstance()
 {
     if (m_localServer) m_localServer->close();
     if (m_segment) m_segment->release();
+}
+
+void DAppllication::onEndRequested()
+{
+    // As the tray's Quit: the window saves what it keeps and ends the process, which releases the
+    // segment and the socket on its way. Before there is a window, this process owns nothing else.
+    if (m_mainWidget) m_mainWidget->onQuitApp();
+    releaseInstance();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 void DAppllication::newLocalConnection()
@@ -335,6 +368,19 @@ void DAppllication::tellInstanceUndetectable()
     box->show();
 }
 
+void DAppllication::tellInstanceSilent()
+{
+    // Nothing tells whether the copy that holds the segment is alive but hanging or only slow: this
+    // start ends rather than open a second window on the same files, and says why.
+    loadLanguageUntouched(*linguist());
+    QMessageBox box(QMessageBox::Warning, tr("The program does not answer"),
+                    tr("Another copy of the program is running but does not answer, so this start ends. "
+                       "Wait a moment and start the program again, or end the copy that hangs."),
+                    QMessageBox::Ok);
+    box.setObjectName("instanceSilentNotice");
+    box.exec();
+}
+
 void restartApplication(const QString& path, const QString& argument)
 {
     QProcess::startDetached(path, {argument});
@@ -344,9 +390,7 @@ int runCrashNotice(int& argc, char** argv)
 {
     QApplication app(argc, argv);
     QtLinguist translation;
-    const QString userConfigDir =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig";
-    translation.loadLanguage(QtLinguist::startLanguageIndex(userConfigDir));
+    loadLanguageUntouched(translation);
     showCrashMessageBox();
     return 0;
 }

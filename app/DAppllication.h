@@ -8,9 +8,12 @@
 // without destructors, so the main window announces the end and the instance closes its socket and
 // removes its segment then. A segment that no process is attached to is the leftover of a process
 // that did not end cleanly (a crash, a kill): it is removed and the start goes on as the first
-// instance. A segment a live process holds is never taken over: when that process does not answer
-// on the socket in time, the start ends as a later start does. A socket file is removed only when a
-// connection to it is refused.
+// instance. A segment on the key that another user made (the key is easy to guess) cannot stand for
+// a copy of the program: the start goes on without a segment, and the socket alone tells whether
+// another copy of this user runs. A segment a live process of this user holds is never taken over:
+// when that process does not answer on the socket in time, the start says so on screen and ends as
+// a later start does. A socket file is removed only when a connection to it is refused. SIGTERM and
+// SIGHUP end the program as its Quit does (see platform/endSignals.h).
 #pragma once
 
 #include <QString>
@@ -38,11 +41,17 @@ public:
     explicit DInstanceSegment(const QString& id);
     ~DInstanceSegment();
 
+    enum class claim {
+        Taken,     // this process holds the segment now
+        Held,      // a live process of this user holds it
+        Unusable,  // another user's segment sits on the key: this process runs without one
+    };
+
     // Creates the segment; false when it exists already.
     bool create();
-    // Removes an existing segment that no process is attached to and creates it again; false when
-    // a live process holds it.
-    bool reclaim();
+    // After a failed create: removes a segment of this user that no process is attached to and
+    // creates it again.
+    claim reclaim();
     // Detaches from the segment; the last process to detach removes it.
     void release();
 
@@ -62,8 +71,8 @@ public:
 
     static DAppllication* instance();
 
-    // Another instance accepted this process's connection, or a live process holds the segment and
-    // never answered: main returns 1 without an event loop.
+    // Another instance accepted this process's connection, or a live process of this user holds the
+    // segment and never answered (the user was told): main returns 1 without an event loop.
     bool isRunning() const;
 
     bool switchLanguage(int index);
@@ -95,10 +104,11 @@ private:
     void initApp();
     void checkRunningInstance();
     bool sendToRunningInstance(int connectWaitMs);
-    bool reclaimStaleSegment();
     void startLocalServer();
     void createLoginWidget();
     void tellInstanceUndetectable();
+    void tellInstanceSilent();
+    void onEndRequested();
 
     DLoginWidget* m_loginWidget = nullptr;
     DMainWidget* m_mainWidget = nullptr;

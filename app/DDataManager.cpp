@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVariantMap>
 
 #include <cstring>
 
@@ -62,24 +63,22 @@ void DDataManager::initSettings()
             noteDamagedFileLeft(settingsPath);
     }
 
-    // Read before this object holds changes: another settings object on the same file would write
-    // them when it goes.
-    const QString languageKey = QStringLiteral("Language/selectLanguageIndex");
+    // Read only: what the start changes is written at the end, in one save.
     const int language = QtLinguist::startLanguageIndex(m_userConfigDir);
-    QSettings user(settingsPath, QSettings::IniFormat);
+    const QSettings user(settingsPath, QSettings::IniFormat);
+    QVariantMap changes;
 
     int themeIndex = 0;
-    if (user.contains(QStringLiteral("Theme/selectThemeIndex"))) {
-        themeIndex = user.value(QStringLiteral("Theme/selectThemeIndex")).toInt();
-    } else {
-        user.setValue(QStringLiteral("Theme/selectThemeIndex"), 0);
-    }
+    if (user.contains(QLatin1String(settingsKeys::kTheme)))
+        themeIndex = user.value(QLatin1String(settingsKeys::kTheme)).toInt();
+    else
+        changes.insert(QLatin1String(settingsKeys::kTheme), 0);
 
-    if (user.contains(QStringLiteral("ThemeBgImage/BgImageIsUsing"))) {
-        m_bgImageUsing = user.value(QStringLiteral("ThemeBgImage/BgImageIsUsing")).toBool();
+    if (user.contains(QLatin1String(settingsKeys::kBgImage))) {
+        m_bgImageUsing = user.value(QLatin1String(settingsKeys::kBgImage)).toBool();
     } else {
         m_bgImageUsing = false;
-        user.setValue(QStringLiteral("ThemeBgImage/BgImageIsUsing"), false);
+        changes.insert(QLatin1String(settingsKeys::kBgImage), false);
     }
 
     QSettings defaults(QLatin1String(kDefaultConfigFile), QSettings::IniFormat);
@@ -88,7 +87,7 @@ void DDataManager::initSettings()
 
     if (!m_isUserConfig && themeIndex == themeConfig::Other) {
         themeIndex = themeConfig::Black;
-        user.setValue(QStringLiteral("Theme/selectThemeIndex"), themeIndex);
+        changes.insert(QLatin1String(settingsKeys::kTheme), themeIndex);
     }
 
     m_useLocalFont = true;
@@ -98,18 +97,9 @@ void DDataManager::initSettings()
 
     const QString version =
         defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
-    QString storedVersion;
-    if (user.contains(QStringLiteral("oldVersion/VersionInfo"))) {
-        storedVersion = user.value(QStringLiteral("oldVersion/VersionInfo")).toString();
-    } else {
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
-    }
-    if (version == storedVersion) {
-        m_versionChanged = false;
-    } else {
-        user.setValue(QStringLiteral("oldVersion/VersionInfo"), version);
-        m_versionChanged = true;
-    }
+    const QString storedVersion = user.value(QLatin1String(settingsKeys::kVersion)).toString();
+    m_versionChanged = !user.contains(QLatin1String(settingsKeys::kVersion)) || version != storedVersion;
+    if (m_versionChanged) changes.insert(QLatin1String(settingsKeys::kVersion), version);
 
     m_lightSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
     m_appIndexNum = defaults.value(QStringLiteral("AppIndexNum/CurrentAppIndexNum"), 0).toInt();
@@ -119,28 +109,74 @@ void DDataManager::initSettings()
     m_deviceListCtrlFlag = true;
 
     // The language the program starts in is kept, in the same write as the values above and below.
+    const QString languageKey = QLatin1String(settingsKeys::kLanguage);
     if (!user.contains(languageKey) || user.value(languageKey).toInt() != language)
-        user.setValue(languageKey, language);
+        changes.insert(languageKey, language);
 
-    m_autoStartTurnedOn = addFirstStartValues(user);
+    m_autoStartTurnedOn = firstStartValues(user, &changes);
 
-    // Macros hold recorded keystrokes and text keys typed text: the whole data folder is closed to
-    // other users, files an older version made included.
-    user.sync();
     // A first start in a folder that cannot be written, or on a full disk: the settings chosen from
     // now on last only as long as the program runs. (A damaged file left in place is told as such.)
-    if (user.status() != QSettings::NoError && !m_damagedFilesLeftSeen.contains(settingsPath))
+    if (!writeSettings(changes) && !m_damagedFilesLeftSeen.contains(settingsPath))
         noteFileNotKept(settingsPath);
+    // Macros hold recorded keystrokes and text keys typed text: the whole data folder is closed to
+    // other users, files an older version made included.
     privateFiles::tightenTree(m_dataLocation);
 }
 
-bool DDataManager::addFirstStartValues(QSettings& settings)
+bool DDataManager::firstStartValues(const QSettings& settings, QVariantMap* values)
 {
     const bool autoStartMissing = !settings.contains(QLatin1String(settingsKeys::kAutoStart));
     for (const char* key :
-         {settingsKeys::kAutoStart, "MinimizeToTray/isMinimizeToTray", settingsKeys::kCloseToTray})
-        if (!settings.contains(QLatin1String(key))) settings.setValue(QLatin1String(key), true);
+         {settingsKeys::kAutoStart, settingsKeys::kMinimizeToTray, settingsKeys::kCloseToTray})
+        if (!settings.contains(QLatin1String(key))) values->insert(QLatin1String(key), true);
     return autoStartMissing;
+}
+
+bool DDataManager::addFirstStartValues()
+{
+    QVariantMap values;
+    const bool autoStartMissing =
+        firstStartValues(QSettings(settingsFilePath(), QSettings::IniFormat), &values);
+    writeSettings(values);
+    return autoStartMissing;
+}
+
+QString DDataManager::settingsFilePath() const
+{
+    return m_userConfigDir + QLatin1String(kUserSettingsFile);
+}
+
+bool DDataManager::writeSetting(const QString& key, const QVariant& value)
+{
+    return writeSettings({{key, value}});
+}
+
+bool DDataManager::writeSettings(const QVariantMap& values)
+{
+    if (values.isEmpty()) return true;
+    // A settings object keeps the first error it met for good (even one of another object's failed
+    // save, which its construction retries): each write has a fresh one.
+    QSettings settings(settingsFilePath(), QSettings::IniFormat);
+    QVariantMap before;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        before.insert(it.key(), settings.value(it.key()));
+        settings.setValue(it.key(), it.value());
+    }
+    settings.sync();
+    if (settings.status() == QSettings::NoError) return true;
+    // Not written (a full disk, a folder that cannot be written). The framework keeps the values as
+    // changes still to be saved with the next save of this file, whichever object makes it: they
+    // are taken back.
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.value().isValid())
+            settings.setValue(it.key(), it.value());
+        else
+            settings.remove(it.key());
+    }
+    qCWarning(lcApp).noquote() << "cannot write" << settingsFilePath()
+                               << "- kept as it was:" << values.keys();
+    return false;
 }
 
 void DDataManager::printStartBanner()

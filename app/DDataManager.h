@@ -12,6 +12,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <cstddef>
 #include <type_traits>
@@ -41,9 +42,17 @@ public:
     bool isBgImageUsing() const;
     void setBgImageUsing(bool isUsing);  // in memory only; the settings dialog writes the file
     bool isVersionChanged() const;       // first run of this program version
-    // First start: puts the tray and auto-start switches on where `settings` has no value yet (a
-    // user's own value is kept). True when the auto-start value was missing.
-    static bool addFirstStartValues(QSettings& settings);
+    // The user settings file (QuorinConfig.ini in the user configuration folder).
+    QString settingsFilePath() const;
+    // Every change of the settings file goes through these: the values (keys "Group/key", see
+    // settingsKeys.h) are written in one save. False when the file could not be written (a full
+    // disk, a folder that cannot be written): the file keeps its bytes and the values are taken
+    // back, so that no later save of the file, whoever makes it, carries them along.
+    bool writeSettings(const QVariantMap& values);
+    bool writeSetting(const QString& key, const QVariant& value);
+    // First start: puts the tray and auto-start switches on where the settings file has no value
+    // yet (a user's own value is kept). True when the auto-start value was missing.
+    bool addFirstStartValues();
     // True once after the start's settings write turned auto-start on: the caller makes its entry.
     bool takeAutoStartTurnedOn() { return std::exchange(m_autoStartTurnedOn, false); }
     bool isLightSynchronize() const;
@@ -205,6 +214,8 @@ signals:
 private:
     DDataManager();
     void initSettings();
+    // Adds the first-start values missing from `settings` to `values`; true when auto start was.
+    static bool firstStartValues(const QSettings& settings, QVariantMap* values);
     // Remembers a damaged file that stays in place; false when it was noted before.
     bool noteDamagedFileLeft(const QString& path);
     void registerKeySelectFrame(keySelectFrame* frame, QObject* frameObject);

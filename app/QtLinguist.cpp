@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "app/DDataManager.h"
+#include "app/settingsKeys.h"
 
 QtLinguist::QtLinguist() : QObject(nullptr)
 {
@@ -90,7 +91,7 @@ int QtLinguist::startLanguageIndex(const QString& userConfigDir)
 {
     if (!userConfigDir.isEmpty() && QFileInfo(userConfigDir).isDir()) {
         QSettings settings(userConfigDir + QStringLiteral("/QuorinConfig.ini"), QSettings::IniFormat);
-        const QVariant saved = settings.value(QStringLiteral("Language/selectLanguageIndex"));
+        const QVariant saved = settings.value(QLatin1String(settingsKeys::kLanguage));
         if (saved.isValid() && saved.toInt() != -1) return saved.toInt();
     }
     return systemLanguageIndex();

@@ -5,10 +5,14 @@
 
 #include "app/DAppllication.h"
 #include "platform/crashHandler.h"
+#include "platform/endSignals.h"
+#include "platform/outputStreams.h"
 #include "platform/systemServices.h"
 
 int main(int argc, char** argv)
 {
+    // A pipe nobody reads (a launcher's) never holds up the program: lines that do not fit are dropped.
+    outputStreams::dropWhenUnread();
     keepLargeBlocksOutOfTheHeap();
 
     // Nothing here draws with OpenGL: without the xcb plugin's GL integration no GL driver is
@@ -20,6 +24,8 @@ int main(int argc, char** argv)
     if (isCrashNoticeLaunch(argc, argv)) return runCrashNotice(argc, argv);
 
     installCrashHandler(argv[0]);
+    // Before the segment exists: from here on a SIGTERM or SIGHUP ends the program as Quit does.
+    endSignals::install();
 
     // The segment exists as long as this process runs. Static, so that exit() removes it too; the
     // quit paths end the process without any destructor (_Exit), and the application object
@@ -30,10 +36,11 @@ int main(int argc, char** argv)
 
     if (getOsVersionClass() != 1) QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
+    // Lets docks and task bars match the windows to the installed menu entry; set before the first
+    // window is made, which carries the name from then on.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORIN_APP_ID));
     DAppllication app(kSingleInstanceKey, argc, argv, alreadyRunning, &segment);
     if (app.isRunning()) return 1;
-    // Lets docks and task bars match the window to the installed menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(QUORIN_APP_ID));
 
     const int result = app.exec();
     if (result == kRestartExitCode) restartApplication(QCoreApplication::applicationFilePath(), "reopen");

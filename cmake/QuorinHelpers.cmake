@@ -35,11 +35,12 @@ function(quorin_link_system target)
   target_link_libraries(${target} PRIVATE ${libs} quorin_resources)
 endfunction()
 
-# quorin_add_test(<name> SOURCES <file>... [LIBS <lib>...] [X11] [TIMEOUT s] [LABELS ...] [ENV VAR=value...])
-# A Qt Test executable run by CTest headless; X11 tests run under their own Xvfb server.
+# quorin_add_test(<name> SOURCES <file>... [LIBS <lib>...] [X11|WAYLAND] [TIMEOUT s] [LABELS ...] [ENV VAR=value...])
+# A Qt Test executable run by CTest headless; X11 tests run under their own Xvfb server, Wayland
+# tests under their own headless weston.
 # LIBS names the system libraries it needs (default: all of them).
 function(quorin_add_test name)
-  cmake_parse_arguments(T "X11" "TIMEOUT" "SOURCES;LABELS;ENV;LIBS" ${ARGN})
+  cmake_parse_arguments(T "X11;WAYLAND" "TIMEOUT" "SOURCES;LABELS;ENV;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   quorin_compile_own(${name})
@@ -52,6 +53,10 @@ function(quorin_add_test name)
     add_test(NAME ${name}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:${name}>)
     set(env "QT_QPA_PLATFORM=xcb")
+  elseif(T_WAYLAND)
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-weston.sh $<TARGET_FILE:${name}>)
+    set(env "QT_QPA_PLATFORM=wayland")
   else()
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen")

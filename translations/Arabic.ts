@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>لا يستطيع البرنامج معرفة ما إذا كانت نسخة أخرى منه قيد التشغيل بالفعل، لذا فإن تشغيله مرة أخرى يفتح نافذة ثانية؛ وقد تكتب النافذتان كلٌّ منهما فوق تغييرات الأخرى.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>البرنامج لا يستجيب</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>نسخة أخرى من البرنامج قيد التشغيل لكنها لا تستجيب، لذا ينتهي هذا التشغيل. انتظر قليلًا ثم شغّل البرنامج مرة أخرى، أو أنهِ النسخة المعلّقة.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>لم يتم حفظ المفتاح</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>فشل تعديل معلومات ملف التعريف</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>فشل تبديل ملف التعريف</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.شرح</translation>
+        <translation>1. شرح</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.شرح</translation>
+        <translation>2. شرح</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.شرح</translation>
+        <translation>3. شرح</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.شرح</translation>
+        <translation>4. شرح</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.شرح</translation>
+        <translation>5. شرح</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.ادخل وضع معايرة المفاتيح أولاً؛</translation>
+        <translation>1. ادخل وضع معايرة المفاتيح أولاً.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.حدد مفتاحًا واحدًا؛</translation>
+        <translation>2. حدد مفتاحًا واحدًا.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.انقر على &quot;بدء المعايرة&quot;؛</translation>
+        <translation>3. انقر على &quot;بدء المعايرة&quot;.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.اضغط المفتاح المحدد؛</translation>
+        <translation>4. اضغط المفتاح المحدد.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.تُعرض نتائج معايرة المفتاح؛</translation>
+        <translation>5. تُعرض نتائج معايرة المفتاح.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>مفتاح التبديل</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>فشل إنشاء المفتاح المتقدم</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>فشل حذف المفتاح المتقدم</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>فشل تعديل المفتاح المتقدم</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>عند تحديد &quot;مفتاح واحد&quot;، يكفي النقر على أي مفتاح لإكمال الإعداد؛</translation>
+        <translation>عند تحديد &quot;مفتاح واحد&quot;، يكفي النقر على أي مفتاح لإكمال الإعداد.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>عند تحديد &quot;تركيبة مفاتيح&quot;، يجب اختيار مفتاح تعديل واحد على الأقل ومفتاح آخر لإكمال إدخال التركيبة، مثل L_Shift+A أو L_Shift+L_Ctrl+A؛</translation>
+        <translation>عند تحديد &quot;تركيبة مفاتيح&quot;، يجب اختيار مفتاح تعديل واحد على الأقل ومفتاح آخر لإكمال إدخال التركيبة، مثل L_Shift+A أو L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>بدء تسجيل الماكرو</translation>
+        <translation>جارٍ تسجيل الماكرو</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>إيقاف تسجيل الماكرو</translation>
+        <translation>انتهى تسجيل الماكرو</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>فشلت العملية</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>فشل تعديل اسم الماكرو</translation>
     </message>
 </context>
 <context>

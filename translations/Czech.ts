@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Program nedokáže zjistit, zda již běží jiná jeho kopie, takže další spuštění otevře druhé okno; dvě okna si mohou navzájem přepsat změny.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Program neodpovídá</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Jiná kopie programu běží, ale neodpovídá, proto toto spuštění končí. Chvíli počkejte a spusťte program znovu, nebo ukončete kopii, která se zasekla.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Klávesa nebyla uložena</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>Změna údajů profilu selhala</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Přepnutí profilu selhalo</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Vysvětlení</translation>
+        <translation>1. Vysvětlení</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Vysvětlení</translation>
+        <translation>2. Vysvětlení</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Vysvětlení</translation>
+        <translation>3. Vysvětlení</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Vysvětlení</translation>
+        <translation>4. Vysvětlení</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Vysvětlení</translation>
+        <translation>5. Vysvětlení</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Nejprve přejděte do režimu kalibrace kláves;</translation>
+        <translation>1. Nejprve přejděte do režimu kalibrace kláves.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Vyberte jednu klávesu;</translation>
+        <translation>2. Vyberte jednu klávesu.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Klikněte na „Spustit kalibraci“;</translation>
+        <translation>3. Klikněte na „Spustit kalibraci“.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Stiskněte vybranou klávesu;</translation>
+        <translation>4. Stiskněte vybranou klávesu.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Zobrazí se výsledek kalibrace;</translation>
+        <translation>5. Zobrazí se výsledek kalibrace.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>Přepínací klávesa</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Vytvoření pokročilé klávesy selhalo</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Odstranění pokročilé klávesy selhalo</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Úprava pokročilé klávesy selhala</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Je-li vybráno „Jedna klávesa“, stačí kliknout na klávesu a nastavení je hotové;</translation>
+        <translation>Je-li vybráno „Jedna klávesa“, stačí kliknout na klávesu a nastavení je hotové.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Je-li vybráno „Kombinace kláves“, je třeba zvolit alespoň jednu modifikační klávesu a jednu další klávesu, například L_Shift+A nebo L_Shift+L_Ctrl+A;</translation>
+        <translation>Je-li vybráno „Kombinace kláves“, je třeba zvolit alespoň jednu modifikační klávesu a jednu další klávesu, například L_Shift+A nebo L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Spustit záznam makra</translation>
+        <translation>Probíhá záznam makra</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Zastavit záznam makra</translation>
+        <translation>Záznam makra ukončen</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Operace selhala</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Změna názvu makra selhala</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -195,6 +203,10 @@
     </message>
     <message>
         <source>Unknow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -452,6 +464,10 @@
     </message>
     <message>
         <source>Modify profile info failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch profile failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -2629,6 +2657,10 @@
     </message>
     <message>
         <source>Operate failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Le programme ne peut pas savoir si une autre copie est déjà en cours d&apos;exécution : le relancer ouvre donc une deuxième fenêtre, et deux fenêtres peuvent écraser mutuellement leurs modifications.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Le programme ne répond pas</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Une autre copie du programme est en cours d&apos;exécution mais ne répond pas : ce démarrage s&apos;arrête donc. Patientez un moment puis relancez le programme, ou arrêtez la copie bloquée.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -175,7 +183,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Config. des touches</translation>
+        <translation>Configuration des touches</translation>
     </message>
     <message>
         <source>Senior Keys</source>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>La touche n&apos;a pas été enregistrée</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>Échec de la modification des informations du profil</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Échec du changement de profil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Explication</translation>
+        <translation>1. Explication</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Explication</translation>
+        <translation>2. Explication</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Explication</translation>
+        <translation>3. Explication</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Explication</translation>
+        <translation>4. Explication</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Explication</translation>
+        <translation>5. Explication</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Passez d&apos;abord en mode calibrage des touches ;</translation>
+        <translation>1. Passez d&apos;abord en mode calibrage des touches.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Sélectionnez une touche ;</translation>
+        <translation>2. Sélectionnez une touche.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Cliquez sur « Démarrer le calibrage » ;</translation>
+        <translation>3. Cliquez sur « Démarrer le calibrage ».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Appuyez sur la touche sélectionnée ;</translation>
+        <translation>4. Appuyez sur la touche sélectionnée.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Le résultat du calibrage s&apos;affiche ;</translation>
+        <translation>5. Le résultat du calibrage s&apos;affiche.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -618,11 +634,11 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Key Config</source>
-        <translation>Config. des touches</translation>
+        <translation>Configuration des touches</translation>
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Verr./Déverr. Win</translation>
+        <translation>Verrouiller/déverrouiller Win</translation>
     </message>
     <message>
         <source>Lock win</source>
@@ -715,7 +731,7 @@
     </message>
     <message>
         <source>Select App</source>
-        <translation>Choisir une app</translation>
+        <translation>Choisir une application</translation>
     </message>
     <message>
         <source>Please select the path where your app is located</source>
@@ -1104,7 +1120,7 @@
     </message>
     <message>
         <source>Record</source>
-        <translation>Enregistrer</translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>Touche à bascule</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Échec de la création de la touche avancée</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Échec de la suppression de la touche avancée</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Échec de la modification de la touche avancée</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration ;</translation>
+        <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A ;</translation>
+        <translation>Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1943,12 +1971,12 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Réinitialisation</translation>
     </message>
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2125,7 @@
     </message>
     <message>
         <source>Lock/Unlock Win</source>
-        <translation>Verr./Déverr. Win</translation>
+        <translation>Verrouiller/déverrouiller Win</translation>
     </message>
     <message>
         <source>Lock win</source>
@@ -2329,7 +2357,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Config. des touches</translation>
+        <translation>Configuration des touches</translation>
     </message>
     <message>
         <source>Keyboard Light</source>
@@ -2393,7 +2421,7 @@
     </message>
     <message>
         <source>Start record</source>
-        <translation>Enregistrer</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Event List</source>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Démarrer l&apos;enregistrement de la macro</translation>
+        <translation>Enregistrement de la macro en cours</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Arrêter l&apos;enregistrement de la macro</translation>
+        <translation>Enregistrement de la macro terminé</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Échec de l&apos;opération</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Échec de la modification du nom de la macro</translation>
     </message>
 </context>
 <context>

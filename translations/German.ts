@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Das Programm kann nicht erkennen, ob bereits eine weitere Kopie läuft. Ein erneuter Start öffnet daher ein zweites Fenster; zwei Fenster können gegenseitig ihre Änderungen überschreiben.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Das Programm antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Eine weitere Kopie des Programms läuft, antwortet aber nicht; dieser Start endet daher. Warten Sie einen Moment und starten Sie das Programm erneut, oder beenden Sie die hängende Kopie.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Die Taste wurde nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>Ändern der Profilinformationen fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Profilwechsel fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Erklärung</translation>
+        <translation>1. Erklärung</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Erklärung</translation>
+        <translation>2. Erklärung</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Erklärung</translation>
+        <translation>3. Erklärung</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Erklärung</translation>
+        <translation>4. Erklärung</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Erklärung</translation>
+        <translation>5. Erklärung</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Zuerst in den Tastenkalibrierungsmodus wechseln;</translation>
+        <translation>1. Zuerst in den Tastenkalibrierungsmodus wechseln.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Eine Taste auswählen;</translation>
+        <translation>2. Eine Taste auswählen.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.„Kalibrierung starten“ klicken;</translation>
+        <translation>3. „Kalibrierung starten“ klicken.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Die ausgewählte Taste drücken;</translation>
+        <translation>4. Die ausgewählte Taste drücken.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Ergebnis der Tastenkalibrierung wird angezeigt;</translation>
+        <translation>5. Ergebnis der Tastenkalibrierung wird angezeigt.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>Toggle-Taste</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Erstellen der erweiterten Taste fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Löschen der erweiterten Taste fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Ändern der erweiterten Taste fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Bei „Einzeltaste“ genügt ein Klick auf eine Taste, um die Belegung abzuschließen;</translation>
+        <translation>Bei „Einzeltaste“ genügt ein Klick auf eine Taste, um die Belegung abzuschließen.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine weitere Taste gewählt werden, z. B. L_Shift+A oder L_Shift+L_Ctrl+A;</translation>
+        <translation>Bei „Tastenkombination“ müssen mindestens eine Modifikatortaste und eine weitere Taste gewählt werden, z. B. L_Shift+A oder L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1671,7 +1699,7 @@
     </message>
     <message>
         <source>Close startup to tray</source>
-        <translation>Beim Schließen in den Infobereich</translation>
+        <translation>Beim Schließen in den Infobereich minimieren</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Makroaufnahme starten</translation>
+        <translation>Makroaufnahme läuft</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Makroaufnahme stoppen</translation>
+        <translation>Makroaufnahme beendet</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Ändern des Makronamens fehlgeschlagen</translation>
     </message>
 </context>
 <context>

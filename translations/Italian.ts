@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Il programma non può sapere se un&apos;altra copia è già in esecuzione, quindi avviarlo di nuovo apre una seconda finestra; due finestre possono sovrascrivere l&apos;una le modifiche dell&apos;altra.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Il programma non risponde</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Un&apos;altra copia del programma è in esecuzione ma non risponde, quindi questo avvio termina. Attendi un momento e avvia di nuovo il programma, oppure chiudi la copia bloccata.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Il tasto non è stato salvato</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>Modifica delle informazioni del profilo non riuscita</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Cambio del profilo non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Spiegazione</translation>
+        <translation>1. Spiegazione</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Spiegazione</translation>
+        <translation>2. Spiegazione</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Spiegazione</translation>
+        <translation>3. Spiegazione</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Spiegazione</translation>
+        <translation>4. Spiegazione</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Spiegazione</translation>
+        <translation>5. Spiegazione</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Entra prima nella modalità di calibrazione tasti;</translation>
+        <translation>1. Entra prima nella modalità di calibrazione tasti.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Seleziona un tasto;</translation>
+        <translation>2. Seleziona un tasto.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Fai clic su &quot;Avvia calibrazione&quot;;</translation>
+        <translation>3. Fai clic su &quot;Avvia calibrazione&quot;.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Premi il tasto selezionato;</translation>
+        <translation>4. Premi il tasto selezionato.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Viene mostrato il risultato della calibrazione;</translation>
+        <translation>5. Viene mostrato il risultato della calibrazione.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>Tasto di commutazione</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Creazione del tasto avanzato non riuscita</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Eliminazione del tasto avanzato non riuscita</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Modifica del tasto avanzato non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con &quot;Tasto singolo&quot; basta fare clic su un tasto per completare la configurazione;</translation>
+        <translation>Con &quot;Tasto singolo&quot; basta fare clic su un tasto per completare la configurazione.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con &quot;Combinazione di tasti&quot; occorre scegliere almeno un tasto modificatore e un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <translation>Con &quot;Combinazione di tasti&quot; occorre scegliere almeno un tasto modificatore e un altro tasto per completare la combinazione, ad esempio L_Shift+A o L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Avvia registrazione macro</translation>
+        <translation>Registrazione macro in corso</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Ferma registrazione macro</translation>
+        <translation>Registrazione macro terminata</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Operazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Modifica del nome della macro non riuscita</translation>
     </message>
 </context>
 <context>

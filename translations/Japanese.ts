@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>プログラムは別のコピーがすでに実行中かどうかを判別できないため、再度起動すると2つ目のウィンドウが開きます。2つのウィンドウは互いの変更を上書きすることがあります。</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>プログラムが応答しません</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>プログラムの別のコピーが実行中ですが応答しないため、この起動は終了します。しばらく待ってからプログラムを再度起動するか、応答しないコピーを終了してください。</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>不明</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>キーは保存されませんでした</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>プロファイル情報の変更に失敗しました</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>プロファイルの切替に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.説明</translation>
+        <translation>1. 説明</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.説明</translation>
+        <translation>2. 説明</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.説明</translation>
+        <translation>3. 説明</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.説明</translation>
+        <translation>4. 説明</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.説明</translation>
+        <translation>5. 説明</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.まずキーキャリブレーションモードに入ります；</translation>
+        <translation>1. まずキーキャリブレーションモードに入ります。</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.キーを1つ選択します；</translation>
+        <translation>2. キーを1つ選択します。</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.「キャリブレーション開始」をクリックします；</translation>
+        <translation>3. 「キャリブレーション開始」をクリックします。</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.選択したキーを押します；</translation>
+        <translation>4. 選択したキーを押します。</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.キーキャリブレーションの結果が返されます；</translation>
+        <translation>5. キーキャリブレーションの結果が返されます。</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>トグルキー</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>高度なキーの作成に失敗しました</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>高度なキーの削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>高度なキーの変更に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>「単一キー」を選択した場合は、キーをクリックするだけで設定が完了します；</translation>
+        <translation>「単一キー」を選択した場合は、キーをクリックするだけで設定が完了します。</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>「キーの組み合わせ」を選択した場合は、修飾キーを1つ以上と他のキーを1つ選択して入力を完了します。例：L_Shift+A、L_Shift+L_Ctrl+A；</translation>
+        <translation>「キーの組み合わせ」を選択した場合は、修飾キーを1つ以上と他のキーを1つ選択して入力を完了します。例：L_Shift+A、L_Shift+L_Ctrl+A。</translation>
     </message>
 </context>
 <context>
@@ -1863,7 +1891,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>キーを押す・離す意図に合わせて、作動ストロークとリセットストロークを調整します。</translation>
+        <translation>キーを押すときと離すときの操作に合わせて、作動ストロークとリセットストロークを調整します。</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
@@ -1871,7 +1899,7 @@
     </message>
     <message>
         <source>You can separately set the stroke values for quick trigger pressing (triggering) and releasing (resetting).</source>
-        <translation>ラピッドトリガーの押下（トリガー）とリリース（リセット）のストローク値を個別に設定できます。</translation>
+        <translation>ラ⁠ピ⁠ッ⁠ド⁠ト⁠リ⁠ガ⁠ーの押下（ト⁠リ⁠ガ⁠ー）とリ⁠リ⁠ー⁠ス（リ⁠セ⁠ッ⁠ト）のス⁠ト⁠ロ⁠ー⁠ク値を個別に設定できます。</translation>
     </message>
     <message>
         <source>Press/Release</source>
@@ -1883,11 +1911,11 @@
     </message>
     <message>
         <source>Press</source>
-        <translation>押下</translation>
+        <translation>押⁠下</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation>リリース</translation>
+        <translation>リ⁠リ⁠ー⁠ス</translation>
     </message>
     <message>
         <source>Key anti shake</source>
@@ -1939,11 +1967,11 @@
     </message>
     <message>
         <source>Trigger</source>
-        <translation>トリガー</translation>
+        <translation>ト⁠リ⁠ガ⁠ー</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>リセット</translation>
+        <translation>リ⁠セ⁠ッ⁠ト</translation>
     </message>
     <message>
         <source>%1(%2)</source>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>マクロの記録を開始</translation>
+        <translation>マクロを記録中</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>マクロの記録を停止</translation>
+        <translation>マクロの記録を終了しました</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>操作に失敗しました</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>マクロ名の変更に失敗しました</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>프로그램이 다른 사본이 이미 실행 중인지 확인할 수 없으므로, 다시 시작하면 두 번째 창이 열립니다. 두 창이 서로의 변경 사항을 덮어쓸 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>프로그램이 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>프로그램의 다른 사본이 실행 중이지만 응답하지 않으므로 이번 시작을 종료합니다. 잠시 기다린 후 프로그램을 다시 시작하거나, 멈춘 사본을 종료하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>키가 저장되지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>프로필 정보 수정 실패</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>프로필 전환 실패</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.설명</translation>
+        <translation>1. 설명</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.설명</translation>
+        <translation>2. 설명</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.설명</translation>
+        <translation>3. 설명</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.설명</translation>
+        <translation>4. 설명</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.설명</translation>
+        <translation>5. 설명</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.먼저 키 보정 모드로 들어갑니다;</translation>
+        <translation>1. 먼저 키 보정 모드로 들어갑니다.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.키 하나를 선택합니다;</translation>
+        <translation>2. 키 하나를 선택합니다.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.&quot;보정 시작&quot;을 클릭합니다;</translation>
+        <translation>3. &quot;보정 시작&quot;을 클릭합니다.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.선택한 키를 누릅니다;</translation>
+        <translation>4. 선택한 키를 누릅니다.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.키 보정 결과가 표시됩니다;</translation>
+        <translation>5. 키 보정 결과가 표시됩니다.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>토글 키</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>고급 키 생성 실패</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>고급 키 삭제 실패</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>고급 키 수정 실패</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>&quot;단일 키&quot;를 선택하면 키를 클릭하기만 하면 설정이 완료됩니다;</translation>
+        <translation>&quot;단일 키&quot;를 선택하면 키를 클릭하기만 하면 설정이 완료됩니다.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>&quot;키 조합&quot;을 선택하면 조합 키를 하나 이상과 다른 키 하나를 선택해야 입력이 완료됩니다. 예: L_Shift+A 또는 L_Shift+L_Ctrl+A;</translation>
+        <translation>&quot;키 조합&quot;을 선택하면 조합 키를 하나 이상과 다른 키 하나를 선택해야 입력이 완료됩니다. 예: L_Shift+A 또는 L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>매크로 녹화 시작</translation>
+        <translation>매크로 녹화 중</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>매크로 녹화 중지</translation>
+        <translation>매크로 녹화 종료</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>작업 실패</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>매크로 이름 수정 실패</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Program nie może ustalić, czy jego inna kopia już działa, więc ponowne uruchomienie otworzy drugie okno; dwa okna mogą nadpisywać nawzajem swoje zmiany.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Program nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Inna kopia programu działa, ale nie odpowiada, więc to uruchomienie się kończy. Poczekaj chwilę i uruchom program ponownie albo zakończ zawieszoną kopię.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Klawisz nie został zapisany</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>Zmiana informacji o profilu nie powiodła się</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Przełączanie profilu nie powiodło się</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Objaśnienie</translation>
+        <translation>1. Objaśnienie</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Objaśnienie</translation>
+        <translation>2. Objaśnienie</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Objaśnienie</translation>
+        <translation>3. Objaśnienie</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Objaśnienie</translation>
+        <translation>4. Objaśnienie</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Objaśnienie</translation>
+        <translation>5. Objaśnienie</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Najpierw włącz tryb kalibracji klawiszy;</translation>
+        <translation>1. Najpierw włącz tryb kalibracji klawiszy.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Wybierz jeden klawisz;</translation>
+        <translation>2. Wybierz jeden klawisz.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Kliknij „Rozpocznij kalibrację”;</translation>
+        <translation>3. Kliknij „Rozpocznij kalibrację”.</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Naciśnij wybrany klawisz;</translation>
+        <translation>4. Naciśnij wybrany klawisz.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Zostanie wyświetlony wynik kalibracji;</translation>
+        <translation>5. Zostanie wyświetlony wynik kalibracji.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>Klawisz przełączania</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Tworzenie klawisza zaawansowanego nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Usuwanie klawisza zaawansowanego nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Zmiana klawisza zaawansowanego nie powiodła się</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Po wybraniu „Pojedynczy klawisz” wystarczy kliknąć klawisz, aby zakończyć konfigurację;</translation>
+        <translation>Po wybraniu „Pojedynczy klawisz” wystarczy kliknąć klawisz, aby zakończyć konfigurację.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Po wybraniu „Kombinacja klawiszy” należy wybrać co najmniej jeden klawisz modyfikujący i jeden inny klawisz, np. L_Shift+A lub L_Shift+L_Ctrl+A;</translation>
+        <translation>Po wybraniu „Kombinacja klawiszy” należy wybrać co najmniej jeden klawisz modyfikujący i jeden inny klawisz, np. L_Shift+A lub L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Rozpocznij nagrywanie makra</translation>
+        <translation>Trwa nagrywanie makra</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Zatrzymaj nagrywanie makra</translation>
+        <translation>Nagrywanie makra zakończone</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Operacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Zmiana nazwy makra nie powiodła się</translation>
     </message>
 </context>
 <context>

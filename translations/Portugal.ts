@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>O programa não consegue saber se já está em execução outra cópia, por isso iniciá-lo novamente abre uma segunda janela; duas janelas podem substituir as alterações uma da outra.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>O programa não responde</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Outra cópia do programa está em execução mas não responde, por isso este arranque termina. Aguarde um momento e inicie o programa novamente, ou termine a cópia bloqueada.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>A tecla não foi guardada</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>Falha ao alterar as informações do perfil</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Falha ao mudar de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Explicação</translation>
+        <translation>1. Explicação</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Explicação</translation>
+        <translation>2. Explicação</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Explicação</translation>
+        <translation>3. Explicação</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Explicação</translation>
+        <translation>4. Explicação</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Explicação</translation>
+        <translation>5. Explicação</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Entre primeiro no modo de calibração de teclas;</translation>
+        <translation>1. Entre primeiro no modo de calibração de teclas.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Selecione uma tecla;</translation>
+        <translation>2. Selecione uma tecla.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Clique em «Iniciar calibração»;</translation>
+        <translation>3. Clique em «Iniciar calibração».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Prima a tecla selecionada;</translation>
+        <translation>4. Prima a tecla selecionada.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.São apresentados os resultados da calibração;</translation>
+        <translation>5. São apresentados os resultados da calibração.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>Tecla de alternância</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Falha ao criar a tecla avançada</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Falha ao eliminar a tecla avançada</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Falha ao alterar a tecla avançada</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Com «Tecla única», basta clicar numa tecla para concluir a configuração;</translation>
+        <translation>Com «Tecla única», basta clicar numa tecla para concluir a configuração.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Com «Combinação de teclas», é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A;</translation>
+        <translation>Com «Combinação de teclas», é preciso escolher pelo menos uma tecla modificadora e outra tecla para concluir a combinação, por exemplo L_Shift+A ou L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Iniciar gravação de macro</translation>
+        <translation>Gravação de macro em curso</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Parar gravação de macro</translation>
+        <translation>Gravação de macro terminada</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Falha na operação</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Falha ao alterar o nome da macro</translation>
     </message>
 </context>
 <context>

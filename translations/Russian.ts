@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Программа не может определить, запущена ли уже другая её копия, поэтому повторный запуск откроет второе окно; два окна могут перезаписывать изменения друг друга.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Программа не отвечает</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Другая копия программы запущена, но не отвечает, поэтому этот запуск завершается. Подождите немного и запустите программу снова или завершите зависшую копию.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Клавиша не сохранена</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>Ошибка изменения данных профиля</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Ошибка смены профиля</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Пояснение</translation>
+        <translation>1. Пояснение</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Пояснение</translation>
+        <translation>2. Пояснение</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Пояснение</translation>
+        <translation>3. Пояснение</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Пояснение</translation>
+        <translation>4. Пояснение</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Пояснение</translation>
+        <translation>5. Пояснение</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Сначала включите режим калибровки клавиш;</translation>
+        <translation>1. Сначала включите режим калибровки клавиш.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Выберите клавишу;</translation>
+        <translation>2. Выберите клавишу.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Нажмите «Начать калибровку»;</translation>
+        <translation>3. Нажмите «Начать калибровку».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Нажмите выбранную клавишу;</translation>
+        <translation>4. Нажмите выбранную клавишу.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Получите результат калибровки;</translation>
+        <translation>5. Получите результат калибровки.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -860,7 +876,7 @@
     </message>
     <message>
         <source>Direction:</source>
-        <translation>Направл.:</translation>
+        <translation>Направление:</translation>
     </message>
     <message>
         <source>Light mode</source>
@@ -1100,7 +1116,7 @@
     </message>
     <message>
         <source>MS</source>
-        <translation>ms</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1116,7 +1132,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 ms</translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>Insert Event</source>
@@ -1581,7 +1597,7 @@
     </message>
     <message>
         <source>1000MS</source>
-        <translation>1000 ms</translation>
+        <translation>1000 мс</translation>
     </message>
     <message>
         <source>10/40</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>Клавиша переключения</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Ошибка создания расширенной клавиши</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Ошибка удаления расширенной клавиши</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Ошибка изменения расширенной клавиши</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>При выборе «Одна клавиша» достаточно нажать нужную клавишу, чтобы завершить настройку;</translation>
+        <translation>При выборе «Одна клавиша» достаточно нажать нужную клавишу, чтобы завершить настройку.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>При выборе «Сочетание клавиш» нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A;</translation>
+        <translation>При выборе «Сочетание клавиш» нужно выбрать хотя бы одну клавишу-модификатор и ещё одну клавишу, например L_Shift+A или L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Начать запись макроса</translation>
+        <translation>Идёт запись макроса</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Остановить запись макроса</translation>
+        <translation>Запись макроса завершена</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Ошибка операции</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Ошибка изменения имени макроса</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>El programa no puede saber si ya hay otra copia en ejecución, así que volver a iniciarlo abre una segunda ventana; dos ventanas pueden sobrescribir los cambios de la otra.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>El programa no responde</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Otra copia del programa está en ejecución pero no responde, así que este inicio termina. Espere un momento y vuelva a iniciar el programa, o cierre la copia bloqueada.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>La tecla no se ha guardado</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>Error al modificar la información del perfil</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Error al cambiar de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Explicación</translation>
+        <translation>1. Explicación</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Explicación</translation>
+        <translation>2. Explicación</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Explicación</translation>
+        <translation>3. Explicación</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Explicación</translation>
+        <translation>4. Explicación</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Explicación</translation>
+        <translation>5. Explicación</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Entre primero en el modo de calibración de teclas;</translation>
+        <translation>1. Entre primero en el modo de calibración de teclas.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Seleccione una tecla;</translation>
+        <translation>2. Seleccione una tecla.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Haga clic en «Iniciar calibración»;</translation>
+        <translation>3. Haga clic en «Iniciar calibración».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Pulse la tecla seleccionada;</translation>
+        <translation>4. Pulse la tecla seleccionada.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Se muestran los resultados de la calibración;</translation>
+        <translation>5. Se muestran los resultados de la calibración.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>Tecla de alternancia</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Error al crear la tecla avanzada</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Error al eliminar la tecla avanzada</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Error al modificar la tecla avanzada</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Con «Tecla única», basta con hacer clic en una tecla para completar la configuración;</translation>
+        <translation>Con «Tecla única», basta con hacer clic en una tecla para completar la configuración.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Con «Combinación de teclas», hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A;</translation>
+        <translation>Con «Combinación de teclas», hay que elegir al menos una tecla modificadora y otra tecla para completar la combinación, por ejemplo L_Shift+A o L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Iniciar grabación de macro</translation>
+        <translation>Grabando macro</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Detener grabación de macro</translation>
+        <translation>Grabación de macro terminada</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Error en la operación</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Error al modificar el nombre de la macro</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>Програма не може визначити, чи вже запущено іншу її копію, тому повторний запуск відкриє друге вікно; два вікна можуть перезаписувати зміни одне одного.</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>Програма не відповідає</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>Інша копія програми запущена, але не відповідає, тому цей запуск завершується. Зачекайте трохи й запустіть програму знову або завершіть завислу копію.</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>Клавішу не збережено</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>Помилка зміни даних профілю</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>Помилка зміни профілю</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.Пояснення</translation>
+        <translation>1. Пояснення</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.Пояснення</translation>
+        <translation>2. Пояснення</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.Пояснення</translation>
+        <translation>3. Пояснення</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.Пояснення</translation>
+        <translation>4. Пояснення</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.Пояснення</translation>
+        <translation>5. Пояснення</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.Спочатку увімкніть режим калібрування клавіш;</translation>
+        <translation>1. Спочатку увімкніть режим калібрування клавіш.</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.Виберіть клавішу;</translation>
+        <translation>2. Виберіть клавішу.</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.Натисніть «Почати калібрування»;</translation>
+        <translation>3. Натисніть «Почати калібрування».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.Натисніть вибрану клавішу;</translation>
+        <translation>4. Натисніть вибрану клавішу.</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.Отримайте результат калібрування;</translation>
+        <translation>5. Отримайте результат калібрування.</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1100,7 +1116,7 @@
     </message>
     <message>
         <source>MS</source>
-        <translation>ms</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Record</source>
@@ -1116,7 +1132,7 @@
     </message>
     <message>
         <source>0 MS</source>
-        <translation>0 ms</translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>Insert Event</source>
@@ -1581,7 +1597,7 @@
     </message>
     <message>
         <source>1000MS</source>
-        <translation>1000 ms</translation>
+        <translation>1000 мс</translation>
     </message>
     <message>
         <source>10/40</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>Клавіша перемикання</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>Помилка створення розширеної клавіші</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>Помилка видалення розширеної клавіші</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>Помилка зміни розширеної клавіші</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Якщо вибрано «Одна клавіша», достатньо натиснути потрібну клавішу, щоб завершити налаштування;</translation>
+        <translation>Якщо вибрано «Одна клавіша», достатньо натиснути потрібну клавішу, щоб завершити налаштування.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Якщо вибрано «Комбінація клавіш», потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A;</translation>
+        <translation>Якщо вибрано «Комбінація клавіш», потрібно вибрати щонайменше одну клавішу-модифікатор і ще одну клавішу, наприклад L_Shift+A або L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
@@ -1679,7 +1707,7 @@
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Перевіряти оновлення прошивки</translation>
+        <translation>Перевірити оновлення прошивки</translation>
     </message>
     <message>
         <source>Taobao Link</source>
@@ -1948,7 +1976,7 @@
     <message>
         <source>%1(%2)</source>
         <extracomment>A stroke and what it does, e.g. &quot;Press(Trigger)&quot;; the brackets of the language&apos;s script.</extracomment>
-        <translation>%1(%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>Почати запис макросу</translation>
+        <translation>Триває запис макросу</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>Зупинити запис макросу</translation>
+        <translation>Запис макросу завершено</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>Помилка операції</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>Помилка зміни назви макросу</translation>
     </message>
 </context>
 <context>

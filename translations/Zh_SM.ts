@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>程序无法判断是否已有另一个副本在运行，因此再次启动会打开第二个窗口；两个窗口可能会相互覆盖对方的更改。</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>程序无响应</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>程序的另一个副本正在运行但没有响应，因此本次启动将结束。请稍候再启动程序，或结束无响应的副本。</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>按键未保存</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>配置文件信息修改失败</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>配置文件切换失败</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.说明</translation>
+        <translation>1. 说明</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.说明</translation>
+        <translation>2. 说明</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.说明</translation>
+        <translation>3. 说明</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.说明</translation>
+        <translation>4. 说明</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.说明</translation>
+        <translation>5. 说明</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.先进入按键校准模式；</translation>
+        <translation>1. 先进入按键校准模式。</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.选择一个按键；</translation>
+        <translation>2. 选择一个按键。</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.点击“开始校准”；</translation>
+        <translation>3. 点击“开始校准”。</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.按下所选按键；</translation>
+        <translation>4. 按下所选按键。</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.返回按键校准结果；</translation>
+        <translation>5. 返回按键校准结果。</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>切换按键</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>高级按键创建失败</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>高级按键删除失败</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>高级按键修改失败</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>选择“单键”时，只需点击某个按键即可完成按键配置；</translation>
+        <translation>选择“单键”时，只需点击某个按键即可完成按键配置。</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>选择“组合键”时，至少需要选择一个组合键和一个其他按键才能完成组合键的输入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
+        <translation>选择“组合键”时，至少需要选择一个组合键和一个其他按键才能完成组合键的输入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A。</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>开始录制宏</translation>
+        <translation>正在录制宏</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>停止录制宏</translation>
+        <translation>宏录制已结束</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>宏名称修改失败</translation>
     </message>
 </context>
 <context>

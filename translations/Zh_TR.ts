@@ -30,6 +30,14 @@
         <source>The program cannot tell whether another copy of it is already running, so starting it again opens a second window; two windows may overwrite each other&apos;s changes.</source>
         <translation>程式無法判斷是否已有另一個副本在執行，因此再次啟動會開啟第二個視窗；兩個視窗可能會互相覆寫對方的變更。</translation>
     </message>
+    <message>
+        <source>The program does not answer</source>
+        <translation>程式沒有回應</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is running but does not answer, so this start ends. Wait a moment and start the program again, or end the copy that hangs.</source>
+        <translation>程式的另一個副本正在執行但沒有回應，因此本次啟動將結束。請稍候再啟動程式，或結束沒有回應的副本。</translation>
+    </message>
 </context>
 <context>
     <name>DCatchKeyAndMouseItem</name>
@@ -196,6 +204,10 @@
     <message>
         <source>Unknow</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>The key was not saved</source>
+        <translation>按鍵未儲存</translation>
     </message>
 </context>
 <context>
@@ -454,6 +466,10 @@
         <source>Modify profile info failed</source>
         <translation>設定檔資訊修改失敗</translation>
     </message>
+    <message>
+        <source>Switch profile failed</source>
+        <translation>設定檔切換失敗</translation>
+    </message>
 </context>
 <context>
     <name>DFirwareInfoItem</name>
@@ -536,23 +552,23 @@
     </message>
     <message>
         <source>1.Explain</source>
-        <translation>1.說明</translation>
+        <translation>1. 說明</translation>
     </message>
     <message>
         <source>2.Explain</source>
-        <translation>2.說明</translation>
+        <translation>2. 說明</translation>
     </message>
     <message>
         <source>3.Explain</source>
-        <translation>3.說明</translation>
+        <translation>3. 說明</translation>
     </message>
     <message>
         <source>4.Explain</source>
-        <translation>4.說明</translation>
+        <translation>4. 說明</translation>
     </message>
     <message>
         <source>5.Explain</source>
-        <translation>5.說明</translation>
+        <translation>5. 說明</translation>
     </message>
     <message>
         <source>Explain</source>
@@ -560,23 +576,23 @@
     </message>
     <message>
         <source>1.Into key calibration mode first;</source>
-        <translation>1.先進入按鍵校準模式；</translation>
+        <translation>1. 先進入按鍵校準模式。</translation>
     </message>
     <message>
         <source>2.Select one key;</source>
-        <translation>2.選擇一個按鍵；</translation>
+        <translation>2. 選擇一個按鍵。</translation>
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3.點擊「開始校準」；</translation>
+        <translation>3. 點擊「開始校準」。</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
-        <translation>4.按下所選按鍵；</translation>
+        <translation>4. 按下所選按鍵。</translation>
     </message>
     <message>
         <source>5.Return key calibration results;</source>
-        <translation>5.回傳按鍵校準結果；</translation>
+        <translation>5. 回傳按鍵校準結果。</translation>
     </message>
     <message>
         <source>When enabled, the quick trigger will only terminate when you completely release the button.</source>
@@ -1615,6 +1631,18 @@
         <source>Toggle key</source>
         <translation>切換按鍵</translation>
     </message>
+    <message>
+        <source>Create senior keys failed</source>
+        <translation>進階按鍵建立失敗</translation>
+    </message>
+    <message>
+        <source>Delete senior keys failed</source>
+        <translation>進階按鍵刪除失敗</translation>
+    </message>
+    <message>
+        <source>Modify senior keys failed</source>
+        <translation>進階按鍵修改失敗</translation>
+    </message>
 </context>
 <context>
     <name>DSeniorKeysRecordExplainDia</name>
@@ -1624,11 +1652,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>選擇「單鍵」時，只需點擊某個按鍵即可完成按鍵設定；</translation>
+        <translation>選擇「單鍵」時，只需點擊某個按鍵即可完成按鍵設定。</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>選擇「組合鍵」時，至少需要選擇一個組合鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A；</translation>
+        <translation>選擇「組合鍵」時，至少需要選擇一個組合鍵和一個其他按鍵才能完成組合鍵的輸入，例如 L_Shift+A 或 L_Shift+L_Ctrl+A。</translation>
     </message>
 </context>
 <context>
@@ -2561,11 +2589,11 @@
     </message>
     <message>
         <source>Start record macro</source>
-        <translation>開始錄製巨集</translation>
+        <translation>正在錄製巨集</translation>
     </message>
     <message>
         <source>Stop record macro</source>
-        <translation>停止錄製巨集</translation>
+        <translation>巨集錄製已結束</translation>
     </message>
     <message>
         <source>Minimize(&amp;N)</source>
@@ -2630,6 +2658,10 @@
     <message>
         <source>Operate failed</source>
         <translation>操作失敗</translation>
+    </message>
+    <message>
+        <source>Modify macro name failed</source>
+        <translation>巨集名稱修改失敗</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "platform/windowSystem.h"
+
 namespace {
 
 // Installed on the field; owned by it.
@@ -45,6 +47,15 @@ namespace editKeys {
 void confirmAndCancel(QLineEdit* field, std::function<void()> confirm, std::function<void()> cancel)
 {
     if (field) new EditKeys(field, std::move(confirm), std::move(cancel));
+}
+
+void beginEditing(QLineEdit* field, const QString& text)
+{
+    if (!field) return;
+    field->setText(text);
+    windowSystem::activate(field);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 }  // namespace editKeys

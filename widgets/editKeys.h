@@ -6,9 +6,15 @@
 #include <functional>
 
 class QLineEdit;
+class QString;
 
 namespace editKeys {
 
 void confirmAndCancel(QLineEdit* field, std::function<void()> confirm, std::function<void()> cancel);
+
+// Opens such an editor, its field already shown, on `text`: the field takes the keyboard focus
+// (its window too, where the window system allows) with the whole text selected, so that typing
+// replaces it and Enter or Esc reach the field.
+void beginEditing(QLineEdit* field, const QString& text);
 
 }  // namespace editKeys

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -89,6 +90,68 @@ QPoint centredOffset(const QWidget* window, const QWidget* over)
     return QPoint((over->width() - window->width()) / 2, (over->height() - window->height()) / 2);
 }
 
+// Marks a window shown inside its host's top-level window (where the compositor places windows).
+const char* const kShownInside = "quorinShownInside";
+
+// Where `window`, shown inside `host`, goes to be centred on `over`, kept inside the host so that its
+// title and close button stay in reach.
+QPoint insidePlace(const QWidget* window, const QWidget* over, const QWidget* host)
+{
+    const QPoint place = over->mapTo(host, QPoint(0, 0)) + centredOffset(window, over);
+    const int x = qMax(0, qMin(place.x(), host->width() - window->width()));
+    const int y = qMax(0, qMin(place.y(), host->height() - window->height()));
+    return QPoint(x, y);
+}
+
+// Owned by a window shown inside its host's top-level window. It keeps the window centred on `over`
+// when the host is resized (a compositor's tiling, a window shown after a hidden start) or `over`
+// moves. When the window hides with the keyboard focus in it, the focus goes to the window shown
+// inside the host below it, the way a closing top-level dialog hands it to the one below.
+class InsideWindow : public QObject {
+public:
+    InsideWindow(QWidget* window, QWidget* over, QWidget* host)
+        : QObject(window), m_window(window), m_over(over), m_host(host)
+    {
+        window->setProperty(kShownInside, true);
+        window->installEventFilter(this);
+        host->installEventFilter(this);
+        if (over != host) over->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == m_window) {
+            if (type == QEvent::Hide) handFocusBelow();
+            return false;
+        }
+        if ((type == QEvent::Resize || type == QEvent::Move) && m_over && m_host && m_window->isVisible())
+            m_window->move(insidePlace(m_window, m_over, m_host));
+        return false;
+    }
+
+private:
+    void handFocusBelow()
+    {
+        if (!m_host) return;
+        // The host's focus widget, not the application's: it is kept while the window is inactive.
+        QWidget* focus = m_host->focusWidget();
+        if (!focus || (focus != m_window && !m_window->isAncestorOf(focus))) return;
+        const QObjectList& siblings = m_host->children();
+        for (int i = siblings.size() - 1; i >= 0; --i) {
+            auto* below = qobject_cast<QWidget*>(siblings.at(i));
+            if (below && below != m_window && below->isVisible() && below->property(kShownInside).toBool()) {
+                below->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+
+    QWidget* m_window;
+    QPointer<QWidget> m_over;
+    QPointer<QWidget> m_host;
+};
+
 }  // namespace
 
 void openCentred(QWidget* window, QWidget* over)
@@ -101,9 +164,9 @@ void openCentred(QWidget* window, QWidget* over)
     if (!windowSystem::placesWindows()) {
         // A compositor puts a new top-level window wherever it likes: make it part of over's window.
         QWidget* host = over->window();
-        const QPoint origin = over->mapTo(host, QPoint(0, 0));
         window->setParent(host, (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Widget);
-        window->move(origin + centredOffset(window, over));
+        window->move(insidePlace(window, over, host));
+        if (!window->property(kShownInside).toBool()) new InsideWindow(window, over, host);
         window->show();
         window->raise();
         window->setFocus(Qt::OtherFocusReason);

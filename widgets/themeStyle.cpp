@@ -36,16 +36,16 @@ QString cssUrl(const QString& path)
     return QString("url(\"%1\")").arg(quoted);
 }
 
+double relativeLuminance(const QColor& colour)
+{
+    auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
 QString readableOn(const QString& preferred, const QString& fallback, const QString& background)
 {
-    auto luminance = [](const QColor& c) {
-        auto channel = [](int v) {
-            const double x = v / 255.0;
-            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-    };
-    const double a = luminance(color(preferred, 255)), b = luminance(color(background, 255));
+    const double a = relativeLuminance(color(preferred, 255)), b = relativeLuminance(color(background, 255));
     return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05) >= 3.0 ? preferred : fallback;
 }
 

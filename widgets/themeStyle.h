@@ -25,6 +25,9 @@ QString css(const QString& text);
 // "url("path")" for a style sheet: quoted, with double quotes escaped, so a path with spaces,
 // parentheses or apostrophes still names the file.
 QString cssUrl(const QString& path);
+// The relative luminance of an opaque colour (sRGB channels linearised): 0 for black, 1 for white.
+// What the contrast between two colours is measured with.
+double relativeLuminance(const QColor& colour);
 // `preferred` ("r,g,b") when it stands out from `background` by 3:1 (the WCAG contrast), else
 // `fallback`: a fixed colour of a design kept where every theme can read it.
 QString readableOn(const QString& preferred, const QString& fallback, const QString& background);

@@ -9,10 +9,12 @@
 #include <QtTest>
 
 #include "app/DDataManager.h"
+#include "tests/store/failingWrites.h"
 
 namespace {
 
 const char* const kChildFlag = "--start-data-manager";
+const char* const kFullDiskFlag = "--start-on-a-full-disk";
 
 // Child side: one start of the data manager, its observations written to stdout.
 int runChild()
@@ -29,6 +31,22 @@ int runChild()
     return 0;
 }
 
+// Child side: a start whose settings write fails, then a write of another setting once the disk
+// has room again.
+int runChildOnAFullDisk()
+{
+    {
+        FailingWrites full;
+        DDataManager::instance();
+    }
+    QSettings later(DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);
+    later.setValue("Probe/written", 1);
+    later.sync();
+    QTextStream(stdout) << "notKept=" << DDataManager::instance()->takeFilesNotKept().size() << "\n"
+                        << "written=" << (later.status() == QSettings::NoError ? 1 : 0) << "\n";
+    return 0;
+}
+
 }  // namespace
 
 class TestSettings : public QObject {
@@ -39,7 +57,7 @@ class TestSettings : public QObject {
     QString dataLocation() const { return m_home.path() + "/data/test_core_settings"; }
     QString userFile() const { return dataLocation() + "/UserConfig/QuorinConfig.ini"; }
 
-    QMap<QString, QString> start()
+    QMap<QString, QString> start(const char* flag = kChildFlag)
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -48,7 +66,7 @@ class TestSettings : public QObject {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("QUORIN_TEST_VERSION_KNOWN");  // these starts are about the first one
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {kChildFlag});
+        child.start(QCoreApplication::applicationFilePath(), {flag});
         if (!child.waitForFinished(30000) || child.exitCode() != 0) {
             qWarning() << child.readAllStandardError();
             return {};
@@ -151,6 +169,22 @@ private slots:
         QCOMPARE(QFileInfo(userFile()).lastModified(), modified);
     }
 
+    // A start that cannot write the settings file (the first one of a new version here) says so,
+    // and what it meant to write does not reach the file with a later write of another setting.
+    void startThatCannotWrite()
+    {
+        writeUserFile({{"oldVersion/VersionInfo", "V_2.03.04"},
+                       {"Theme/selectThemeIndex", 1},
+                       {"ThemeBgImage/BgImageIsUsing", false}});
+        const QMap<QString, QString> seen = start(kFullDiskFlag);
+        QCOMPARE(seen.value("notKept"), QString("1"));
+        QCOMPARE(seen.value("written"), QString("1"));
+        QSettings after(userFile(), QSettings::IniFormat);
+        QCOMPARE(after.value("oldVersion/VersionInfo").toString(), QString("V_2.03.04"));
+        QCOMPARE(after.allKeys().size(), 4);
+        QVERIFY(after.contains("Probe/written"));
+    }
+
     void versionChangeIsExactText()
     {
         writeUserFile({{"oldVersion/VersionInfo", "v_2.03.05"},
@@ -196,6 +230,10 @@ int main(int argc, char** argv)
     if (argc > 1 && qstrcmp(argv[1], kChildFlag) == 0) {
         QApplication app(argc, argv);
         return runChild();
+    }
+    if (argc > 1 && qstrcmp(argv[1], kFullDiskFlag) == 0) {
+        QApplication app(argc, argv);
+        return runChildOnAFullDisk();
     }
     QApplication app(argc, argv);
     TestSettings test;

@@ -334,7 +334,8 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::newRow("empty text") << 6 << 0 << "Setting failed because the text is empty";
         QTest::newRow("no key") << 10 << 0 << "Please select one Key first";
-        QTest::newRow("store refused a text") << 6 << 1 << "Unknow";
+        QTest::newRow("store refused a text") << 6 << 1 << "The key was not saved";
+        QTest::newRow("store refused a reset") << 10 << 1 << "The key was not saved";
         QTest::newRow("other") << 3 << 0 << "Unknow";
     }
 
@@ -514,8 +515,7 @@ private slots:
         if (page->virtualKeyboardPopup()->isPopupOpen()) page->onArrowWidgetHide();  // left by a test before
         QVERIFY(page->limitLine() && page->limitLine()->isHidden());
 
-        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
-        QCoreApplication::sendEvent(page->keyLineEdit(), &focusIn);
+        QTest::mouseClick(page->keyLineEdit(), Qt::LeftButton);
         QVERIFY(page->virtualKeyboardPopup()->isPopupOpen());
         QVERIFY(m_backend.keyboard);
         QCOMPARE(!page->limitLine()->isHidden(), programWindowsOnly);

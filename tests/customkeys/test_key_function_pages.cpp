@@ -114,10 +114,27 @@ protected:
     }
 };
 
-void sendFocusIn(QWidget* w)
+void sendFocusIn(QWidget* w, Qt::FocusReason reason)
 {
-    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QFocusEvent in(QEvent::FocusIn, reason);
     QApplication::sendEvent(w, &in);
+}
+
+// A Remap page on screen, loaded for the current key.
+struct shownRemapPage {
+    DChangeKeyPage page;
+    shownRemapPage()
+    {
+        page.resize(463, 177);
+        page.show();
+        page.loadCurrentKeyInfo();
+    }
+};
+
+// The user's press on the key field: what opens its popup.
+void pressField(keyCapturePage* page)
+{
+    QTest::mouseClick(page->keyLineEdit(), Qt::LeftButton);
 }
 
 void deactivate(QWidget* w)
@@ -176,6 +193,7 @@ private slots:
     {
         DChangeKeyPage page;
         page.loadCurrentKeyInfo();
+        pressField(&page);
         QSignalSpy updated(&page, &keyFunctionPage::sigShoudUpdateKeyboard);
         QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
 
@@ -204,16 +222,24 @@ private slots:
         QCOMPARE(fileBytes(m_profile), before);
     }
 
-    void capturePopupOpensOnFocusAndClosesOnce()
+    void capturePopupOpensOnlyOnThePress()
     {
-        DChangeKeyPage page;
-        page.resize(463, 177);
-        page.show();
-        page.loadCurrentKeyInfo();
+        shownRemapPage shown;
+        DChangeKeyPage& page = shown.page;
         QSignalSpy hook(&page, &keyCapturePage::sigMesgStartOrStopHook);
         ArrowWidget* popup = page.virtualKeyboardPopup();
+        QLineEdit* field = page.keyLineEdit();
 
-        sendFocusIn(page.keyLineEdit());
+        // The focus coming to the field, whatever brought it, opens nothing; typing goes nowhere.
+        for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason, Qt::TabFocusReason,
+                                       Qt::MouseFocusReason, Qt::PopupFocusReason})
+            sendFocusIn(field, reason);
+        QTest::keyClicks(field, "xy");
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(hook.count(), 0);
+        QVERIFY(field->text().isEmpty());
+
+        pressField(&page);
         QVERIFY(popup->isVisible());
         QVERIFY(popup->isPopupOpen());
         QCOMPARE(hook.count(), 1);
@@ -223,7 +249,7 @@ private slots:
         QCOMPARE(popup->pos(), popup->screen()->availableGeometry().topLeft());
         QCOMPARE(popup->size(), QSize(1050, 345));
 
-        sendFocusIn(page.keyLineEdit());  // already open: nothing
+        pressField(&page);  // already open: nothing
         QCOMPARE(hook.count(), 1);
 
         clickSoftKey(&page, 5);
@@ -236,9 +262,93 @@ private slots:
         QVERIFY(!popup->isVisible());
         QVERIFY(!popup->isPopupOpen());
 
-        sendFocusIn(page.keyLineEdit());
-        QCOMPARE(hook.count(), 3);
-        deactivate(popup);
+        // From the keyboard: Space or Enter on the field.
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(field, key);
+            QVERIFY(popup->isVisible());
+            deactivate(popup);
+        }
+        QCOMPARE(hook.count(), 8);
+    }
+
+    // A key chosen in the popup remaps only the key it was opened for, while that key is the current
+    // one: otherwise the popup closes and nothing is stored.
+    void capturedKeysReachOnlyThePopupsKey()
+    {
+        shownRemapPage shown;
+        DChangeKeyPage& page = shown.page;
+        QSignalSpy hook(&page, &keyCapturePage::sigMesgStartOrStopHook);
+        ArrowWidget* popup = page.virtualKeyboardPopup();
+        const QByteArray untouched = fileBytes(m_profile);
+
+        // No popup open: neither a click on its keyboard nor a captured key stores.
+        clickSoftKey(&page, 5);
+        page.setCapturedKeyCode(43);
+        QCOMPARE(fileBytes(m_profile), untouched);
+
+        // The selection moved to B while the popup stood open for A.
+        pressField(&page);
+        m_data->setCurrentKey(5, "B");
+        clickSoftKey(&page, 6);
+        page.setCapturedKeyCode(43);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(hook.count(), 2);
+        QCOMPARE(hook.at(1).at(0).toBool(), false);
+        QCOMPARE(fileBytes(m_profile), untouched);
+        QVERIFY(page.keyLineEdit()->text().isEmpty());
+
+        // Another key loaded, or the page hidden (another function page or tab in front), closes it.
+        m_data->setCurrentKey(4, "A");
+        page.loadCurrentKeyInfo();
+        pressField(&page);
+        m_data->setCurrentKey(5, "B");
+        page.loadCurrentKeyInfo();
+        QVERIFY(!popup->isVisible());
+        pressField(&page);
+        QVERIFY(popup->isVisible());
+        page.hide();
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(hook.count(), 6);
+        QCOMPARE(hook.at(5).at(0).toBool(), false);
+        QCOMPARE(fileBytes(m_profile), untouched);
+    }
+
+    // The popup marks the key stored, however it was chosen: not F1 still under the pointer after
+    // Esc came from the physical keyboard.
+    void remapPopupMarksTheStoredKey()
+    {
+        addRecord(m_profile, KeyOperate_Remap, "1", "1", "58");  // A -> F1
+        DChangeKeyPage page;
+        page.show();
+        page.loadCurrentKeyInfo();
+        const QMap<int, SoftKeyboardButCustom*> keys = page.virtualKeyboard()->softKeyboard()->keyButtons();
+        SoftKeyboardButCustom* f1 = keys.value(58);
+        SoftKeyboardButCustom* esc = keys.value(41);
+        pressField(&page);
+        QVERIFY(f1->isHighlighted());
+        QVERIFY(!esc->isHighlighted());
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(f1, &enter);  // the pointer on F1
+        page.setCapturedKeyCode(41);
+        QCOMPARE(recordOf(m_profile).value3, QByteArray("41"));
+        QVERIFY(esc->isHighlighted());
+        QVERIFY(!f1->isHighlighted());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(esc, &leave);  // the mark stays when the pointer passes over it
+        QVERIFY(esc->isHighlighted());
+
+        clickSoftKey(&page, 58);
+        QVERIFY(f1->isHighlighted());
+        QVERIFY(!esc->isHighlighted());
+        // A mark, not a selection.
+        QVERIFY(page.virtualKeyboard()->softKeyboard()->selectedKeys().isEmpty());
+
+        // A key without a remap marks nothing.
+        m_data->setCurrentKey(5, "B");
+        page.loadCurrentKeyInfo();
+        QVERIFY(!f1->isHighlighted());
+        deactivate(page.virtualKeyboardPopup());
     }
 
     // ---- Key combination ------------------------------------------------------------------------
@@ -270,7 +380,7 @@ private slots:
         page.show();
         page.loadCurrentKeyInfo();
         QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
-        sendFocusIn(page.keyLineEdit());  // the popup holds the keys clicked while open
+        pressField(&page);  // the popup holds the keys clicked while open
         for (int key : keys) {
             if (key < 0)
                 page.setCapturedKeyCode(-key);

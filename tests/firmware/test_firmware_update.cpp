@@ -21,6 +21,7 @@
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "widgets/CbNotice.h"
@@ -113,6 +114,18 @@ struct Run {
         return {};
     }
 };
+
+// The device list as shown: each card's model and connection (0 wired, 1 dongle).
+QStringList shownList(DDevicePage* page)
+{
+    QStringList cards;
+    for (DDeviceListItem* card : page->deviceCardsInListOrder()) {
+        const hidStructInfoAll record = card->getHidInfo();
+        cards << fieldText(record.hidName, sizeof record.hidName) + ":" +
+                     QString::number(record.hidUsbOrDongle);
+    }
+    return cards;
+}
 
 int enterUpdateReports(const std::string& path)
 {
@@ -260,9 +273,9 @@ private slots:
     void bootloaderUpdateSucceeds()
     {
         QFETCH(int, kind);
+        quorinsim::plug("QK108", 0);
         const std::string kb = quorinsim::plug("QW98", kind);
         const std::string serial = quorinsim::serial(kb);
-        quorinsim::plug("QK108", 0);
         Run run;
         QVERIFY(run.ready(2));
         // The keyboard to update is the selected one.
@@ -271,6 +284,8 @@ private slots:
         QTRY_VERIFY(!run.page->isHotPlugBusy());
         run.page->onHidItemMouseClicked(record);
         QCOMPARE(run.page->currentLink()->getSerialNumber(), QString::fromStdString(serial));
+        const QStringList listBefore = shownList(run.page);
+        QVERIFY(run.page->deviceCardsInListOrder().first() != run.page->currentCard());
         QVERIFY(run.driver->collectUpgradeableDevices(1));
         UpdateFirmwareInfoItem* row = run.row("QW98");
         QVERIFY(row);
@@ -301,6 +316,8 @@ private slots:
                                  8000);
         QCOMPARE(run.page->currentCard(),
                  run.page->deviceCards().value(QString::fromStdString(quorinsim::currentPath(kb))));
+        // The list kept its order: the updated keyboard is where it was.
+        QCOMPARE(shownList(run.page), listBefore);
         // Its row says what it reports now.
         QTRY_COMPARE_WITH_TIMEOUT(row->findChild<QLabel*>("label_OldVer")->text(), QString("V2.10"), 8000);
         run.driver->window()->close();

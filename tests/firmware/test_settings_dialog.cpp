@@ -172,6 +172,35 @@ private slots:
             QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 9);
     }
 
+    // A first start in a language of its own: the list names it as its speakers do, and choosing
+    // that entry again keeps the language.
+    void languageShownInItsOwnName_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Arabic") << 7 << QString::fromUtf8("العربية");
+        QTest::newRow("Ukrainian") << 14 << QString::fromUtf8("Українська");
+        QTest::newRow("German") << 10 << QString("Deutsch");
+    }
+    void languageShownInItsOwnName()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        FakeSwitch languages;
+        languages.inEffect = index;
+        languages.install();
+        DSettingsDia dialog;
+        QComboBox* list = child<QComboBox>(&dialog, "comboBox_Language");
+        QCOMPARE(list->currentText(), name);
+        QCOMPARE(DSettingsDia::languageIndexOf(name), index);
+        list->setCurrentText("English");
+        list->setCurrentText(name);
+        QCOMPARE(languages.asked, (QList<int>{3, index}));
+        QCOMPARE(
+            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(),
+            index);
+    }
+
     // Three fixed entries, then the system's language and the language in effect where either is
     // another one, in the order of the language indexes.
     void offeredLanguages_data()
@@ -279,38 +308,68 @@ private slots:
         QFile::remove(folder);
     }
 
-    // A settings file that cannot be written (a full disk): the box goes back, the file keeps its
-    // bytes, and a later write of another setting does not carry the refused value along.
-    void switchesThatCannotBeWritten_data()
+    // A settings file that cannot be written (a full disk): every change says so, the file keeps
+    // its bytes, the control shows what the file holds and nothing acts on the refused value (the
+    // autostart entry, the language, the theme); a later write of another setting does not carry
+    // the refused value along.
+    void changesThatCannotBeWritten_data()
     {
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("key");
-        QTest::newRow("auto start") << "checkBox_AutoStart"
-                                    << "AutoStart/isAutoStart";
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("auto start on") << "checkBox_AutoStart"
+                                       << "AutoStart/isAutoStart" << QVariant(false);
+        QTest::newRow("auto start off") << "checkBox_AutoStart"
+                                        << "AutoStart/isAutoStart" << QVariant(true);
         QTest::newRow("close to tray") << "checkBox_Close"
-                                       << "CloseToTray/isCloseToTray";
+                                       << "CloseToTray/isCloseToTray" << QVariant(false);
+        QTest::newRow("background picture") << "checkBox_UsingBgImage"
+                                            << "ThemeBgImage/BgImageIsUsing" << QVariant(false);
+        QTest::newRow("language") << "comboBox_Language"
+                                  << "Language/selectLanguageIndex" << QVariant(3);
+        QTest::newRow("theme") << "comboBox_Theme"
+                               << "Theme/selectThemeIndex" << QVariant(1);
     }
-    void switchesThatCannotBeWritten()
+    void changesThatCannotBeWritten()
     {
-        QFETCH(QString, box);
+        QFETCH(QString, control);
         QFETCH(QString, key);
-        QSettings(settingsFile(), QSettings::IniFormat).setValue(key, false);
+        QFETCH(QVariant, stored);
+        FakeSwitch languages;
+        languages.install();
+        QSettings(settingsFile(), QSettings::IniFormat).setValue(key, stored);
+        if (key == "AutoStart/isAutoStart" && stored.toBool())
+            QVERIFY(autostart::writeEntry(QCoreApplication::applicationFilePath()));
+        const bool entry = autostart::hasEntry();
         const QByteArray before = fileBytes(settingsFile());
         DSettingsDia dialog;
-        QCheckBox* check = child<QCheckBox>(&dialog, box.toLatin1().constData());
+        QSignalSpy themes(&dialog, &DSettingsDia::sigChangAppTheme);
+        QSignalSpy updated(&dialog, &DSettingsDia::sigUpdataAllUI);
+        auto* box = dialog.findChild<QCheckBox*>(control);
+        auto* list = dialog.findChild<QComboBox*>(control);
+        auto shown = [&] { return box ? QString::number(box->isChecked()) : list->currentText(); };
+        const QString shownBefore = shown();
         {
             FailingWrites full;
             QVERIFY(full.active());
-            check->click();
+            if (box)
+                box->click();
+            else
+                list->setCurrentIndex(list->currentIndex() == 1 ? 2 : 1);
         }
         QCOMPARE(dialog.notice()->text(), QString("Set config failed"));
-        QVERIFY(!check->isChecked());
         QCOMPARE(fileBytes(settingsFile()), before);
-        child<QComboBox>(&dialog, "comboBox_Theme")->setCurrentIndex(1);
-        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 1);
-        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(key).toBool(), false);
-        child<QComboBox>(&dialog, "comboBox_Theme")->setCurrentIndex(0);
-        DDataManager::instance()->loadThemeConfig(0);
+        QCOMPARE(shown(), shownBefore);
+        QCOMPARE(autostart::hasEntry(), entry);
+        QVERIFY(languages.asked.isEmpty());
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(themes.count(), 0);
+        QVERIFY(!DDataManager::instance()->isBgImageUsing());
+
+        QVERIFY(DDataManager::instance()->writeSetting("Probe/written", 1));
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        QCOMPARE(file.value("Probe/written").toInt(), 1);
+        QCOMPARE(file.value(key).toString(), stored.toString());
     }
 
     void closingEmitsOnce()

@@ -16,13 +16,26 @@
 #include "sim_test_util.h"
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <functional>
 #include <thread>
 
 namespace {
 
 const std::string kQM84 = "sim:QM84:1";
+
+// True while the thread sleeps in the kernel (here: waits for a lock another thread holds).
+bool threadSleeps(pid_t tid)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+    if (tid == 0 || !stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end > 0 && line.size() > end + 2 && line.at(end + 2) == 'S';
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -76,6 +89,7 @@ private slots:
     void everyKeptFieldRoundTrips();
     void earlierFileLoads();
     void concurrentChangesKeepTheLast();
+    void aWriteWaitsForTheOneOnTheDisk();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -292,6 +306,54 @@ void TestSimMemory::concurrentChangesKeepTheLast()
     for (std::thread& thread : threads) thread.join();
     QCOMPARE(quorinsim::violations(kQM84), std::vector<std::string>{});
     QCOMPARE(readAll(m_file), kept(kQM84));
+}
+
+// A write that starts while an earlier state is still going to the disk waits for it, so the file
+// ends with the later state (were both written at once, the earlier one could land last).
+void TestSimMemory::aWriteWaitsForTheOneOnTheDisk()
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool firstOnDisk = false;  // guarded by lock
+    bool release = false;      // guarded by lock
+    QList<QByteArray> landed;  // guarded by lock, in the order the writes ended
+    devicelib::simState::MemoryFile file("sim:order", [&](const QByteArray& encoded) {
+        std::unique_lock<std::mutex> held(lock);
+        if (encoded == "first") {
+            firstOnDisk = true;
+            changed.notify_all();
+            changed.wait(held, [&] { return release; });
+        }
+        landed << encoded;
+        return true;
+    });
+
+    file.offer("first");
+    std::thread earlier([&] { file.write(); });
+    {
+        std::unique_lock<std::mutex> held(lock);
+        changed.wait(held, [&] { return firstOnDisk; });
+    }
+    file.offer("second");
+    std::atomic<pid_t> laterThread{0};
+    std::thread later([&] {
+        laterThread = static_cast<pid_t>(::syscall(SYS_gettid));
+        file.write();
+    });
+    // The later write either waits for the earlier one or, if nothing holds it back, ends first.
+    const auto laterEnded = [&] {
+        std::lock_guard<std::mutex> held(lock);
+        return landed.contains("second");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(laterEnded() || threadSleeps(laterThread), 20000);
+    {
+        std::lock_guard<std::mutex> held(lock);
+        release = true;
+    }
+    changed.notify_all();
+    earlier.join();
+    later.join();
+    QCOMPARE(landed, (QList<QByteArray>{"first", "second"}));
 }
 
 QTEST_GUILESS_MAIN(TestSimMemory)

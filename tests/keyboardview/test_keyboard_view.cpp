@@ -350,6 +350,19 @@ void TestKeyboardView::areaSelectionAndPressToggle()
     view.clearSelection(true);
     QVERIFY(view.getDragSelection().isEmpty());
     QVERIFY(!esc->isDragMarked());
+
+    // Leaving for another tab drops the hover mark of the key last tracked (the pointer left the
+    // keys without a move over the area telling): no outline stays on it.
+    for (bool lightMode : {true, false}) {
+        view.hoverKeyAt(plusRect.center().x(), plusRect.top() + 5, 1);
+        QVERIFY(plus->isHovered());
+        view.clearSelection(lightMode);
+        QVERIFY(!plus->isHovered());
+        QVERIFY(!view.hoverKey());
+    }
+    view.hoverKeyAt(escRect.center().x(), escRect.center().y(), 1);
+    view.leaveLightMode();
+    QVERIFY(!esc->isHovered());
 }
 
 void TestKeyboardView::keySelection()

@@ -1,82 +1,32 @@
 // The keyboard focus after a dialog closes, under a real window manager (openbox, started by the test
 // on its own Xvfb server; keys and clicks go through XTEST): the window below a dialog takes keys at
 // once, without a click. Settings opens the firmware update window; Esc closes it, and the next Esc
-// closes Settings.
+// closes Settings. The same for the advanced-keys dialog's trigger-point popup.
 #include <QtTest>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <csignal>
 
 #include "devicelib/sim_control.h"
 #include "platform/x11/X11TestInput.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/seniorKeys/DAllKeysShowPage.h"
+#include "ui/seniorKeys/DSeniorKeysPage.h"
+#include "ui/seniorKeys/DStrokeConfigView.h"
 #include "ui/settings/DSettingsDia.h"
 
+// Last: it brings the X headers, whose macros clash with Qt names.
+#include "tests/support/windowManager.h"
+
 namespace x11 = quorin::x11;
-
-// X headers last: they define macros that clash with Qt names.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
-extern char** environ;
 
 namespace {
 
 const int kEscape = 0x1B;
-
-// Whether a window manager has announced itself on the root window.
-bool windowManagerRunning()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                                          &type, &format, &count, &after, &data) == Success &&
-                       count == 1;
-    if (data) XFree(data);
-    XCloseDisplay(display);
-    return found;
-}
-
-// Starts openbox on the test's display and waits until it manages the screen; 0 when it cannot.
-// Now and then openbox fails to open a display that has just come up: it is started again then.
-pid_t startWindowManager()
-{
-    char program[] = "openbox";
-    char noSession[] = "--sm-disable";
-    char* argv[] = {program, noSession, nullptr};
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return 0;
-        QElapsedTimer clock;
-        clock.start();
-        while (!windowManagerRunning()) {
-            if (waitpid(pid, nullptr, WNOHANG) == pid) {
-                pid = 0;
-                break;
-            }
-            if (clock.elapsed() > 20000) {
-                kill(pid, SIGTERM);
-                waitpid(pid, nullptr, 0);
-                return 0;
-            }
-            usleep(20000);
-        }
-        if (pid) return pid;
-    }
-    return 0;
-}
 
 void pressKey(int vk)
 {
@@ -144,23 +94,45 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), m_window);
     }
 
+    // The DKS trigger-point popup of the advanced-keys dialog: Esc closes the popup alone, and the
+    // next Esc closes the dialog.
+    void escapeClosesTheTriggerPointPopupThenTheDialog()
+    {
+        m_window->onShowSeniorKeysPage();
+        QPointer<DSeniorKeysPage> dialog = m_window->findChild<DSeniorKeysPage*>();
+        QVERIFY(dialog);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        QTRY_VERIFY(dialog->findChild<DAllKeysShowPage*>());
+        click(dialog->findChild<QPushButton*>("pushButton_NewCreate"));
+        QTRY_VERIFY(dialog->findChild<QLabel*>("label_Stroke01")->isVisible());
+        emit dialog->findChild<QLabel*>("label_Stroke01")->linkActivated("x");
+        QPointer<DStrokeConfigView> popup = dialog->findChild<DStrokeConfigView*>();
+        QVERIFY(popup);
+        QTRY_COMPARE(QApplication::activeWindow(), popup.data());
+
+        pressKey(kEscape);
+        QTRY_VERIFY(!popup);
+        QVERIFY(dialog && dialog->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        pressKey(kEscape);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    }
+
 private:
     DMainWidget* m_window = nullptr;
 };
 
 int main(int argc, char** argv)
 {
-    g_windowManager = startWindowManager();
+    g_windowManager = testWindowManager::start();
     int result = 0;
     {
         QApplication app(argc, argv);
         TestDialogFocusX11 test;
         result = QTest::qExec(&test, argc, argv);
     }
-    if (g_windowManager) {
-        kill(g_windowManager, SIGTERM);
-        waitpid(g_windowManager, nullptr, 0);
-    }
+    testWindowManager::stop(g_windowManager);
     return result;
 }
 #include "test_dialog_focus_x11.moc"

@@ -104,8 +104,7 @@ private slots:
         m_page->findChild<QToolButton*>("toolButton_RemapKey")->click();
         auto* edit = m_page->findChild<QLineEdit*>("lineEdit_changForKey");
         QTRY_VERIFY(edit && edit->isVisible());
-        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-        QCoreApplication::sendEvent(edit, &focus);
+        QTest::mouseClick(edit, Qt::LeftButton);
         QObject* capturePage = edit;
         while (capturePage && !capturePage->inherits("keyCapturePage")) capturePage = capturePage->parent();
         QVERIFY(capturePage);

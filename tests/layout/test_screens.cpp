@@ -342,8 +342,7 @@ private slots:
         for (const auto& [edge, corner] : edges) {
             window.move(corner);
             QVERIFY(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }, 3000));
-            QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-            QCoreApplication::sendEvent(edit, &focus);
+            QTest::mouseClick(edit, Qt::LeftButton);
             QWidget* popup = onScreenKeyboard();
             QVERIFY2(popup, qPrintable("the on-screen keyboard does not open at the " + edge + " edge"));
             const QRect placed = popup->frameGeometry();
@@ -447,8 +446,7 @@ private:
             for (const char* name : {"lineEdit_changForKey", "lineEdit_keyCombination"}) {
                 auto* edit = keys->findChild<QLineEdit*>(QLatin1String(name));
                 if (!edit || !edit->isVisible()) continue;
-                QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-                QCoreApplication::sendEvent(edit, &focus);
+                QTest::mouseClick(edit, Qt::LeftButton);
                 QVERIFY2(onScreenKeyboard(), qPrintable(place + ": the on-screen keyboard does not open"));
                 check.inspectAll(place + QStringLiteral(" on-screen keyboard"));
                 closeOtherWindows(window);

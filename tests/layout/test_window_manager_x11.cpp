@@ -26,32 +26,13 @@
 
 namespace x11 = quorin::x11;
 
-// X headers last: they define macros that clash with Qt names.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+// Last: it brings the X headers, whose macros clash with Qt names.
+#include "tests/support/windowManager.h"
 
 namespace {
 
 // Where the arrow's tip stands in the popup, right of its offset.
 constexpr int kArrowTip = 7;
-
-// Whether a window manager has announced itself on the root window.
-bool windowManagerRunning()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
-                       &count, &after, &data);
-    const bool running = data && count == 1;
-    if (data) XFree(data);
-    XCloseDisplay(display);
-    return running;
-}
 
 // Where the X server has the window's client area. Qt takes a move as done at once, the server
 // only once the window manager has carried it out: a click before then lands where the window
@@ -129,10 +110,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(x11::testInputAvailable());
-        QVERIFY(!windowManagerRunning());
-        m_openbox.start("openbox", {"--sm-disable"});
-        QVERIFY2(m_openbox.waitForStarted(), "openbox is needed (scripts/setup.sh installs it)");
-        QVERIFY(QTest::qWaitFor(windowManagerRunning, 20000));
+        QVERIFY(!testWindowManager::running());
+        m_openbox = testWindowManager::start();
+        QVERIFY2(m_openbox, "openbox is needed (scripts/setup.sh installs it)");
 
         quorinsim::reset(false);
         quorinsim::plug("QK108", 0);
@@ -146,8 +126,7 @@ private slots:
     void cleanupTestCase()
     {
         delete m_window;
-        m_openbox.terminate();
-        m_openbox.waitForFinished();
+        testWindowManager::stop(m_openbox);
     }
 
     // A place that failed leaves no popup open for the next one.
@@ -255,7 +234,7 @@ private:
         return keyboard ? qobject_cast<ArrowWidget*>(keyboard->window()) : nullptr;
     }
 
-    QProcess m_openbox;
+    pid_t m_openbox = 0;
     DMainWidget* m_window = nullptr;
     DDevicePage* m_page = nullptr;
 };

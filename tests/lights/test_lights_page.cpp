@@ -21,6 +21,7 @@
 #include "device/hidStructInfoAll.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
+#include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lights/SVColorArea.h"
@@ -226,6 +227,8 @@ private slots:
     void customCommitsOnlyForColours();
     void refusedReportsAreLogged();
     void bindingACustomLight();
+    void changesThatCannotBeWritten_data();
+    void changesThatCannotBeWritten();
     void bindingRefused_data();
     void bindingRefused();
     void unboundRowIsNotSent();
@@ -544,6 +547,50 @@ void TestLightsPage::bindingACustomLight()
     row->findChild<QCheckBox*>("checkBox")->click();
     QVERIFY(row->isUsingChecked());
     QCOMPARE(customLights(rig.store)[3].slot, 0);
+}
+
+// When the profile file cannot be written (a full disk) the change says it failed, the file keeps
+// its bytes, the page shows the effect and settings the file holds and the keyboard is given
+// nothing else.
+void TestLightsPage::changesThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("effect") << "effect";
+    QTest::newRow("brightness") << "brightness";
+}
+
+void TestLightsPage::changesThatCannotBeWritten()
+{
+    QFETCH(QString, change);
+    Rig rig;
+    rig.page->enterLightsPage();
+    rig.sent(HID_CMD_KEYBOARD_LIGHT);
+    quorinsim::clearReceived(rig.path);
+    QSignalSpy tips(rig.page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    auto fileBytes = [&] {
+        QFile f(QFile::decodeName(rig.store));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = fileBytes();
+    {
+        FailingWrites full;
+        QVERIFY(full.active());
+        if (change == "effect") rig.clickButton("toolButton_Breath");
+        if (change == "brightness") emit rig.page->brightnessSlider()->sigBackCurrentPositionNum(0);
+    }
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QString("Operate failed"));
+    QCOMPARE(fileBytes(), before);
+    QVERIFY(rig.child<QAbstractButton>("toolButton_Wave")->isChecked());
+    QVERIFY(!rig.child<QAbstractButton>("toolButton_Breath")->isChecked());
+    QCOMPARE(rig.child<QLabel>("label_LightMode")->text(), QString("Wave"));
+    for (const QByteArray& report : rig.sent(HID_CMD_KEYBOARD_LIGHT))  // Wave at brightness 3
+        QCOMPARE(QList<int>({at(report, 6), at(report, 7)}), QList<int>({2, 2}));
+    // The next change that is written starts from what the file holds.
+    emit rig.page->speedSlider()->sigBackCurrentPositionNum(4);
+    const colorInfoData wave = stored(rig.store, 0, 2);
+    QCOMPARE(QList<int>({wave.brightness, wave.speed}), QList<int>({3, 5}));
+    QCOMPARE(CQuorinXML_SelectProFileMouseLightTypeUsingIndex(rig.store.constData(), "1", 0), 2);
 }
 
 void TestLightsPage::bindingRefused_data()

@@ -3,6 +3,8 @@
 // dialogs the test answers.
 #pragma once
 
+#include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QStackedWidget>
@@ -59,6 +61,23 @@ inline QString describe(const macroEventInfo& e)
     return QStringList{fieldText(e.mark),    fieldText(e.delay),    fieldText(e.type),
                        fieldText(e.keyCode), fieldText(e.codeName), fieldText(e.operateExplain)}
         .join(',');
+}
+
+// A key of the input hook as the recorder hears it: virtual-key code, press or release.
+inline void key(int vk, bool press, int hookFlag = 0)
+{
+    DDataManager::instance()->emitMacroKeyboardEvent(vk, 0, press ? 1 : 0,
+                                                     press ? hookFlag : hookFlag | 0x80);
+}
+inline void sendTo(QWidget* widget, QEvent::Type type)
+{
+    QEvent event(type);
+    QCoreApplication::sendEvent(widget, &event);
+}
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Answers the editor's hook requests as the hook's owner does; with a real hook object when given.
@@ -196,6 +215,19 @@ inline QStringList storedShort(const QStringList& events)
         out << f[0] + f[5].left(1) + f[3];
     }
     return out;
+}
+
+// A release on the record control, after the pointer entered it; the pointer then leaves.
+inline void toggleRecord(QWidget* page, bool leaveAfter = true)
+{
+    auto* frame = child<QWidget>(page, "frame_Record");
+    sendTo(frame, QEvent::Enter);
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(10, 10));
+    if (leaveAfter) sendTo(frame, QEvent::Leave);
+}
+inline void click(QWidget* page, const char* name)
+{
+    QTest::mouseClick(child<QAbstractButton>(page, name), Qt::LeftButton);
 }
 
 // Waits until the editor filled its list after construction.

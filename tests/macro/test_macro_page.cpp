@@ -24,31 +24,9 @@ using namespace macroFixture;
 
 namespace {
 
-void key(int vk, bool press, int hookFlag = 0)
-{
-    DDataManager::instance()->emitMacroKeyboardEvent(vk, 0, press ? 1 : 0,
-                                                     press ? hookFlag : hookFlag | 0x80);
-}
 void mouse(int message)
 {
     DDataManager::instance()->emitMacroMouseEvent(0, static_cast<WPARAM>(message), 0);
-}
-void sendTo(QWidget* widget, QEvent::Type type)
-{
-    QEvent event(type);
-    QCoreApplication::sendEvent(widget, &event);
-}
-// A release on the record control, after the pointer entered it; the pointer then leaves.
-void toggleRecord(QWidget* page, bool leaveAfter = true)
-{
-    auto* frame = child<QWidget>(page, "frame_Record");
-    sendTo(frame, QEvent::Enter);
-    QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(10, 10));
-    if (leaveAfter) sendTo(frame, QEvent::Leave);
-}
-void click(QWidget* page, const char* name)
-{
-    QTest::mouseClick(child<QAbstractButton>(page, name), Qt::LeftButton);
 }
 void selectRow(QWidget* page, int position)
 {
@@ -70,12 +48,6 @@ QByteArray macroFile(int events)
     for (int i = 0; i < events; ++i)
         list.push_back(macroEvents::makeEvent(i / 2 + 1, 10, "key", 4, "A", i % 2 ? "up" : "down"));
     return macroExchange::write("1", "m", list);
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Watches a pipe the editor is asked to read: should the editor wait on it for a writer, one is
@@ -653,6 +625,8 @@ private slots:
                                      << "Operate failed";
         QTest::newRow("record") << "record"
                                 << "Operate failed";
+        QTest::newRow("rename macro") << "rename"
+                                      << "Modify macro name failed";
     }
     void changesThatCannotBeWritten()
     {
@@ -690,6 +664,13 @@ private slots:
             if (change == "move") click(page.get(), "pushButton_MoveUp");
             if (change == "delete pair") emit eventRows(page.get()).at(2)->sigDeleteKeyAndMouseEvent();
             if (change == "record") toggleRecord(page.get());
+            if (change == "rename") {
+                DMacroListItem* row = macroRows(page.get()).at(0);
+                row->onMacroModifyNanme();
+                child<QLineEdit>(row, "lineEdit_MacroName")->setText("Renamed");
+                QTest::mouseClick(child<QPushButton>(row, "pushButton_Save"), Qt::LeftButton);
+                QCOMPARE(child<QLabel>(row, "label_MacroName")->text(), QString("M"));
+            }
         }
         QCOMPARE(page->lastNotice(), notice);
         QCOMPARE(store.bytes(), before);
@@ -876,14 +857,14 @@ private slots:
         page->importFile = file;
         click(page.get(), "pushButton_Import");
         QCOMPARE(page->lastNotice(), QString("Import macro successful"));
-        // "Fünf" is taken: the new macro is named as the editor names a macro it adds.
-        QCOMPARE(store.macros().last(), QString::fromUtf8("8:Macro8"));
+        // The file's name, though another macro bears it.
+        QCOMPARE(store.macros().last(), QString::fromUtf8("8:Fünf"));
         QCOMPARE(store.events(8), store.events(1));
         QCOMPARE(macroRows(page.get()).size(), 3);
     }
 
-    // A macro longer than recording makes is taken whole; a name the file does not give, or that
-    // another macro bears, is the one the editor gives a macro it adds.
+    // A macro longer than recording makes is taken whole; a name the file does not give is the one
+    // the editor gives a macro it adds, and one another macro bears is kept.
     void longMacrosAndNamelessFilesImport()
     {
         Store store;
@@ -899,7 +880,7 @@ private slots:
             click(page.get(), "pushButton_Import");
             QCOMPARE(page->lastNotice(), QString("Import macro successful"));
         }
-        QCOMPARE(store.macros(), (QStringList{"1:combo", "2:Macro2", "3:Macro3", "4:Macro4"}));
+        QCOMPARE(store.macros(), (QStringList{"1:combo", "2:Macro2", "3:Macro3", "4:combo"}));
         QCOMPARE(store.events(4).size(), 298);
         QCOMPARE(store.events(4).last(), QString("149,10,key,4,A,up"));
     }
@@ -1166,19 +1147,28 @@ private slots:
         QCOMPARE(clicked.last(), (QVariantList{"4", "New"}));
     }
 
-    // In the editor's name field Enter (main or keypad) renames, Esc gives the rename up; the editor
-    // stays open either way.
+    // However the name editor opens (double click, the row's menu), it has the keyboard focus with
+    // the name selected, so typed text replaces the name. In it Enter (main or keypad) renames, Esc
+    // gives the rename up; the editor stays open either way.
     void renameFieldKeys_data()
     {
+        QTest::addColumn<bool>("menu");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "1:New";
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "1:New";
-        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "1:Old";
+        for (bool menu : {false, true}) {
+            const QString via = menu ? "menu, " : "double click, ";
+            QTest::newRow(qPrintable(via + "Enter"))
+                << menu << int(Qt::Key_Return) << int(Qt::NoModifier) << "1:New";
+            QTest::newRow(qPrintable(via + "keypad Enter"))
+                << menu << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "1:New";
+            QTest::newRow(qPrintable(via + "Esc"))
+                << menu << int(Qt::Key_Escape) << int(Qt::NoModifier) << "1:Old";
+        }
     }
     void renameFieldKeys()
     {
+        QFETCH(bool, menu);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, stored);
@@ -1188,13 +1178,22 @@ private slots:
         page->setMacroXmlPath(store.path.constData());
         page->show();
         QVERIFY(waitForList(page));
+        QVERIFY(QTest::qWaitForWindowActive(page));
         QSignalSpy closed(page.data(), &DMacroPage::sigMacroPageClose);
         DMacroListItem* row = macroRows(page).first();
-        QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(50, 20));
+        if (menu) {
+            QTest::mouseClick(child<QPushButton>(row, "pushButton_MacroOperate"), Qt::LeftButton);
+            QTest::mouseRelease(child<QLabel>(row->popup(), "label_ModifyNanme"), Qt::LeftButton);
+        } else {
+            QTest::mouseDClick(row, Qt::LeftButton, {}, QPoint(50, 20));
+        }
         auto* edit = child<QLineEdit>(row, "lineEdit_MacroName");
-        edit->setFocus();
-        edit->setText("New");
-        QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->selectedText(), QString("Old"));
+        // Keys typed into the window go where its focus is.
+        for (const char c : {'N', 'e', 'w'}) QTest::keyClick(page->windowHandle(), c);
+        QCOMPARE(edit->text(), QString("New"));
+        QTest::keyClick(page->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!page.isNull());
         QVERIFY(page->isVisible());

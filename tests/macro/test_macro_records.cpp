@@ -42,6 +42,24 @@ private slots:
         QCOMPARE(macroEvents::newMacroIndex(list), index);
     }
 
+    // "Macro" and the index, unless a rename gave that name to another macro: then the next
+    // number no macro bears.
+    void newNameIsOneNoMacroBears_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("free") << QStringList{"Macro1", "Macro2"} << "Macro5";
+        QTest::newRow("taken by a rename") << QStringList{"Macro1", "Macro5"} << "Macro6";
+        QTest::newRow("next taken too") << QStringList{"Macro6", "Macro5", "Macro8"} << "Macro7";
+    }
+    void newNameIsOneNoMacroBears()
+    {
+        QFETCH(QStringList, names);
+        std::vector<macroNodeInfo> list;
+        for (const QString& n : names) list.push_back({std::to_string(list.size() + 1), n.toStdString()});
+        QTEST(macroEvents::defaultMacroName(5, list), "name");
+    }
+
     void largestMarkReadsNumbers()
     {
         std::vector<macroEventInfo> events;
@@ -229,8 +247,9 @@ private slots:
 
     void onlyRecordableEventsAreTaken_data()
     {
-        // Each row: one event (delay, type, code, explain) read against a key table of {4, 5}, or
-        // an empty table, and whether the editor could have recorded it.
+        // Each row: one event (delay, type, code, explain and the caption, "A" unless given) read
+        // against a key table of {4, 5}, or an empty table, and whether the editor could have
+        // recorded it.
         QTest::addColumn<QStringList>("event");
         QTest::addColumn<bool>("table");
         QTest::addColumn<bool>("recordable");
@@ -248,6 +267,11 @@ private slots:
         row("any byte without a table", {"1", "key", "200", "down"}, false, true);
         row("oversized key code", {"1", "key", "70000", "down"}, false, false);
         row("key code 0", {"1", "key", "0", "down"}, false, false);
+        // A key the maps do not know is recorded as -1 without a caption.
+        row("unknown key", {"1", "key", "-1", "up", ""}, true, true);
+        row("unknown key with a caption", {"1", "key", "-1", "down", "A"}, true, false);
+        row("key code -2", {"1", "key", "-2", "down", ""}, true, false);
+        row("button code -1", {"1", "mouse", "-1", "down", ""}, true, false);
         row("left button press", {"1", "mouse", "513", "down"}, true, true);
         row("centre button release", {"1", "mouse", "520", "up"}, true, true);
         row("release code for a press", {"1", "mouse", "514", "down"}, true, false);
@@ -260,7 +284,7 @@ private slots:
         QFETCH(QStringList, event);
         QFETCH(bool, table);
         const std::vector<macroEventInfo> events = {
-            macroEvents::makeEvent("1", event[0], event[1], event[2], "A", event[3])};
+            macroEvents::makeEvent("1", event[0], event[1], event[2], event.value(4, "A"), event[3])};
         QString why;
         const QSet<int> codes = table ? QSet<int>{4, 5} : QSet<int>{};
         QTEST(macroExchange::eventsRecordable(events, codes, &why), "recordable");
@@ -292,8 +316,8 @@ private slots:
         QTest::newRow("no dot") << "macro"
                                 << "macro"
                                 << "macro";
-        // Nothing before the first dot, or the name of a macro already there: the name the editor
-        // gives a macro it adds, after the new index 8.
+        // Nothing before the first dot: the name the editor gives a macro it adds at the new
+        // index 8.
         QTest::newRow("only extension") << ".xml"
                                         << "Macro8"
                                         << ".xml";
@@ -306,8 +330,9 @@ private slots:
         QTest::newRow("path in a name") << "../../x"
                                         << "Macro8"
                                         << ".._.._x";
+        // Another macro's name is kept, as a rename may give it.
         QTest::newRow("name in use") << "Seven.xml"
-                                     << "Macro8"
+                                     << "Seven"
                                      << "Seven.xml";
         QTest::newRow("long name") << QString(300, 'a') << QString(300, 'a') << QString(250, 'a');
         QTest::newRow("control characters") << "a\nb\tc"
@@ -321,7 +346,7 @@ private slots:
         QFETCH(QString, exported);
         std::vector<macroNodeInfo> existing = macros({1, 7});
         existing.back().name = "Seven";
-        QCOMPARE(macroExchange::importedName(input, existing, "8"), imported);
+        QCOMPARE(macroExchange::importedName(input, existing, 8), imported);
         QCOMPARE(macroExchange::fileBaseName(input), exported);
     }
 

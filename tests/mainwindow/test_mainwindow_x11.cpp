@@ -38,11 +38,27 @@ public:
         XCloseDisplay(m_display);
     }
     bool owns() const { return m_display && XGetSelectionOwner(m_display, m_selection) == m_window; }
+    // Whether an icon has asked to be docked here (what a panel answers by showing it).
+    bool dockRequested()
+    {
+        if (!m_display) return false;
+        const Atom opcode = XInternAtom(m_display, "_NET_SYSTEM_TRAY_OPCODE", False);
+        while (XPending(m_display)) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            const long requestDock = 0;
+            if (event.type == ClientMessage && event.xclient.message_type == opcode &&
+                event.xclient.data.l[1] == requestDock)
+                m_dockRequested = true;
+        }
+        return m_dockRequested;
+    }
 
 private:
     Display* m_display = nullptr;
     Window m_window = 0;
     Atom m_selection = 0;
+    bool m_dockRequested = false;
 };
 
 void writeUserValue(const QString& key, const QVariant& value)
@@ -60,15 +76,26 @@ class TestMainWindowX11 : public QObject {
 private slots:
     void initTestCase() { QDir().mkpath(DDataManager::instance()->getUserConfigDir()); }
 
-    // Runs first: no status area yet, so the window keeps looking for one.
+    // Runs first: no status area yet. The panel comes up only after a hidden start has given up
+    // waiting for it and shown the window (the program's second is shortened to 10 ms here): the
+    // icon still appears, and the close button then leaves the program in the tray.
     void trayAppearsWhenStatusAreaComesUpLater()
     {
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        writeUserValue("CloseToTray/isCloseToTray", true);
+        DMainWidget::setTrayLookInterval(10);
         DMainWidget window;
+        QVERIFY(window.findChild<QSystemTrayIcon*>() == nullptr);
+        QTRY_VERIFY(window.isVisible());
         QVERIFY(window.findChild<QSystemTrayIcon*>() == nullptr);
         FakeStatusArea area;
         QVERIFY(area.owns());
-        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QSystemTrayIcon*>() != nullptr, 5000);
+        QTRY_VERIFY(area.dockRequested());
+        auto* tray = window.findChild<QSystemTrayIcon*>();
+        QVERIFY(tray && tray->isVisible());
+        window.findChild<QPushButton*>("pushButton_Close")->click();
+        QVERIFY(!window.isVisible());
+        DMainWidget::setTrayLookInterval(1000);
     }
 
     void closeToTrayHidesWithStatusArea()

@@ -31,6 +31,8 @@ ls "$root"/usr/share/quorin/translation/*.qm >/dev/null 2>&1 || fail "no transla
 extra="$(ls "$root/usr" | grep -vx -e bin -e share -e lib || true)"
 [ -z "$extra" ] || fail "unexpected folders in the prefix: $extra"
 [ -z "$(ls "$root/usr/bin" | grep -vx quorin)" ] || fail "more than the program in bin/"
+extra="$(ls "$root/usr/share/quorin" | grep -vx -e translation -e images -e configDir || true)"
+[ -z "$extra" ] || fail "files the program does not read in share/quorin: $extra"
 
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
@@ -39,7 +41,8 @@ if grep -qi "<image[^>]*>[^<]*://" "$root/usr/share/metainfo/$app_id.metainfo.xm
     fail "the metainfo points at a remote screenshot"
 fi
 
-# The installed program, started from the temporary root.
+# The installed program, started from the temporary root, with a home of its own.
+export HOME="$tmp/home"
 export XDG_DATA_HOME="$tmp/home/data" XDG_CONFIG_HOME="$tmp/home/config" XDG_CACHE_HOME="$tmp/home/cache"
 export XDG_STATE_HOME="$tmp/home/state"
 export XDG_RUNTIME_DIR="$tmp/run" QUORIN_DEVICE_BACKEND=sim QT_QPA_PLATFORM=xcb

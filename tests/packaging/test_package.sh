@@ -16,14 +16,18 @@ deb="$(ls "$tmp"/quorin_*.deb)"
 dbg="$(ls "$tmp"/quorin-dbgsym_*.ddeb 2>/dev/null)" || fail "no debug symbols package"
 
 dpkg-deb -x "$deb" "$tmp/root"
-file "$tmp/root/usr/bin/quorin" | grep -q ", stripped" || fail "the program is not stripped"
 dpkg-deb -x "$dbg" "$tmp/dbg"
-id="$(readelf -n "$tmp/root/usr/bin/quorin" | sed -n 's/.*Build ID: //p')"
-[ -f "$tmp/dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ] || fail "no symbols for build id $id"
+for binary in usr/bin/quorin usr/lib/quorin/libjl_firmware_upgrade_x86.so; do
+    file "$tmp/root/$binary" | grep -q ", stripped" || fail "$binary is not stripped"
+    id="$(readelf -n "$tmp/root/$binary" | sed -n 's/.*Build ID: //p')"
+    [ -f "$tmp/dbg/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ] || fail "no symbols for $binary (build id $id)"
+done
 
 # The packaged program, started from the unpacked root against the simulated keyboards (one of each
 # of the four models): at its first start the update window opens by itself and offers all four,
-# which needs the updater library it opens at run time.
+# which needs the updater library it opens at run time. A home of its own: nothing it starts writes
+# into the user's. It is ended by SIGTERM, as a logout ends it.
+export HOME="$tmp/home"
 export XDG_DATA_HOME="$tmp/home/data" XDG_CONFIG_HOME="$tmp/home/config" XDG_CACHE_HOME="$tmp/home/cache"
 export XDG_STATE_HOME="$tmp/home/state" XDG_RUNTIME_DIR="$tmp/run"
 export QUORIN_DEVICE_BACKEND=sim QUORIN_SIM_FACTORY_FRESH=1 QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="quorin.ui.debug=true"
@@ -36,12 +40,18 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' _ "$tmp/root" "$tmp"
+    kill "$pid" 2>/dev/null
+    status=0; wait "$pid" 2>/dev/null || status=$?
+    echo "$status" >"$2/status"' _ "$tmp/root" "$tmp"
 offer="$(sed -n 's/.*firmware update: the window offers //p' "$tmp/run.log")"
 [ -n "$offer" ] || { tail -n 30 "$tmp/run.log"; fail "the packaged program offered no update"; }
 for model in QK108 QM84 QW98 QK61; do
     grep -qw "$model" <<<"$offer" || fail "the packaged program offers no update for $model (it offers: $offer)"
 done
+# Ended by SIGTERM as by its Quit: exit status 0, no single-instance socket or segment key left.
+[ "$(cat "$tmp/status")" = 0 ] || fail "SIGTERM ended the program with status $(cat "$tmp/status")"
+left="$(ls -A "$XDG_RUNTIME_DIR")"
+[ -z "$left" ] || fail "SIGTERM left in the runtime folder: $left"
 
 # The manual page renders without complaints from groff.
 warnings="$(MANWIDTH=80 man --warnings -l "$tmp/root/usr/share/man/man1/quorin.1.gz" 2>&1 >/dev/null)"

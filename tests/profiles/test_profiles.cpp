@@ -534,6 +534,8 @@ private slots:
                                 << "Modify profile info failed";
         QTest::newRow("reset") << "reset"
                                << "Operate failed";
+        QTest::newRow("switch") << "switch"
+                                << "Switch profile failed";
     }
     void operationsThatCannotBeWritten()
     {
@@ -553,6 +555,8 @@ private slots:
             if (operation == "create") page->onProfileCreate();
             if (operation == "delete") page->onProfileDelete();
             if (operation == "reset") page->onResetoreCurrentProfile();
+            if (operation == "switch")
+                page->findChild<QComboBox*>("comboBox_profileList")->setCurrentIndex(1);
             if (operation == "rename") {
                 page->onProfileModifyName();
                 editor->setText("renamed");

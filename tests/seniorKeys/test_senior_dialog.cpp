@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "seniorFixture.h"
+#include "tests/store/failingWrites.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
 #include "ui/seniorKeys/DDksShowWidget.h"
@@ -247,6 +248,72 @@ private slots:
         delete dialog;
     }
 
+    // When the store cannot be written (a full disk) each change says it failed, the file keeps
+    // its bytes and the list and the editors show what the file holds.
+    void changesThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("create") << "create"
+                                << "Create senior keys failed";
+        QTest::newRow("delete") << "delete"
+                                << "Delete senior keys failed";
+        QTest::newRow("pick a key") << "pick"
+                                    << "Modify senior keys failed";
+        QTest::newRow("clear a key") << "clear"
+                                     << "Modify senior keys failed";
+        QTest::newRow("hold duration") << "hold"
+                                       << "Modify senior keys failed";
+    }
+    void changesThatCannotBeWritten()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, notice);
+        SeniorStore store;
+        seniorKeyInfoStu dks = seniorKey::newRecord(1, seniorKey::kDks);
+        seniorKey::setKeyText(dks, 0, "4");
+        QVERIFY(store.add(dks));
+        QVERIFY(store.add(2, seniorKey::kMt));
+        auto dialog = openDialog();
+        QVERIFY(dialog);
+        if (change == "hold") QTest::mouseClick(rows(dialog).at(1), Qt::LeftButton);
+        const QByteArray before = store.bytes();
+        {
+            FailingWrites full;
+            QVERIFY(full.active());
+            if (change == "create") child<QPushButton>(dialog, "pushButton_NewCreate")->click();
+            if (change == "delete")
+                rows(dialog).at(0)->findChild<QPushButton*>("pushButton_DeleteEvent")->click();
+            if (change == "pick") pick(dialog, 5);
+            if (change == "clear") {
+                enter(child(dialog, "toolButton_SeniorKey01"));
+                QTest::mouseClick(child(dialog, "toolButton_SeniorKey01"), Qt::RightButton);
+            }
+            if (change == "hold") releaseAt(child<QSlider>(dialog, "horizontalSlider_HoldDuration"), 25);
+        }
+        QCOMPARE(dialog->findChild<CbNotice*>()->text(), notice);
+        QCOMPARE(store.bytes(), before);
+        QCOMPARE(rows(dialog).size(), 2);
+        QCOMPARE(child<QLabel>(dialog, "label_EventTotalNum")->text(), QString("2/40"));
+        QCOMPARE(rowLabel(rows(dialog).at(0), "label_SeniorKey01"), QString("A"));
+        if (change == "hold") {
+            QCOMPARE(child<QSlider>(dialog, "horizontalSlider_HoldDuration")->value(), 1);
+            QCOMPARE(child<QLabel>(dialog, "label_HoldDuration")->text(), QString("10ms"));
+        } else {
+            QCOMPARE(child<QToolButton>(dialog, "toolButton_SeniorKey01")->text(), QString("A"));
+            QCOMPARE(seniorKey::keyText(dialog->findChild<DDksShowWidget*>()->getSeniorKeyInfo(), 0),
+                     QString("4"));
+        }
+        // The next change that is written starts from what the file holds.
+        if (change != "hold") {
+            child<QToolButton>(dialog, "toolButton_SeniorKey02")->click();
+            pick(dialog, 6);
+            QCOMPARE(seniorKey::keyText(store.get(1), 0), QString("4"));
+            QCOMPARE(seniorKey::keyText(store.get(1), 1), QString("6"));
+        }
+        delete dialog;
+    }
+
     void singleKeyGoesToTheChosenSlot()
     {
         SeniorStore store;
@@ -383,20 +450,34 @@ private slots:
         delete dialog;
     }
 
+    // The window manager's close and Esc close the popup alone, as its close button does.
+    void popupClosedAnyWayHidesTheOverlay_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("window manager") << false;
+        QTest::newRow("Esc") << true;
+    }
     void popupClosedAnyWayHidesTheOverlay()
     {
+        QFETCH(bool, escape);
         SeniorStore store;
         QVERIFY(store.add(1, seniorKey::kDks));
         auto dialog = openDialog();
         QVERIFY(dialog);
+        QSignalSpy dialogClosed(dialog.data(), &DSeniorKeysPage::sigSeniorKeysPageClose);
         emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
         auto* popup = dialog->findChild<DStrokeConfigView*>();
         QVERIFY(popup);
         QPointer<QWidget> overlay = dialog->findChild<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly);
         QSignalSpy closed(popup, &DStrokeConfigView::sigTheStrokeConfigViewClose);
-        popup->close();
+        if (escape)
+            QTest::keyClick(popup->findChild<QSlider*>("horizontalSlider_StrokeView"), Qt::Key_Escape);
+        else
+            popup->close();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!overlay || !overlay->isVisible());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialogClosed.count(), 0);
         // opened again: a dim comes with the new popup, the old one went with its popup
         emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
         QTRY_COMPARE(dialog->findChildren<DStrokeConfigView*>().size(), 1);

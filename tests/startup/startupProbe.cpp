@@ -9,9 +9,12 @@
 // the list box NAME and answers "chosen NAME=TEXT" (the entry then current); "show NAME" answers
 // "shown NAME=TEXT" and "items NAME" answers "items NAME=A|B|...". NAME is an object name, or
 // CLASS.NAME for one inside a window of that class; texts are UTF-8.
+// PROBE_FLOOD=N writes N lines to standard output and N debug lines on the GUI thread after the
+// "ready" line, then "flooded" to descriptor 3 and ends.
 // PROBE_TEXTS (comma separated object names) prints "text NAME=TEXT" in UTF-8 for each named label or
 // button of the window before the "ready" line; PROBE_BOXES prints "box NAME=TEXT" for each message
-// box shown at that moment.
+// box shown at that moment; before any main window it prints the first message box that a start
+// shows and closes it with its default button.
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -141,6 +144,13 @@ void probeMainWindow()
     if (!app) return;
     QWidget* window = app->activationWindow();
     if (!window || !window->inherits("DMainWidget")) {
+        if (qEnvironmentVariableIsSet("PROBE_BOXES"))
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    printMessageBoxes();
+                    box->accept();
+                    return;
+                }
         QTimer::singleShot(20, qApp, probeMainWindow);
         return;
     }
@@ -150,6 +160,15 @@ void probeMainWindow()
     if (qEnvironmentVariableIsSet("PROBE_BOXES")) printMessageBoxes();
     report("ready", window);
     if (qEnvironmentVariableIsSet("PROBE_EXIT")) ::_exit(0);
+    if (qEnvironmentVariableIsSet("PROBE_FLOOD")) {
+        const int lines = qEnvironmentVariableIntValue("PROBE_FLOOD");
+        for (int i = 0; i < lines; ++i) {
+            std::puts("-------------------------*** a line nobody reads ***-------------------------");
+            qDebug("a debug line nobody reads %d", i);
+        }
+        [[maybe_unused]] const ssize_t n = ::write(3, "flooded\n", 8);
+        ::_exit(0);
+    }
     if (qEnvironmentVariableIsSet("PROBE_QUIT"))
         QMetaObject::invokeMethod(window, "onQuitApp", Qt::QueuedConnection);
     window->installEventFilter(new StateReporter(window));

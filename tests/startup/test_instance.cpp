@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QtTest>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -167,6 +169,10 @@ private slots:
     void simultaneousStartsLeaveOneInstance();
     void trayQuitLeavesNothingBehind();
     void liveSilentHolderEndsNextStart();
+    void endSignalsLeaveNothingBehind_data();
+    void endSignalsLeaveNothingBehind();
+    void otherUsersSegmentDoesNotStopStart_data();
+    void otherUsersSegmentDoesNotStopStart();
     void busySocketIsNotRemoved();
     void instancesArePerUser();
     void squattedFallbackFoldersAreTold();
@@ -303,12 +309,113 @@ void TestStartupInstance::liveSilentHolderEndsNextStart()
         if (holder->create(1) || holder->error() != QSharedMemory::AlreadyExists) break;
     }
     QVERIFY2(holder->isAttached(), qPrintable(holder->errorString()));
-    const Run run = runToEnd(withAppLog(home->environment()));
-    QCOMPARE(run.exitCode, 1);
-    qInfo("the start gave up after %lld ms", run.ms);
-    QVERIFY2(run.log.contains(kNobodyAnswers), run.log.constData());
+    // It cannot tell a hanging copy from a slow one: it says so on screen before it ends.
+    auto process = start(with(withAppLog(home->environment()), {"PROBE_BOXES"}));
+    const QString box = waitForLine(*process, "box ");
+    QVERIFY2(box.startsWith("box instanceSilentNotice=Another copy of the program is running"),
+             qPrintable(box));
+    QVERIFY(process->waitForFinished(5000));
+    QCOMPARE(process->exitCode(), 1);
+    const QByteArray log = process->readAllStandardError();
+    QVERIFY2(log.contains(kNobodyAnswers), log.constData());
     QVERIFY(!QFile::exists(home->runtimeDir() + "/" + kServerName));
     QCOMPARE(segmentAttachments(home->runtimeDir() + "/" + kSegmentName), 1);
+}
+
+void TestStartupInstance::endSignalsLeaveNothingBehind_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestStartupInstance::endSignalsLeaveNothingBehind()
+{
+    // A logout or `kill` ends the program as its Quit does: no segment and no socket are left.
+    QFETCH(int, signal);
+    PrivateHome home;
+    // The program keeps a signal ignored that it inherits so (a test run under nohup would).
+    const auto inherited = std::signal(signal, SIG_DFL);
+    auto first = startHiddenFirst(home);
+    std::signal(signal, inherited);
+    QVERIFY(first);
+    QVERIFY(::kill(pid_t(first->processId()), signal) == 0);
+    QVERIFY(first->waitForFinished(10000));
+    QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first->exitCode(), 0);
+    QVERIFY(!QFile::exists(home.runtimeDir() + "/" + kServerName));
+    QVERIFY(!segmentExists(home.runtimeDir() + "/" + kSegmentName));
+}
+
+void TestStartupInstance::otherUsersSegmentDoesNotStopStart_data()
+{
+    QTest::addColumn<bool>("attached");
+    QTest::newRow("left by another user's crashed run") << false;
+    QTest::newRow("held by another user's live process") << true;
+}
+
+// Another user makes a segment on the key of this user's key file (it needs only the key, which is
+// easy to guess): the start shows its window, and a later start still finds it on the socket.
+void TestStartupInstance::otherUsersSegmentDoesNotStopStart()
+{
+    QFETCH(bool, attached);
+    if (::geteuid() != 0) QSKIP("only root can act as another user");
+    std::unique_ptr<PrivateHome> home;
+    int segmentId = -1;
+    pid_t other = -1;
+    for (int attempt = 0; attempt < 8 && segmentId == -1; ++attempt) {
+        home = std::make_unique<PrivateHome>();
+        const QString keyFile = home->runtimeDir() + "/" + kSegmentName;
+        QFile(keyFile).open(QIODevice::WriteOnly);
+        const key_t key = ftok(QFile::encodeName(keyFile).constData(), 'Q');
+        QVERIFY(key != -1);
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        other = ::fork();
+        QVERIFY(other >= 0);
+        if (other == 0) {
+            ::close(ready[0]);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            const int id = ::shmget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
+            if (id == -1) ::_exit(3);  // the key is taken by another test: a fresh home is tried
+            if (attached && ::shmat(id, nullptr, 0) == reinterpret_cast<void*>(-1)) ::_exit(4);
+            const char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1) ::_exit(5);
+            if (attached) ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool made = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        if (made) segmentId = ::shmget(key, 0, 0);
+        if (!attached || !made) ::waitpid(other, nullptr, 0);
+    }
+    QVERIFY(segmentId != -1);
+    struct Cleanup {
+        int id;
+        pid_t pid;
+        bool attached;
+        ~Cleanup()
+        {
+            if (attached) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+            ::shmctl(id, IPC_RMID, nullptr);
+        }
+    } cleanup{segmentId, other, attached};
+
+    auto first = start(home->environment());
+    QCOMPARE(waitForLine(*first, "ready"), QString("ready visible=1 minimized=0"));
+    QCOMPARE(runToEnd(home->environment()).exitCode, 1);
+    QCOMPARE(waitForLine(*first, "state visible=1 minimized=0", 5000),
+             QString("state visible=1 minimized=0"));
+    // The other user's segment is left as it was.
+    struct shmid_ds info;
+    QVERIFY(::shmctl(segmentId, IPC_STAT, &info) == 0);
+    QCOMPARE(info.shm_perm.cuid, uid_t(65534));
+    QCOMPARE(int(info.shm_nattch), attached ? 1 : 0);
 }
 
 void TestStartupInstance::busySocketIsNotRemoved()

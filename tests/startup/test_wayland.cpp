@@ -104,6 +104,13 @@ private:
     QProcess m_process;
 };
 
+// A private home with a compositor of its own; `environment` is that of a program using both.
+struct Session {
+    PrivateHome home;
+    Compositor compositor{home.runtimeDir()};
+    QProcessEnvironment environment() const { return compositor.clientEnvironment(home.environment()); }
+};
+
 Process start(const QProcessEnvironment& env)
 {
     Process process(new QProcess);
@@ -133,37 +140,53 @@ private slots:
     void laterStartShowsTheWindowAgain()
     {
         QFETCH(bool, minimise);
-        PrivateHome home;
-        Compositor compositor(home.runtimeDir());
-        QVERIFY(compositor.start());
-        QProcessEnvironment env = compositor.clientEnvironment(home.environment());
+        Session session;
+        QVERIFY(session.compositor.start());
+        QProcessEnvironment env = session.environment();
         env.insert(minimise ? "PROBE_COMMANDS" : "PROBE_HIDE", "1");
         auto first = start(env);
         QVERIFY(waitForLine(*first, "ready", 60000).startsWith("ready"));
         if (minimise) {
             // A compositor does not minimise a window that it has not shown yet.
-            QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(first->processId()).size(), 1, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(session.compositor.shownWindows(first->processId()).size(), 1, 30000);
             first->write("minimize\n");
         }
         // The compositor takes the window off the screen.
-        QTRY_VERIFY_WITH_TIMEOUT(compositor.shownWindows(first->processId()).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.compositor.shownWindows(first->processId()).isEmpty(), 30000);
 
         // The later start needs no window system of its own: it only wakes the running instance.
         QProcess second;
-        second.setProcessEnvironment(home.environment());
+        second.setProcessEnvironment(session.home.environment());
         second.start(kProbe, QStringList());
         QVERIFY(second.waitForFinished(60000));
         QCOMPARE(second.exitCode(), 1);  // handed over to the running instance
 
-        QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(first->processId()).size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(session.compositor.shownWindows(first->processId()).size(), 1, 30000);
+    }
+
+    // Every window the program opens, from the first (the start window) on, carries the installed
+    // menu entry's name as its application id, so that the desktop matches it to that entry.
+    void everyWindowCarriesTheDesktopEntrysName()
+    {
+        Session session;
+        QVERIFY(session.compositor.start());
+        QProcessEnvironment env = session.environment();
+        env.insert("WAYLAND_DEBUG", "client");
+        auto probe = start(env);
+        QVERIFY(waitForLine(*probe, "ready", 60000).startsWith("ready"));
+        const QString log = QString::fromUtf8(probe->readAllStandardError());
+        const QRegularExpression setAppId("xdg_toplevel@\\d+\\.set_app_id\\(\"([^\"]*)\"\\)");
+        QStringList ids;
+        for (auto it = setAppId.globalMatch(log); it.hasNext();) ids << it.next().captured(1);
+        QVERIFY(!ids.isEmpty());
+        for (const QString& id : qAsConst(ids)) QCOMPARE(id, QStringLiteral(QUORIN_APP_ID));
     }
 
     void dialogOpensCentredOnTheMainWindow()
     {
-        PrivateHome home;
-        Compositor compositor(home.runtimeDir());
-        QVERIFY(compositor.start());
-        QProcessEnvironment env = compositor.clientEnvironment(home.environment());
+        Session session;
+        QVERIFY(session.compositor.start());
+        QProcessEnvironment env = session.environment();
         env.insert("PROBE_OPEN", "on_pushButton_Setting_clicked");
         auto probe = start(env);
         const QString line = waitForLine(*probe, "dialog", 60000);
@@ -185,8 +208,8 @@ private slots:
                                 .arg(main.width())
                                 .arg(main.height())));
         // On the screen there is the main window alone, the dialog inside it.
-        QTRY_COMPARE_WITH_TIMEOUT(compositor.shownWindows(probe->processId()).size(), 1, 30000);
-        QCOMPARE(compositor.shownWindows(probe->processId()).constFirst().size(), main.size());
+        QTRY_COMPARE_WITH_TIMEOUT(session.compositor.shownWindows(probe->processId()).size(), 1, 30000);
+        QCOMPARE(session.compositor.shownWindows(probe->processId()).constFirst().size(), main.size());
     }
 };
 

@@ -74,6 +74,23 @@ unsigned modeOf(const QByteArray& path)
     return ::lstat(path.constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
 }
 
+// Sets the process's umask for the life of the object.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_saved(::umask(mask)) {}
+    ~Umask() { ::umask(m_saved); }
+    // The umask in force, read without changing it for longer than the call.
+    static mode_t current()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }
+
+private:
+    mode_t m_saved;
+};
+
 QStringList dirEntries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -100,6 +117,8 @@ private slots:
     void exportsNeverWriteThroughLinks_data();
     void exportsNeverWriteThroughLinks();
     void exportsTakeTheLongestNames();
+    void exportsFollowTheUmask_data();
+    void exportsFollowTheUmask();
 };
 
 void TestStoreSafety::damagedFiles_data()
@@ -459,8 +478,8 @@ void TestStoreSafety::exportsNeverWriteThroughLinks()
         QCOMPARE(modeOf(target), modeBefore);
         return;
     }
-    // The name itself now holds a new file of the user's alone.
-    QCOMPARE(modeOf(target), 0600u);
+    // The name itself now holds a new file, with the mode the user gives documents.
+    QCOMPARE(modeOf(target), unsigned(0666 & ~Umask::current()));
     struct stat st;
     QVERIFY(::lstat(target.constData(), &st) == 0 && S_ISREG(st.st_mode));
     if (profile) {
@@ -500,6 +519,39 @@ void TestStoreSafety::exportsTakeTheLongestNames()
     QCOMPARE(devicelib::exportProfile(source.constData(), foreign.constData(), "1"),
              devicelib::ExportWrite::Failed);
     QCOMPARE(fileBytes(foreign), QByteArray("plain text\n"));
+}
+
+// An export is a document the user puts where they choose: it gets the user's usual mode, as any
+// program of theirs would give it, while the store beside it stays the user's alone.
+void TestStoreSafety::exportsFollowTheUmask_data()
+{
+    QTest::addColumn<bool>("profile");  // the profile export, otherwise a plain file (a macro's)
+    QTest::addColumn<unsigned>("mask");
+    QTest::addColumn<unsigned>("mode");
+    for (bool profile : {false, true}) {
+        const char* kind = profile ? "profile, " : "file, ";
+        QTest::newRow(qPrintable(QString(kind) + "umask 022")) << profile << 022u << 0644u;
+        QTest::newRow(qPrintable(QString(kind) + "umask 002")) << profile << 002u << 0664u;
+        QTest::newRow(qPrintable(QString(kind) + "umask 077")) << profile << 077u << 0600u;
+    }
+}
+
+void TestStoreSafety::exportsFollowTheUmask()
+{
+    QFETCH(bool, profile);
+    QFETCH(unsigned, mask);
+    QFETCH(unsigned, mode);
+    StoreDir d;
+    const Umask umask(mask);
+    const QByteArray source = newProfileFile(d, "source.xml");
+    QCOMPARE(modeOf(source), 0600u);
+    const QByteArray target = d.path("Macro1.xml");
+    const devicelib::ExportWrite written =
+        profile ? devicelib::exportProfile(source.constData(), target.constData(), "1")
+                : devicelib::writeExportFile(QFile::decodeName(target), "<macro/>\n");
+    QCOMPARE(written, devicelib::ExportWrite::Written);
+    QCOMPARE(modeOf(target), mode);
+    QCOMPARE(dirEntries(d.dir.path()), (QStringList{"Macro1.xml", "source.xml"}));
 }
 
 QTEST_GUILESS_MAIN(TestStoreSafety)

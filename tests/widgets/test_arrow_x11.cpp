@@ -13,6 +13,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include "platform/windowSystem.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/DToolTipExplain.h"
 #include "widgets/windowShape.h"
@@ -34,6 +35,18 @@ void xClick(const QPoint& global)
     XFlush(display);
     XCloseDisplay(display);
     QGuiApplication::sync();
+}
+
+// The window the server gives the keyboard to, asked on a connection of the test's own.
+unsigned long serverFocus()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    XCloseDisplay(display);
+    return focus;
 }
 
 // Opens the bubble when its field takes the focus, as the remap and key-combination pages do.
@@ -70,6 +83,7 @@ private slots:
     void openingClickDoesNotCloseIt();
     void bubbleIsPaintedOnScreen();
     void transparentPartsShowWhatLiesBelow();
+    void focusGoesBackWhenHiddenBeforeTheProgramHeardOfIt();
 
 private:
     QWidget* m_page = nullptr;
@@ -249,6 +263,26 @@ void TestArrowX11::transparentPartsShowWhatLiesBelow()
         c.first->hide();
     }
     XCloseDisplay(display);
+}
+
+// A bubble handed the X focus that hides before the program has heard of that focus gives it back
+// to its owner's window all the same: otherwise the server reverts it to no one once the bubble is
+// unmapped, and typed keys go nowhere.
+void TestArrowX11::focusGoesBackWhenHiddenBeforeTheProgramHeardOfIt()
+{
+    QTRY_COMPARE(serverFocus(), static_cast<unsigned long>(m_page->winId()));
+    ArrowWidget bubble(1, m_page);
+    bubble.setSize(230, 70);
+    bubble.setCenterWidget(new DToolTipExplain);
+    bubble.move(400, 600);
+    bubble.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bubble));
+    windowSystem::activate(&bubble);  // the window is shown: the server has the focus on it at once
+    QCOMPARE(serverFocus(), static_cast<unsigned long>(bubble.winId()));
+    QVERIFY(QGuiApplication::focusWindow() != bubble.windowHandle());  // no event handled since
+    bubble.hide();
+    QGuiApplication::sync();  // the unmapping has reached the server
+    QCOMPARE(serverFocus(), static_cast<unsigned long>(m_page->winId()));
 }
 
 QTEST_MAIN(TestArrowX11)

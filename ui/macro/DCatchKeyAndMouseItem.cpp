@@ -1,6 +1,7 @@
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 
 #include "app/DDataManager.h"
+#include "ui/macro/DMacroPage.h"
 #include "ui_DCatchKeyAndMouseItem.h"
 
 DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget* parent)
@@ -84,7 +85,7 @@ void DCatchKeyAndMouseItem::setEventInfo(int delay, QString type, int keyCode, Q
 void DCatchKeyAndMouseItem::setDelayTime(int delay)
 {
     m_delay = QString::number(delay);
-    ui->label_DelayTime->setText(m_delay + QStringLiteral(" MS"));
+    ui->label_DelayTime->setText(m_delay + QLatin1Char(' ') + DMacroPage::millisecondsUnit());
 }
 
 void DCatchKeyAndMouseItem::setHighlighted(bool on)

@@ -141,8 +141,9 @@ void DMacroListItem::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DMacroListItem::openNameEditor()
 {
-    ui->lineEdit_MacroName->setText(m_name);
     ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
+    // However it opens (double click, the menu), typing goes straight into the name.
+    editKeys::beginEditing(ui->lineEdit_MacroName, m_name);
 }
 
 void DMacroListItem::onCloseMenuWidow()
@@ -195,8 +196,11 @@ void DMacroListItem::on_pushButton_Save_clicked()
         return;
     }
     if (!CQuorinXML_ModifyMacroNodeName(m_macroXmlPath, m_index.toLatin1().constData(),
-                                        text.toUtf8().constData()))
+                                        text.toUtf8().constData())) {
+        // The row keeps the stored name; the editor stays open with the text typed.
+        emit sigModifyMacroItemNameFailed();
         return;
+    }
     ui->label_MacroName->setText(text);
     m_name = text;
     ui->stackedWidget->setCurrentWidget(ui->page_Default);

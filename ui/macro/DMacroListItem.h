@@ -56,6 +56,7 @@ signals:
     void sigMacroItemMouseClicked(QString index, QString name);
     void sigModifyMacroItemNameIsEmpty();
     void sigModifyMacroItemNameSuccess();
+    void sigModifyMacroItemNameFailed();  // the store did not take the name
     void sigExportMacroChildList(QString index, QString name);
     void sigDeleteMacro(QString index, QString name);
 

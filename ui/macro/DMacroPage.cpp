@@ -207,6 +207,8 @@ void DMacroPage::loadMacroList()
                 &DMacroPage::onModifyMacroItemNameIsEmpty);
         connect(row, &DMacroListItem::sigModifyMacroItemNameSuccess, this,
                 &DMacroPage::onModifyMacroItemNameSuccess);
+        connect(row, &DMacroListItem::sigModifyMacroItemNameFailed, this,
+                [this] { notice(QObject::tr("Modify macro name failed")); });
         connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
         connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
         row->setMacroXmlPath(m_macroXmlPath);
@@ -306,8 +308,9 @@ void DMacroPage::on_pushButton_Add_clicked()
 {
     std::vector<macroNodeInfo> macros;
     CQuorinXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
-    const QString index = QString::number(macroEvents::newMacroIndex(macros));
-    const QString name = macroEvents::defaultMacroName(index);
+    const int newIndex = macroEvents::newMacroIndex(macros);
+    const QString index = QString::number(newIndex);
+    const QString name = macroEvents::defaultMacroName(newIndex, macros);
     if (!CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.toLatin1().constData(),
                                              name.toUtf8().constData())) {
         notice(QObject::tr("Add macro failed"));

@@ -38,6 +38,8 @@ public:
     ~DMacroPage() override;
 
     void setMacroXmlPath(const char* path);
+    // The unit of every delay the editor shows: "MS", translated.
+    static QString millisecondsUnit();
     // Texts set in code, again in the current language.
     void retranslatePage();
     QByteArray macroXmlPath() const { return m_macroXmlPath; }
@@ -101,7 +103,6 @@ private:
     void selectMacro(DMacroListItem* row, const QString& index, const QString& name);
     void showEmptyMacro();
     void showTotal();
-    static QString millisecondsUnit();  // "MS", translated
     // Empties the event property panel (no event selected).
     void clearEventProperties();
     void emitMacroListChanged();

@@ -85,7 +85,7 @@ void DMacroPage::on_pushButton_Import_clicked()
     CQuorinXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
     const QString newIndex = macroExchange::importedIndex(macros);
     const QByteArray index = newIndex.toLatin1();
-    const QString name = macroExchange::importedName(QFileInfo(path).fileName(), macros, newIndex);
+    const QString name = macroExchange::importedName(QFileInfo(path).fileName(), macros, newIndex.toInt());
     bool stored =
         CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.constData(), name.toUtf8().constData());
     if (stored && !CQuorinXML_AddKeyOrMouseEventItem(m_macroXmlPath, events, index.constData())) {

@@ -106,7 +106,7 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
         notice(QObject::tr("The record of events has reached the limit"));
         return;
     }
-    const int code = m_qtKeyMap.value(key.code, -1);
+    const int code = m_qtKeyMap.value(key.code, macroEvents::kUnknownKeyCode);
     const QString caption = m_keyCharMap.value(code);
     if (!m_isRecording) {
         m_capturedKeyName = caption;

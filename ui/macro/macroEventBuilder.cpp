@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace macroEvents {
 
@@ -60,9 +62,14 @@ int fieldNumber(const char* field, std::size_t width)
     return static_cast<int>(negative ? -value : value);
 }
 
-QString defaultMacroName(const QString& index)
+QString defaultMacroName(int index, const std::vector<macroNodeInfo>& macros)
 {
-    return QStringLiteral("Macro%1").arg(index);
+    std::set<std::string> taken;
+    for (const macroNodeInfo& macro : macros) taken.insert(macro.name);
+    // At most macros.size() numbers are taken: the search ends within that many steps.
+    long long number = index;
+    while (taken.count(QStringLiteral("Macro%1").arg(number).toStdString())) ++number;
+    return QStringLiteral("Macro%1").arg(number);
 }
 
 int newMacroIndex(const std::vector<macroNodeInfo>& macros)

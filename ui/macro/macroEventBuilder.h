@@ -46,8 +46,10 @@ int fieldNumber(const char (&field)[N])
 
 // The smallest unused index from 1 upward, for a store that lists its macros in ascending order.
 int newMacroIndex(const std::vector<macroNodeInfo>& macros);
-// The name a new macro gets: "Macro" and its index.
-QString defaultMacroName(const QString& index);
+// The name a new macro gets: "Macro" and its index, or, when another macro of `macros` already
+// bears that name (a rename may give any name), "Macro" and the next number above that no macro
+// bears.
+QString defaultMacroName(int index, const std::vector<macroNodeInfo>& macros);
 // The largest mark of the events, -1 when there are none.
 int largestMark(const std::vector<macroEventInfo>& events);
 
@@ -58,6 +60,9 @@ struct HookKey {
     int flag;  // 1 press, 0 release
 };
 HookKey remapHookKey(int keyCode, int scCode, int flag, int hookFlag);
+
+// The key code recorded for a key the key maps do not know (its caption is empty).
+constexpr int kUnknownKeyCode = -1;
 
 // Mouse buttons by their press message (513 left, 516 right, 519 middle); the release is one more.
 enum MouseDown { LeftDown = 513, RightDown = 516, CenterDown = 519 };

@@ -4,12 +4,11 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
+#include "devicelib/user_files.h"
 #include "ui/macro/macroEventBuilder.h"
-#include "ui/mainwidget/devicePage/profileFileNames.h"
 
 namespace macroExchange {
 
@@ -83,6 +82,11 @@ QString eventFault(const macroEventInfo& event, const QSet<int>& keyCodes)
     if (!digitsWithin(macroEvents::fieldText(event.delay), kMaxDelayMs)) return QStringLiteral("delay");
     const bool down = explain == QLatin1String("down");
     if (!down && explain != QLatin1String("up")) return QStringLiteral("neither down nor up");
+    if (type == QLatin1String("key") && code == QString::number(macroEvents::kUnknownKeyCode)) {
+        // A key the maps do not know, as the recorder stores it: no caption.
+        const bool recorded = macroEvents::fieldText(event.codeName).isEmpty();
+        return recorded ? QString() : QStringLiteral("unknown key with a caption");
+    }
     if (!digitsWithin(code, 0xffff)) return QStringLiteral("code");
     const int number = code.toInt();
     if (type == QLatin1String("key")) {
@@ -117,16 +121,13 @@ bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>
 
 QString fileBaseName(const QString& macroName)
 {
-    return profileFileNames::exportBaseName(macroName);
+    return devicelib::exportBaseName(macroName);
 }
 
-QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& macros, const QString& index)
+QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& macros, int index)
 {
     const QString name = fileName.section(QLatin1Char('.'), 0, 0);
-    const bool taken = std::any_of(macros.begin(), macros.end(), [&](const macroNodeInfo& macro) {
-        return QString::fromStdString(macro.name) == name;
-    });
-    return name.isEmpty() || taken ? macroEvents::defaultMacroName(index) : name;
+    return name.isEmpty() ? macroEvents::defaultMacroName(index, macros) : name;
 }
 
 QString importedIndex(const std::vector<macroNodeInfo>& macros)

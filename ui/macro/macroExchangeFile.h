@@ -31,19 +31,20 @@ constexpr int kMaxDelayMs = 65535;
 
 // True when the file brings a macro the editor could have recorded: one to kMaxImportedEvents
 // events, each a "key" event with a code of `keyCodes` (any code from 1 to 255 while that table is
-// empty) or a "mouse" event of the left, right or centre button (its press code for "down", the
-// release code for "up"), "down" or "up", with a whole number mark and a delay of 0 to kMaxDelayMs
-// written in decimal digits. Otherwise false with the first fault in *why.
+// empty), a "key" event of a key the maps do not know (code -1 and no caption) or a "mouse" event of the
+// left, right or centre button (its press code for "down", the release code for "up"), "down" or "up", with a
+// whole number mark and a delay of 0 to kMaxDelayMs written in decimal digits. Otherwise false with the first
+// fault in *why.
 bool eventsRecordable(const std::vector<macroEventInfo>& events, const QSet<int>& keyCodes,
                       QString* why = nullptr);
 
 // The file name an export writes for a macro name, as for a profile's: "/", "\" and control
 // characters become "_", cut to fit a folder.
 QString fileBaseName(const QString& macroName);
-// The name an imported file gives its macro: the file name up to its first ".". When that is
-// empty (".xml", ".hidden.xml") or another macro of `macros` bears it, the name the editor gives a
-// macro it adds: "Macro" and the new macro's index.
-QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& macros, const QString& index);
+// The name an imported file gives its macro: the file name up to its first ".", even when another
+// macro bears it (as a rename allows). When that is empty (".xml", ".hidden.xml"), the name the
+// editor gives a macro it adds at the new macro's index, one no macro of `macros` bears.
+QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& macros, int index);
 // The index an import creates: one above the last listed macro's (the store lists them ascending).
 QString importedIndex(const std::vector<macroNodeInfo>& macros);
 

@@ -39,7 +39,6 @@
 #include "ui_DMainWidget.h"
 #include "widgets/dialogOverlay.h"
 #include "widgets/frameWindow.h"
-#include "widgets/languageWatch.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -50,9 +49,11 @@ const char kFirmwareUpdaterLibrary[] = "jl_firmware_upgrade_x86";
 const char kInstalledLibraryDir[] = "/../lib/quorin/";
 const int kTitleHeight = 45;
 const int kDeviceListStripWidth = 231;
-// How long a missing system tray is looked for again (a panel may start after the program).
-const int kTrayRetryIntervalMs = 1000;
+// A missing system tray is looked for again as long as the program runs (a panel may start or
+// restart at any time): every second at first, less often once a hidden start has given up waiting.
+int g_trayLookIntervalMs = 1000;
 const int kTrayRetryCount = 20;
+const int kTrayLaterLookFactor = 3;
 // How long the selected keyboard gets to send what closing queued before the process ends.
 const int kExitDrainMs = 200;
 
@@ -102,6 +103,11 @@ void DMainWidget::setDeviceLibraryStart(const DeviceLibraryStart& calls)
     g_libraryStart = calls;
 }
 
+void DMainWidget::setTrayLookInterval(int ms)
+{
+    g_trayLookIntervalMs = ms;
+}
+
 DMainWidget* DMainWidget::instance()
 {
     return g_mainWidget;
@@ -110,11 +116,6 @@ DMainWidget* DMainWidget::instance()
 DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWidget)
 {
     ui->setupUi(this);
-    // The whole window, its tray menu and the device page with its tab pages follow a language switch
-    // (the one path for it: the settings dialog's own signal is not needed as well).
-    onLanguageChange(this, [this] {
-        if (m_devicePage && m_quitAction) omUpdataAllUI();
-    });
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     g_mainWidget = this;
     frameWindow::returnFocusOnClose();
@@ -161,21 +162,20 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     ui->appLogo->setStyleSheet(QString("QPushButton{border-image: url(%1);}").arg(":/images/quorinLogo.png"));
     setWindowIcon(QIcon(":/images/quorinLogo.png"));
 
-    m_userConfigPath = data->getUserConfigDir() + "/QuorinConfig.ini";
+    m_userConfigPath = data->settingsFilePath();
     m_userSettings = new QSettings(m_userConfigPath, QSettings::IniFormat, this);
     QSettings userFile(m_userConfigPath, QSettings::IniFormat);
 
     // The start's own settings write normally holds the first-start values already; then nothing
     // is written here.
-    const bool autoStartMissing = DDataManager::addFirstStartValues(*m_userSettings);
-    m_userSettings->sync();
+    const bool autoStartMissing = data->addFirstStartValues();
     if (data->takeAutoStartTurnedOn() || autoStartMissing) autostart::writeEntry();
 
     // With background pictures on, the frame keeps the look it has.
     m_frameBgRule = ui->frame_Bg->styleSheet();
     // The frame's style sheets go on before the pages are built under it (the device page themes
     // itself as it is built), so every widget starts with its sheet and nothing built is restyled.
-    applyFrameTheme(userFile.value("Theme/selectThemeIndex", 0).toInt());
+    applyFrameTheme(userFile.value(settingsKeys::kTheme, 0).toInt());
 
     initTrayIcon();
     registerDeviceNotification();
@@ -449,6 +449,8 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dialog, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(dialog, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
     connect(dialog, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    // The whole window, its tray menu and the device page with its tab pages follow a language switch.
+    connect(dialog, &DSettingsDia::sigUpdataAllUI, this, &DMainWidget::omUpdataAllUI);
     centreOnWindow(dialog);
 }
 
@@ -803,9 +805,9 @@ void DMainWidget::initTrayIcon()
         createTrayIcon();
         return;
     }
-    // The session's panel may come up after the program (auto start): look again for a while.
+    // The session's panel may come up after the program (auto start) or restart later: keep looking.
     m_trayRetryTimer = new QTimer(this);
-    m_trayRetryTimer->setInterval(kTrayRetryIntervalMs);
+    m_trayRetryTimer->setInterval(g_trayLookIntervalMs);
     connect(m_trayRetryTimer, &QTimer::timeout, this, &DMainWidget::onTrayRetry);
     m_trayRetryTimer->start();
 }
@@ -817,9 +819,10 @@ void DMainWidget::onTrayRetry()
         createTrayIcon();
         return;
     }
-    if (++m_trayRetries < kTrayRetryCount) return;
-    m_trayRetryTimer->stop();
-    // No tray after all: a window hidden for auto start must stay reachable.
+    if (m_trayRetries >= kTrayRetryCount || ++m_trayRetries < kTrayRetryCount) return;
+    // No tray yet: a window hidden for auto start must stay reachable. The icon still comes when a
+    // tray does.
+    m_trayRetryTimer->setInterval(g_trayLookIntervalMs * kTrayLaterLookFactor);
     if (!isVisible()) showMinimized();
 }
 

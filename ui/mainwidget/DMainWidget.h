@@ -59,6 +59,8 @@ public:
         int (*lightInit)();
     };
     static void setDeviceLibraryStart(const DeviceLibraryStart& calls);
+    // How often a missing system tray is looked for (tests shorten the second the program waits).
+    static void setTrayLookInterval(int ms);
 
     // Entry points of the firmware-updater library; null when the library or the entry is missing.
     using JL_loadUfwData_t = int (*)(const unsigned char* data, int length);

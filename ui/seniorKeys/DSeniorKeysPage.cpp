@@ -422,6 +422,7 @@ void DSeniorKeysPage::on_pushButton_NewCreate_clicked()
         }
     } else {
         qCDebug(lcUi) << "Add faliled";
+        m_notice->showNoticeBeside(tr("Create senior keys failed"), ui->label_Title);
     }
 }
 
@@ -434,6 +435,7 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
         reloadSeniorKeyList();
     } else {
         qCDebug(lcUi) << "Delete faliled";
+        m_notice->showNoticeBeside(tr("Delete senior keys failed"), ui->label_Title);
     }
 }
 
@@ -441,11 +443,19 @@ void DSeniorKeysPage::onDeleteSeniorKeyEventItem(int keyType, int bindingIndex)
 
 void DSeniorKeysPage::storeCurrentRecord(const char* logLine, bool updateRow)
 {
-    if (updateRow && m_currentRow) m_currentRow->setSeniorKeyInfo(m_currentRecord);
-    m_recordCache.insert(m_currentRecord.index, m_currentRecord);
     const bool stored =
         CQuorinXML_SeniorKey_ModifyInfoItem(m_storePath.constData(), m_currentRecord.type, m_currentRecord);
     qCDebug(lcUi).noquote() << logLine << (stored ? "Modify successful" : "Modify faliled");
+    if (stored) {
+        if (updateRow && m_currentRow) m_currentRow->setSeniorKeyInfo(m_currentRecord);
+        m_recordCache.insert(m_currentRecord.index, m_currentRecord);
+        return;
+    }
+    // The cache holds what the file keeps: the editors, the canvas and the row go back to it.
+    m_currentRecord = m_recordCache.value(m_currentRecord.index);
+    if (m_currentRow) m_currentRow->setSeniorKeyInfo(m_currentRecord);
+    loadSeniorKeyEditors(m_currentRecord);
+    m_notice->showNoticeBeside(tr("Modify senior keys failed"), ui->label_Title);
 }
 
 void DSeniorKeysPage::applyKeyText(const QString& keyText)

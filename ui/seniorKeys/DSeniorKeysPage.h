@@ -78,7 +78,9 @@ private:
 
     // Puts a key text into the current record as a pick for the current key slot.
     void applyKeyText(const QString& keyText);
-    // Stores the current record: cache, then the store; logs the given line with the result.
+    // Stores the current record and logs the given line with the result. Stored: the cache (and,
+    // with updateRow, the current row) take it. Not stored: the user is told, and the record, the
+    // editors and the row go back to the cached one, which is what the file holds.
     void storeCurrentRecord(const char* logLine, bool updateRow);
     void setStrokeLabels(const seniorKeyInfoStu& record);
     QString strokeLink(const QString& text) const;

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QKeyEvent>
 
 #include <cstring>
 
@@ -113,4 +114,14 @@ void DStrokeConfigView::closeEvent(QCloseEvent* event)
     if (m_closeReported) return;
     m_closeReported = true;
     emit sigTheStrokeConfigViewClose();
+}
+
+void DStrokeConfigView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    close();
 }

@@ -35,6 +35,8 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc closes the popup like its close button (and never reaches the dialog below).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Ui::DStrokeConfigView* ui;

@@ -72,11 +72,21 @@ QStringList DSettingsDia::languageNames()
             QString::fromUtf8("Čeština")};
 }
 
+QString DSettingsDia::shownLanguageName(int index)
+{
+    // The table above recognises stored and chosen entries; two of its texts name something else
+    // than the language itself, so the list shows these.
+    if (index == QtLinguist::Arabic) return QString::fromUtf8("العربية");
+    if (index == QtLinguist::Ukrainian) return QString::fromUtf8("Українська");
+    const QStringList names = languageNames();
+    return names.at(index >= 1 && index <= names.size() ? index - 1 : 0);
+}
+
 int DSettingsDia::languageIndexOf(const QString& text)
 {
     const QStringList names = languageNames();
     for (int i = 0; i < names.size(); ++i)
-        if (text.contains(names.at(i))) return i + 1;
+        if (text.contains(names.at(i)) || text == shownLanguageName(i + 1)) return i + 1;
     return 1;
 }
 
@@ -114,7 +124,7 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
     m_notice->setPixelSize(16);
 
     DDataManager* data = DDataManager::instance();
-    m_settingsFilePath = data->getUserConfigDir() + "/QuorinConfig.ini";
+    m_settingsFilePath = data->settingsFilePath();
     m_settings = new QSettings(m_settingsFilePath, QSettings::IniFormat, this);
     ui->checkBox_AutoStart->setChecked(m_settings->value(settingsKeys::kAutoStart, false).toBool());
     ui->checkBox_Close->setChecked(m_settings->value(settingsKeys::kCloseToTray, false).toBool());
@@ -129,14 +139,14 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
     fillThemeList();
     // The list shows the language the program is in, and always offers the system's language, so
     // that a user who picked another one finds the way back.
-    const int language = m_settings->value("Language/selectLanguageIndex", -1).toInt();
+    const int language = m_settings->value(settingsKeys::kLanguage, -1).toInt();
     const int system = QtLinguist::systemLanguageIndex();
     m_languageInEffect = language >= 1 && language <= 15 ? language : system;
     if (languageInEffect()) m_languageInEffect = languageInEffect()();
     for (int index : offeredLanguages(system, m_languageInEffect))
-        ui->comboBox_Language->addItem(names.at(index - 1));
+        ui->comboBox_Language->addItem(shownLanguageName(index));
     selectLanguage(m_languageInEffect);
-    m_themeIndex = m_settings->value("Theme/selectThemeIndex", 0).toInt();
+    m_themeIndex = m_settings->value(settingsKeys::kTheme, 0).toInt();
     selectTheme(m_themeIndex);
     ui->comboBox_Language->blockSignals(false);
     ui->comboBox_Theme->blockSignals(false);
@@ -172,9 +182,7 @@ void DSettingsDia::setControlTexts()
 void DSettingsDia::selectLanguage(int index)
 {
     const QSignalBlocker quiet(ui->comboBox_Language);
-    const QStringList names = languageNames();
-    const int found = ui->comboBox_Language->findText(
-        index >= 1 && index <= names.size() ? names.at(index - 1) : names.at(0));
+    const int found = ui->comboBox_Language->findText(shownLanguageName(index));
     ui->comboBox_Language->setCurrentIndex(found >= 0 ? found : 0);
 }
 
@@ -186,6 +194,7 @@ void DSettingsDia::fillThemeList()
 
 void DSettingsDia::selectTheme(int index)
 {
+    const QSignalBlocker quiet(ui->comboBox_Theme);
     const QStringList names = {tr("Dark"), tr("Light"), tr("Blue"), tr("Pink"), tr("Other")};
     const int found = ui->comboBox_Theme->findText(index >= 0 && index <= 4 ? names.at(index) : names.at(0));
     ui->comboBox_Theme->setCurrentIndex(found >= 0 ? found : 0);
@@ -236,66 +245,60 @@ void DSettingsDia::onLickActivited(QString str)
 
 // ---- settings ------------------------------------------------------------------------------
 
-bool DSettingsDia::writeSetting(const QString& name, const QVariant& value)
-{
-    // A settings object keeps the first error it met for good (even one of another object's failed
-    // save, which its construction retries): each write has a fresh one.
-    QSettings settings(m_settingsFilePath, QSettings::IniFormat);
-    const QVariant before = settings.value(name);
-    settings.setValue(name, value);
-    settings.sync();
-    if (settings.status() == QSettings::NoError) return true;
-    // Not written (a full disk, a folder that cannot be written). The framework keeps the value as a
-    // change still to be saved with the next save of this file, whichever object makes it: it is
-    // taken back.
-    if (before.isValid())
-        settings.setValue(name, before);
-    else
-        settings.remove(name);
-    return false;
-}
-
 void DSettingsDia::showMessage(const QString& text)
 {
     m_notice->showNoticeBeside(text, ui->label_Title);
 }
 
+void DSettingsDia::showConfigResult(bool written)
+{
+    showMessage(written ? QCoreApplication::translate("QObject", "Set config success")
+                        : QCoreApplication::translate("QObject", "Set config failed"));
+}
+
+bool DSettingsDia::writeSetting(const char* key, const QVariant& value)
+{
+    if (DDataManager::instance()->writeSetting(QLatin1String(key), value)) return true;
+    qCDebug(lcUi) << "settings:" << key << "could not be written";
+    showConfigResult(false);
+    return false;
+}
+
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool wanted = ui->checkBox_AutoStart->isChecked();
-    bool ok = writeSetting(settingsKeys::kAutoStart, wanted);
-    ok = (wanted ? autostart::writeEntry(QCoreApplication::applicationFilePath())
-                 : autostart::removeEntry()) &&
-         ok;
-    if (ok) {
-        showMessage(QCoreApplication::translate("QObject", "Set config success"));
+    // The file first: the entry is changed only once the file holds the new value.
+    if (!writeSetting(settingsKeys::kAutoStart, wanted)) {
+        ui->checkBox_AutoStart->setChecked(!wanted);
+        return;
+    }
+    if (wanted ? autostart::writeEntry(QCoreApplication::applicationFilePath()) : autostart::removeEntry()) {
+        showConfigResult(true);
         return;
     }
     // Leave the box and the key as the system really is.
     const bool actual = autostart::hasEntry();
     ui->checkBox_AutoStart->setChecked(actual);
-    writeSetting(settingsKeys::kAutoStart, actual);
+    DDataManager::instance()->writeSetting(QLatin1String(settingsKeys::kAutoStart), actual);
     qCDebug(lcUi) << "settings: auto start could not be set to" << wanted;
-    showMessage(QCoreApplication::translate("QObject", "Set config failed"));
+    showConfigResult(false);
 }
 
 void DSettingsDia::on_checkBox_Close_clicked()
 {
     const bool wanted = ui->checkBox_Close->isChecked();
-    if (writeSetting(settingsKeys::kCloseToTray, wanted)) {
-        showMessage(QCoreApplication::translate("QObject", "Set config success"));
+    if (!writeSetting(settingsKeys::kCloseToTray, wanted)) {
+        ui->checkBox_Close->setChecked(!wanted);
         return;
     }
-    ui->checkBox_Close->setChecked(!wanted);
-    showMessage(QCoreApplication::translate("QObject", "Set config failed"));
+    showConfigResult(true);
 }
 
 void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
     const int index = languageIndexOf(text);
-    writeSetting("Language/selectLanguageIndex", index);
     const LanguageSwitcher& switcher = languageSwitcher();
-    if (!switcher || !switcher(index)) {
+    if (!writeSetting(settingsKeys::kLanguage, index) || !switcher || !switcher(index)) {
         selectLanguage(m_languageInEffect);  // the program stays in its language
         return;
     }
@@ -324,7 +327,10 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
         index = 3;
     else if (text.contains(tr("Other")))
         index = 4;
-    writeSetting("Theme/selectThemeIndex", index);
+    if (!writeSetting(settingsKeys::kTheme, index)) {
+        selectTheme(m_themeIndex);
+        return;
+    }
     m_themeIndex = index;
     DDataManager::instance()->loadThemeConfig(index);
     applyThemeStyle();
@@ -334,7 +340,10 @@ void DSettingsDia::on_comboBox_Theme_currentIndexChanged(QString text)
 void DSettingsDia::on_checkBox_UsingBgImage_clicked()
 {
     const bool on = ui->checkBox_UsingBgImage->isChecked();
-    writeSetting("ThemeBgImage/BgImageIsUsing", on);
+    if (!writeSetting(settingsKeys::kBgImage, on)) {
+        ui->checkBox_UsingBgImage->setChecked(!on);
+        return;
+    }
     DDataManager* data = DDataManager::instance();
     data->setBgImageUsing(on);
     data->loadThemeConfig(m_themeIndex);

@@ -43,6 +43,8 @@ public:
     static QStringList languageNames();
     // The language index of a chosen list text: the first native name it contains; 1 when none.
     static int languageIndexOf(const QString& text);
+    // The language's own name as the language list shows it (index 1 to 15).
+    static QString shownLanguageName(int index);
     // The languages the list offers, in list order: the first three, then the system's language
     // and the language in effect where either is another one.
     static QList<int> offeredLanguages(int systemLanguage, int inEffect);
@@ -81,9 +83,11 @@ private:
     void selectTheme(int index);
     QString companyLinkText() const;
     void showMessage(const QString& text);
-    // Writes one key ("Group/key"); false when the settings file could not be written (the value
-    // is then taken back).
-    bool writeSetting(const QString& name, const QVariant& value);
+    // "Set config success" or "Set config failed".
+    void showConfigResult(bool written);
+    // Writes one key of settingsKeys.h. When the settings file cannot be written, the file keeps
+    // its value, the user is told and false comes back: the caller puts its control back.
+    bool writeSetting(const char* key, const QVariant& value);
     void emitClosedOnce();
 
     Ui::DSettingsDia* ui = nullptr;

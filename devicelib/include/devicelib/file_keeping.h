@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace devicelib {
 namespace files {
@@ -12,9 +13,20 @@ namespace files {
 // are. False when one cannot be made.
 bool makePrivateFolders(const QString& path);
 
-// Moves `path` (file or folder) to "<path>.damaged-<yyyyMMdd-hhmmss>" ("-2", "-3" … appended when
-// that name is taken). Returns the new path, or an empty text when nothing could be moved.
+// Moves `path` (file, folder or link, even one that leads nowhere) to
+// "<path>.damaged-<yyyyMMdd-hhmmss>" ("-2", "-3" … appended when that name is taken). A name that
+// something takes while the move is under way is never replaced: the next one is tried. Returns the
+// new path, or an empty text when nothing could be moved.
 QString keepAside(const QString& path, const QDateTime& when = QDateTime::currentDateTime());
+
+// What tests drive inside keepAside. Not for the program's own use.
+struct KeepAsideSeam {
+    // Runs after a free name was found and before the move onto it.
+    std::function<void(const QString& target)> beforeMove;
+    // Moves as on a file system that refuses a rename that must not replace.
+    bool noReplaceRefused = false;
+};
+KeepAsideSeam& keepAsideSeam();
 
 }  // namespace files
 }  // namespace devicelib

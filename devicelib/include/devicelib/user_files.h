@@ -18,9 +18,17 @@ enum class ExportWrite {
     Failed,        // the file could not be written: whatever had the name is unchanged
 };
 
-// Writes `bytes` as the file `path`: a new file, readable and writable by the user alone (an
-// existing file of the user's keeps its permissions), written beside the name under a temporary
-// name that fits any folder and renamed over the name.
+// The longest name, in bytes (UTF-8), that an export file is given before its ending.
+constexpr int kMaxExportNameBytes = 250;
+
+// A name the user typed (a profile's, a macro's) as an export file's name before its ending: "/",
+// "\" and control characters become "_", and it is cut to at most kMaxExportNameBytes bytes (UTF-8,
+// on a character boundary).
+QString exportBaseName(const QString& name);
+
+// Writes `bytes` as the file `path`: a new file with the user's usual mode for a document (0666
+// less the umask; an existing file of the user's keeps its permissions), written beside the name
+// under a temporary name that fits any folder and renamed over the name.
 ExportWrite writeExportFile(const QString& path, const QByteArray& bytes);
 
 // Exports profile `index` of the store file `storePath` into the file `target`. A store file of

@@ -1,7 +1,10 @@
 #include "devicelib/file_keeping.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include <QDebug>
@@ -25,24 +28,74 @@ bool makePrivateFolders(const QString& path)
     return true;
 }
 
+KeepAsideSeam& keepAsideSeam()
+{
+    static KeepAsideSeam seam;
+    return seam;
+}
+
+namespace {
+
+enum class moved { Yes, NameTaken, Failed };
+
+moved moveAside(const QByteArray& from, const QByteArray& to)
+{
+    if (!keepAsideSeam().noReplaceRefused) {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return moved::Yes;
+        if (errno == EEXIST) return moved::NameTaken;
+        if (errno != EINVAL && errno != ENOSYS) return moved::Failed;
+    }
+    // A file system that cannot rename without replacing. A file or a link gets the new name as a
+    // second link, which fails when the name is taken, and then loses the old one.
+    struct stat info {};
+    if (::lstat(from.constData(), &info) != 0) return moved::Failed;
+    if (!S_ISDIR(info.st_mode)) {
+        if (::link(from.constData(), to.constData()) != 0)
+            return errno == EEXIST ? moved::NameTaken : moved::Failed;
+        if (::unlink(from.constData()) != 0) {
+            ::unlink(to.constData());
+            return moved::Failed;
+        }
+        return moved::Yes;
+    }
+    // A folder cannot be linked: the name is checked once more right before the move (and a rename
+    // would only ever replace an empty folder).
+    if (::lstat(to.constData(), &info) == 0) return moved::NameTaken;
+    return ::rename(from.constData(), to.constData()) == 0 ? moved::Yes : moved::Failed;
+}
+
+bool nameTaken(const QString& path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+}  // namespace
+
 QString keepAside(const QString& path, const QDateTime& when)
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return {};
+    if (!nameTaken(path)) return {};
     const QString base =
         path + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
-        if (n > 1000) return {};
-        target = base + QStringLiteral("-%1").arg(n);
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n <= 1000; ++n) {
+        const QString target = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (nameTaken(target)) continue;
+        if (keepAsideSeam().beforeMove) keepAsideSeam().beforeMove(target);
+        // The name itself moves, whatever it holds: a link that leads nowhere is kept aside as a link.
+        switch (moveAside(from, QFile::encodeName(target))) {
+            case moved::Yes:
+                qWarning().noquote() << "damaged file kept as" << target;
+                return target;
+            case moved::NameTaken:
+                continue;
+            case moved::Failed:
+                qWarning().noquote() << "cannot keep the damaged file" << path << "aside as" << target;
+                return {};
+        }
     }
-    // The name itself moves, whatever it holds: a link that leads nowhere is kept aside as a link.
-    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
-        qWarning().noquote() << "cannot keep the damaged file" << path << "aside as" << target;
-        return {};
-    }
-    qWarning().noquote() << "damaged file kept as" << target;
-    return target;
+    qWarning().noquote() << "cannot keep the damaged file" << path << "aside: every name is taken";
+    return {};
 }
 
 }  // namespace files

@@ -333,7 +333,7 @@ void MemoryFile::write()
         std::lock_guard<std::mutex> lock(m_pendingMutex);
         encoded.swap(m_pending);
     }
-    if (!encoded.isEmpty()) m_failed = !save(m_serial, encoded);
+    if (!encoded.isEmpty()) m_failed = !(m_saver ? m_saver(encoded) : save(m_serial, encoded));
 }
 
 }  // namespace simState

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -49,7 +50,13 @@ bool save(const std::string& serial, const QByteArray& encoded);
 // latest state offered, so the file of a later state is never replaced by an earlier one.
 class MemoryFile {
 public:
-    explicit MemoryFile(std::string serial) : m_serial(std::move(serial)) {}
+    // How a state reaches the disk; save() unless a test puts something else in.
+    using Saver = std::function<bool(const QByteArray& encoded)>;
+
+    explicit MemoryFile(std::string serial, Saver saver = {})
+        : m_serial(std::move(serial)), m_saver(std::move(saver))
+    {
+    }
 
     void offer(QByteArray encoded);
     // Writes the latest state offered and not written yet, if any.
@@ -59,6 +66,7 @@ public:
 
 private:
     const std::string m_serial;
+    const Saver m_saver;        // set once, before any thread writes
     std::mutex m_writing;       // held while the file is written
     std::mutex m_pendingMutex;  // guards m_pending
     QByteArray m_pending;       // the latest state offered and not taken by a write

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
 
@@ -19,6 +20,22 @@ namespace {
 constexpr int kTemporarySuffixBytes = 7;
 
 enum class Opened { File, NotAFile, Failed };
+
+// The longest prefix of `text` whose UTF-8 form has at most maxBytes bytes.
+QString cutUtf8(const QString& text, int maxBytes)
+{
+    int bytes = 0;
+    int end = 0;
+    while (end < text.size()) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size();
+        const int step = pair ? 2 : 1;
+        const int size = text.mid(end, step).toUtf8().size();
+        if (bytes + size > maxBytes) break;
+        bytes += size;
+        end += step;
+    }
+    return text.left(end);
+}
 
 // Opens `name` for reading when it is a regular file. Anything else is refused before it is opened
 // (opening a device may act on it, opening a pipe waits for a writer); the open itself does not
@@ -72,14 +89,42 @@ QByteArray temporaryTemplate(const QString& path)
     return QFile::encodeName(info.path()) + '/' + base + ".XXXXXX";
 }
 
+// Creates a new file under a free name made from `name` by replacing its last six characters
+// (the template's "XXXXXX"). Like a document any program of the user's saves, the file gets the
+// user's usual mode (0666 less the umask, applied by the system), not the data folder's privacy.
+int createTemporary(QByteArray* name)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int i = name->size() - 6; i < name->size(); ++i)
+            (*name)[i] = kLetters[QRandomGenerator::system()->bounded(int(sizeof(kLetters)) - 1)];
+        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 }  // namespace
+
+QString exportBaseName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const bool control =
+            c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
+        out += (c == '/' || c == '\\' || control) ? QChar('_') : c;
+    }
+    return cutUtf8(out, kMaxExportNameBytes);
+}
 
 ExportWrite writeExportFile(const QString& path, const QByteArray& bytes)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     bool link = false;
-    mode_t mode = S_IRUSR | S_IWUSR;
+    bool keepMode = false;  // a file of the user's is replaced with its own mode
+    mode_t mode = 0;
     if (::lstat(name.constData(), &st) == 0) {
         if (S_ISLNK(st.st_mode)) {
             link = true;
@@ -87,6 +132,7 @@ ExportWrite writeExportFile(const QString& path, const QByteArray& bytes)
             qWarning().noquote() << "[export] not a file, left as it is:" << path;
             return ExportWrite::Refused;
         } else if (st.st_uid == ::geteuid()) {
+            keepMode = true;
             mode = st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
         }
     } else if (errno != ENOENT) {
@@ -95,12 +141,12 @@ ExportWrite writeExportFile(const QString& path, const QByteArray& bytes)
     }
 
     QByteArray temporary = temporaryTemplate(path);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const int fd = createTemporary(&temporary);
     if (fd < 0) {
         qWarning().noquote() << "[export] cannot write" << path << "-" << qt_error_string(errno);
         return ExportWrite::Failed;
     }
-    const bool written = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && (!keepMode || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
     const int writeError = errno;
     if (::close(fd) != 0 || !written) {
         qWarning().noquote() << "[export] cannot write" << path << "-" << qt_error_string(writeError);

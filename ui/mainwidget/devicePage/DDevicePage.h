@@ -164,7 +164,7 @@ signals:
 
 public slots:
     // The firmware update of the keyboard with this serial number begins: when it is the selected
-    // one, it is selected again once it comes back.
+    // one, it is selected again once it comes back. The device list keeps its order until then.
     void reselectAfterFirmwareUpdate(const QString& serialNumber);
     void onEveryPageBackTip(QString strTip);
     void onAutoIntoCustomKeysPage();
@@ -387,6 +387,7 @@ private:
     QString m_keyboardProfileDir;
     QString m_currentSN;
     QString m_reselectSerial;  // the keyboard to select again when it returns from its update
+    QString m_updatingSerial;  // a keyboard away for its update: the list is not reordered meanwhile
     hidStructInfoAll m_currentDevice{};
     ProfileDialogs m_profileDialogs = defaultProfileDialogs();
 

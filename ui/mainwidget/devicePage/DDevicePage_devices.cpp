@@ -271,15 +271,20 @@ void DDevicePage::onUpdateDeviceListShow()
     }
     const QString currentPath = m_currentCard ? pathOf(m_currentCard->getHidInfo()) : QString();
     QList<DDeviceListItem*> first, second, third;
-    if (m_currentCard) first << m_currentCard;
-    for (auto it = m_deviceCards.cbegin(); it != m_deviceCards.cend(); ++it) {
-        DDeviceListItem* card = it.value();
-        const hidStructInfoAll record = card->getHidInfo();
-        if (m_currentCard && pathOf(record).compare(currentPath, Qt::CaseInsensitive) == 0) continue;
-        if (card->onlineStatus() == 1)
-            (record.hidUsbOrDongle == 0 ? first : second) << card;
-        else
-            (record.hidUsbOrDongle == 1 ? second : third) << card;
+    if (!m_updatingSerial.isEmpty()) {
+        // While a keyboard is away for its firmware update the cards keep the order they are shown in.
+        first = deviceCardsInListOrder();
+    } else {
+        if (m_currentCard) first << m_currentCard;
+        for (auto it = m_deviceCards.cbegin(); it != m_deviceCards.cend(); ++it) {
+            DDeviceListItem* card = it.value();
+            const hidStructInfoAll record = card->getHidInfo();
+            if (m_currentCard && pathOf(record).compare(currentPath, Qt::CaseInsensitive) == 0) continue;
+            if (card->onlineStatus() == 1)
+                (record.hidUsbOrDongle == 0 ? first : second) << card;
+            else
+                (record.hidUsbOrDongle == 1 ? second : third) << card;
+        }
     }
     QList<hidStructInfoAll> records;
     for (DDeviceListItem* card : first + second + third) records << card->getHidInfo();
@@ -496,6 +501,9 @@ void DDevicePage::selectSuccessor()
 
 void DDevicePage::reselectAfterFirmwareUpdate(const QString& serialNumber)
 {
+    // The keyboard leaves and comes back (in its bootloader meanwhile); its card keeps its place and
+    // the others theirs, whichever keyboard is selected in between.
+    m_updatingSerial = serialNumber;
     // Only the selected keyboard: an update of another one leaves the selection alone.
     if (m_currentLink && !serialNumber.isEmpty() && m_currentLink->getSerialNumber() == serialNumber)
         m_reselectSerial = serialNumber;
@@ -534,6 +542,7 @@ void DDevicePage::updateDeviceListOnHotPlug(int changeType, QString path)
     // One changed path per round, until the known paths are those the library sees.
     for (int round = 0; round < kMaxHotPlugRounds; ++round) {
         m_hotPlugPending = false;
+        const bool keepOrder = !m_updatingSerial.isEmpty();
         const QMap<QString, hidStructInfoAll> fresh = enumeratePresentDevices();
         int handled = 0;
         if (type == HotPlugRemoval) {
@@ -548,7 +557,7 @@ void DDevicePage::updateDeviceListOnHotPlug(int changeType, QString path)
                 handled = HotPlugRemoval;
         }
         if (handled) {
-            relayoutDeviceCards();
+            if (!keepOrder) relayoutDeviceCards();
             if (handled == HotPlugRemoval) emit sigIntoOrRemoveHidOver();
         } else if (!m_hotPlugPending) {
             break;
@@ -585,11 +594,16 @@ bool DDevicePage::handleHotPlugArrival(const QMap<QString, hidStructInfoAll>& fr
     openKeyboardLink(record, kArrivalOpenRetries);
 
     const DDeviceKeyboardLink* arrived = m_deviceLinks.value(path, nullptr);
+    const bool wired = record.hidUsbOrDongle == 0;
+    // Back from its update. A keyboard behind its dongle that is to be selected again is back once the
+    // dongle reports it reachable.
+    if (arrived && !m_updatingSerial.isEmpty() && arrived->getSerialNumber() == m_updatingSerial &&
+        (wired || m_reselectSerial != m_updatingSerial))
+        m_updatingSerial.clear();
     if (arrived)
         emit sigKeyboardArrived(path, arrived->getSerialNumber(),
                                 devicelib::fixedLatin1(record.firmwareVidPid));
     // A keyboard behind its dongle is selected later, when the dongle says it is reachable.
-    const bool wired = record.hidUsbOrDongle == 0;
     const bool updatedReturns = wired && takeReselect(arrived);
     if (wired && (updatedReturns || fresh.size() == 1 || !m_currentCard || !m_currentLink))
         onHidItemMouseClicked(record);
@@ -651,6 +665,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
     m_dongleStates[path] = is24GValid;
     DDeviceListItem* card = m_deviceCards.value(path, nullptr);
     const auto known = m_connectedDevices.find(path);
+    bool backFromUpdate = false;
     if (card && known != m_connectedDevices.end()) {
         hidStructInfoAll record = *known;
         if (is24GValid == 1) {
@@ -667,8 +682,8 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             card->setHidInfo(record);
             known->isOnline = 1;
             const bool reachable = m_dongleStates.value(path, 0) == 0;
-            if (reachable &&
-                (takeReselect(m_deviceLinks.value(path, nullptr)) || !m_currentCard || !m_currentLink)) {
+            backFromUpdate = reachable && takeReselect(m_deviceLinks.value(path, nullptr));
+            if (reachable && (backFromUpdate || !m_currentCard || !m_currentLink)) {
                 onHidItemMouseClicked(record);
                 if (m_currentLink) {
                     m_currentLink->inquireLightAndLayoutConfig();
@@ -678,4 +693,5 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         }
     }
     onUpdateDeviceListShow();
+    if (backFromUpdate) m_updatingSerial.clear();
 }

@@ -35,6 +35,7 @@
 #include "ui_DDevicePage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
+#include "widgets/editKeys.h"
 #include "widgets/themeStyle.h"
 #include "widgets/themedDialogs.h"
 
@@ -279,8 +280,13 @@ void DDevicePage::refreshProfileList()
 
 void DDevicePage::switchToProfile(int profileIndex)
 {
+    if (!CQuorinXML_ModifyXMLFileProfileIndex(m_profileXmlPath.constData(), profileIndex)) {
+        // The file keeps its current profile, and so do the pages: the list shows it again.
+        showProfileNotice(tr("Switch profile failed"));
+        refreshProfileList();
+        return;
+    }
     m_currentProfileIndex = profileIndex;
-    CQuorinXML_ModifyXMLFileProfileIndex(m_profileXmlPath.constData(), m_currentProfileIndex);
     loadCurrentProfile();
 }
 
@@ -429,12 +435,9 @@ void DDevicePage::onProfileModifyName()
     bool exists = false;
     const QString name = currentProfileName(&exists);
     if (!exists) return;
-    ui->lineEdit_profileName->setText(name);
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
     // Typing goes straight into the name, replacing it.
-    windowSystem::activate(this);
-    ui->lineEdit_profileName->setFocus(Qt::OtherFocusReason);
-    ui->lineEdit_profileName->selectAll();
+    editKeys::beginEditing(ui->lineEdit_profileName, name);
 }
 
 void DDevicePage::on_pushButton_Save_clicked()

@@ -6,11 +6,13 @@
 #include <QString>
 #include <QValidator>
 
+#include "devicelib/user_files.h"
+
 namespace profileFileNames {
 
 // The longest profile name in bytes (UTF-8): it names its export file whole, and an imported
 // profile keeps a name of that length.
-constexpr int kMaxNameBytes = 250;
+constexpr int kMaxNameBytes = devicelib::kMaxExportNameBytes;
 
 // The profile name field takes texts of at most kMaxNameBytes bytes.
 class NameValidator : public QValidator {
@@ -19,18 +21,15 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
-// A name as an exported file's name before ".xml": "/", "\" and control characters become "_",
-// and it is cut to at most kMaxNameBytes bytes (UTF-8, on a character boundary).
-QString exportBaseName(const QString& name);
-
 // The file an export of profile `index` named `name` writes into `directory`: "/", "\" and
 // control characters become "_"; a name that is then empty, "." or ".." becomes "Profile<index>";
 // the name is cut to at most 250 bytes (UTF-8, on a character boundary) before ".xml".
 // Returns an empty text when the result would not lie directly inside `directory`.
 QString exportTarget(const QString& directory, const QString& name, int index);
 
-// The folder of a keyboard's profile files named after its serial number: "/", "\" and control
-// characters become "_", and "", "." or ".." becomes "_". Letters and digits stay as they are.
+// The folder of a keyboard's profile files named after its serial number, made as an export name
+// is (devicelib::exportBaseName), where "", "." or ".." becomes "_". Letters and digits stay as
+// they are.
 QString keyboardFolderName(const QString& serialNumber);
 
 }  // namespace profileFileNames

@@ -1,5 +1,6 @@
 #include "ui/mainwidget/devicePage/customKeys/DChangeKeyPage.h"
 
+#include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 #include "ui_DChangeKeyPage.h"
 
@@ -26,18 +27,14 @@ void DChangeKeyPage::resetControls()
 {
     keyCapturePage::resetControls();
     m_targetKeyDec = -1;
+    virtualKeyboard()->markKey(-1);
 }
 
 void DChangeKeyPage::showRecord(const keyOperateInfo& info)
 {
     const int target = readInt(info.value3);
     if (hasKeyCharacter(target)) ui->lineEdit_changForKey->setText(keyCharacter(target));
-}
-
-void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
-{
-    ui->lineEdit_changForKey->setText(keyCharacter(keyDec));
-    setCapturedKeyCode(keyDec);
+    virtualKeyboard()->markKey(target);
 }
 
 void DChangeKeyPage::takeKey(int keyCode)
@@ -54,5 +51,7 @@ void DChangeKeyPage::saveCurrentKeyInfo()
     if (m_targetKeyDec == -1) return;
     const int target = m_targetKeyDec;
     m_targetKeyDec = -1;  // choosing the same key again stores it again
-    saveKeyRecord(KeyOperate_Remap, "1", "1", decText(target));
+    // The popup marks the key stored, whichever way it was chosen (a refused store loads the page
+    // again, which marks what the file holds).
+    if (saveKeyRecord(KeyOperate_Remap, "1", "1", decText(target))) virtualKeyboard()->markKey(target);
 }

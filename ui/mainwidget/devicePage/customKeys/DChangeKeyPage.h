@@ -20,9 +20,6 @@ public:
     // Writes the record of the pending target, if any.
     void saveCurrentKeyInfo();
 
-public slots:
-    void onSoftKeyboardClicked_VirtualKB(int keyDec) override;
-
 protected:
     void takeKey(int keyCode) override;
     void resetControls() override;

@@ -548,6 +548,8 @@ void DCustomKeysPage::onCustomKeyInfoSaveFailed(int operateType, int errorIndex)
         emit sigSomeMessageTip_CustomKeysPage(tr("Setting failed because the text is empty"));
     else if (operateType == KeyOperate_Unknow && errorIndex == 0)
         emit sigSomeMessageTip_CustomKeysPage(tr("Please select one Key first"));
+    else if (errorIndex == 1)  // the store did not take the change
+        emit sigSomeMessageTip_CustomKeysPage(tr("The key was not saved"));
     else
         emit sigSomeMessageTip_CustomKeysPage(tr("Unknow"));
 }

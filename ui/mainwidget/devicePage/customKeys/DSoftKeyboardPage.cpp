@@ -101,6 +101,7 @@ void DSoftKeyboardPage::dropKeys()
     m_keyCharMap.clear();
     m_qtKeyMap.clear();
     m_selectedKeys.clear();
+    m_markedKey = nullptr;
     m_modifierCount = 0;
 }
 
@@ -223,6 +224,19 @@ void DSoftKeyboardPage::resetKeyLook(int keyDec)
     key->setRestoreStyleOnLeave(true);
     key->setKeyState(0);
     m_selectedKeys.append(key);
+}
+
+void DSoftKeyboardPage::markKey(int keyDec)
+{
+    m_markedKey = m_keyButtonMap.value(keyDec, nullptr);
+    for (SoftKeyboardButCustom* key : qAsConst(m_keyButtonMap)) {
+        if (m_selectedKeys.contains(key)) continue;
+        key->setRestoreStyleOnLeave(key != m_markedKey);
+        if (key == m_markedKey)
+            key->setKeyState(1);
+        else if (key->isKeySelected() || key->isHighlighted())
+            key->setKeyState(0);
+    }
 }
 
 void DSoftKeyboardPage::applyThemeStyle()

@@ -42,6 +42,10 @@ public:
     // Marks a key as held (normal look) so that the next clearSelectedKeys covers it; only while
     // selection is on. Unknown codes are ignored.
     void resetKeyLook(int keyDec);
+    // Shows the key of this code in the highlight look, kept when the pointer leaves it, as the
+    // key chosen; every other key not held selected goes back to the normal look, the one under the
+    // pointer too. -1 or an unknown code marks none. The mark is not a selection.
+    void markKey(int keyDec);
     void applyThemeStyle();
 
     // The current keys by code, and the keys held selected (a key taken twice is listed twice).
@@ -84,6 +88,7 @@ private:
     QMap<int, int> m_qtKeyMap;
     QMap<int, SoftKeyboardButCustom*> m_keyButtonMap;
     QList<SoftKeyboardButCustom*> m_selectedKeys;
+    SoftKeyboardButCustom* m_markedKey = nullptr;
     int m_modifierCount = 0;
     int m_multiSelectEnabled = -1;
     bool m_multiSelectActive = false;

@@ -59,6 +59,11 @@ void DVirtualKeyboardTool::clearSelectedKeys()
     m_softKeyboard->clearSelectedKeys();
 }
 
+void DVirtualKeyboardTool::markKey(int keyDec)
+{
+    m_softKeyboard->markKey(keyDec);
+}
+
 void DVirtualKeyboardTool::onSoftKeyboardClicked(int keyDec, QString keyCharacter)
 {
     Q_UNUSED(keyCharacter);

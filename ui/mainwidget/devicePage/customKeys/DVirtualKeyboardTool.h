@@ -24,6 +24,8 @@ public:
     void setMultiSelectActive(bool active);
     void resetKeyLook(int keyDec);
     void clearSelectedKeys();
+    // Shows the key of this code as the one chosen (-1: none); see DSoftKeyboardPage::markKey.
+    void markKey(int keyDec);
 
     DSoftKeyboardPage* softKeyboard() const { return m_softKeyboard; }
 

@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 #include "app/DDataManager.h"
@@ -69,7 +71,18 @@ QString keyCapturePage::translated(const char* text) const
 void keyCapturePage::setCapturedKeyCode(int keyCode)
 {
     m_takenKeyCode = keyCode;
+    // A key meant for another key, or for no popup at all, is never stored.
+    if (!popupOpenForCurrentKey()) {
+        closePopup();
+        return;
+    }
     takeKey(keyCode);
+}
+
+bool keyCapturePage::popupOpenForCurrentKey() const
+{
+    return m_popup->isPopupOpen() && m_popup->isVisible() && keyCode() != -1 && keyCode() == m_popupKeyCode &&
+           keyCode() == DDataManager::instance()->getCurrentKeyCode();
 }
 
 void keyCapturePage::onSoftKeyboardClicked_VirtualKB(int keyDec)
@@ -100,6 +113,8 @@ void keyCapturePage::onCurIndexChanged_ModeSel(int selIndex)
 
 void keyCapturePage::resetControls()
 {
+    // The popup belongs to the key it was opened for.
+    if (keyCode() != m_popupKeyCode) closePopup();
     m_keyChars = DDataManager::instance()->getKeyCharMap();
     if (!m_controls.edit) return;
     m_controls.lightPress->setChecked(true);
@@ -119,16 +134,40 @@ void keyCapturePage::showKeyText(const QString& text)
 
 bool keyCapturePage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_controls.edit && event->type() == QEvent::FocusIn && !m_popup->isPopupOpen())
-        openPopup();
+    if (watched != m_controls.edit) return keyFunctionPage::eventFilter(watched, event);
+    // Only the user's press on the field opens the popup, never the focus coming back to it.
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (!m_popup->isPopupOpen()) openPopup();
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!m_popup->isPopupOpen()) openPopup();
+            return true;
+        }
+        // The field shows the stored key only: typing into it would show a key nobody stored.
+        // (Tab and the other keys without a printed character keep their use.)
+        const bool printed = !key->text().isEmpty() && key->text().at(0).isPrint();
+        if (printed || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return true;
+    }
     return keyFunctionPage::eventFilter(watched, event);
+}
+
+void keyCapturePage::hideEvent(QHideEvent* event)
+{
+    // Another function page, tab or window in front: the key shown is no longer being edited.
+    closePopup();
+    keyFunctionPage::hideEvent(event);
 }
 
 void keyCapturePage::openPopup()
 {
+    // Without a current key there is nothing to remap.
+    if (keyCode() == -1 || keyCode() != DDataManager::instance()->getCurrentKeyCode()) return;
+    m_popupKeyCode = keyCode();
     m_popup->setPopupOpen(true);
     popupStateChanged(true);
-    // The line edit gives the focus away, so that the next focus-in opens the popup again.
+    // The popup takes the keys typed meanwhile: none goes into the line edit.
     focusNextChild();
     // Near a screen edge the popup moves inside the screen and its arrow along its edge, so that
     // every key stays within reach.
@@ -141,8 +180,18 @@ void keyCapturePage::openPopup()
     captureLimitLine::update(m_limitLine, true);
 }
 
+void keyCapturePage::closePopup()
+{
+    if (m_popup->isPopupOpen()) onArrowWidgetHide();
+}
+
 void keyCapturePage::onArrowWidgetHide()
 {
+    m_popupKeyCode = -1;
+    if (!m_popup->isPopupOpen()) {
+        m_popup->hide();
+        return;
+    }
     emit sigMesgStartOrStopHook(false);
     captureLimitLine::update(m_limitLine, false);
     popupStateChanged(false);

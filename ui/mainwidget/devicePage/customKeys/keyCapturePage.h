@@ -3,12 +3,17 @@
 // while the popup is open (the host's keyboard hook captures it and hands its code to
 // setCapturedKeyCode).
 //
-// The popup opens when the page's line edit gets the focus: the focus moves on, the popup stands
-// above the line edit with its arrow on it (moved inside the screen near an edge, the arrow still
-// on the line edit where the popup's edge allows) and the page asks the host to start the capture
-// (sigMesgStartOrStopHook(true)). It closes when its window is deactivated, and the page asks the
-// host to stop the capture. Choosing a key leaves the popup open. Creating the popup loads the
-// soft-keyboard layout, which fills the data manager's key maps.
+// The popup opens when the user presses the page's line edit with the mouse, or presses Space or
+// Enter while the line edit has the focus; the focus coming to it (a click elsewhere that closed
+// the popup, a window or tab activated again, a dialog closed, Tab) opens nothing. Then the focus
+// moves on, the popup stands above the line edit with its arrow on it (moved inside the screen near
+// an edge, the arrow still on the line edit where the popup's edge allows) and the page asks the
+// host to start the capture (sigMesgStartOrStopHook(true)). It closes when its window is
+// deactivated, when the page is hidden or loads another key, and the page asks the host to stop the
+// capture. Choosing a key leaves the popup open. A key reaches the page only while the popup is open
+// for the key the page shows, and that key is still the current one: anything else closes the popup
+// and stores nothing. Creating the popup loads the soft-keyboard layout, which fills the data
+// manager's key maps.
 //
 // A page builds its form, then hands its controls to setCaptureControls(); it implements takeKey()
 // (a chosen key) and showRecord() (a stored record into the line edit).
@@ -35,7 +40,8 @@ public:
     keyCapturePage(int operateType, int multiSelect, QWidget* parent = nullptr);
     ~keyCapturePage() override;
 
-    // A key code captured by the host's keyboard hook.
+    // A key code captured by the host's keyboard hook (or clicked on the popup): taken only while
+    // the popup is open for the current key.
     void setCapturedKeyCode(int keyCode);
     // The page has no press-depth selector in use: it stays hidden and off, whatever is given.
     void setPressDepthSelectorVisible(bool visible);
@@ -43,7 +49,7 @@ public:
     void retranslatePage() override;
     void applyThemeStyle() override;
 
-    // The key code last handed to the page, -1 before any.
+    // The key code last handed to the page (taken or not), -1 before any.
     int lastTakenKeyCode() const { return m_takenKeyCode; }
     DVirtualKeyboardTool* virtualKeyboard() const { return m_virtualKeyboard; }
     ArrowWidget* virtualKeyboardPopup() const { return m_popup; }
@@ -81,6 +87,7 @@ protected:
 
     void resetControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     // The character of a key code in the key-character map of the last load (empty when none).
     bool hasKeyCharacter(int keyCode) const { return m_keyChars.contains(keyCode); }
@@ -90,6 +97,9 @@ protected:
 
 private:
     void openPopup();
+    void closePopup();
+    // The popup is open for the key the page shows, and that key is still the current one.
+    bool popupOpenForCurrentKey() const;
     QString translated(const char* text) const;
 
     ArrowWidget* m_popup = nullptr;
@@ -100,4 +110,5 @@ private:
     QMap<int, QString> m_keyChars;
     bool m_pressDepthSelectorShown = true;
     int m_takenKeyCode = -1;
+    int m_popupKeyCode = -1;  // the key the popup was opened for
 };

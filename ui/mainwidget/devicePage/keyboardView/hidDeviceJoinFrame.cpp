@@ -277,8 +277,16 @@ void hidDeviceJoinFrame::setMousePressed(bool pressed)
     emit sigTheDragAreaHaveChanged(1, status, m_hoverKey->row(), m_hoverKey->column());
 }
 
+void hidDeviceJoinFrame::dropHoverKey()
+{
+    // The pointer left the keys through another page or tab: no move over the drag area tells.
+    if (m_hoverKey) m_hoverKey->setHovered(false);
+    m_hoverKey = nullptr;
+}
+
 void hidDeviceJoinFrame::clearSelection(bool lightMode)
 {
+    dropHoverKey();
     if (lightMode) {
         for (keyboardButCustom* cap : qAsConst(m_dragSelection)) cap->setDragMarked(false);
         m_dragSelection.clear();
@@ -288,6 +296,7 @@ void hidDeviceJoinFrame::clearSelection(bool lightMode)
 
 void hidDeviceJoinFrame::leaveLightMode()
 {
+    dropHoverKey();
     if (m_keyLayer) m_keyLayer->clearKeyMarks(false);
 }
 

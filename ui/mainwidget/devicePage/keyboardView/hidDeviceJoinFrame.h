@@ -36,6 +36,7 @@ public:
     void hoverKeyAt(int x, int y, int tabId);
     // A press over the hover key toggles it in the drag selection.
     void setMousePressed(bool pressed);
+    // Both also drop the hover mark of the key the pointer was last tracked over.
     void clearSelection(bool lightMode);
     void leaveLightMode();
     void setPictureVariant(int mode);
@@ -60,6 +61,7 @@ public slots:
     void onKeyboardAlreadyLoad();
 
 private:
+    void dropHoverKey();
     // Hands every key cap the picture's legend under it, for a view of that size.
     void updateCapLegends(const QSize& area);
     Ui::hidDeviceJoinFrame* ui = nullptr;

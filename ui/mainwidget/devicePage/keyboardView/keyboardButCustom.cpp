@@ -7,7 +7,8 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
-#include <cmath>
+
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -29,13 +30,12 @@ QColor keyboardButCustom::legendColorOn(const QColor& fill)
 {
     const double a = fill.alphaF();
     auto blend = [a](int c, int under) { return (a * c + (1.0 - a) * under) / 255.0; };
-    // Relative luminance of the colour seen (sRGB channels linearised).
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const double l = 0.2126 * linear(blend(fill.red(), kPictureCap.red())) +
-                     0.7152 * linear(blend(fill.green(), kPictureCap.green())) +
-                     0.0722 * linear(blend(fill.blue(), kPictureCap.blue()));
+    // The colour seen: the fill over the picture's cap.
+    const QColor seen =
+        QColor::fromRgbF(blend(fill.red(), kPictureCap.red()), blend(fill.green(), kPictureCap.green()),
+                         blend(fill.blue(), kPictureCap.blue()));
     // The contrast against black and against white meet at a luminance of about 0.18.
-    return l > 0.18 ? QColor(20, 20, 28) : QColor(250, 250, 250);
+    return themeStyle::relativeLuminance(seen) > 0.18 ? QColor(20, 20, 28) : QColor(250, 250, 250);
 }
 
 keyboardButCustom::keyboardButCustom(QWidget* parent) : layerPaintedButton(parent)

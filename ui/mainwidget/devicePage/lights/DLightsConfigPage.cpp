@@ -257,7 +257,10 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
         refreshCustomLightList();
     }
     ui->label_LightMode->setText(tr(keyboardButtonName(indexSel)));
-    loadLightSettings(kKeyboardTarget);
+    if (!loadLightSettings(kKeyboardTarget)) {
+        showStoredEffect(kKeyboardTarget);
+        return;
+    }
     showControls(kKeyboardTarget, m_kbLightMode);
     if (custom && m_selectedCustomItem)
         emit sigCustomLightItemHaveChanged(m_selectedCustomItem->getUsingFlagIndex(),
@@ -271,23 +274,28 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 {
     m_sideLightMode = sideModeOfButton(indexSel);
     ui->label_LightMode->setText(tr(sideButtonName(indexSel)));
-    loadLightSettings(kSideTarget);
+    if (!loadLightSettings(kSideTarget)) {
+        showStoredEffect(kSideTarget);
+        return;
+    }
     showControls(kSideTarget, m_sideLightMode);
     emit sigSelectCurrentLightTypeIndex_Side(m_sideLightMode, m_lightInfo);
     if (m_lightInfo.lightType == kSideTarget) sendSideLightReport(m_lightInfo);
 }
 
-void DLightsConfigPage::loadLightSettings(int target)
+bool DLightsConfigPage::loadLightSettings(int target)
 {
     const int mode = target == kKeyboardTarget ? m_kbLightMode : m_sideLightMode;
     const QByteArray profile = profileText();
     colorInfoData stored{};
+    bool kept = true;
     if (CQuorinXML_SelectProfileColorDataInfo(m_profileXmlPath.constData(), profile.constData(), target, mode,
                                               &stored)) {
         m_lightInfo = stored;
     } else {
         m_lightInfo = defaultRecord(target, mode);
-        CQuorinXML_AddProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(), m_lightInfo);
+        kept = CQuorinXML_AddProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
+                                                  m_lightInfo);
     }
     const QColor top = topColor(m_lightInfo);
     const QColor bottom = bottomColor(m_lightInfo);
@@ -305,8 +313,9 @@ void DLightsConfigPage::loadLightSettings(int target)
     checkOnly(m_directionGroup, m_lightInfo.direction);
     moveStepper(m_speedSlider, m_speedSteps, m_lightInfo.speed - 1);
     moveStepper(m_brightnessSlider, m_brightnessSteps, m_lightInfo.brightness - 1);
-    CQuorinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profile.constData(), target,
-                                                 mode);
+    kept = CQuorinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(), profile.constData(),
+                                                        target, mode) &&
+           kept;
     if (target == kKeyboardTarget) {
         checkOnly(m_kbGroup, keyboardButtonOfMode(mode));
         ui->label_LightMode->setText(tr(effectName(kKeyboardTarget, mode)));
@@ -314,6 +323,25 @@ void DLightsConfigPage::loadLightSettings(int target)
         checkOnly(m_sideGroup, sideButtonOfMode(mode));
         ui->label_LightMode->setText(tr(effectName(kSideTarget, mode)));
     }
+    return kept || m_profileXmlPath.isEmpty();  // without a profile there is nothing to keep
+}
+
+void DLightsConfigPage::showStoredEffect(int target)
+{
+    // Should the effect the file holds not load either, the page is left as it stands.
+    if (m_showingStoredEffect) return;
+    m_showingStoredEffect = true;
+    emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
+    const int mode = CQuorinXML_SelectProFileMouseLightTypeUsingIndex(m_profileXmlPath.constData(),
+                                                                      profileText().constData(), target);
+    const int button = target == kKeyboardTarget ? keyboardButtonOfMode(mode) : sideButtonOfMode(mode);
+    if (button >= 0) {
+        if (target == kKeyboardTarget)
+            onCurIndexChanged_KB_LightMode(button);
+        else
+            onCurIndexChanged_Side_LightMode(button);
+    }
+    m_showingStoredEffect = false;
 }
 
 void DLightsConfigPage::showControls(int target, int mode)
@@ -364,9 +392,15 @@ void DLightsConfigPage::commitLightSettings(int lightConfigChangedFrom)
     }
     const QByteArray profile = profileText();
     if (CQuorinXML_IsProFileAlreadyHaveLightInfo(m_profileXmlPath.constData(), profile.constData(),
-                                                 m_lightInfo.lightType, m_lightInfo.lightMode))
-        CQuorinXML_ModifyProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
-                                              m_lightInfo.lightType, m_lightInfo.lightMode, m_lightInfo);
+                                                 m_lightInfo.lightType, m_lightInfo.lightMode) &&
+        !CQuorinXML_ModifyProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
+                                               m_lightInfo.lightType, m_lightInfo.lightMode, m_lightInfo)) {
+        // Not kept: the controls go back to the record the file holds, which the keyboard still
+        // shows.
+        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
+        loadLightSettings(m_lightInfo.lightType);
+        return;
+    }
     emit sigLightConfigHaveChanged(lightConfigChangedFrom, m_lightInfo);
     if (m_lightInfo.lightType == kKeyboardTarget)
         sendKeyboardLightReport(m_lightInfo);

@@ -123,7 +123,13 @@ protected:
 
 private:
     QByteArray profileText() const;
-    void loadLightSettings(int target);
+    // Shows the stored record of the current effect of `target` and makes that effect the one in
+    // use (a missing record is added with the defaults). False when the profile file did not take
+    // it.
+    bool loadLightSettings(int target);
+    // After a change the file did not take: tells the user and shows (and sends) the effect the
+    // file holds.
+    void showStoredEffect(int target);
     void commitLightSettings(int lightConfigChangedFrom);
     void showControls(int target, int mode);
     void checkOnly(QButtonGroup* group, int id);
@@ -163,6 +169,7 @@ private:
     DCustomLightListItem* m_selectedCustomItem = nullptr;
     int m_customLightSlot = -1;
     bool m_resetSlotOnCustom = true;
+    bool m_showingStoredEffect = false;  // showStoredEffect is running
     ArrowWidget* m_tipPopup = nullptr;
     DToolTipExplain* m_tipText = nullptr;
     QString m_scrollStyleSheet;

@@ -1,0 +1,34 @@
+#include "platform/outputStreams.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void reopenNonBlocking(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return;
+    if (!S_ISFIFO(info.st_mode) && !(S_ISCHR(info.st_mode) && ::isatty(fd))) return;
+    // Setting O_NONBLOCK on the inherited description would change it for the shell or the
+    // launcher that shares it; opening the same pipe or terminal again gives one of our own.
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const int own = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (own < 0) return;
+    ::dup2(own, fd);
+    ::close(own);
+}
+
+}  // namespace
+
+void outputStreams::dropWhenUnread()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    reopenNonBlocking(STDOUT_FILENO);
+    reopenNonBlocking(STDERR_FILENO);
+}
