@@ -46,6 +46,9 @@ function(quorin_add_test name)
   quorin_compile_own(${name})
   target_link_libraries(${name} PRIVATE Qt5::Test quorin_test_home)
   quorin_link_system(${name} ${T_LIBS})
+  if(NOT T_LIBS OR quorin_ui IN_LIST T_LIBS OR quorin_app IN_LIST T_LIBS)
+    target_link_libraries(${name} PRIVATE quorin_test_offer_guard)
+  endif()
   if(T_X11)
     add_test(NAME ${name}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:${name}>)
@@ -60,7 +63,8 @@ function(quorin_add_test name)
   endif()
   # Each test keeps its settings, profiles and autostart entries in a home of its own, and its
   # simulated keyboards start factory-fresh and keep no memory (tests of that memory switch it on).
-  # The home has seen this program version, so no firmware offer opens by itself (tests/support).
+  # The home has seen this program version, so no firmware offer opens by itself; a test that can open
+  # windows stops when one does (tests/support).
   set(home ${CMAKE_BINARY_DIR}/tests/home/${name})
   # The program's debug lines are off by default; tests read some of them.
   list(APPEND env "QUORIN_DEVICE_BACKEND=sim" "QUORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "QT_LOGGING_RULES=quorin.*.debug=true"

@@ -10,12 +10,16 @@
 #include <QScreen>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include <memory>
@@ -27,6 +31,7 @@
 #include "screenFaults.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/macro/DMacroListItem.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
@@ -36,8 +41,10 @@
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/trigger/DSensitivityShowWidget.h"
+#include "ui/seniorKeys/DDksShowWidget.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
 #include "ui/seniorKeys/DSeniorKeysPage.h"
+#include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
 
 using screenFaults::IntendedOverlap;
@@ -78,10 +85,81 @@ QList<int> themes()
     return chosen;
 }
 
-void settle(int ms = 60)
+// What a step set off and the program handles in its next turns: queued calls and posted events
+// (layouts, a zero timer), widgets deleted later, and the X server's answers to what was asked of it
+// (windows mapped or moved, the focus given).
+void drain()
 {
-    QTest::qWait(ms);
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QGuiApplication::sync();
+}
+
+// A window a step opened: mapped and shown by the X server, its first turns handled.
+bool waitShown(QWidget* window)
+{
+    const bool shown = QTest::qWaitForWindowExposed(window);
+    drain();
+    return shown;
+}
+
+// Windows a step closed (or deleted) are off the screen.
+bool waitGone(const QList<QPointer<QWidget>>& windows)
+{
+    const bool gone = QTest::qWaitFor(
+        [&] {
+            for (const QPointer<QWidget>& w : windows)
+                if (w && w->isVisible()) return false;
+            return true;
+        },
+        5000);
+    drain();
+    return gone;
+}
+
+// Whether a style sheet on the bar, an ancestor or the application has rules for scroll bars.
+bool scrollBarStyled(const QScrollBar* bar)
+{
+    if (qApp->styleSheet().contains(QLatin1String("QScrollBar"))) return true;
+    for (const QWidget* w = bar; w; w = w->parentWidget())
+        if (w->styleSheet().contains(QLatin1String("QScrollBar"))) return true;
+    return false;
+}
+
+// The pages give their scroll areas the themed scroll bars a moment after they are styled (an area
+// takes them only once it is laid out). A step waits until every scroll bar on screen has them, and
+// every scroll area of the dialog it opened (whose sheet comes late for all), bars hidden or not;
+// one that never gets them is the check's to report, after two seconds.
+void waitScrollBarsStyled(QWidget* page = nullptr)
+{
+    const auto styled = [page] {
+        if (page)
+            for (QAbstractScrollArea* area : page->findChildren<QAbstractScrollArea*>())
+                if (area->window() == page->window() && area->isVisible() &&
+                    !scrollBarStyled(area->verticalScrollBar()))
+                    return false;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            for (QAbstractScrollArea* area : top->findChildren<QAbstractScrollArea*>()) {
+                if (area->window() != top || !area->isVisible()) continue;
+                for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                    if (bar->isVisible() && !scrollBarStyled(bar)) return false;
+            }
+        }
+        return true;
+    };
+    drain();
+    static_cast<void>(QTest::qWaitFor(styled, 2000));
+    drain();
+}
+
+// The hover bubbles on screen.
+QList<QWidget*> bubbles()
+{
+    QList<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->inherits("ArrowWidget")) shown << top;
+    return shown;
 }
 
 template <typename T>
@@ -109,7 +187,18 @@ void hover(QWidget* control)
     };
     QVERIFY2(QTest::qWaitFor([&] { return !toastShown(); }, 15000), "a toast stays on screen");
     sendEvent(control, QEvent::Enter);
-    settle(100);
+    QVERIFY2(QTest::qWaitFor([] { return !bubbles().isEmpty(); }, 5000), "no bubble opens on hover");
+    for (QWidget* bubble : bubbles()) waitShown(bubble);
+}
+
+// The pointer leaves a control with a bubble: the step waits until its bubbles go (a key's a moment
+// later).
+void leave(QWidget* control)
+{
+    QList<QPointer<QWidget>> shown;
+    for (QWidget* bubble : bubbles()) shown << bubble;
+    sendEvent(control, QEvent::Leave);
+    waitGone(shown);
 }
 
 // A click stamped with the input clock's time now, as the window system stamps a user's: the
@@ -137,8 +226,9 @@ keyboardButCustom* keyCap(QWidget* page, const QString& label)
 
 void pressEscape(QWidget* dialog)
 {
+    const QPointer<QWidget> open(dialog);
     QTest::keyClick(dialog, Qt::Key_Escape);
-    settle();
+    QVERIFY2(waitGone({open}), "Esc leaves the dialog open");
 }
 
 }  // namespace
@@ -199,22 +289,18 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             DDevicePage* page = window.devicePage();
             QVERIFY(QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
-            settle(300);
-            closeStrayWindows(&window);
 
             // Each keyboard kind in turn: the magnetic one has the key travel tab and senior keys.
             for (DDeviceListItem* card : page->deviceCardsInListOrder()) {
                 clickNow(card);
                 QVERIFY(
                     QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
-                settle(300);
-                closeStrayWindows(&window);
                 visitDevicePage(check, &window, page);
             }
             visitDialogs(check, &window, page);
-            closeStrayWindows(&window);
+            closeOtherWindows(&window);
         }
-        settle();
+        drain();
         const QStringList findings = check.findings();
         for (const QString& finding : findings) qWarning().noquote() << "screen fault:" << finding;
         QVERIFY2(findings.isEmpty(),
@@ -233,14 +319,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         DDevicePage* page = window.devicePage();
         QVERIFY(QTest::qWaitFor([&] { return page->keyboardView() && !page->isSelectionBusy(); }, 15000));
-        settle(300);
-        closeStrayWindows(&window);
         child<QToolButton>(page, "toolButton_CustomKey")->click();
         DDataManager::instance()->setCurrentKey(4, QStringLiteral("A"));
         auto* combination = child<QToolButton>(page, "toolButton_CombinationKey");
         QVERIFY(combination);
         combination->click();
-        settle(100);
+        drain();
         auto* edit = child<QLineEdit>(page, "lineEdit_keyCombination");
         QVERIFY(edit && edit->isVisible());
 
@@ -259,10 +343,7 @@ private slots:
             window.move(corner);
             QVERIFY(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == corner; }, 3000));
             QTest::mouseClick(edit, Qt::LeftButton);
-            settle(150);
-            QWidget* popup = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible() && top->findChild<DVirtualKeyboardTool*>()) popup = top;
+            QWidget* popup = onScreenKeyboard();
             QVERIFY2(popup, qPrintable("the on-screen keyboard does not open at the " + edge + " edge"));
             const QRect placed = popup->frameGeometry();
             if (!screen.contains(placed))
@@ -276,7 +357,7 @@ private slots:
                                .arg(screen.y())
                                .arg(screen.width())
                                .arg(screen.height());
-            closeStrayWindows(&window);
+            closeOtherWindows(&window);
         }
         for (const QString& line : qAsConst(outside)) qWarning().noquote() << "screen fault:" << line;
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
@@ -286,15 +367,8 @@ private:
     // The hover tips on screen (the window under them shows the hovered control in its hover look).
     static void inspectTips(screenFaults::Inspector& check, const QString& place)
     {
-        auto tips = [] {
-            QList<QWidget*> shown;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible() && top->inherits("ArrowWidget")) shown << top;
-            return shown;
-        };
-        QVERIFY2(QTest::qWaitFor([&] { return !tips().isEmpty(); }, 15000),
-                 qPrintable(place + " does not show"));
-        for (QWidget* tip : tips()) check.inspectWindow(tip, place);
+        QVERIFY2(!bubbles().isEmpty(), qPrintable(place + " does not show"));
+        for (QWidget* tip : bubbles()) check.inspectWindow(tip, place);
         // With QUORIN_LAYOUT_SHOTS, the screen with the tip over its window.
         const QString shots = qEnvironmentVariable("QUORIN_LAYOUT_SHOTS");
         if (!shots.isEmpty())
@@ -303,12 +377,30 @@ private:
                 ".png");
     }
 
-    // Windows that opened by themselves (the update offer at a first start) go before the walk.
-    static void closeStrayWindows(QWidget* main)
+    // The popups and windows a step opened over the main window go.
+    static void closeOtherWindows(QWidget* main)
     {
+        QList<QPointer<QWidget>> closed;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != main && top->isVisible() && !top->inherits("QComboBoxPrivateContainer")) top->close();
-        settle();
+            if (top != main && top->isVisible() && !top->inherits("QComboBoxPrivateContainer")) {
+                closed << top;
+                top->close();
+            }
+        QVERIFY2(waitGone(closed), "a window stays open after closing");
+    }
+
+    // The on-screen keyboard's popup, once shown; null when it does not open.
+    static QWidget* onScreenKeyboard()
+    {
+        QWidget* popup = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && top->findChild<DVirtualKeyboardTool*>()) popup = top;
+                return popup != nullptr;
+            },
+            5000);
+        return opened && waitShown(popup) ? popup : nullptr;
     }
 
     static void visitDevicePage(screenFaults::Inspector& check, QWidget* window, DDevicePage* page)
@@ -319,7 +411,7 @@ private:
             auto* button = child<QToolButton>(page, tab);
             if (!button || !button->isVisible()) continue;
             button->click();
-            settle(150);
+            waitScrollBarsStyled();
             check.inspectAll(QString::fromLatin1(tab).mid(11));
         }
 
@@ -329,38 +421,35 @@ private:
             if (!button || !button->isVisible()) continue;
             hover(button);
             inspectTips(check, QStringLiteral("tab tip ") + QLatin1String(tab).mid(11));
-            sendEvent(button, QEvent::Leave);
+            leave(button);
         }
         child<QToolButton>(page, "toolButton_CustomKey")->click();
-        settle();
+        drain();
         if (keyboardButCustom* cap = keyCap(page, QStringLiteral("A"))) {
             hover(cap);
             inspectTips(check, QStringLiteral("key tip"));
-            sendEvent(cap, QEvent::Leave);
-            settle();
+            leave(cap);
         }
 
         // Each key-function page of the key tab, and the on-screen keyboard of those that capture keys.
-        child<QToolButton>(page, "toolButton_CustomKey")->click();
-        settle();
         // A key chosen first, so that the key-function pages show their whole content.
         DDataManager::instance()->setCurrentKey(4, QStringLiteral("A"));
-        settle();
+        drain();
         auto* keys = page->findChild<DCustomKeysPage*>();
         QVERIFY(keys);
         for (QToolButton* function : keys->findChildren<QToolButton*>()) {
             if (!function->isCheckable() || !function->isVisible() || !function->isEnabled()) continue;
             function->click();
-            settle(300);  // the pages style their scroll bars a moment after they show
+            waitScrollBarsStyled();
             const QString place = QStringLiteral("key function ") + function->objectName().mid(11);
             check.inspectAll(place);
             for (const char* name : {"lineEdit_changForKey", "lineEdit_keyCombination"}) {
                 auto* edit = keys->findChild<QLineEdit*>(QLatin1String(name));
                 if (!edit || !edit->isVisible()) continue;
                 QTest::mouseClick(edit, Qt::LeftButton);
-                settle(150);
+                QVERIFY2(onScreenKeyboard(), qPrintable(place + ": the on-screen keyboard does not open"));
                 check.inspectAll(place + QStringLiteral(" on-screen keyboard"));
-                closeStrayWindows(window);
+                closeOtherWindows(window);
                 break;
             }
         }
@@ -369,53 +458,55 @@ private:
         if (auto* travel = child<QToolButton>(page, "toolButton_TriggerSetting");
             travel && travel->isVisible()) {
             travel->click();
-            settle(100);
+            waitScrollBarsStyled();
             // A key chosen, quick trigger ticked, then with separate press and release values.
             // (On this tab keys are chosen by dragging a rubber band over them.)
             if (keyboardButCustom* cap = keyCap(page, QStringLiteral("A"))) {
                 const QRect band(cap->mapTo(page->keyboardView(), QPoint(0, 0)), cap->size());
                 page->keyboardView()->selectKeysInArea(band.left(), band.top(), band.right() + 10,
                                                        band.bottom() + 10);
-                settle(300);
+                drain();
             }
             for (const char* box : {"checkBox_QuickTrigger", "checkBox_SecondarySensitivity"}) {
                 auto* tick = child<QCheckBox>(page, box);
                 if (!tick || !tick->isVisible()) continue;
                 if (!tick->isChecked()) tick->click();
-                settle(150);
+                waitScrollBarsStyled();
                 check.inspectAll(QStringLiteral("key travel ") + QLatin1String(box).mid(9));
             }
             for (const char* box : {"checkBox_SecondarySensitivity", "checkBox_QuickTrigger"})
                 if (auto* tick = child<QCheckBox>(page, box); tick && tick->isVisible() && tick->isChecked())
                     tick->click();
-            settle();
+            drain();
             for (const char* name :
                  {"toolButton_Explain", "toolButton_QuickTriggerExplain", "toolButton_MagneticKeyExplain"}) {
                 auto* icon = child<QToolButton>(page, name);
                 if (!icon || !icon->isVisible()) continue;
                 hover(icon);
                 check.inspectAll(QStringLiteral("calibration explanation ") + QLatin1String(name));
-                sendEvent(icon, QEvent::Leave);
-                settle();
+                leave(icon);
             }
         }
 
         // The light tab's custom lights: their list, one of them chosen.
         child<QToolButton>(page, "toolButton_LightConfig")->click();
-        settle();
+        drain();
         if (auto* custom = child<QToolButton>(page, "toolButton_CustomLed"); custom && custom->isVisible()) {
             custom->click();
-            settle(150);
+            waitScrollBarsStyled();
             check.inspectAll(QStringLiteral("custom lights"));
         }
 
         // The profile menu.
         child<QToolButton>(page, "toolButton_CustomKey")->click();
+        drain();
         if (auto* menu = child<QPushButton>(page, "pushButton_ProfileOperate"); menu && menu->isVisible()) {
             menu->click();
-            settle(150);
+            QVERIFY2(QTest::qWaitFor([] { return !bubbles().isEmpty(); }, 5000),
+                     "the profile menu does not open");
+            for (QWidget* bubble : bubbles()) waitShown(bubble);
             check.inspectAll(QStringLiteral("profile menu"));
-            closeStrayWindows(window);
+            closeOtherWindows(window);
         }
     }
 
@@ -423,37 +514,73 @@ private:
     {
         // Settings, and the firmware information it opens.
         child<QPushButton>(window, "pushButton_Setting")->click();
-        settle(150);
         auto* settings = window->findChild<DSettingsDia*>();
         QVERIFY(settings);
+        QVERIFY(waitShown(settings));
+        waitScrollBarsStyled();
         check.inspectAll(QStringLiteral("settings"));
-        QTimer::singleShot(300, [&check] {
+        // The information window runs its own loop: it is looked at once it lists the keyboards.
+        bool informationSeen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* info = qobject_cast<DFirwareInfoShow*>(QApplication::activeModalWidget());
+            if (!info || info->rows().isEmpty()) return;
+            poll.stop();
+            informationSeen = waitShown(info);
+            waitScrollBarsStyled();
             check.inspectAll(QStringLiteral("firmware information"));
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            info->close();
         });
+        poll.start(20);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] {
+            if (auto* info = qobject_cast<DFirwareInfoShow*>(QApplication::activeModalWidget()))
+                info->close();
+        });
+        giveUp.start(15000);
         settings->openFirmwareInfo();
+        poll.stop();
+        QVERIFY2(informationSeen, "the firmware information lists no keyboard");
         pressEscape(settings);
 
         // The firmware update window.
         if (window->firmwareDriver()->collectUpgradeableDevices(1) && window->firmwareDriver()->window()) {
-            settle(200);
+            const QPointer<QWidget> update(window->firmwareDriver()->window());
+            QVERIFY(waitShown(update));
+            waitScrollBarsStyled();
             check.inspectAll(QStringLiteral("firmware update"));
-            window->firmwareDriver()->window()->close();
-            settle();
+            update->close();
+            QVERIFY(waitGone({update}));
         }
 
         // The macro editor.
         emit page->sigShowMacroPage();
-        settle(200);
         if (auto* macro = window->findChild<DMacroPage*>()) {
+            QVERIFY(waitShown(macro));
+            // Its list is read a moment after it opens: rows, or the empty list's page.
+            QVERIFY2(
+                QTest::qWaitFor(
+                    [&] {
+                        auto* list = child<QStackedWidget>(macro, "stackedWidget_2");
+                        return !macro->findChildren<DMacroListItem*>().isEmpty() ||
+                               (list && list->currentWidget()->objectName() == QLatin1String("page_isEmpty"));
+                    },
+                    5000),
+                "the macro list is not read");
+            waitScrollBarsStyled(macro);
             check.inspectAll(QStringLiteral("macro editor"));
             pressEscape(macro);
         }
 
         // The senior keys dialog, empty, then with one key of each kind.
         emit page->sigShowSeniorKeysPage();
-        settle(200);
         if (auto* senior = window->findChild<DSeniorKeysPage*>()) {
+            QVERIFY(waitShown(senior));
+            // Its key list and drawing are built a moment after it opens.
+            QVERIFY2(QTest::qWaitFor([&] { return senior->findChild<DDksShowWidget*>() != nullptr; }, 5000),
+                     "the senior keys' list is not built");
+            waitScrollBarsStyled(senior);
             check.inspectAll(QStringLiteral("senior keys"));
             for (const char* kind : {"radioButton_DKS", "radioButton_MT", "radioButton_TGL"}) {
                 auto* radio = child<QAbstractButton>(senior, kind);
@@ -461,7 +588,7 @@ private:
                 if (!radio || !create) continue;
                 radio->click();
                 create->click();
-                settle(150);
+                waitScrollBarsStyled();
                 check.inspectAll(QStringLiteral("senior keys ") + QLatin1String(kind).mid(12));
             }
             // Each kind's editor, as the rows of the list bring it up.
@@ -470,7 +597,7 @@ private:
                 if (!row->isVisible()) continue;
                 if (++shown > 3) break;
                 clickNow(row, QPoint(10, row->height() / 2));
-                settle(100);
+                waitScrollBarsStyled();
                 check.inspectAll(QStringLiteral("senior keys row %1").arg(shown));
             }
             pressEscape(senior);
