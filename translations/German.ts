@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Tastaturbeleuchtung anhalten</translation>
+        <translation>Beleuchtung anhalten</translation>
     </message>
     <message>
         <source>Light recording</source>
@@ -2313,7 +2313,7 @@
     </message>
     <message>
         <source>Stop back light</source>
-        <translation>Tastaturbeleuchtung anhalten</translation>
+        <translation>Beleuchtung anhalten</translation>
     </message>
     <message>
         <source>Light recording</source>
