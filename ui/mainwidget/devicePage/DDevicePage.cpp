@@ -15,7 +15,6 @@
 #include "ui/mainwidget/devicePage/DDeviceListItem.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
-#include "widgets/hoverTip.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
@@ -27,6 +26,7 @@
 #include "widgets/CbNotice.h"
 #include "widgets/DToolTipExplain.h"
 #include "widgets/editKeys.h"
+#include "widgets/hoverTip.h"
 #include "widgets/themeStyle.h"
 
 namespace {

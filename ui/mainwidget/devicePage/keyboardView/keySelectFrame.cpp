@@ -12,7 +12,6 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
-#include "widgets/hoverTip.h"
 #include "ui/mainwidget/devicePage/keyboardView/DCustomEventTipExplain.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyLayoutNumbers.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -20,6 +19,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 #include "ui_keySelectFrame.h"
 #include "widgets/ArrowWidget.h"
+#include "widgets/hoverTip.h"
 
 namespace {
 
