@@ -468,6 +468,7 @@
     </message>
     <message>
         <source>Switch profile failed</source>
+        <translation></translation>
     </message>
     <message>
         <source>Import profile failed: the file is too large</source>

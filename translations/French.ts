@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>3.Clicked &quot;Start calibration&quot;;</source>
-        <translation>3. Cliquez sur « Démarrer le calibrage ».</translation>
+        <translation>3. Cliquez sur «&#xa0;Démarrer le calibrage&#xa0;».</translation>
     </message>
     <message>
         <source>4.Press the selected key;</source>
@@ -1660,11 +1660,11 @@
     </message>
     <message>
         <source>When &quot;Single Key&quot; is selected, simply click a certain key to complete key configuration;</source>
-        <translation>Avec « Touche unique », il suffit de cliquer sur une touche pour terminer la configuration.</translation>
+        <translation>Avec «&#xa0;Touche unique&#xa0;», il suffit de cliquer sur une touche pour terminer la configuration.</translation>
     </message>
     <message>
         <source>When &quot;Key Combination&quot; is selected, at least one combination key and one other key need to be selected to complete the input of the combination key, such as L_Shift+A or L_Shift+L_Ctrl+A;</source>
-        <translation>Avec « Combinaison de touches », choisissez au moins une touche de modification et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A.</translation>
+        <translation>Avec «&#xa0;Combinaison de touches&#xa0;», choisissez au moins une touche de modification et une autre touche pour saisir la combinaison, par exemple L_Shift+A ou L_Shift+L_Ctrl+A.</translation>
     </message>
 </context>
 <context>
