@@ -28,6 +28,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -634,6 +635,9 @@ int main(int argc, char** argv)
         QProcess::execute("chown", {"-R", "65534:65534", QDir::tempPath() + "/sweep-home"});
         if (::setegid(65534) != 0 || ::seteuid(65534) != 0) return 2;
         QCoreApplication::setSetuidAllowed(true);  // only the effective ids changed, for the folders
+        // Root again at exit: the leak checker then stops the process's threads, which another
+        // user's ids may not do.
+        std::atexit([] { [[maybe_unused]] const bool back = ::seteuid(0) == 0 && ::setegid(0) == 0; });
     }
     QApplication app(argc, argv);
     const bool strict = app.arguments().contains("--strict");
