@@ -14,17 +14,15 @@
 
 #include "app/DDataManager.h"
 #include "platform/windowSystem.h"
+#include "widgets/CbNotice.h"
 #include "widgets/bubblePlacement.h"
 #include "widgets/windowShape.h"
 
-namespace {
-// Room left around the body for the drop shadow.
-constexpr int kBorder = 15;
-// The top arrow takes 10 pixels more above the body.
-constexpr int kTopArrowBorder = 25;
-constexpr int kArrowWidth = 15;
-constexpr int kArrowTip = 7;
-}  // namespace
+using bubblePlacement::kArrowHeight;
+using bubblePlacement::kArrowTip;
+using bubblePlacement::kArrowWidth;
+using bubblePlacement::kBorder;
+using bubblePlacement::kCornerRadius;
 
 ArrowWidget::ArrowWidget(int direction, QWidget* parent) : QDialog(parent)
 {
@@ -41,6 +39,7 @@ ArrowWidget::ArrowWidget(int direction, QWidget* parent) : QDialog(parent)
 
     installEventFilter(this);
     arrowDirection = direction;
+    m_ownDirection = direction;
 
     const QStringList parts = DDataManager::instance()->getThemeColorInfo().AllBgColor.split(',');
     int rgb[3] = {0, 0, 0};
@@ -63,6 +62,23 @@ void ArrowWidget::setSize(int width, int height)
     setFixedSize(width, height);
 }
 
+int ArrowWidget::bodyHeight() const
+{
+    const QMargins m = bubblePlacement::contentMargins(arrowDirection);
+    return height() - m.top() - m.bottom();
+}
+
+void ArrowWidget::setArrowDirection(int direction)
+{
+    if (direction == arrowDirection) return;
+    const int body = bodyHeight();
+    arrowDirection = direction;
+    if (layout()) layout()->setContentsMargins(bubblePlacement::contentMargins(direction));
+    setFixedSize(width(), bubblePlacement::windowHeight(body, direction));
+    fitShape();
+    update();
+}
+
 void ArrowWidget::setStartPos(int x)
 {
     m_startX = x;
@@ -76,7 +92,7 @@ void ArrowWidget::setCenterWidget(QWidget* content)
     auto* box = new QHBoxLayout(this);
     box->addWidget(content);
     box->setSpacing(0);
-    box->setContentsMargins(kBorder, arrowDirection == 0 ? kTopArrowBorder : kBorder, kBorder, kBorder);
+    box->setContentsMargins(bubblePlacement::contentMargins(arrowDirection));
 }
 
 void ArrowWidget::setBackgroundColor(int r, int g, int b)
@@ -100,12 +116,23 @@ void ArrowWidget::setDismissClickConsumed(bool consumed)
     m_consumeDismissClick = consumed;
 }
 
-void ArrowWidget::moveOnScreen(const QPoint& topLeft, int arrowStart, const QPoint& anchor)
+void ArrowWidget::placeBeside(const QWidget* control, const QPoint& tip)
 {
-    const QScreen* screen = QGuiApplication::screenAt(anchor);
-    if (!screen) screen = this->screen();
-    const bubblePlacement::placement place =
-        bubblePlacement::fit(size(), topLeft, arrowStart, screen->availableGeometry());
+    const QScreen* screen = QGuiApplication::screenAt(tip);
+    if (!screen) screen = control->screen();
+    bubblePlacement::request wanted;
+    wanted.width = width();
+    wanted.bodyHeight = bodyHeight();
+    wanted.arrowStart = m_startX;
+    wanted.preferred = bubblePlacement::sideOf(m_ownDirection);
+    wanted.control = QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    wanted.tip = tip;
+    wanted.area = screen->availableGeometry();
+    wanted.taken = &CbNotice::isShownUnder;
+    const bubblePlacement::placement place = bubblePlacement::beside(wanted);
+    // A bubble drawn without an arrow stays as it is made.
+    if (m_ownDirection == 0 || m_ownDirection == 1)
+        setArrowDirection(bubblePlacement::arrowDirection(place.where));
     setStartPos(place.arrowStart);
     move(place.topLeft);
 }
@@ -216,11 +243,11 @@ QPainterPath ArrowWidget::bubbleShape() const
     QRect body;
     if (arrowDirection == 0) {
         QPolygon arrow;
-        arrow << QPoint(s, kTopArrowBorder) << QPoint(s + kArrowTip, kBorder)
-              << QPoint(s + kArrowWidth, kTopArrowBorder);
+        const int bodyTop = kBorder + kArrowHeight;
+        arrow << QPoint(s, bodyTop) << QPoint(s + kArrowTip, kBorder) << QPoint(s + kArrowWidth, bodyTop);
         path.addPolygon(arrow);
         path.closeSubpath();
-        body = QRect(kBorder, kTopArrowBorder, w - 2 * kBorder, h - kTopArrowBorder - kBorder);
+        body = QRect(kBorder, bodyTop, w - 2 * kBorder, h - bodyTop - kBorder);
     } else {
         if (arrowDirection == 1) {
             QPolygon arrow;
@@ -231,7 +258,7 @@ QPainterPath ArrowWidget::bubbleShape() const
         }
         body = QRect(kBorder, kBorder, w - 2 * kBorder, h - 2 * kBorder);
     }
-    path.addRoundedRect(body, 5, 5);
+    path.addRoundedRect(body, kCornerRadius, kCornerRadius);
     return path;
 }
 

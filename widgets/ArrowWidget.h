@@ -34,10 +34,12 @@ public:
     // the bubble before the press itself arrives: a press made before the bubble hid stops too.
     void setDismissClickConsumed(bool consumed);
 
-    // Moves the bubble to `topLeft` with its arrow at `arrowStart`, shifted as far as needed to lie
-    // wholly inside the available area of the screen that holds `anchor` (the point the arrow
-    // shows), the arrow moved back along its edge by the same amount.
-    void moveOnScreen(const QPoint& topLeft, int arrowStart, const QPoint& anchor);
+    // Moves the bubble beside `control` with its arrow's tip at the global point `tip`: on the side
+    // its arrow was made for (the arrow at the bottom: above the control) where it fits on the screen
+    // and covers no toast, else on the other side with the arrow turned over and the tip as far from
+    // the control; then shifted as far as needed to lie inside the screen's available area, the arrow
+    // moved back along its edge (see bubblePlacement). The body keeps its size.
+    void placeBeside(const QWidget* control, const QPoint& tip);
 
 signals:
     void sigArrowWidgetHide();
@@ -57,6 +59,9 @@ private:
     // The arrow and the rounded body, in the bubble's coordinates: what is painted, and the window's
     // shape where the desktop shows no translucency.
     QPainterPath bubbleShape() const;
+    // Turns the arrow over (0: top edge, 1: bottom edge), the body keeping its size.
+    void setArrowDirection(int direction);
+    int bodyHeight() const;
     void fitShape();
     // `pressed`: hidden by a press outside, which the filter has in hand.
     void hideItself(bool pressed = false);
@@ -65,7 +70,8 @@ private:
     void onApplicationStateChanged(Qt::ApplicationState state);
 
     int m_startX = 50;
-    int arrowDirection = 0;
+    int arrowDirection = 0;  // where the arrow is drawn now
+    int m_ownDirection = 0;  // where it was made to be
     QColor m_backgroundColor;
     QGraphicsDropShadowEffect* m_shadow = nullptr;
     bool m_cut = false;  // cut to its body, without the shadow

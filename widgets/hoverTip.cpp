@@ -6,22 +6,20 @@
 #include <QWidget>
 
 #include "widgets/ArrowWidget.h"
-#include "widgets/CbNotice.h"
 #include "widgets/DToolTipExplain.h"
+#include "widgets/bubblePlacement.h"
 
-ArrowWidget* showHoverBubble(const QWidget* anchor, int left, const QSize& size, int gap, int arrowStart,
+using bubblePlacement::kArrowTip;
+
+ArrowWidget* showHoverBubble(const QWidget* anchor, const QPoint& tip, const QSize& size, int arrowStart,
                              QWidget* content)
 {
-    const int top = anchor->mapToGlobal(QPoint(0, 0)).y();
-    QRect place(left, top - gap - size.height(), size.width(), size.height());
-    const bool below = CbNotice::isShownUnder(place);
-    if (below) place = QRect(left, top + anchor->height() + gap, size.width(), size.height() + 10);
-    auto* bubble = new ArrowWidget(below ? 0 : 1, nullptr);
+    auto* bubble = new ArrowWidget(1, nullptr);
     bubble->setAttribute(Qt::WA_ShowWithoutActivating);
-    bubble->setSize(place.width(), place.height());
+    bubble->setSize(size.width(), size.height());
     bubble->setStartPos(arrowStart);
     bubble->setCenterWidget(content);
-    bubble->move(place.topLeft());
+    bubble->placeBeside(anchor, tip);
     bubble->show();
     return bubble;
 }
@@ -34,9 +32,12 @@ void showHoverTip(ArrowWidget*& tip, QWidget* button, const QString& text)
     }
     auto* content = new DToolTipExplain(nullptr);
     content->setText(text);
-    // (bx + w/2 - 38, by - 74): the bubble ends 4 pixels above the button.
-    tip = showHoverBubble(button, button->mapToGlobal(QPoint(0, 0)).x() + button->width() / 2 - 38,
-                          QSize(230, 70), 4, 30, content);
+    // At (bx + w/2 - 38, by - 74): the bubble ends 4 pixels above the button, its arrow (30 from
+    // its left edge) over the button's centre.
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    tip = showHoverBubble(button,
+                          QPoint(corner.x() + button->width() / 2 - 38 + 30 + kArrowTip, corner.y() - 4),
+                          QSize(230, 70), 30, content);
 }
 
 namespace {

@@ -7,14 +7,14 @@
 #include <QString>
 
 class ArrowWidget;
+class QPoint;
 class QSize;
 class QWidget;
 
-// Shows a new hover bubble of `size` around `content`, without taking the activation: from global x
-// `left`, `gap` pixels above `anchor` with its arrow down; or, when a toast on screen lies there, as
-// far below it with its arrow up (the top arrow takes 10 pixels more). The arrow stands
-// `arrowStart` pixels from the bubble's left edge.
-ArrowWidget* showHoverBubble(const QWidget* anchor, int left, const QSize& size, int gap, int arrowStart,
+// Shows a new hover bubble of `size` around `content`, without taking the activation, its arrow
+// `arrowStart` pixels from its left edge and its tip at the global point `tip` above `anchor`
+// (below it where there is no room above or a toast stands there; ArrowWidget::placeBeside).
+ArrowWidget* showHoverBubble(const QWidget* anchor, const QPoint& tip, const QSize& size, int arrowStart,
                              QWidget* content);
 
 void showHoverTip(ArrowWidget*& tip, QWidget* button, const QString& text);

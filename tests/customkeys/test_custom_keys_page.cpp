@@ -583,6 +583,7 @@ private slots:
 
     void hoverHintStandsAboveTheButton()
     {
+        m_page->move(0, 120);  // room above the buttons
         m_page->onInstallEventFilterOpen();
         auto* button = child<QToolButton>("toolButton_Text");
         QEvent enter(QEvent::Enter);

@@ -243,10 +243,11 @@ private slots:
         QVERIFY(popup->isPopupOpen());
         QCOMPARE(hook.count(), 1);
         QCOMPARE(hook.at(0).at(0).toBool(), true);
-        // Above the field it would stand beyond the screen's top left corner (the page at 0,0 on an
-        // 800 x 600 screen, narrower than the popup): it starts at that corner instead.
-        QCOMPARE(popup->pos(), popup->screen()->availableGeometry().topLeft());
-        QCOMPARE(popup->size(), QSize(1050, 345));
+        // Above the field it would stand beyond the screen's top (the page at 0,0 on an 800 x 600
+        // screen, narrower than the popup): it stands below the field instead, turned over, from the
+        // screen's left edge, its tip as far from the field's top as it would have been from its bottom.
+        QCOMPARE(popup->pos(), QPoint(0, field->mapToGlobal(QPoint(0, 0)).y() + 30 - 15));
+        QCOMPARE(popup->size(), QSize(1050, 355));
 
         pressField(&page);  // already open: nothing
         QCOMPARE(hook.count(), 1);

@@ -1,5 +1,6 @@
 // The keyboard view's widgets: the layout parse, zoom and hit tests, the key layer's selection and
 // tips, the painted key caps and segments, and the tip's texts.
+#include <QLayout>
 #include <QtTest>
 
 #include <QLabel>
@@ -453,6 +454,7 @@ void TestKeyboardView::hoverTips()
 
     keySelectFrame frame;
     frame.loadKeyboardInfo("QK108");
+    frame.move(200, 200);  // room above every key
     const QMap<int, keyboardButCustom*> caps = frame.getKeyButtonMap();
     caps.value(22)->setRemappable(false);
     struct Case {
@@ -477,6 +479,15 @@ void TestKeyboardView::hoverTips()
         const QPoint top = caps.value(c.code)->mapToGlobal(QPoint(caps.value(c.code)->width() / 2, 0));
         QCOMPARE(frame.hoverPopup()->pos(), top - QPoint(130, 120));
     }
+    // With no room above the key (the view at the screen's top), the bubble stands below it, its arrow
+    // turned to the top edge and still over the key's centre.
+    frame.move(200, -10);
+    hover(caps.value(41), true);  // Esc, on the top row
+    const QRect cap(caps.value(41)->mapToGlobal(QPoint(0, 0)), caps.value(41)->size());
+    ArrowWidget* below = frame.hoverPopup();
+    QCOMPARE(below->geometry(), QRect(cap.center().x() + 1 - 130, cap.bottom() + 1 - 15, 260, 130));
+    QCOMPARE(below->layout()->contentsMargins().top(), 25);
+
     // A second enter without a leave closed the older bubble; the leave closes the last one.
     QPointer<ArrowWidget> last = frame.hoverPopup();
     hover(caps.value(5), false);

@@ -392,6 +392,8 @@ private slots:
         for (const Case& c : {Case{"toolButton_Explain", {310, 215}, 217},
                               Case{"toolButton_MagneticKeyExplain", {310, 130}, 132}}) {
             QToolButton* button = p.get<QToolButton>(c.button);
+            // Room above the button and on both sides (the page is wider than the screen).
+            p.page.move(400 - button->mapTo(&p.page, button->rect().center()).x(), 300);
             QEvent enter(QEvent::Enter);
             QCoreApplication::sendEvent(button, &enter);
             ArrowWidget* popup = p.page.currentPopup();

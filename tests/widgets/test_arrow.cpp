@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -58,6 +59,9 @@ private slots:
     void defaultColourComesFromTheme();
     void placementKeepsTheBubbleOnScreen_data();
     void placementKeepsTheBubbleOnScreen();
+    void besideItsControl_data();
+    void besideItsControl();
+    void turnsOverWhereThereIsNoRoom();
     void deactivationHidesOnce();
     void clickOutsideHidesOnce();
     void clickInsideOrOpeningClickKeepsIt();
@@ -218,6 +222,112 @@ void TestArrow::placementKeepsTheBubbleOnScreen()
     QCOMPARE(place.arrowStart, arrowStart);
     if (size.width() <= area.width() && size.height() <= area.height())
         QVERIFY(area.contains(QRect(place.topLeft, size)));
+}
+
+// A hint of 230 x 70 (a body of 40) with its arrow at 30, asked to stand above a 60 x 30 control
+// with its tip 4 pixels above it, or below it with its tip 4 pixels below, on a 1920 x 1080 screen.
+void TestArrow::besideItsControl_data()
+{
+    using bubblePlacement::side;
+    QTest::addColumn<int>("preferred");
+    QTest::addColumn<QRect>("control");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("toast");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<int>("where");
+    QTest::addColumn<int>("arrowStart");
+
+    const int above = int(side::above);
+    const int below = int(side::below);
+    const QRect screen(0, 0, 1920, 1080);
+    const QRect middle(500, 500, 60, 30);
+    const QRect none;
+    QTest::newRow("room above") << above << middle << screen << none << QPoint(493, 426) << above << 30;
+    QTest::newRow("room below") << below << middle << screen << none << QPoint(493, 519) << below << 30;
+    // Turned over: the tip as far below the control as it was asked above it; 10 pixels taller.
+    QTest::newRow("control at the screen's top")
+        << above << QRect(500, 20, 60, 30) << screen << none << QPoint(493, 39) << below << 30;
+    QTest::newRow("control at the screen's bottom")
+        << below << QRect(500, 1040, 60, 30) << screen << none << QPoint(493, 966) << above << 30;
+    QTest::newRow("under a top panel") << above << QRect(500, 60, 60, 30) << QRect(0, 30, 1920, 1050) << none
+                                       << QPoint(493, 79) << below << 30;
+    QTest::newRow("a toast above") << above << middle << screen << QRect(400, 400, 300, 60)
+                                   << QPoint(493, 519) << below << 30;
+    QTest::newRow("toasts on both sides")
+        << above << middle << screen << QRect(0, 0, 1920, 1080) << QPoint(493, 426) << above << 30;
+    // Leaving the screen is worse than covering a toast.
+    QTest::newRow("a toast below, no room above")
+        << above << QRect(500, 20, 60, 30) << screen << QRect(400, 40, 300, 200) << QPoint(493, 39) << below
+        << 30;
+    // Room on neither side: the side with more, kept inside the screen.
+    QTest::newRow("no room either side")
+        << above << QRect(500, 40, 60, 30) << QRect(0, 0, 1920, 100) << none << QPoint(493, 0) << above << 30;
+    QTest::newRow("no room either side, more below")
+        << above << QRect(500, 20, 60, 30) << QRect(0, 0, 1920, 100) << none << QPoint(493, 20) << below
+        << 30;
+    // Turned over in the screen's corner: moved in, the arrow back along its edge as far as it goes.
+    QTest::newRow("top right corner")
+        << above << QRect(1890, 20, 30, 30) << screen << none << QPoint(1690, 39) << below << 195;
+}
+
+void TestArrow::besideItsControl()
+{
+    QFETCH(int, preferred);
+    QFETCH(QRect, control);
+    QFETCH(QRect, area);
+    QFETCH(QRect, toast);
+    QFETCH(QPoint, topLeft);
+    QFETCH(int, where);
+    QFETCH(int, arrowStart);
+
+    bubblePlacement::request wanted;
+    wanted.width = 230;
+    wanted.bodyHeight = 40;
+    wanted.arrowStart = 30;
+    wanted.preferred = bubblePlacement::side(preferred);
+    wanted.control = control;
+    const int tipY =
+        wanted.preferred == bubblePlacement::side::above ? control.top() - 4 : control.bottom() + 1 + 4;
+    wanted.tip = QPoint(control.center().x() + 1, tipY);
+    wanted.area = area;
+    if (!toast.isNull()) wanted.taken = [toast](const QRect& r) { return r.intersects(toast); };
+
+    const bubblePlacement::placement place = bubblePlacement::beside(wanted);
+    QCOMPARE(place.topLeft, topLeft);
+    QCOMPARE(int(place.where), where);
+    QCOMPARE(place.arrowStart, arrowStart);
+    const QRect bubble(place.topLeft, QSize(230, bubblePlacement::windowHeight(
+                                                     40, bubblePlacement::arrowDirection(place.where))));
+    if (bubble.height() <= area.height()) QVERIFY(area.contains(bubble));
+}
+
+// The bubble itself turns its arrow over, keeping its body, and back once there is room again.
+void TestArrow::turnsOverWhereThereIsNoRoom()
+{
+    ArrowWidget bubble(1);
+    bubble.setSize(230, 70);
+    bubble.setStartPos(30);
+    auto* tip = new DToolTipExplain;
+    bubble.setCenterWidget(tip);
+    bubble.setBackgroundColor(220, 20, 20);
+    QWidget control;
+    const QRect area = control.screen()->availableGeometry();
+
+    control.setGeometry(area.left() + 100, area.top(), 60, 30);
+    bubble.placeBeside(&control, control.mapToGlobal(QPoint(30, -4)));
+    QCOMPARE(bubble.geometry(), QRect(area.left() + 93, area.top() + 30 + 4 - 15, 230, 80));
+    QCOMPARE(bubble.layout()->contentsMargins(), QMargins(15, 25, 15, 15));
+    QImage img = renderBubble(bubble);
+    QVERIFY(isBubble(img.pixel(37, 20)));   // the arrow on the top edge
+    QVERIFY(!isBubble(img.pixel(37, 76)));  // none at the bottom
+
+    control.move(area.left() + 100, area.top() + 300);
+    bubble.placeBeside(&control, control.mapToGlobal(QPoint(30, -4)));
+    QCOMPARE(bubble.geometry(), QRect(area.left() + 93, area.top() + 300 - 4 - 70, 230, 70));
+    QCOMPARE(bubble.layout()->contentsMargins(), QMargins(15, 15, 15, 15));
+    img = renderBubble(bubble);
+    QVERIFY(isBubble(img.pixel(37, 66)));
+    QVERIFY(!isBubble(img.pixel(37, 10)));
 }
 
 void TestArrow::deactivationHidesOnce()

@@ -182,8 +182,9 @@ void DMacroListItem::on_pushButton_MacroOperate_clicked()
         m_popup->setCenterWidget(menu);
     }
     QPushButton* button = ui->pushButton_MacroOperate;
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
-    m_popup->move(anchor - QPoint(80, 20));
+    // At the button's centre 6 above its bottom minus (80, 20): the tip (73 + 7 from the left edge, the
+    // border below the top) 11 pixels above the button's bottom.
+    m_popup->placeBeside(button, button->mapToGlobal(QPoint(button->width() / 2, button->height() - 11)));
     m_popup->show();
     windowSystem::activate(m_popup);
 }

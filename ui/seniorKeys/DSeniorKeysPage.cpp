@@ -637,8 +637,9 @@ void DSeniorKeysPage::showExplainPopup()
         m_explainPopup->setCenterWidget(explain);
     }
     QToolButton* icon = ui->toolButton_ExplainInfo;
-    const QPoint anchor = icon->mapToGlobal(QPoint(icon->width() / 2, icon->height()));
-    m_explainPopup->move(anchor - QPoint(355, icon->height() - 11));
+    // At the icon's bottom centre minus (355, icon height - 11): the tip (348 + 7 from the left edge,
+    // the border below the top) 26 pixels below the icon's top.
+    m_explainPopup->placeBeside(icon, icon->mapToGlobal(QPoint(icon->width() / 2, 26)));
     m_explainPopup->show();
 }
 

@@ -349,7 +349,9 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     m_tabTip->setStartPos(120);
     m_tabTip->setCenterWidget(menu);
     QPushButton* button = ui->pushButton_ProfileOperate;
-    m_tabTip->move(button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6)) - QPoint(127, 200));
+    // At the button's centre 6 above its bottom minus (127, 200): the tip (120 + 7 from the left edge, on
+    // the bottom edge) 26 pixels above the button's bottom.
+    m_tabTip->placeBeside(button, button->mapToGlobal(QPoint(button->width() / 2, button->height() - 26)));
     m_tabTip->show();
     windowSystem::activate(m_tabTip);
 }

@@ -25,7 +25,7 @@ namespace {
 constexpr int kPopupWidth = 1050;
 constexpr int kPopupHeight = 345;
 constexpr int kArrowOffset = 350;
-const QPoint kPopupOffset(357, 375);
+constexpr int kTipAboveBottom = 30;
 }  // namespace
 
 keyCapturePage::keyCapturePage(int operateType, int multiSelect, QWidget* parent)
@@ -169,11 +169,12 @@ void keyCapturePage::openPopup()
     popupStateChanged(true);
     // The popup takes the keys typed meanwhile: none goes into the line edit.
     focusNextChild();
-    // Near a screen edge the popup moves inside the screen and its arrow along its edge, so that
-    // every key stays within reach.
-    const QPoint bottomCentre =
-        m_controls.edit->mapToGlobal(QPoint(m_controls.edit->width() / 2, m_controls.edit->height()));
-    m_popup->moveOnScreen(bottomCentre - kPopupOffset, kArrowOffset, bottomCentre);
+    // Above the field where it fits, at the field's bottom centre minus (357, 375): the tip (350 + 7
+    // from the left edge, on the bottom edge) 30 pixels above the field's bottom. Else below it, and
+    // moved inside the screen with its arrow along its edge, so that every key stays within reach.
+    QLineEdit* field = m_controls.edit;
+    m_popup->placeBeside(field,
+                         field->mapToGlobal(QPoint(field->width() / 2, field->height() - kTipAboveBottom)));
     m_popup->show();
     windowSystem::activate(m_popup);
     emit sigMesgStartOrStopHook(true);

@@ -334,8 +334,9 @@ void keySelectFrame::onCustomButMouseEnter()
         m_hoverTip->setTipInfo(label, functionText, data->getKeyFunctionDetail(), true);
 
     // Above the key (below it when a toast is shown there); a hint: the keyboard view keeps the focus.
-    m_arrowWidget = showHoverBubble(cap, cap->mapToGlobal(QPoint(cap->width() / 2, 0)).x() - 130,
-                                    QSize(260, 120), 0, 123, m_hoverTip);
+    // At the cap's top centre minus (130, 120): its tip (123 + 7 from its left edge) on the cap's top.
+    m_arrowWidget =
+        showHoverBubble(cap, cap->mapToGlobal(QPoint(cap->width() / 2, 0)), QSize(260, 120), 123, m_hoverTip);
 }
 
 void keySelectFrame::onCustomButMouseLeave()

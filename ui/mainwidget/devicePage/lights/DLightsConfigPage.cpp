@@ -823,8 +823,9 @@ void DLightsConfigPage::showTip(QWidget* button, const QString& text)
         m_tipPopup->setCenterWidget(m_tipText);
     }
     m_tipText->setText(text);
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    m_tipPopup->move(anchor - QPoint(38, button->height() + 74));
+    // At the button's bottom centre minus (38, button height + 74): the bubble ends 4 pixels above the
+    // button, its tip (30 + 7 from the left edge) a pixel left of the button's centre.
+    m_tipPopup->placeBeside(button, button->mapToGlobal(QPoint(button->width() / 2 - 1, -4)));
     m_tipPopup->show();
 }
 

@@ -566,24 +566,20 @@ void DTriggerSettingPage::onBackCurrentPositionNum_RateOfReturn(int rateOfReturn
 
 // ---- explanation pop-ups -----------------------------------------------------------------------
 
-void DTriggerSettingPage::showPopup(QToolButton* anchor, QWidget* content, int width, int height, int lift)
+void DTriggerSettingPage::showPopup(QToolButton* anchor, QWidget* content, int width, int height, int gap)
 {
     // One pop-up at a time: a replaced one goes away with its content.
     delete m_popup;
     ArrowWidget* popup = new ArrowWidget(1, nullptr);
     popup->setStartPos(30);
     popup->setCenterWidget(content);
-    // Grows downwards for a text that wraps to more lines (a longer language), staying above the anchor.
-    if (QLayout* box = popup->layout(); box && box->hasHeightForWidth()) {
-        const int needed = box->heightForWidth(width);
-        if (needed > height) {
-            lift += needed - height;
-            height = needed;
-        }
-    }
+    // Taller for a text that wraps to more lines (a longer language), its bottom kept where it was.
+    if (QLayout* box = popup->layout(); box && box->hasHeightForWidth())
+        height = qMax(height, box->heightForWidth(width));
     popup->setSize(width, height);
-    const QPoint anchorPoint = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
-    popup->move(anchorPoint - QPoint(38, anchor->height() + lift));
+    // The tip (30 + 7 from the left edge, on the bottom edge) `gap` pixels above the anchor, a pixel
+    // left of its centre: at the anchor's bottom centre minus (38, anchor height + height + gap).
+    popup->placeBeside(anchor, anchor->mapToGlobal(QPoint(anchor->width() / 2 - 1, -gap)));
     m_popup = popup;
     popup->show();
 }
@@ -592,28 +588,28 @@ void DTriggerSettingPage::onExplainShow()
 {
     auto* content = new DKeyCalibrationExplainDia(DKeyCalibrationExplainDia::Calibration, this);
     content->setWindowOpacity(1.0);
-    showPopup(ui->toolButton_Explain, content, 310, 215, 217);  // five lines of steps
+    showPopup(ui->toolButton_Explain, content, 310, 215, 2);  // five lines of steps
 }
 
 void DTriggerSettingPage::theExplainQuickTriggerShow()
 {
     auto* content = new DKeyCalibrationExplainDia(DKeyCalibrationExplainDia::QuickTrigger, this);
     content->setWindowOpacity(1.0);
-    showPopup(ui->toolButton_QuickTriggerExplain, content, 310, 173, 175);
+    showPopup(ui->toolButton_QuickTriggerExplain, content, 310, 173, 2);
 }
 
 void DTriggerSettingPage::theExplainMagneticKeyShow()
 {
     auto* content = new DKeyCalibrationExplainDia(DKeyCalibrationExplainDia::PressDuration, this);
     content->setWindowOpacity(1.0);
-    showPopup(ui->toolButton_MagneticKeyExplain, content, 310, 130, 132);
+    showPopup(ui->toolButton_MagneticKeyExplain, content, 310, 130, 2);
 }
 
 void DTriggerSettingPage::showPressReleaseTip(int which)
 {
     auto* tip = new DToolTipExplain(this);
     tip->setText(which == 1 ? tr("Press") : tr("Release"));
-    showPopup(which == 1 ? ui->toolButton_LeftIco : ui->toolButton_RightIco, tip, 230, 70, 74);
+    showPopup(which == 1 ? ui->toolButton_LeftIco : ui->toolButton_RightIco, tip, 230, 70, 4);
 }
 
 bool DTriggerSettingPage::eventFilter(QObject* watched, QEvent* event)

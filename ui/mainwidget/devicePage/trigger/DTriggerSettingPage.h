@@ -91,7 +91,7 @@ private:
     // Places the three handles and stores the points; false (nothing placed) while the travel range
     // is too short to hold a handle.
     bool placeHandles(int centre, int left, int right);
-    void showPopup(QToolButton* anchor, QWidget* content, int width, int height, int lift);
+    void showPopup(QToolButton* anchor, QWidget* content, int width, int height, int gap);
 
     Ui::DTriggerSettingPage* ui;
     DSensitivityShowWidget* m_gauge = nullptr;
