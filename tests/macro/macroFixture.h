@@ -54,6 +54,14 @@ inline void setUsKeyMaps()
                                              {41, "Esc"}});
 }
 
+// Once per test program: the hook's message types for queued signals and the US key maps.
+inline void setUpEditorTests()
+{
+    qRegisterMetaType<WPARAM>("WPARAM");
+    qRegisterMetaType<LPARAM>("LPARAM");
+    setUsKeyMaps();
+}
+
 // One stored event as "mark,delay,type,keyCode,codeName,operateExplain".
 inline QString describe(const macroEventInfo& e)
 {
@@ -215,6 +223,21 @@ inline QStringList storedShort(const QStringList& events)
         out << f[0] + f[5].left(1) + f[3];
     }
     return out;
+}
+
+// A press on the event row at the given position, which selects it.
+inline void selectRow(QWidget* page, int position)
+{
+    QTest::mousePress(eventRows(page).at(position), Qt::LeftButton, {}, QPoint(300, 20));
+}
+// The editor's total time of the shown macro, and the name of the event list's page shown.
+inline QString totalText(QWidget* page)
+{
+    return child<QLabel>(page, "label_TotalTime")->text();
+}
+inline QString currentPage(QWidget* page)
+{
+    return child<QStackedWidget>(page, "stackedWidget_2")->currentWidget()->objectName();
 }
 
 // A release on the record control, after the pointer entered it; the pointer then leaves.

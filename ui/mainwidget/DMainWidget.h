@@ -153,6 +153,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The configuration the program is shipped with (company name, local font), in its resources.
+    static constexpr char kDefaultConfigPath[] = ":/images/configDir/QuorinDefaultConfig.ini";
+    // A picture button's sheet: its picture, and the other one while hovered or pressed.
+    static QString buttonSheet(const QString& def, const QString& sel);
+
     void initTrayMenu();
     void initTrayIcon();
     void createTrayIcon();

@@ -263,6 +263,21 @@ private:
     void setCustomLightEditing(bool on);
 
     // Profiles (DDevicePage_profiles.cpp).
+    // The steps of opening a keyboard's profiles. Waits (a while) for the keyboard's light support;
+    // false when the keyboard stopped being the selected one during the wait.
+    bool waitForLightSupport(DDeviceKeyboardLink* link);
+    // Takes the record and serial number as the selected keyboard's, on the default layer.
+    void takeKeyboardRecord(DDeviceKeyboardLink* link, const hidStructInfoAll& record);
+    // Leaves no profile file or folder in use and an empty profile list.
+    void forgetKeyboardProfiles();
+    // The file of a key layer in the selected keyboard's folder.
+    QByteArray layerFilePath(int layer) const;
+    // Makes the keyboard's folder, keeps damaged layer files aside; returns the number of layers.
+    int prepareProfileFolder(const hidStructInfoAll& record);
+    // Writes each layer file that does not exist, with its first profile and default lights.
+    void createMissingLayerFiles(int layers);
+    // Saves the keyboard's own lights into the default layer the first time it is opened.
+    void saveKeyboardLightsOnce(DDeviceKeyboardLink* link);
     void switchToProfile(int profileIndex);
     void showProfileNotice(const QString& text);
     QString currentProfileName(bool* exists) const;

@@ -111,11 +111,45 @@ QString DDevicePage::dialogStartDirectory() const
 void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
 {
     DDeviceKeyboardLink* link = m_currentLink;
+    if (!waitForLightSupport(link)) return;  // the keyboard went away during the wait
+    takeKeyboardRecord(link, record);
+
+    // A record that is no keyboard keeps no profiles; nothing may go on acting on the files of the
+    // keyboard selected before.
+    if (fieldText(record.supportName) != "keyboard") {
+        forgetKeyboardProfiles();
+        return;
+    }
+
+    const int layers = prepareProfileFolder(record);
+
+    // The default layer's file takes its new contents and the keyboard's own lights below in one
+    // write (a fresh keyboard's first selection writes each new file once), whole or not at all. A
+    // file that cannot be made or written (a full disk, a folder that cannot be written) is told:
+    // changes to it are not kept.
+    const QByteArray defaultLayerPath = layerFilePath(0);
+    devicelib::StoreChange defaultLayerSetUp(defaultLayerPath.constData());
+    createMissingLayerFiles(layers);
+
+    m_profileXmlPath = defaultLayerPath;
+    loadCurrentProfile();
+
+    saveKeyboardLightsOnce(link);
+    if (!defaultLayerSetUp.land())
+        DDataManager::instance()->noteFileNotKept(QFile::decodeName(defaultLayerPath));
+    if (link) link->sendCheckSleepTimeCmd();
+}
+
+bool DDevicePage::waitForLightSupport(DDeviceKeyboardLink* link)
+{
     if (link && !link->isLightSupportReady())
         waitFor([link, this] { return link != m_currentLink || link->isLightSupportReady(); },
                 kLightSupportWaitMs);
-    if (link != m_currentLink) return;  // the keyboard went away during the wait
+    return link == m_currentLink;
+}
 
+void DDevicePage::takeKeyboardRecord(DDeviceKeyboardLink* link, const hidStructInfoAll& record)
+{
     m_currentSN = link ? link->getSerialNumber() : QString();
     m_currentDevice = record;
     m_currentLayer = 0;
@@ -124,17 +158,23 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
     if (link)
         m_lightEngine->setLightSupportInfo(link->getKeyboardLightSupportInfo(),
                                            link->getSideLightSupportInfo());
+}
 
-    // A record that is no keyboard keeps no profiles; nothing may go on acting on the files of the
-    // keyboard selected before.
-    if (fieldText(record.supportName) != "keyboard") {
-        m_profileXmlPath.clear();
-        m_keyboardProfileDir.clear();
-        QSignalBlocker block(ui->comboBox_profileList);
-        ui->comboBox_profileList->clear();
-        return;
-    }
+void DDevicePage::forgetKeyboardProfiles()
+{
+    m_profileXmlPath.clear();
+    m_keyboardProfileDir.clear();
+    QSignalBlocker block(ui->comboBox_profileList);
+    ui->comboBox_profileList->clear();
+}
 
+QByteArray DDevicePage::layerFilePath(int layer) const
+{
+    return QFile::encodeName(m_keyboardProfileDir + onboard::layerFileName(layer));
+}
+
+int DDevicePage::prepareProfileFolder(const hidStructInfoAll& record)
+{
     DDataManager* data = DDataManager::instance();
     const QString modelDir = data->getUserConfigDir() + "/" + QString::fromLatin1(fieldText(record.hidName));
     // Closed to other users, as the whole data folder.
@@ -143,23 +183,19 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
     ::mkdir(QFile::encodeName(m_keyboardProfileDir).constData(), 0700);
 
     const int layers = data->isMagneticKeyboard() ? 3 : 2;
-    auto layerPath = [this](int layer) {
-        return QFile::encodeName(m_keyboardProfileDir + onboard::layerFileName(layer));
-    };
     for (int layer = 0; layer < layers; ++layer) {
-        if (layer == 2) data->setMagneticProfileXmlPath(layerPath(layer));
+        if (layer == 2) data->setMagneticProfileXmlPath(layerFilePath(layer));
         // A layer file the store cannot read is kept aside and made afresh, with the user told.
-        data->keepAsideIfDamaged(layerPath(layer), false);
+        data->keepAsideIfDamaged(layerFilePath(layer), false);
     }
+    return layers;
+}
 
-    // The default layer's file takes its new contents and the keyboard's own lights below in one
-    // write (a fresh keyboard's first selection writes each new file once), whole or not at all. A
-    // file that cannot be made or written (a full disk, a folder that cannot be written) is told:
-    // changes to it are not kept.
-    const QByteArray defaultLayerPath = layerPath(0);
-    devicelib::StoreChange defaultLayerSetUp(defaultLayerPath.constData());
+void DDevicePage::createMissingLayerFiles(int layers)
+{
+    DDataManager* data = DDataManager::instance();
     for (int layer = 0; layer < layers; ++layer) {
-        const QByteArray path = layerPath(layer);
+        const QByteArray path = layerFilePath(layer);
         if (QFileInfo::exists(QFile::decodeName(path))) continue;
         // The new file with its default lights is written once.
         m_currentProfileIndex = 1;
@@ -178,17 +214,14 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
         });
         if (!made) data->noteFileNotKept(QFile::decodeName(path));
     }
+}
 
-    m_profileXmlPath = defaultLayerPath;
-    loadCurrentProfile();
-
-    if (link && !link->isLightInfoSaved()) {
-        link->saveLightInfo(0);
-        if (!link->getSideLightSupportInfo().lightTypeList.isEmpty()) link->saveLightInfo(1);
-        link->setLightInfoSaved(true);
-    }
-    if (!defaultLayerSetUp.land()) data->noteFileNotKept(QFile::decodeName(defaultLayerPath));
-    if (link) link->sendCheckSleepTimeCmd();
+void DDevicePage::saveKeyboardLightsOnce(DDeviceKeyboardLink* link)
+{
+    if (!link || link->isLightInfoSaved()) return;
+    link->saveLightInfo(0);
+    if (!link->getSideLightSupportInfo().lightTypeList.isEmpty()) link->saveLightInfo(1);
+    link->setLightInfoSaved(true);
 }
 
 // ---- the current profile -------------------------------------------------------------------------

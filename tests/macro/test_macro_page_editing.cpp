@@ -1,0 +1,263 @@
+// Editing a macro's events in the editor offscreen: insert, move, modify and delete pairs, the
+// limit, refused edits and the partner rows' look.
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include "macroFixture.h"
+
+using namespace macroFixture;
+
+class TestMacroPageEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpEditorTests(); }
+
+    void insertAfterAndBeforeThenMoveAcrossTheNewPair()
+    {
+        Store store;
+        store.create(1, "M");
+        store.pairs(1, 1, 0);  // A↓ A↑
+        HookOwner hook;
+        auto page = openPage(store);
+        QSignalSpy changed(page.get(), &DMacroPage::sigMacroListHaveChanged);
+        page->activateWindow();
+        child<QLineEdit>(page.get(), "lineEdit_EnterKey")->setFocus();
+        key('B', true);
+        key('B', false);
+        selectRow(page.get(), 0);
+        click(page.get(), "pushButton_InsertMacro");
+        QCOMPARE(page->lastNotice(), QString("Insert successful"));
+        QCOMPARE(shown(page.get()), (QStringList{"1d4", "2d5", "2u5", "1u4"}));
+        QCOMPARE(storedShort(store.events(1)), shown(page.get()));
+
+        click(page.get(), "radioButton_InsertBefore");
+        key('C', true);
+        click(page.get(), "pushButton_InsertMacro");
+        QCOMPARE(shown(page.get()), (QStringList{"3d6", "3u6", "1d4", "2d5", "2u5", "1u4"}));
+        QCOMPARE(storedShort(store.events(1)), shown(page.get()));
+        // The selection follows its row: Move Up now swaps A↓ with C↑.
+        click(page.get(), "pushButton_MoveUp");
+        QCOMPARE(shown(page.get()), (QStringList{"3d6", "1d4", "3u6", "2d5", "2u5", "1u4"}));
+        QCOMPARE(storedShort(store.events(1)), shown(page.get()));
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(store.macros(), QStringList{"1:M"});
+    }
+
+    void movesStopAtThePartnerAndAtTheEnds_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("up");
+        QTest::newRow("first up") << 0 << true;
+        QTest::newRow("press down onto its release") << 0 << false;
+        QTest::newRow("release up onto its press") << 1 << true;
+        QTest::newRow("last down") << 3 << false;
+    }
+    void movesStopAtThePartnerAndAtTheEnds()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, up);
+        Store store;
+        store.create(1, "M");
+        store.pairs(1, 2);
+        HookOwner hook;
+        auto page = openPage(store);
+        const QByteArray before = store.bytes();
+        QSignalSpy changed(page.get(), &DMacroPage::sigMacroListHaveChanged);
+        selectRow(page.get(), row);
+        click(page.get(), up ? "pushButton_MoveUp" : "pushButton_MoveDown");
+        QCOMPARE(shown(page.get()), (QStringList{"1d4", "1u4", "2d5", "2u5"}));
+        QCOMPARE(store.bytes(), before);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void modifyTurnsALeftClickRightWithTheReleaseSelected()
+    {
+        Store store;
+        store.create(1, "M");
+        store.append(1, {macroEvents::makeEvent(1, 0, "mouse", 513, "Left Click", "down"),
+                         macroEvents::makeEvent(1, 40, "mouse", 514, "Left Click", "up")});
+        HookOwner hook;
+        auto page = openPage(store);
+        selectRow(page.get(), 1);
+        QVERIFY(child<QRadioButton>(page.get(), "radioButton_1left")->isChecked());
+        click(page.get(), "radioButton_3right");
+        click(page.get(), "pushButton_ModifyMacro");
+        QCOMPARE(page->lastNotice(), QString("Modify successful"));
+        const QStringList expected{"1,0,mouse,516,Right Click,down", "1,40,mouse,517,Right Click,up"};
+        QCOMPARE(store.events(1), expected);
+        QCOMPARE(shown(page.get()), (QStringList{"1d516", "1u517"}));
+        // A later insert rewrites them unchanged.
+        click(page.get(), "radioButton_Mouse");
+        click(page.get(), "pushButton_InsertMacro");
+        QCOMPARE(store.events(1).mid(0, 2), expected);
+    }
+
+    void delayOnlyModifyKeepsTheKeyAndThePartner()
+    {
+        Store store;
+        store.create(1, "M");
+        store.pairs(1, 2, 10);
+        HookOwner hook;
+        auto page = openPage(store);
+        selectRow(page.get(), 2);
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_PressKey")->text(), QString("B"));
+        child<QLineEdit>(page.get(), "lineEdit_DelayNum")->setText("250");
+        click(page.get(), "pushButton_ModifyMacro");
+        QCOMPARE(store.events(1), (QStringList{"1,10,key,4,A,down", "1,10,key,4,A,up", "2,250,key,5,B,down",
+                                               "2,10,key,5,B,up"}));
+        QCOMPARE(totalText(page.get()), QString("280 MS"));
+        QCOMPARE(eventRows(page.get()).at(2)->getDelay(), QString("250"));
+
+        // Switching the kind to keyboard clears the key; Modify then asks for one.
+        selectRow(page.get(), 0);
+        click(page.get(), "radioButton_MouseEvent");
+        click(page.get(), "radioButton_KeyboardEvent");
+        click(page.get(), "pushButton_ModifyMacro");
+        QCOMPARE(page->lastNotice(), QString("Please enter a key"));
+    }
+
+    void deletingEitherRowRemovesThePair_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("press") << 2;
+        QTest::newRow("release") << 3;
+    }
+    void deletingEitherRowRemovesThePair()
+    {
+        QFETCH(int, row);
+        Store store;
+        store.create(1, "M");
+        store.append(1, {macroEvents::makeEvent(1, 5, "key", 4, "A", "down"),
+                         macroEvents::makeEvent(2, 20, "key", 5, "B", "down"),
+                         macroEvents::makeEvent(1, 7, "key", 4, "A", "up"),
+                         macroEvents::makeEvent(2, 300, "key", 5, "B", "up")});
+        HookOwner hook;
+        auto page = openPage(store);
+        QCOMPARE(totalText(page.get()), QString("332 MS"));
+        QSignalSpy changed(page.get(), &DMacroPage::sigMacroListHaveChanged);
+        const QList<DCatchKeyAndMouseItem*> before = eventRows(page.get());
+        emit before.at(row == 2 ? 0 : 2)->sigDeleteKeyAndMouseEvent();
+        QCOMPARE(shown(page.get()), (QStringList{"2d5", "2u5"}));
+        QCOMPARE(storedShort(store.events(1)), shown(page.get()));
+        QCOMPARE(totalText(page.get()), QString("320 MS"));
+        QCOMPARE(changed.count(), 1);
+        click(page.get(), "pushButton_MoveUp");
+        QCOMPARE(page->lastNotice(), QString("Please select a specific location first"));
+    }
+
+    // The last pair deleted: the list says the record is empty; the property panel then follows
+    // the macro chosen, not the event selected before.
+    void emptiedMacroAndAnotherMacroShowNoStaleEvent()
+    {
+        Store store;
+        store.create(1, "One");
+        store.create(2, "Two");
+        store.pairs(1, 2, 70);
+        store.append(2, {macroEvents::makeEvent(1, 5, "mouse", 516, "Right Click", "down")});
+        HookOwner hook;
+        auto page = openPage(store);
+        emit eventRows(page.get()).at(0)->sigDeleteKeyAndMouseEvent();
+        QCOMPARE(currentPage(page.get()), QString("page_catchList"));
+        selectRow(page.get(), 0);
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_DelayNum")->text(), QString("70"));
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_PressKey")->text(), QString("B"));
+        emit eventRows(page.get()).at(0)->sigDeleteKeyAndMouseEvent();
+        QCOMPARE(store.events(1), QStringList{});
+        QCOMPARE(currentPage(page.get()), QString("page_isEmpty"));
+        QCOMPARE(child<QLabel>(page.get(), "label_14")->text(), QString("Record is empty"));
+
+        store.pairs(1, 1, 70);
+        QTest::mousePress(macroRows(page.get()).at(1), Qt::LeftButton);
+        QTest::mousePress(macroRows(page.get()).at(0), Qt::LeftButton);
+        selectRow(page.get(), 1);
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_DelayNum")->text(), QString("70"));
+        QTest::mousePress(macroRows(page.get()).at(1), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_DelayNum")->text(), QString());
+        QCOMPARE(child<QLineEdit>(page.get(), "lineEdit_PressKey")->text(), QString());
+    }
+
+    // A macro store whose path is longer than 255 bytes is used like any other.
+    void longStorePath()
+    {
+        QTemporaryDir dir;
+        const QString deep = dir.path() + "/" + QString(120, 'd') + "/" + QString(120, 'e');
+        QVERIFY(QDir().mkpath(deep));
+        Store store;
+        store.path = QFile::encodeName(deep + "/appMacro.xml");
+        QVERIFY(store.path.size() > 256);
+        QVERIFY(CQuorinXML_CreateXMLFile(store.path.constData()));
+        store.create(1, "M");
+        store.pairs(1, 1);
+        HookOwner hook;
+        auto page = openPage(store);
+        QCOMPARE(page->macroXmlPath(), store.path);
+        QCOMPARE(eventRows(page.get()).size(), 2);
+        click(page.get(), "pushButton_Add");
+        QCOMPARE(store.macros(), (QStringList{"1:M", "2:Macro2"}));
+    }
+
+    void twentyPairsRefuseAnInsert()
+    {
+        Store store;
+        store.create(1, "M");
+        store.pairs(1, 19);
+        HookOwner hook;
+        auto page = openPage(store);
+        selectRow(page.get(), 0);
+        click(page.get(), "radioButton_Mouse");
+        click(page.get(), "pushButton_InsertMacro");
+        QCOMPARE(store.events(1).size(), 40);
+        click(page.get(), "pushButton_InsertMacro");
+        QCOMPARE(page->lastNotice(), QString("The record of events has reached the limit"));
+        QCOMPARE(store.events(1).size(), 40);
+        QCOMPARE(eventRows(page.get()).size(), 40);
+    }
+
+    void editingWithoutSelectionOrKeyIsRefused()
+    {
+        Store store;
+        store.create(1, "M");
+        store.pairs(1, 1);
+        HookOwner hook;
+        auto page = openPage(store);
+        const QByteArray before = store.bytes();
+        for (const char* button : {"pushButton_InsertMacro", "pushButton_ModifyMacro", "pushButton_MoveUp",
+                                   "pushButton_MoveDown"}) {
+            click(page.get(), button);
+            QCOMPARE(page->lastNotice(), QString("Please select a specific location first"));
+        }
+        selectRow(page.get(), 0);
+        click(page.get(), "pushButton_InsertMacro");  // no key captured yet
+        QCOMPARE(page->lastNotice(), QString("Please enter a key"));
+        QCOMPARE(store.bytes(), before);
+    }
+
+    void hoverLightsUpThePartnerAndKeepsTheSelection()
+    {
+        Store store;
+        store.create(1, "M");
+        store.pairs(1, 2);
+        HookOwner hook;
+        auto page = openPage(store);
+        selectRow(page.get(), 0);
+        const QList<DCatchKeyAndMouseItem*> rows = eventRows(page.get());
+        const auto frameSheet = [&](int i) { return rows.at(i)->findChild<QFrame*>("frame")->styleSheet(); };
+        const QString selected = frameSheet(0);
+        const QString partner = frameSheet(1);
+        const QString plain = frameSheet(3);
+        sendTo(rows.at(2), QEvent::Enter);  // B↓: B↑ lights up
+        QCOMPARE(frameSheet(3), partner);
+        sendTo(rows.at(2), QEvent::Leave);
+        QCOMPARE(frameSheet(3), plain);
+        sendTo(rows.at(1), QEvent::Enter);  // A↑: its partner is the selected row, which keeps its look
+        sendTo(rows.at(1), QEvent::Leave);
+        QCOMPARE(frameSheet(0), selected);
+        QCOMPARE(frameSheet(1), partner);
+    }
+};
+
+QTEST_MAIN(TestMacroPageEditing)
+#include "test_macro_page_editing.moc"
