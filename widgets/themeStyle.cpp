@@ -92,6 +92,19 @@ QString radioIndicators(const themeColorInfo& theme)
         .arg(css(theme.TextDefaultColor), css(theme.TextCheckedColor));
 }
 
+QString outlinedButton(const themeColorInfo& theme)
+{
+    // Without an alignment of its own, the platform style lays a right-to-left button's text out
+    // against the edge away from its icon; with one, the icon and text are placed as a group.
+    return QString(
+               "QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3; "
+               "text-align: center;}"
+               "QPushButton:hover{border: 2px solid %4;}"
+               "QPushButton:pressed{color: %4; border: 2px solid %4;}")
+        .arg(css(theme.DeviceBorderColor), css(theme.DeviceRightBgColor), css(theme.TextDefaultColor),
+             css(theme.TextCheckedColor));
+}
+
 QString checkBoxIndicators(const themeColorInfo& theme)
 {
     return QString(

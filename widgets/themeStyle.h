@@ -51,5 +51,10 @@ QString radioIndicators(const themeColorInfo& theme);
 // The same for check boxes: a TextDefaultColor square, filled with the accent and ticked when
 // checked. (One picture for all themes could not stand out from every theme's background.)
 QString checkBoxIndicators(const themeColorInfo& theme);
+// The rules of the device pages' outlined push buttons (Download, Reset, Apply...): a
+// DeviceBorderColor frame with rounded corners on DeviceRightBgColor, TextDefaultColor text; the
+// accent (TextCheckedColor) frames the button under the pointer and colours its text while pressed.
+// An icon and its text stay together in the middle in a right-to-left layout too.
+QString outlinedButton(const themeColorInfo& theme);
 
 }  // namespace themeStyle

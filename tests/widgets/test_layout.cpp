@@ -1,11 +1,14 @@
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QtTest>
 
 #include "widgets/FlowLayout.h"
 #include "widgets/QtCustomShadowEffect.h"
 #include "widgets/TextMoveWidget.h"
+#include "widgets/themeStyle.h"
 
 namespace {
 
@@ -73,6 +76,9 @@ private slots:
     void marqueeKeepsFontAndColour();
 
     void shadowEffect();
+
+    void outlinedButtonKeepsIconBesideText_data();
+    void outlinedButtonKeepsIconBesideText();
 };
 
 void TestLayout::flowPositions_data()
@@ -355,6 +361,63 @@ void TestLayout::shadowEffect()
     const QImage plain = render(0, 0);
     for (const QPoint& p : {QPoint(27, 50), QPoint(72, 50), QPoint(50, 27), QPoint(50, 72)})
         QCOMPARE(qAlpha(plain.pixel(p)), 0);
+}
+
+// The device pages' outlined buttons with an icon and a text, in both directions: the text stands
+// beside the icon (after it in reading order), not against the button's far edge.
+void TestLayout::outlinedButtonKeepsIconBesideText_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("left to right") << Qt::LeftToRight << QStringLiteral("Reset");
+    QTest::newRow("right to left") << Qt::RightToLeft << QString::fromUtf8("\u0625\u0639\u0627\u062f\u0629");
+    QTest::newRow("right to left, Latin text") << Qt::RightToLeft << QStringLiteral("Reset");
+}
+
+void TestLayout::outlinedButtonKeepsIconBesideText()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, text);
+
+    themeColorInfo theme;
+    theme.DeviceBorderColor = QStringLiteral("0,0,255");
+    theme.DeviceRightBgColor = QStringLiteral("255,255,255");
+    theme.TextDefaultColor = QStringLiteral("0,0,0");
+    theme.TextCheckedColor = QStringLiteral("0,255,0");
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    // The program turns the whole application around for a right-to-left language.
+    QGuiApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QPushButton button(QIcon(icon), text);
+    button.setFixedSize(240, 34);
+    button.setStyleSheet(themeStyle::outlinedButton(theme));
+    const QImage img = button.grab().toImage();
+
+    // The icon's columns, and the text's (dark pixels inside the frame).
+    int iconLeft = img.width(), iconRight = -1, textLeft = img.width(), textRight = -1;
+    for (int x = 4; x < img.width() - 4; ++x) {
+        for (int y = 4; y < img.height() - 4; ++y) {
+            const QRgb px = img.pixel(x, y);
+            if (qRed(px) > 200 && qGreen(px) < 60 && qBlue(px) < 60) {
+                iconLeft = qMin(iconLeft, x);
+                iconRight = qMax(iconRight, x);
+            } else if (qRed(px) < 120 && qGreen(px) < 120 && qBlue(px) < 120) {
+                textLeft = qMin(textLeft, x);
+                textRight = qMax(textRight, x);
+            }
+        }
+    }
+    QVERIFY(iconRight >= 0 && textRight >= 0);
+    const int gap = direction == Qt::RightToLeft ? iconLeft - textRight : textLeft - iconRight;
+    QVERIFY2(gap > 0 && gap < 12, qPrintable(QStringLiteral("icon %1..%2, text %3..%4")
+                                                 .arg(iconLeft)
+                                                 .arg(iconRight)
+                                                 .arg(textLeft)
+                                                 .arg(textRight)));
+    // The pair stands in the middle.
+    const int pairCentre = (qMin(iconLeft, textLeft) + qMax(iconRight, textRight)) / 2;
+    QVERIFY(qAbs(pairCentre - img.width() / 2) < 8);
 }
 
 QTEST_MAIN(TestLayout)

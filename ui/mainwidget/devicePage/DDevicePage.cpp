@@ -343,17 +343,7 @@ void DDevicePage::applyOwnThemeStyle()
     QFont labelFont = normalFont;
     labelFont.setPointSize(12);
     ui->label->setFont(labelFont);
-    themeStyle::setSheet(
-        ui->pushButton_Reset,
-        QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
-                "color: rgb(%3);}"
-                "QPushButton:hover{background-color: rgb(%4); border: 2px solid rgb(%6); border-radius: "
-                "8px;}"
-                "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5); border: 2px solid "
-                "rgb(%6); "
-                "border-radius: 8px;}")
-            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor,
-                 theme.DeviceRightBgColor, theme.DeviceRightBgColor, theme.TextCheckedColor));
+    themeStyle::setSheet(ui->pushButton_Reset, themeStyle::outlinedButton(theme));
     QFont resetFont = normalFont;
     resetFont.setPointSize(11);
     ui->pushButton_Reset->setFont(resetFont);

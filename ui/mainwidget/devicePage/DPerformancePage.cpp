@@ -254,14 +254,7 @@ void DPerformancePage::applyThemeStyle()
     themeStyle::setSheet(ui->lineEdit_LightSleep, editSheet);
     themeStyle::setSheet(ui->lineEdit_KeyboardSleep, editSheet);
 
-    const QString buttonSheet =
-        QString(
-            "QPushButton{ border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
-            "color: rgb(%3); }"
-            "QPushButton:hover{ background-color: rgb(%4); border: 2px solid rgb(%6); }"
-            "QPushButton:pressed{ color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6); }")
-            .arg(theme.DeviceBorderColor, theme.DeviceRightBgColor, theme.TextDefaultColor,
-                 theme.DeviceRightBgColor, theme.DeviceRightBgColor, theme.TextCheckedColor);
+    const QString buttonSheet = themeStyle::outlinedButton(theme);
     QFont buttonFont = font;
     buttonFont.setPointSize(11);
     for (QPushButton* button :

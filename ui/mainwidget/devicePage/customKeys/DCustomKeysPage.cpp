@@ -346,13 +346,7 @@ void DCustomKeysPage::applyThemeStyle()
                          QString("QLabel{color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px;}")
                              .arg(t.TextCheckedColor, t.DeviceBorderColor));
     ui->label_KeyChar->setFont(keyFunctionStyle::themeFont(12));
-    themeStyle::setSheet(
-        ui->pushButton_Download,
-        QString("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
-                "color: rgb(%3);}"
-                "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%4);}"
-                "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2); border: 2px solid rgb(%4);}")
-            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor));
+    themeStyle::setSheet(ui->pushButton_Download, themeStyle::outlinedButton(t));
     ui->pushButton_Download->setFont(keyFunctionStyle::themeFont(12));
     if (m_deviceShown) styleFrameLine();
     m_themeApplied = true;

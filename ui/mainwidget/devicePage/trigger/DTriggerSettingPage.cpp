@@ -234,13 +234,7 @@ void DTriggerSettingPage::applyThemeStyle()
     themeStyle::setSheet(ui->frame_Bottom, checkSheet);
     themeStyle::setSheet(ui->frame_4, checkSheet);
 
-    const QString buttonSheet =
-        QString(
-            "QPushButton{ border-radius: 8px; border: 2px solid %1; background-color: %2; color: %3; }"
-            "QPushButton:hover{ background-color: %2; border: 2px solid %4; }"
-            "QPushButton:pressed{ color: %4; background-color: %2; border: 2px solid %4; }")
-            .arg(css(theme.DeviceBorderColor), css(theme.DeviceRightBgColor), css(theme.TextDefaultColor),
-                 css(theme.TextCheckedColor));
+    const QString buttonSheet = themeStyle::outlinedButton(theme);
     font.setPointSize(11);
     for (QPushButton* button :
          {ui->pushButton_TriggerApply, ui->pushButton_ResetSensitivity, ui->pushButton_KeyCalibration}) {
