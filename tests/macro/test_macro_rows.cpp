@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include "macroFixture.h"
@@ -70,6 +71,20 @@ private slots:
             child<QWidget>(&row, "pushButton_EventStatus")->styleSheet().contains(directionIcon + ".png"));
         QCOMPARE(child<QLabel>(&row, "label_CatchEventExplain")->text(), explain);
         QCOMPARE(row.getMark(), QString("3"));
+    }
+
+    // In a right-to-left layout a key's name is isolated, so that "0)" is not shown as "(0"; a
+    // mouse button's translated name is not a key name.
+    void eventRowKeyNameReadsLeftToRight()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        DCatchKeyAndMouseItem key("1");
+        key.setEventInfo(0, "key", 39, "0)", "down");
+        QCOMPARE(child<QLabel>(&key, "label_CatchEventExplain")->text(), QString::fromUtf8("\u20660)\u2069"));
+        DCatchKeyAndMouseItem mouse("2");
+        mouse.setEventInfo(0, "mouse", 516, "Right Click", "down");
+        QCOMPARE(child<QLabel>(&mouse, "label_CatchEventExplain")->text(), QString("Right Click"));
     }
 
     void eventRowReportsPressesWithItsCurrentDelay()

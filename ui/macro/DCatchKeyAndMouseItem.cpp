@@ -3,6 +3,7 @@
 #include "app/DDataManager.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui_DCatchKeyAndMouseItem.h"
+#include "widgets/buttonText.h"
 
 DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget* parent)
     : QWidget(parent), ui(new Ui::DCatchKeyAndMouseItem), m_mark(std::move(mark))
@@ -63,7 +64,8 @@ void DCatchKeyAndMouseItem::setEventInfo(int delay, QString type, int keyCode, Q
             "QPushButton{ border-image:url(:/images/macro/keyUpDef.png);}");
 
     setDelayTime(delay);
-    QString explain = codeName;
+    // A key's name reads left to right in a right-to-left layout too.
+    QString explain = keyNameText(codeName);
     if (type.contains(QLatin1String("mouse"))) {
         if (codeName.contains(QLatin1String("Left")))
             explain = QObject::tr("Left Click");
