@@ -264,6 +264,8 @@ private slots:
                                      << "Modify senior keys failed";
         QTest::newRow("hold duration") << "hold"
                                        << "Modify senior keys failed";
+        QTest::newRow("trigger point") << "trigger"
+                                       << "Modify senior keys failed";
     }
     void changesThatCannotBeWritten()
     {
@@ -277,6 +279,8 @@ private slots:
         auto dialog = openDialog();
         QVERIFY(dialog);
         if (change == "hold") QTest::mouseClick(rows(dialog).at(1), Qt::LeftButton);
+        if (change == "trigger") emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
+        QPointer<DStrokeConfigView> popup = dialog->findChild<DStrokeConfigView*>();
         const QByteArray before = store.bytes();
         {
             FailingWrites full;
@@ -290,12 +294,26 @@ private slots:
                 QTest::mouseClick(child(dialog, "toolButton_SeniorKey01"), Qt::RightButton);
             }
             if (change == "hold") releaseAt(child<QSlider>(dialog, "horizontalSlider_HoldDuration"), 25);
+            if (change == "trigger") releaseAt(popup->findChild<QSlider*>("horizontalSlider_StrokeView"), 8);
         }
         QCOMPARE(dialog->findChild<CbNotice*>()->text(), notice);
         QCOMPARE(store.bytes(), before);
         QCOMPARE(rows(dialog).size(), 2);
         QCOMPARE(child<QLabel>(dialog, "label_EventTotalNum")->text(), QString("2/40"));
         QCOMPARE(rowLabel(rows(dialog).at(0), "label_SeniorKey01"), QString("A"));
+        if (change == "trigger") {
+            // the popup, the captions and the canvas show the point the file holds
+            QVERIFY(popup && popup->isVisible());
+            QCOMPARE(popup->findChild<QSlider*>("horizontalSlider_StrokeView")->value(), 15);
+            QCOMPARE(popup->findChild<QLabel*>("label_StrokeView")->text(), QString("1.5mm"));
+            QCOMPARE(popup->getSeniorKeyInfo().value[seniorKey::kTriggerFirst + 3], 15);
+            for (const char* caption : {"label_Stroke01", "label_Stroke04"})
+                QVERIFY(child<QLabel>(dialog, caption)->text().contains(">1.5mm</span>"));
+            const seniorKeyInfoStu shown = dialog->findChild<DDksShowWidget*>()->getSeniorKeyInfo();
+            QCOMPARE(shown.value[seniorKey::kTriggerFirst], 15);
+            QCOMPARE(shown.value[seniorKey::kTriggerFirst + 3], 15);
+            popup->close();
+        }
         if (change == "hold") {
             QCOMPARE(child<QSlider>(dialog, "horizontalSlider_HoldDuration")->value(), 1);
             QCOMPARE(child<QLabel>(dialog, "label_HoldDuration")->text(), QString("10ms"));

@@ -682,10 +682,12 @@ void DSeniorKeysPage::onTheDKSStrokeStuChanged()
     // A record deleted or replaced underneath is not brought back into the editors.
     if (!m_currentRow || record.index != m_currentRecord.index || !m_recordCache.contains(record.index))
         return;
-    m_currentRecord = record;
-    if (m_dksCanvas) m_dksCanvas->setSeniorKeyInfo(m_currentRecord);
-    m_recordCache.insert(m_currentRecord.index, m_currentRecord);
-    setStrokeLabels(m_currentRecord);
+    for (int point : {seniorKey::kTriggerFirst, seniorKey::kTriggerFirst + 3})
+        m_currentRecord.value[point] = record.value[point];
+    storeCurrentRecord("DKS trigger points", false);
+    // Stored or not, the current record is now what the file holds; the popup shows it too.
+    loadSeniorKeyEditors(m_currentRecord);
+    m_strokeView->setSeniorKeyInfo(m_currentRecord);
 }
 
 // ---- closing ------------------------------------------------------------------------------------
