@@ -15,6 +15,7 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
+#include "platform/windowSystem.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
 #include "ui/seniorKeys/DDksShowWidget.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
@@ -688,6 +689,8 @@ void DSeniorKeysPage::onTheDKSStrokeStuChanged()
     // Stored or not, the current record is now what the file holds; the popup shows it too.
     loadSeniorKeyEditors(m_currentRecord);
     m_strokeView->setSeniorKeyInfo(m_currentRecord);
+    // A notice of a refused write takes the focus to this dialog: the popup the user works in keeps it.
+    windowSystem::activate(m_strokeView);
 }
 
 // ---- closing ------------------------------------------------------------------------------------
