@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QtTest>
 
@@ -465,6 +467,51 @@ private slots:
         popup->findChild<QPushButton*>("pushButton_Close")->click();
         QVERIFY(!overlay->isVisible());
         QTRY_VERIFY(!gone);
+        delete dialog;
+    }
+
+    // In a right-to-left layout the handle is drawn from the right: it is grabbed where it is drawn,
+    // and a drag of it is stored like any other.
+    void triggerPointDraggedRightToLeft()
+    {
+        struct RightToLeft {
+            RightToLeft() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+            ~RightToLeft() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+        } arabic;
+        SeniorStore store;
+        QVERIFY(store.add(1, seniorKey::kDks));
+        auto dialog = openDialog();
+        QVERIFY(dialog);
+        emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
+        auto* popup = dialog->findChild<DStrokeConfigView*>();
+        QVERIFY(popup);
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        auto* slider = popup->findChild<QSlider*>("horizontalSlider_StrokeView");
+        QVERIFY(slider->isRightToLeft());
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        option.upsideDown = true;  // as the slider draws itself right to left
+        option.direction = Qt::LeftToRight;
+        option.subControls = QStyle::SC_SliderHandle;
+        const QPoint handle =
+            slider->style()
+                ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                .center();
+        const QPoint deeper = handle - QPoint(slider->width() / 4, 0);  // towards the maximum, on the left
+        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+        QMouseEvent drag(QEvent::MouseMove, deeper, slider->mapToGlobal(deeper), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(slider, &drag);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, deeper);
+        QVERIFY(slider->value() > 15);
+        QCOMPARE(store.get(1).value[seniorKey::kTriggerFirst], slider->value());
+        QVERIFY(child<QLabel>(dialog, "label_Stroke01")
+                    ->text()
+                    .contains(">" + seniorKey::travelText(slider->value()) + "</span>"));
         delete dialog;
     }
 
