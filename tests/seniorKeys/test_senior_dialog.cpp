@@ -72,6 +72,13 @@ QString rowLabel(DSeniorKeyEventListItem* row, const char* name)
     return row->findChild<QLabel*>(name)->text();
 }
 
+// The trigger-point popup, opened from one of the current key's trigger-point captions.
+DStrokeConfigView* openTriggerPoints(QObject* dialog, const char* caption = "label_Stroke01")
+{
+    emit child<QLabel>(dialog, caption)->linkActivated("x");
+    return dialog->findChild<DStrokeConfigView*>();
+}
+
 // A press and release of the slider's handle at that value.
 void releaseAt(QSlider* slider, int value)
 {
@@ -281,8 +288,7 @@ private slots:
         auto dialog = openDialog();
         QVERIFY(dialog);
         if (change == "hold") QTest::mouseClick(rows(dialog).at(1), Qt::LeftButton);
-        if (change == "trigger") emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
-        QPointer<DStrokeConfigView> popup = dialog->findChild<DStrokeConfigView*>();
+        QPointer<DStrokeConfigView> popup = change == "trigger" ? openTriggerPoints(dialog) : nullptr;
         const QByteArray before = store.bytes();
         {
             FailingWrites full;
@@ -431,8 +437,7 @@ private slots:
         QVERIFY(store.add(1, seniorKey::kDks));
         auto dialog = openDialog();
         QVERIFY(dialog);
-        emit child<QLabel>(dialog, "label_Stroke04")->linkActivated("Company|1.5mm|");
-        auto* popup = dialog->findChild<DStrokeConfigView*>();
+        auto* popup = openTriggerPoints(dialog, "label_Stroke04");
         QVERIFY(popup && popup->isVisible());
         QWidget* overlay = dialog->findChild<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly);
         QVERIFY(overlay && overlay->isVisible());
@@ -482,10 +487,8 @@ private slots:
         QVERIFY(store.add(1, seniorKey::kDks));
         auto dialog = openDialog();
         QVERIFY(dialog);
-        emit child<QLabel>(dialog, "label_Stroke01")->linkActivated("x");
-        auto* popup = dialog->findChild<DStrokeConfigView*>();
-        QVERIFY(popup);
-        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        auto* popup = openTriggerPoints(dialog);
+        QVERIFY(popup && QTest::qWaitForWindowExposed(popup));
         auto* slider = popup->findChild<QSlider*>("horizontalSlider_StrokeView");
         QVERIFY(slider->isRightToLeft());
         QStyleOptionSlider option;
