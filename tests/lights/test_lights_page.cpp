@@ -685,6 +685,19 @@ void TestLightsPage::renaming()
     QCOMPARE(stack->currentWidget()->objectName(), QString("page_Default"));
     QCOMPARE(tips.last().at(0).toString(), QString("Modify custom light name successful"));
     QCOMPARE(DCustomLightListItem::storableName(QString(70, 'a')).size(), 63);
+
+    // A name the store refuses (a full disk) is told; the row keeps the stored name, the editor its text.
+    {
+        FailingWrites full;
+        QVERIFY(full.active());
+        save("Refused");
+    }
+    QCOMPARE(tips.last().at(0).toString(), QString("Operate failed"));
+    QCOMPARE(customLights(rig.store)[2].name, expected);
+    QCOMPARE(row->getName(), expected);
+    QCOMPARE(row->findChild<QLabel*>("label_CustomItemName")->text(), expected);
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_ModifyName"));
+    QCOMPARE(edit->text(), QString("Refused"));
 }
 
 // After the double click the field has the focus with the name selected: what is typed replaces it,

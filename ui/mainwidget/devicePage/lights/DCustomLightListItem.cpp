@@ -125,8 +125,13 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
     DDataManager* data = DDataManager::instance();
     const QByteArray path = data->getProfileXmlPath();
     const QByteArray profile = QByteArray::number(data->getCurrentProfileIndex());
-    CQuorinXML_ModifyProFileCustomLightNodeName(
-        path.constData(), profile.constData(), m_indexText.toLatin1().constData(), name.toUtf8().constData());
+    if (!CQuorinXML_ModifyProFileCustomLightNodeName(path.constData(), profile.constData(),
+                                                     m_indexText.toLatin1().constData(),
+                                                     name.toUtf8().constData())) {
+        // The row keeps the stored name; the editor stays open with the text typed.
+        emit sigModifyCustomLightItemNameFailed();
+        return;
+    }
     ui->label_CustomItemName->setText(name);
     m_name = name;
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
