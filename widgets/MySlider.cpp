@@ -16,7 +16,8 @@ void MySlider::setGrabMargins(int left, int right)
 
 void MySlider::mousePressEvent(QMouseEvent* event)
 {
-    const int x = event->pos().x();
+    // Measured from the minimum's end: a right-to-left layout draws the handle from the right.
+    const int x = isRightToLeft() ? width() - event->pos().x() : event->pos().x();
     const int handleX = maximum() == 0 ? 0 : (width() / maximum()) * value();
 
     qCDebug(lcWidgets) << "--------------- currentPosX:" << handleX << " currentX:" << x

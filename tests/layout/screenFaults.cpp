@@ -232,6 +232,28 @@ QImage grabOpaque(QWidget* w)
     return opaque(w->grab().toImage());
 }
 
+// Notes the first paint of a widget: the sign that a window just shown has been laid out and drawn.
+class PaintSeen : public QObject {
+public:
+    explicit PaintSeen(QWidget* watched) : m_watched(watched) { watched->installEventFilter(this); }
+    ~PaintSeen() override
+    {
+        if (m_watched) m_watched->removeEventFilter(this);
+    }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) m_seen = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_watched;
+    bool m_seen = false;
+};
+
 }  // namespace
 
 double contrastRatio(const QColor& a, const QColor& b)
@@ -702,15 +724,15 @@ void Inspector::inspectWindow(QWidget* window, const QString& place)
 
 void Inspector::checkPopup(QComboBox* combo, const QString& place)
 {
-    combo->showPopup();
     QAbstractItemView* view = combo->view();
+    const PaintSeen drawn(view->viewport());
+    combo->showPopup();
     QWidget* popup = view->window();
-    if (!QTest::qWaitForWindowExposed(popup, 2000)) {
+    if (!QTest::qWaitForWindowExposed(popup, 2000) || !QTest::qWaitFor([&] { return drawn.seen(); }, 2000)) {
         report(place, combo, QStringLiteral("list popup does not open"));
         combo->hidePopup();
         return;
     }
-    QTest::qWait(20);
     const QImage shot = grabOpaque(popup);
     const QString where = place + QStringLiteral(" list");
     const int minimum = m_rowHeights.value(combo->objectName(), QFontMetrics(view->font()).height());
@@ -763,7 +785,10 @@ void Inspector::checkPopup(QComboBox* combo, const QString& place)
                    .arg(owner.left())
                    .arg(owner.right()));
     combo->hidePopup();
-    QTest::qWait(10);
+    // The next list opens once this one has left the screen.
+    if (!QTest::qWaitFor([popup] { return !popup->windowHandle() || !popup->windowHandle()->isExposed(); },
+                         2000))
+        report(where, combo, QStringLiteral("list popup does not close"));
 }
 
 void Inspector::inspectComboPopups(QWidget* window, const QString& place)

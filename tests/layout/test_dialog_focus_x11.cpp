@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
 #include <QStandardPaths>
 
 #include "devicelib/sim_control.h"
 #include "platform/x11/X11TestInput.h"
+#include "tests/store/failingWrites.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -18,6 +20,7 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/seniorKeys/DStrokeConfigView.h"
 #include "ui/settings/DSettingsDia.h"
+#include "widgets/CbNotice.h"
 
 // Last: it brings the X headers, whose macros clash with Qt names.
 #include "tests/support/windowManager.h"
@@ -108,6 +111,16 @@ private slots:
         emit dialog->findChild<QLabel*>("label_Stroke01")->linkActivated("x");
         QPointer<DStrokeConfigView> popup = dialog->findChild<DStrokeConfigView*>();
         QVERIFY(popup);
+        QTRY_COMPARE(QApplication::activeWindow(), popup.data());
+        // A refused write is told in the dialog; the popup keeps the focus.
+        {
+            FailingWrites full;
+            auto* slider = popup->findChild<QSlider*>("horizontalSlider_StrokeView");
+            slider->setValue(8);
+            slider->setSliderDown(true);
+            slider->setSliderDown(false);
+        }
+        QCOMPARE(dialog->findChild<CbNotice*>()->text(), QString("Modify senior keys failed"));
         QTRY_COMPARE(QApplication::activeWindow(), popup.data());
 
         pressKey(kEscape);

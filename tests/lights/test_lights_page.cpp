@@ -233,6 +233,8 @@ private slots:
     void bindingRefused();
     void unboundRowIsNotSent();
     void renaming();
+    void renamingFromTheKeyboard_data();
+    void renamingFromTheKeyboard();
     void restartShowsTheSameSettings();
     void keyboardEchoesReachThePage();
     void hoverTipsAndPresets();
@@ -683,6 +685,51 @@ void TestLightsPage::renaming()
     QCOMPARE(stack->currentWidget()->objectName(), QString("page_Default"));
     QCOMPARE(tips.last().at(0).toString(), QString("Modify custom light name successful"));
     QCOMPARE(DCustomLightListItem::storableName(QString(70, 'a')).size(), 63);
+
+    // A name the store refuses (a full disk) is told; the row keeps the stored name, the editor its text.
+    {
+        FailingWrites full;
+        QVERIFY(full.active());
+        save("Refused");
+    }
+    QCOMPARE(tips.last().at(0).toString(), QString("Operate failed"));
+    QCOMPARE(customLights(rig.store)[2].name, expected);
+    QCOMPARE(row->getName(), expected);
+    QCOMPARE(row->findChild<QLabel*>("label_CustomItemName")->text(), expected);
+    QCOMPARE(stack->currentWidget()->objectName(), QString("page_ModifyName"));
+    QCOMPARE(edit->text(), QString("Refused"));
+}
+
+// After the double click the field has the focus with the name selected: what is typed replaces it,
+// Enter keeps it and Esc gives the row its old name back.
+void TestLightsPage::renamingFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "New";
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << "Custom 3";
+}
+void TestLightsPage::renamingFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(QString, stored);
+    Rig rig;
+    rig.clickButton("toolButton_CustomLed");
+    QVERIFY(rig.enterShown());
+    QVERIFY(QTest::qWaitForWindowActive(rig.page.get()));
+    DCustomLightListItem* row = rig.page->customLightItems().at(2);
+    auto* edit = row->findChild<QLineEdit*>("lineEdit_CustomItemName");
+    QTest::mouseDClick(row, Qt::LeftButton);
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QString("Custom 3"));
+    for (const char c : {'N', 'e', 'w'}) QTest::keyClick(rig.page->windowHandle(), c);
+    QCOMPARE(edit->text(), QString("New"));
+    QTest::keyClick(rig.page->windowHandle(), Qt::Key(key));
+    QCOMPARE(row->findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(),
+             QString("page_Default"));
+    QCOMPARE(customLights(rig.store)[2].name, stored);
+    QCOMPARE(row->findChild<QLabel*>("label_CustomItemName")->text(), stored);
+    QVERIFY(rig.page->isVisible());
 }
 
 void TestLightsPage::restartShowsTheSameSettings()

@@ -34,6 +34,8 @@
 #include <vector>
 
 #include "app/DDataManager.h"
+#include "app/QtLinguist.h"
+#include "app/settingsKeys.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/hidReportBuff.h"
 #include "device/onboardDownloader.h"
@@ -69,6 +71,9 @@ const char* const kFaultNames[] = {"none", "full disk", "read-only folder", "wri
 struct Outcome {
     int told = -1;
     int screen = -1;
+    // The files hold what the user asked for, though not byte for byte as the run without a fault
+    // left them (a setting that already had that value): no word is owed.
+    int landed = -1;
 };
 
 // What an operation needs from the sweep: where its files are, and the file it writes.
@@ -302,9 +307,17 @@ QString settingsFile()
     return userConfig() + "/QuorinConfig.ini";
 }
 
+// A setting as the sweep sees it: `act` changes it in the dialog and returns the value asked for;
+// `stored` is the value the file means (what the program reads from it) and `shown` the value the
+// dialog shows, both in the same terms.
+struct SettingRow {
+    std::function<QVariant(DSettingsDia*)> act;
+    std::function<QVariant(const QSettings&)> stored;
+    std::function<QVariant(DSettingsDia*)> shown;
+};
+
 Outcome settingsOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
-                          const std::function<void(DSettingsDia*)>& act, const QString& key,
-                          const std::function<QVariant(DSettingsDia*)>& shown)
+                          const SettingRow& row)
 {
     scene->folders = QStringList{userConfig()};
     scene->file = settingsFile();
@@ -312,19 +325,34 @@ Outcome settingsOperation(Scene* scene, const std::function<void(const std::func
     QFile::remove(settingsFile());
     {
         QSettings start(settingsFile(), QSettings::IniFormat);
-        start.setValue("Language/selectLanguageIndex", 0);
-        start.setValue("Theme/selectThemeIndex", 0);
-        start.setValue("AutoStart/isAutoStart", false);
-        start.setValue("MinimizeToTray/isMinimizeToTray", true);
-        start.setValue("CloseToTray/isCloseToTray", false);
+        start.setValue(settingsKeys::kLanguage, int(QtLinguist::English));
+        start.setValue(settingsKeys::kTheme, 0);
+        start.setValue(settingsKeys::kBgImage, false);
+        start.setValue(settingsKeys::kAutoStart, false);
+        start.setValue(settingsKeys::kMinimizeToTray, true);
+        start.setValue(settingsKeys::kCloseToTray, false);
     }
-    DSettingsDia dialog;
-    faulted([&] { act(&dialog); });
+    // What the program reads from that file when it starts, and the language switch it installs
+    // (here the catalogue always loads).
+    DDataManager::instance()->setBgImageUsing(false);
+    int language = QtLinguist::English;
+    DSettingsDia::setLanguageSwitcher([&language](int index) {
+        language = index;
+        return true;
+    });
+    DSettingsDia::setLanguageInEffect([&language] { return language; });
     Outcome o;
-    o.told = yes(saysFailed(dialog.notice()->text()));
-    if (!key.isEmpty())
-        o.screen = yes(QSettings(settingsFile(), QSettings::IniFormat).value(key).toString() ==
-                       shown(&dialog).toString());
+    {
+        DSettingsDia dialog;
+        QVariant asked;
+        faulted([&] { asked = row.act(&dialog); });
+        const QSettings file(settingsFile(), QSettings::IniFormat);
+        o.told = yes(saysFailed(dialog.notice()->text()));
+        o.screen = yes(row.stored(file) == row.shown(&dialog));
+        o.landed = yes(row.stored(file) == asked);
+    }
+    DSettingsDia::setLanguageSwitcher(nullptr);
+    DSettingsDia::setLanguageInEffect(nullptr);
     return o;
 }
 
@@ -506,37 +534,49 @@ std::vector<Operation> operations()
                    st.get(1).value[seniorKey::kValueTime];
         });
 
-    auto setting = [&](const QString& name, std::function<void(DSettingsDia*)> act, const QString& key,
-                       std::function<QVariant(DSettingsDia*)> shown) {
-        ops.push_back(
-            {name, [=](Scene* s, const auto& f) { return settingsOperation(s, f, act, key, shown); }});
+    auto setting = [&](const QString& name, SettingRow row) {
+        ops.push_back({name, [=](Scene* s, const auto& f) { return settingsOperation(s, f, row); }});
     };
-    setting(
-        "settings language",
-        [](DSettingsDia* d) {
-            auto* box = child<QComboBox>(d, "comboBox_Language");
-            box->setCurrentIndex(box->currentIndex() == 1 ? 2 : 1);
-        },
-        "Language/selectLanguageIndex",
-        [](DSettingsDia* d) { return child<QComboBox>(d, "comboBox_Language")->currentIndex(); });
-    setting(
-        "settings theme",
-        [](DSettingsDia* d) {
-            auto* box = child<QComboBox>(d, "comboBox_Theme");
-            box->setCurrentIndex(box->currentIndex() == 1 ? 0 : 1);
-        },
-        "Theme/selectThemeIndex",
-        [](DSettingsDia* d) { return child<QComboBox>(d, "comboBox_Theme")->currentIndex(); });
-    setting("settings background",
-            [](DSettingsDia* d) { child<QCheckBox>(d, "checkBox_UsingBgImage")->click(); }, QString(), {});
-    setting(
-        "settings close to tray", [](DSettingsDia* d) { child<QCheckBox>(d, "checkBox_Close")->click(); },
-        "CloseToTray/isCloseToTray",
-        [](DSettingsDia* d) { return child<QCheckBox>(d, "checkBox_Close")->isChecked(); });
-    setting(
-        "settings autostart", [](DSettingsDia* d) { child<QCheckBox>(d, "checkBox_AutoStart")->click(); },
-        "AutoStart/isAutoStart",
-        [](DSettingsDia* d) { return child<QCheckBox>(d, "checkBox_AutoStart")->isChecked(); });
+    // A combo box: the next entry is asked for; the list positions stand for the values `valueOf` names.
+    auto comboBox = [&](const QString& name, const char* box, const char* key, int byDefault,
+                        std::function<int(DSettingsDia*, int position)> valueOf) {
+        setting(name,
+                {[box, valueOf](DSettingsDia* d) -> QVariant {
+                     auto* list = child<QComboBox>(d, box);
+                     const int next = list->currentIndex() == 1 ? 2 : 1;
+                     const int asked = valueOf(d, next);
+                     list->setCurrentIndex(next);
+                     return asked;
+                 },
+                 [key, byDefault](const QSettings& f) -> QVariant { return f.value(key, byDefault).toInt(); },
+                 [box, valueOf](DSettingsDia* d) -> QVariant {
+                     return valueOf(d, child<QComboBox>(d, box)->currentIndex());
+                 }});
+    };
+    // The list offers a few languages, each named in its own tongue; the file keeps its index (1..15).
+    comboBox("settings language", "comboBox_Language", settingsKeys::kLanguage, QtLinguist::English,
+             [](DSettingsDia* d, int position) {
+                 return DSettingsDia::languageIndexOf(
+                     child<QComboBox>(d, "comboBox_Language")->itemText(position));
+             });
+    comboBox("settings theme", "comboBox_Theme", settingsKeys::kTheme, 0,
+             [](DSettingsDia*, int position) { return position; });
+    // A check box: a click asks for the other state.
+    auto checkBox = [&](const QString& name, const char* box, const char* key, bool byDefault) {
+        auto checked = [box](DSettingsDia* d) -> QVariant { return child<QCheckBox>(d, box)->isChecked(); };
+        setting(name, {[box, checked](DSettingsDia* d) -> QVariant {
+                           const bool asked = !checked(d).toBool();
+                           child<QCheckBox>(d, box)->click();
+                           return asked;
+                       },
+                       [key, byDefault](const QSettings& f) -> QVariant {
+                           return f.value(key, byDefault).toBool();
+                       },
+                       checked});
+    };
+    checkBox("settings background", "checkBox_UsingBgImage", settingsKeys::kBgImage, false);
+    checkBox("settings close to tray", "checkBox_Close", settingsKeys::kCloseToTray, false);
+    checkBox("settings autostart", "checkBox_AutoStart", settingsKeys::kAutoStart, false);
 
     ops.push_back({"download: bound macro copy", [](Scene* s, const auto& faulted) {
                        QTemporaryDir dir;
@@ -662,7 +702,8 @@ int main(int argc, char** argv)
             const Cell cell = runCell(op, fault, control.after);
             ++rows;
             // A change that landed whole needs no word; the screen must match the files in any case.
-            const int told = cell.files == Files::Whole ? -1 : cell.outcome.told;
+            const bool landed = cell.files == Files::Whole || cell.outcome.landed == 1;
+            const int told = landed ? -1 : cell.outcome.told;
             out << QString("%1 | %2 | %3   %4    %5 %6\n")
                        .arg(op.name, -32)
                        .arg(kFaultNames[int(fault)], -16)

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QtTest>
 
@@ -68,6 +70,13 @@ QList<DSeniorKeyEventListItem*> rows(QObject* dialog)
 QString rowLabel(DSeniorKeyEventListItem* row, const char* name)
 {
     return row->findChild<QLabel*>(name)->text();
+}
+
+// The trigger-point popup, opened from one of the current key's trigger-point captions.
+DStrokeConfigView* openTriggerPoints(QObject* dialog, const char* caption = "label_Stroke01")
+{
+    emit child<QLabel>(dialog, caption)->linkActivated("x");
+    return dialog->findChild<DStrokeConfigView*>();
 }
 
 // A press and release of the slider's handle at that value.
@@ -264,6 +273,8 @@ private slots:
                                      << "Modify senior keys failed";
         QTest::newRow("hold duration") << "hold"
                                        << "Modify senior keys failed";
+        QTest::newRow("trigger point") << "trigger"
+                                       << "Modify senior keys failed";
     }
     void changesThatCannotBeWritten()
     {
@@ -277,6 +288,7 @@ private slots:
         auto dialog = openDialog();
         QVERIFY(dialog);
         if (change == "hold") QTest::mouseClick(rows(dialog).at(1), Qt::LeftButton);
+        QPointer<DStrokeConfigView> popup = change == "trigger" ? openTriggerPoints(dialog) : nullptr;
         const QByteArray before = store.bytes();
         {
             FailingWrites full;
@@ -290,12 +302,26 @@ private slots:
                 QTest::mouseClick(child(dialog, "toolButton_SeniorKey01"), Qt::RightButton);
             }
             if (change == "hold") releaseAt(child<QSlider>(dialog, "horizontalSlider_HoldDuration"), 25);
+            if (change == "trigger") releaseAt(popup->findChild<QSlider*>("horizontalSlider_StrokeView"), 8);
         }
         QCOMPARE(dialog->findChild<CbNotice*>()->text(), notice);
         QCOMPARE(store.bytes(), before);
         QCOMPARE(rows(dialog).size(), 2);
         QCOMPARE(child<QLabel>(dialog, "label_EventTotalNum")->text(), QString("2/40"));
         QCOMPARE(rowLabel(rows(dialog).at(0), "label_SeniorKey01"), QString("A"));
+        if (change == "trigger") {
+            // the popup, the captions and the canvas show the point the file holds
+            QVERIFY(popup && popup->isVisible());
+            QCOMPARE(popup->findChild<QSlider*>("horizontalSlider_StrokeView")->value(), 15);
+            QCOMPARE(popup->findChild<QLabel*>("label_StrokeView")->text(), QString("1.5mm"));
+            QCOMPARE(popup->getSeniorKeyInfo().value[seniorKey::kTriggerFirst + 3], 15);
+            for (const char* caption : {"label_Stroke01", "label_Stroke04"})
+                QVERIFY(child<QLabel>(dialog, caption)->text().contains(">1.5mm</span>"));
+            const seniorKeyInfoStu shown = dialog->findChild<DDksShowWidget*>()->getSeniorKeyInfo();
+            QCOMPARE(shown.value[seniorKey::kTriggerFirst], 15);
+            QCOMPARE(shown.value[seniorKey::kTriggerFirst + 3], 15);
+            popup->close();
+        }
         if (change == "hold") {
             QCOMPARE(child<QSlider>(dialog, "horizontalSlider_HoldDuration")->value(), 1);
             QCOMPARE(child<QLabel>(dialog, "label_HoldDuration")->text(), QString("10ms"));
@@ -411,8 +437,7 @@ private slots:
         QVERIFY(store.add(1, seniorKey::kDks));
         auto dialog = openDialog();
         QVERIFY(dialog);
-        emit child<QLabel>(dialog, "label_Stroke04")->linkActivated("Company|1.5mm|");
-        auto* popup = dialog->findChild<DStrokeConfigView*>();
+        auto* popup = openTriggerPoints(dialog, "label_Stroke04");
         QVERIFY(popup && popup->isVisible());
         QWidget* overlay = dialog->findChild<QWidget*>("dialogDim", Qt::FindDirectChildrenOnly);
         QVERIFY(overlay && overlay->isVisible());
@@ -447,6 +472,49 @@ private slots:
         popup->findChild<QPushButton*>("pushButton_Close")->click();
         QVERIFY(!overlay->isVisible());
         QTRY_VERIFY(!gone);
+        delete dialog;
+    }
+
+    // In a right-to-left layout the handle is drawn from the right: it is grabbed where it is drawn,
+    // and a drag of it is stored like any other.
+    void triggerPointDraggedRightToLeft()
+    {
+        struct RightToLeft {
+            RightToLeft() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+            ~RightToLeft() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+        } arabic;
+        SeniorStore store;
+        QVERIFY(store.add(1, seniorKey::kDks));
+        auto dialog = openDialog();
+        QVERIFY(dialog);
+        auto* popup = openTriggerPoints(dialog);
+        QVERIFY(popup && QTest::qWaitForWindowExposed(popup));
+        auto* slider = popup->findChild<QSlider*>("horizontalSlider_StrokeView");
+        QVERIFY(slider->isRightToLeft());
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        option.upsideDown = true;  // as the slider draws itself right to left
+        option.direction = Qt::LeftToRight;
+        option.subControls = QStyle::SC_SliderHandle;
+        const QPoint handle =
+            slider->style()
+                ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+                .center();
+        const QPoint deeper = handle - QPoint(slider->width() / 4, 0);  // towards the maximum, on the left
+        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+        QMouseEvent drag(QEvent::MouseMove, deeper, slider->mapToGlobal(deeper), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(slider, &drag);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, deeper);
+        QVERIFY(slider->value() > 15);
+        QCOMPARE(store.get(1).value[seniorKey::kTriggerFirst], slider->value());
+        QVERIFY(child<QLabel>(dialog, "label_Stroke01")
+                    ->text()
+                    .contains(">" + seniorKey::travelText(slider->value()) + "</span>"));
         delete dialog;
     }
 

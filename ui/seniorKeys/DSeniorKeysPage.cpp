@@ -15,6 +15,7 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
+#include "platform/windowSystem.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
 #include "ui/seniorKeys/DDksShowWidget.h"
 #include "ui/seniorKeys/DSeniorKeyEventListItem.h"
@@ -683,10 +684,14 @@ void DSeniorKeysPage::onTheDKSStrokeStuChanged()
     // A record deleted or replaced underneath is not brought back into the editors.
     if (!m_currentRow || record.index != m_currentRecord.index || !m_recordCache.contains(record.index))
         return;
-    m_currentRecord = record;
-    if (m_dksCanvas) m_dksCanvas->setSeniorKeyInfo(m_currentRecord);
-    m_recordCache.insert(m_currentRecord.index, m_currentRecord);
-    setStrokeLabels(m_currentRecord);
+    for (int point : {seniorKey::kTriggerFirst, seniorKey::kTriggerFirst + 3})
+        m_currentRecord.value[point] = record.value[point];
+    storeCurrentRecord("DKS trigger points", false);
+    // Stored or not, the current record is now what the file holds; the popup shows it too.
+    loadSeniorKeyEditors(m_currentRecord);
+    m_strokeView->setSeniorKeyInfo(m_currentRecord);
+    // A notice of a refused write takes the focus to this dialog: the popup the user works in keeps it.
+    windowSystem::activate(m_strokeView);
 }
 
 // ---- closing ------------------------------------------------------------------------------------

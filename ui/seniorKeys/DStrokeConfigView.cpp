@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "app/DDataManager.h"
-#include "devicelib/sdk_api.h"
 #include "ui/seniorKeys/seniorKeyRecord.h"
 #include "ui_DStrokeConfigView.h"
 #include "widgets/frameWindow.h"
@@ -93,12 +92,10 @@ void DStrokeConfigView::onSliderStrokeViewReleased()
     qCDebug(lcUi)
         << "------------------------- *** [DStrokeConfigView::onSliderStrokeViewReleased] Released *** "
            "-------------------------";
-    const QByteArray path = DDataManager::instance()->getSeniorKeyXmlPath();
     const int point = ui->horizontalSlider_StrokeView->value();
     m_record.value[seniorKey::kTriggerFirst] = point;
     m_record.value[seniorKey::kTriggerFirst + 3] = point;
-    if (CQuorinXML_SeniorKey_ModifyInfoItem(path.constData(), m_record.type, m_record))
-        emit sigTheDKSStrokeStuChanged();
+    emit sigTheDKSStrokeStuChanged();
 }
 
 void DStrokeConfigView::on_pushButton_Close_clicked()

@@ -1,6 +1,6 @@
 // The DKS trigger-point popup: one slider sets the shallow trigger point of a DKS key, used both while
-// pressing (first point) and while releasing (fourth point). Every release of the slider stores the
-// record; the popup then tells its owner.
+// pressing (first point) and while releasing (fourth point). Every release of the slider hands the
+// changed record to the owner, which stores it and gives the popup back what the file holds.
 #pragma once
 
 #include <QWidget>

@@ -5,6 +5,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "ui_DCustomLightListItem.h"
+#include "widgets/editKeys.h"
 #include "widgets/themeStyle.h"
 
 namespace {
@@ -18,6 +19,9 @@ DCustomLightListItem::DCustomLightListItem(QWidget* parent)
     ui->pushButton_CustomOperate->hide();
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
     m_formStyle = ui->frame_5->styleSheet();
+    editKeys::confirmAndCancel(
+        ui->lineEdit_CustomItemName, [this] { on_pushButton_Save_clicked(); },
+        [this] { on_pushButton_Cancel_clicked(); });
 }
 
 DCustomLightListItem::~DCustomLightListItem()
@@ -121,8 +125,13 @@ void DCustomLightListItem::on_pushButton_Save_clicked()
     DDataManager* data = DDataManager::instance();
     const QByteArray path = data->getProfileXmlPath();
     const QByteArray profile = QByteArray::number(data->getCurrentProfileIndex());
-    CQuorinXML_ModifyProFileCustomLightNodeName(
-        path.constData(), profile.constData(), m_indexText.toLatin1().constData(), name.toUtf8().constData());
+    if (!CQuorinXML_ModifyProFileCustomLightNodeName(path.constData(), profile.constData(),
+                                                     m_indexText.toLatin1().constData(),
+                                                     name.toUtf8().constData())) {
+        // The row keeps the stored name; the editor stays open with the text typed.
+        emit sigModifyCustomLightItemNameFailed();
+        return;
+    }
     ui->label_CustomItemName->setText(name);
     m_name = name;
     ui->stackedWidget->setCurrentWidget(ui->page_Default);
@@ -142,7 +151,7 @@ void DCustomLightListItem::mousePressEvent(QMouseEvent* event)
 
 void DCustomLightListItem::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    ui->lineEdit_CustomItemName->setText(m_name);
     ui->stackedWidget->setCurrentWidget(ui->page_ModifyName);
+    editKeys::beginEditing(ui->lineEdit_CustomItemName, m_name);
     QWidget::mouseDoubleClickEvent(event);
 }

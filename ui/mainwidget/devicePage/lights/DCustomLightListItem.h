@@ -38,6 +38,7 @@ signals:
     void sigCustomLightUsingStatus(bool isUsing);
     void sigModifyCustomLightItemNameIsEmpty();
     void sigModifyCustomLightItemNameSuccess();
+    void sigModifyCustomLightItemNameFailed();  // the store refused the new name
 
 private slots:
     void on_checkBox_clicked();

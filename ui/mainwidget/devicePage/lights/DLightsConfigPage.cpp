@@ -654,6 +654,8 @@ void DLightsConfigPage::refreshCustomLightList()
                 &DLightsConfigPage::onModifyCustomLightItemNameIsEmpty);
         connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
                 &DLightsConfigPage::onModifyCustomLightItemNameSuccess);
+        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
+                [this] { emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed")); });
         const QString isUsing =
             QString::fromUtf8(node.isUsing, int(qstrnlen(node.isUsing, sizeof node.isUsing)));
         row->setItemInfo(QString::fromLatin1(node.index, int(qstrnlen(node.index, sizeof node.index))),
