@@ -188,7 +188,7 @@ void hover(QWidget* control)
     QVERIFY2(QTest::qWaitFor([&] { return !toastShown(); }, 15000), "a toast stays on screen");
     sendEvent(control, QEvent::Enter);
     QVERIFY2(QTest::qWaitFor([] { return !bubbles().isEmpty(); }, 5000), "no bubble opens on hover");
-    for (QWidget* bubble : bubbles()) waitShown(bubble);
+    for (QWidget* bubble : bubbles()) QVERIFY2(waitShown(bubble), "a hover bubble does not come on screen");
 }
 
 // The pointer leaves a control with a bubble: the step waits until its bubbles go (a key's a moment
@@ -198,7 +198,7 @@ void leave(QWidget* control)
     QList<QPointer<QWidget>> shown;
     for (QWidget* bubble : bubbles()) shown << bubble;
     sendEvent(control, QEvent::Leave);
-    waitGone(shown);
+    QVERIFY2(waitGone(shown), "a hover bubble stays after the pointer left");
 }
 
 // A click stamped with the input clock's time now, as the window system stamps a user's: the
@@ -504,7 +504,8 @@ private:
             menu->click();
             QVERIFY2(QTest::qWaitFor([] { return !bubbles().isEmpty(); }, 5000),
                      "the profile menu does not open");
-            for (QWidget* bubble : bubbles()) waitShown(bubble);
+            for (QWidget* bubble : bubbles())
+                QVERIFY2(waitShown(bubble), "the profile menu does not come on screen");
             check.inspectAll(QStringLiteral("profile menu"));
             closeOtherWindows(window);
         }
