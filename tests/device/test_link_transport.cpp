@@ -117,6 +117,11 @@ void TestHidTransport::commandQueuedWhileBatchDrainsIsWrittenNext()
     MainHidInterFace hid(1, "QK108");
     QVERIFY(simfx::startTransport(hid, sink, path));
 
+    // Each write takes as long as a slow interrupt transfer, so that the command is surely queued
+    // while the batch drains, however late this thread runs on a busy machine.
+    quorinsim::Faults slow;
+    slow.writeMicros = 20000;
+    QVERIFY(quorinsim::setFaults(path, slow));
     hid.setLightStreamEnabled(true);
     for (int i = 0; i < 10; ++i) hid.enqueueLightReport(lightPacket(i).data());
     // Queue the command as soon as the batch starts draining.
