@@ -1,4 +1,33 @@
 #!/usr/bin/env bash
 # Runs a command against a private Xvfb server of its own (used by tests that need a real X server).
+# The server takes a free display number itself and tells it (-displayfd): servers started side by
+# side, as parallel tests start them, never pick the same number.
 set -euo pipefail
-exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$@"
+
+dir=$(mktemp -d)
+xvfb=
+finish() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+mkfifo "$dir/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+xvfb=$!
+number=
+read -r number <"$dir/display" || true
+if [ -z "$number" ]; then
+    echo "with-xvfb: the X server did not start" >&2
+    cat "$dir/log" >&2
+    exit 1
+fi
+
+status=0
+DISPLAY=":$number" "$@" || status=$?
+exit "$status"

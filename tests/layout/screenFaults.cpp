@@ -798,7 +798,7 @@ void Inspector::inspectComboPopups(QWidget* window, const QString& place)
             checkPopup(combo, place);
 }
 
-void Inspector::inspectAll(const QString& place)
+void Inspector::inspectAll(const QString& place, bool openLists)
 {
     QApplication::processEvents();
     // Looking at one window runs the event loop (popups open and close), in which another window
@@ -818,7 +818,7 @@ void Inspector::inspectAll(const QString& place)
             top->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
         inspectWindow(top, place + QStringLiteral(" [") + title + QStringLiteral("]"));
-        inspectComboPopups(top, place + QStringLiteral(" [") + title + QStringLiteral("]"));
+        if (openLists) inspectComboPopups(top, place + QStringLiteral(" [") + title + QStringLiteral("]"));
     }
 }
 

@@ -55,8 +55,10 @@ public:
     void inspectWindow(QWidget* window, const QString& place);
     // Opens the popup of every visible combo box in the window, looks at its rows, closes it.
     void inspectComboPopups(QWidget* window, const QString& place);
-    // Every visible top-level window, with their combo popups.
-    void inspectAll(const QString& place);
+    // Every visible top-level window, with their combo popups unless `openLists` is off: while a
+    // bubble that closes when it loses the focus is open (the on-screen keyboard, a menu), opening a
+    // list would take the focus from it, as a user cannot do there, and the two close each other.
+    void inspectAll(const QString& place, bool openLists = true);
 
     // Row heights the design gives certain lists (by the combo box's object name).
     void requireRowHeight(const QString& comboName, int height) { m_rowHeights.insert(comboName, height); }

@@ -448,7 +448,7 @@ private:
                 if (!edit || !edit->isVisible()) continue;
                 QTest::mouseClick(edit, Qt::LeftButton);
                 QVERIFY2(onScreenKeyboard(), qPrintable(place + ": the on-screen keyboard does not open"));
-                check.inspectAll(place + QStringLiteral(" on-screen keyboard"));
+                check.inspectAll(place + QStringLiteral(" on-screen keyboard"), false);
                 closeOtherWindows(window);
                 break;
             }
@@ -506,7 +506,7 @@ private:
                      "the profile menu does not open");
             for (QWidget* bubble : bubbles())
                 QVERIFY2(waitShown(bubble), "the profile menu does not come on screen");
-            check.inspectAll(QStringLiteral("profile menu"));
+            check.inspectAll(QStringLiteral("profile menu"), false);
             closeOtherWindows(window);
         }
     }

@@ -47,7 +47,7 @@ export XDG_DATA_HOME="$tmp/home/data" XDG_CONFIG_HOME="$tmp/home/config" XDG_CAC
 export XDG_STATE_HOME="$tmp/home/state"
 export XDG_RUNTIME_DIR="$tmp/run" QUORIN_DEVICE_BACKEND=sim QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash -c '
+"$(dirname "$0")/../../scripts/with-xvfb.sh" bash -c '
     "$1/usr/bin/quorin" >"$2/out.log" 2>&1 &
     pid=$!
     for _ in $(seq 1 150); do
