@@ -14,6 +14,9 @@
 #include "platform/x11/X11TestInput.h"
 #include "ui/mainwidget/devicePage/customKeys/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DSoftKeyboardPage.h"
+#include "ui/mainwidget/devicePage/customKeys/DVirtualKeyboardTool.h"
+#include "ui/mainwidget/devicePage/customKeys/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
 #include "widgets/ArrowWidget.h"
 
@@ -21,8 +24,16 @@ namespace x11 = quorin::x11;
 
 namespace {
 
-constexpr unsigned kKeyB = 56;  // X key codes (evdev + 8)
+constexpr unsigned kKeyEsc = 9;  // X key codes (evdev + 8)
+constexpr unsigned kKeyA = 38;
+constexpr unsigned kKeyB = 56;
 constexpr unsigned kKeypad8 = 80;
+
+QByteArray fileBytes(const QByteArray& path)
+{
+    QFile f(QFile::decodeName(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QByteArray storedTarget(const QByteArray& path)
 {
@@ -89,6 +100,37 @@ private slots:
         QApplication::sendEvent(popup, &off);
         QVERIFY(!popup->isVisible());
         QCOMPARE(WindowsHookInterface::activeLayer(), HookLayer::None);
+
+        // Esc typed closes the popup and stores nothing. (The user's own click opens it again.)
+        QLineEdit* field = remap->keyLineEdit();
+        const QPoint onField = field->mapToGlobal(field->rect().center());
+        const auto clickField = [&] {
+            return x11::movePointer(onField.x(), onField.y()) && x11::sendButton(1, true) &&
+                   x11::sendButton(1, false);
+        };
+        QVERIFY(clickField());
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(WindowsHookInterface::activeLayer(), HookLayer::Desktop);
+        const QByteArray before = fileBytes(profile);
+        QVERIFY(x11::sendKeycode(kKeyEsc, true));
+        QVERIFY(x11::sendKeycode(kKeyEsc, false));
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(WindowsHookInterface::activeLayer(), HookLayer::None);
+        QCOMPARE(fileBytes(profile), before);
+        QCOMPARE(updates.count(), 2);
+
+        // Opened again it takes the keys typed; Esc is chosen on the popup's own keyboard.
+        QVERIFY(clickField());
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(x11::sendKeycode(kKeyA, true));
+        QVERIFY(x11::sendKeycode(kKeyA, false));
+        QTRY_COMPARE(storedTarget(profile), QByteArray("4"));
+        SoftKeyboardButCustom* escKey = remap->virtualKeyboard()->softKeyboard()->keyButtons().value(41);
+        QVERIFY(escKey);
+        QTest::mouseClick(escKey, Qt::LeftButton);
+        QTRY_COMPARE(storedTarget(profile), QByteArray("41"));
+        QVERIFY(popup->isVisible());
+        QApplication::sendEvent(popup, &off);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "app/DDataManager.h"
@@ -269,6 +270,13 @@ private slots:
             deactivate(popup);
         }
         QCOMPARE(hook.count(), 8);
+
+        // A press soon after the last one arrives as a double click: it is still the user's press.
+        QMouseEvent again(QEvent::MouseButtonDblClick, field->rect().center(), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(field, &again);
+        QVERIFY(popup->isVisible());
+        deactivate(popup);
     }
 
     // A key chosen in the popup remaps only the key it was opened for, while that key is the current
@@ -313,8 +321,75 @@ private slots:
         QCOMPARE(fileBytes(m_profile), untouched);
     }
 
+    // Esc typed on the physical keyboard, whether the hook captured it or the popup's window got it,
+    // closes the popup and stores nothing (keys typed before it that stored nothing yet are dropped);
+    // the popup opens again and takes typed keys; Esc clicked on the popup's keyboard is stored.
+    void typedEscClosesThePopupAndStoresNothing_data()
+    {
+        QTest::addColumn<bool>("combination");
+        QTest::addColumn<bool>("toPopupWindow");  // else through the capture
+        QTest::addColumn<QList<int>>("typed");    // typed after opening again
+        QTest::addColumn<QByteArray>("typedStored");
+        QTest::addColumn<QList<int>>("clicked");  // clicked on the popup's keyboard
+        QTest::addColumn<QByteArray>("clickedStored");
+        for (bool window : {false, true}) {
+            const char* route = window ? "popup window" : "capture";
+            QTest::newRow(qPrintable(QString("remap, %1").arg(route)))
+                << false << window << QList<int>{4} << QByteArray("4") << QList<int>{41} << QByteArray("41");
+            QTest::newRow(qPrintable(QString("combination, %1").arg(route)))
+                << true << window << QList<int>{224, 4} << QByteArray("1,4") << QList<int>{224, 41}
+                << QByteArray("1,41");
+        }
+    }
+
+    void typedEscClosesThePopupAndStoresNothing()
+    {
+        QFETCH(bool, combination);
+        QFETCH(bool, toPopupWindow);
+        QFETCH(QList<int>, typed);
+        QFETCH(QByteArray, typedStored);
+        QFETCH(QList<int>, clicked);
+        QFETCH(QByteArray, clickedStored);
+        std::unique_ptr<keyCapturePage> owner;
+        if (combination)
+            owner.reset(new DKeyCombinationPage);
+        else
+            owner.reset(new DChangeKeyPage);
+        keyCapturePage& page = *owner;
+        page.resize(463, 177);
+        page.show();
+        page.loadCurrentKeyInfo();
+        QSignalSpy hook(&page, &keyCapturePage::sigMesgStartOrStopHook);
+        ArrowWidget* popup = page.virtualKeyboardPopup();
+        const QByteArray untouched = fileBytes(m_profile);
+
+        pressField(&page);
+        QVERIFY(popup->isVisible());
+        if (combination) page.setCapturedKeyCode(224);  // a modifier held, nothing stored yet
+        if (toPopupWindow)
+            QTest::keyClick(popup, Qt::Key_Escape);
+        else
+            page.setCapturedKeyCode(41);
+        QVERIFY(!popup->isVisible());
+        QVERIFY(!popup->isPopupOpen());
+        QCOMPARE(hook.count(), 2);
+        QCOMPARE(hook.at(1).at(0).toBool(), false);
+        QCOMPARE(fileBytes(m_profile), untouched);
+        // An entry begun goes on when the popup opens again, as after any other way of closing it.
+        QCOMPARE(page.keyLineEdit()->text(), combination ? QString("L_CTRL") : QString());
+
+        pressField(&page);
+        QVERIFY(popup->isVisible());
+        for (int key : typed) page.setCapturedKeyCode(key);
+        QCOMPARE(recordOf(m_profile).value3, typedStored);
+        for (int key : clicked) clickSoftKey(&page, key);
+        QCOMPARE(recordOf(m_profile).value3, clickedStored);
+        QVERIFY(popup->isVisible());
+        deactivate(popup);
+    }
+
     // The popup marks the key stored, however it was chosen: not F1 still under the pointer after
-    // Esc came from the physical keyboard.
+    // Tab came from the physical keyboard.
     void remapPopupMarksTheStoredKey()
     {
         addRecord(m_profile, KeyOperate_Remap, "1", "1", "58");  // A -> F1
@@ -323,24 +398,24 @@ private slots:
         page.loadCurrentKeyInfo();
         const QMap<int, SoftKeyboardButCustom*> keys = page.virtualKeyboard()->softKeyboard()->keyButtons();
         SoftKeyboardButCustom* f1 = keys.value(58);
-        SoftKeyboardButCustom* esc = keys.value(41);
+        SoftKeyboardButCustom* tab = keys.value(43);
         pressField(&page);
         QVERIFY(f1->isHighlighted());
-        QVERIFY(!esc->isHighlighted());
+        QVERIFY(!tab->isHighlighted());
 
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(f1, &enter);  // the pointer on F1
-        page.setCapturedKeyCode(41);
-        QCOMPARE(recordOf(m_profile).value3, QByteArray("41"));
-        QVERIFY(esc->isHighlighted());
+        page.setCapturedKeyCode(43);
+        QCOMPARE(recordOf(m_profile).value3, QByteArray("43"));
+        QVERIFY(tab->isHighlighted());
         QVERIFY(!f1->isHighlighted());
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(esc, &leave);  // the mark stays when the pointer passes over it
-        QVERIFY(esc->isHighlighted());
+        QApplication::sendEvent(tab, &leave);  // the mark stays when the pointer passes over it
+        QVERIFY(tab->isHighlighted());
 
         clickSoftKey(&page, 58);
         QVERIFY(f1->isHighlighted());
-        QVERIFY(!esc->isHighlighted());
+        QVERIFY(!tab->isHighlighted());
         // A mark, not a selection.
         QVERIFY(page.virtualKeyboard()->softKeyboard()->selectedKeys().isEmpty());
 

@@ -26,6 +26,7 @@ constexpr int kPopupWidth = 1050;
 constexpr int kPopupHeight = 345;
 constexpr int kArrowOffset = 350;
 constexpr int kTipAboveBottom = 30;
+constexpr int kEscKeyCode = 41;
 }  // namespace
 
 keyCapturePage::keyCapturePage(int operateType, int multiSelect, QWidget* parent)
@@ -45,6 +46,7 @@ keyCapturePage::keyCapturePage(int operateType, int multiSelect, QWidget* parent
     m_popup->setSize(kPopupWidth, kPopupHeight);
     m_popup->setStartPos(kArrowOffset);
     m_popup->setCenterWidget(m_virtualKeyboard);
+    m_popup->installEventFilter(this);
 }
 
 keyCapturePage::~keyCapturePage() = default;
@@ -70,6 +72,18 @@ QString keyCapturePage::translated(const char* text) const
 
 void keyCapturePage::setCapturedKeyCode(int keyCode)
 {
+    // Esc typed on the keyboard is the way out of the popup, as a click outside it: it chooses
+    // nothing. The popup's own Esc key is the way to choose Esc.
+    if (keyCode == kEscKeyCode) {
+        m_takenKeyCode = keyCode;
+        closePopup();
+        return;
+    }
+    chooseKey(keyCode);
+}
+
+void keyCapturePage::chooseKey(int keyCode)
+{
     m_takenKeyCode = keyCode;
     // A key meant for another key, or for no popup at all, is never stored.
     if (!popupOpenForCurrentKey()) {
@@ -87,7 +101,7 @@ bool keyCapturePage::popupOpenForCurrentKey() const
 
 void keyCapturePage::onSoftKeyboardClicked_VirtualKB(int keyDec)
 {
-    setCapturedKeyCode(keyDec);
+    chooseKey(keyDec);
 }
 
 void keyCapturePage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
@@ -134,9 +148,19 @@ void keyCapturePage::showKeyText(const QString& text)
 
 bool keyCapturePage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_popup) {
+        // A key that reaches the popup's window itself (no capture holds the keyboard) is treated
+        // as a captured one would be: Esc closes the popup through the page, storing nothing.
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            setCapturedKeyCode(kEscKeyCode);
+            return true;
+        }
+        return keyFunctionPage::eventFilter(watched, event);
+    }
     if (watched != m_controls.edit) return keyFunctionPage::eventFilter(watched, event);
-    // Only the user's press on the field opens the popup, never the focus coming back to it.
-    if (event->type() == QEvent::MouseButtonPress &&
+    // Only the user's press on the field opens the popup, never the focus coming back to it. A press
+    // soon after the one before (the popup closed in between) arrives as a double click.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (!m_popup->isPopupOpen()) openPopup();
     } else if (event->type() == QEvent::KeyPress) {

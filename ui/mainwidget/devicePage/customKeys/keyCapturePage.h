@@ -9,11 +9,11 @@
 // moves on, the popup stands above the line edit with its arrow on it (moved inside the screen near
 // an edge, the arrow still on the line edit where the popup's edge allows) and the page asks the
 // host to start the capture (sigMesgStartOrStopHook(true)). It closes when its window is
-// deactivated, when the page is hidden or loads another key, and the page asks the host to stop the
-// capture. Choosing a key leaves the popup open. A key reaches the page only while the popup is open
-// for the key the page shows, and that key is still the current one: anything else closes the popup
-// and stores nothing. Creating the popup loads the soft-keyboard layout, which fills the data
-// manager's key maps.
+// deactivated, when Esc is typed on the physical keyboard (which stores nothing; Esc is chosen on the
+// popup's own keyboard), when the page is hidden or loads another key, and the page asks the host
+// to stop the capture. Choosing a key leaves the popup open. A key reaches the page only while the popup is
+// open for the key the page shows, and that key is still the current one: anything else closes the popup and
+// stores nothing. Creating the popup loads the soft-keyboard layout, which fills the data manager's key maps.
 //
 // A page builds its form, then hands its controls to setCaptureControls(); it implements takeKey()
 // (a chosen key) and showRecord() (a stored record into the line edit).
@@ -40,8 +40,8 @@ public:
     keyCapturePage(int operateType, int multiSelect, QWidget* parent = nullptr);
     ~keyCapturePage() override;
 
-    // A key code captured by the host's keyboard hook (or clicked on the popup): taken only while
-    // the popup is open for the current key.
+    // A key code typed on the physical keyboard (captured by the host's keyboard hook): taken only
+    // while the popup is open for the current key. Esc closes the popup and is not taken.
     void setCapturedKeyCode(int keyCode);
     // The page has no press-depth selector in use: it stays hidden and off, whatever is given.
     void setPressDepthSelectorVisible(bool visible);
@@ -96,6 +96,8 @@ protected:
     void showKeyText(const QString& text);
 
 private:
+    // A key clicked on the popup or typed: taken only while the popup is open for the current key.
+    void chooseKey(int keyCode);
     void openPopup();
     void closePopup();
     // The popup is open for the key the page shows, and that key is still the current one.
