@@ -756,6 +756,41 @@ private slots:
         QCOMPARE(recordOf(m_profile), (storedRecord{"7", "1", "1", "1"}));
         QCOMPARE(saved.count(), 1);
     }
+
+    // The list shows the first profile for a key it names no profile for; picking that entry
+    // stores it. Picking the stored profile again stores nothing.
+    void profileSwitchStoresTheEntryShown_data()
+    {
+        QTest::addColumn<QByteArray>("stored");  // the record's profile; empty: a remap instead
+        QTest::addColumn<bool>("stores");
+        QTest::newRow("key with another function") << QByteArray() << true;
+        QTest::newRow("stored profile is gone") << QByteArray("9") << true;
+        QTest::newRow("stored profile shown") << QByteArray("1") << false;
+    }
+    void profileSwitchStoresTheEntryShown()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, stores);
+        CQuorinXML_CreateProFileXmlParentNode(m_profile.constData(), "2", "Other", 0);
+        if (stored.isEmpty())
+            addRecord(m_profile, KeyOperate_Remap, "0", "0", "5");
+        else
+            addRecord(m_profile, KeyOperate_SwitchProfile, "1", "1", stored);
+        DChangProfilePage page;
+        page.loadCurrentKeyInfo();
+        auto* combo = page.findChild<QComboBox*>("comboBox_Profile");
+        QCOMPARE(combo->currentIndex(), 0);
+        const QByteArray before = fileBytes(m_profile);
+        QSignalSpy saved(&page, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+        emit combo->activated(0);  // the user picks the entry shown
+        QCOMPARE(saved.count(), stores ? 1 : 0);
+        if (stores)
+            QCOMPARE(recordOf(m_profile), (storedRecord{"7", "1", "1", "1"}));
+        else
+            QCOMPARE(fileBytes(m_profile), before);
+        emit combo->activated(0);  // once stored, again: nothing
+        QCOMPARE(saved.count(), stores ? 1 : 0);
+    }
 };
 
 QTEST_MAIN(TestKeyFunctionPages)

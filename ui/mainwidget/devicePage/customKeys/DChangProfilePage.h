@@ -1,6 +1,6 @@
 // The key-function page that switches to another profile of the keyboard (type 7, the target
-// profile's index as value3). The host shows it only for a key that already has such a record;
-// picking another profile in the list stores it at once.
+// profile's index as value3). Picking another profile in the list stores it at once; so does picking
+// the entry shown when it is not the stored one (a key without such a record shows the first).
 #pragma once
 
 #include <QMap>
@@ -26,6 +26,7 @@ public:
 
 private slots:
     void on_comboBox_Profile_currentIndexChanged(int index);
+    void onProfileActivated(int index);
 
 protected:
     void resetControls() override;
@@ -34,4 +35,5 @@ protected:
 private:
     Ui::DChangProfilePage* ui;
     QMap<int, QString> m_profileNames;
+    bool m_shownIsStored = false;  // the entry shown is the profile the key's record names
 };
