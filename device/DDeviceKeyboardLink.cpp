@@ -17,6 +17,7 @@
 #include "devicelib/fixed_text.h"
 #include "devicelib/models.h"
 #include "devicelib/sdk_api.h"
+#include "devicelib/store_change.h"
 
 namespace {
 constexpr int kSerialNumberLength = 32;
@@ -168,17 +169,39 @@ void DDeviceKeyboardLink::saveLightInfo(int target)
 {
     const bool valid = target == 0 ? m_keyboardLightValid : m_sideLightValid;
     if (!valid) return;
+    if (storeLightInfo(target)) {
+        announceLightInfo(target);
+        return;
+    }
+    // The file keeps the effect it had, and so does the lighting page; the user is told.
+    emit sigLightInfoNotKept(target, hidPath());
+    m_lightChangeNotifying = true;
+}
+
+bool DDeviceKeyboardLink::storeLightInfo(int target)
+{
+    const bool valid = target == 0 ? m_keyboardLightValid : m_sideLightValid;
+    if (!valid || m_profileXmlPath.isEmpty()) return true;  // nothing to keep
     const colorInfoData record = target == 0 ? m_keyboardLightRecord : m_sideLightRecord;
     const int mode = record.lightMode;
-    if (!m_profileXmlPath.isEmpty()) {
-        const QByteArray p = profileIndexText();
-        const char* path = m_profileXmlPath.constData();
-        if (CQuorinXML_IsProFileAlreadyHaveLightInfo(path, p.constData(), target, mode))
-            CQuorinXML_ModifyProFileLightInfoItem(path, p.constData(), target, mode, record);
-        else
-            CQuorinXML_AddProFileLightInfoItem(path, p.constData(), record);
-        CQuorinXML_ModifyProFileMouseLightUsingIndex(path, p.constData(), target, mode);
-    }
+    const QByteArray p = profileIndexText();
+    const char* path = m_profileXmlPath.constData();
+    // The record and the profile's effect in use land in one write: the effect never points at a
+    // record the file does not hold.
+    devicelib::StoreChange change(path);
+    if (CQuorinXML_IsProFileAlreadyHaveLightInfo(path, p.constData(), target, mode))
+        change.take(CQuorinXML_ModifyProFileLightInfoItem(path, p.constData(), target, mode, record));
+    else
+        change.take(CQuorinXML_AddProFileLightInfoItem(path, p.constData(), record));
+    change.take(CQuorinXML_ModifyProFileMouseLightUsingIndex(path, p.constData(), target, mode));
+    return change.land();
+}
+
+void DDeviceKeyboardLink::announceLightInfo(int target)
+{
+    const bool valid = target == 0 ? m_keyboardLightValid : m_sideLightValid;
+    if (!valid) return;
+    const int mode = target == 0 ? m_keyboardLightRecord.lightMode : m_sideLightRecord.lightMode;
     if (m_lightChangeNotifying) emit sigLightConfigHaveChanged_HidSend(target, mode, hidPath());
     m_lightChangeNotifying = true;
 }

@@ -50,7 +50,15 @@ public:
 
     void setDongleStatusEnabled(int on);
     void inquireLightAndLayoutConfig();
+    // A reported light record (target 0 keyboard, 1 side light): stored, then told to the page
+    // (sigLightConfigHaveChanged_HidSend once light changes are notified), or, when the store
+    // refused it, sigLightInfoNotKept.
     void saveLightInfo(int target);
+    // The storing part alone, in one change: the record and the effect in use. True when kept, or
+    // when there is nothing to store (no valid record, no profile file).
+    bool storeLightInfo(int target);
+    // The telling part alone, for a record stored by the device page's profile set-up.
+    void announceLightInfo(int target);
 
     QString getSerialNumber() const { return m_serialNumber; }
     lightSupportInfo getKeyboardLightSupportInfo() const { return m_keyboardLightSupport; }
@@ -99,6 +107,8 @@ signals:
     void sigRuningOnboardDownloadStatus(int statusNun, QString strHidPath);
     void sigQN9080Recv0x0bCmd(int recvNum, QString strHidPath);
     void sigLightConfigHaveChanged_HidSend(int hidType, int ledType, QString strHidPath);
+    // The store refused a light change the keyboard reported; the file keeps the effect it had.
+    void sigLightInfoNotKept(int hidType, QString strHidPath);
     void sigCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex,
                                                       QString strHidPath);
     void sigTheKeyboardModeChanged(int mode, QString strHidPath);

@@ -12,7 +12,6 @@
 
 #include "devicelib/fixed_text.h"
 #include "devicelib/sdk_api.h"
-#include "devicelib/store_batch.h"
 #include "devicelib/store_change.h"
 
 namespace {
@@ -338,33 +337,49 @@ bool writeBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, con
     return change.land();
 }
 
+namespace {
+
+bool hasBoundCopy(const QByteArray& profileXmlPath, const QByteArray& profile, const QByteArray& macroIndex)
+{
+    return CQuorinXML_GetProFileValueNum(profileXmlPath.constData(), profile.constData(), "1",
+                                         macroIndex.constData()) > 0;
+}
+
+}  // namespace
+
 bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, const QByteArray& macroXmlPath,
                            const QString& macroIndex)
 {
     if (profileXmlPath.isEmpty()) return false;
-    const QByteArray prof = QByteArray::number(profileIndex);
-    const QByteArray index = macroIndex.toUtf8();
-    if (CQuorinXML_GetProFileValueNum(profileXmlPath.constData(), prof.constData(), "1", index.constData()) <=
-        0)
-        return false;
+    if (!hasBoundCopy(profileXmlPath, QByteArray::number(profileIndex), macroIndex.toUtf8())) return false;
     return writeBoundMacroCopy(profileXmlPath, profileIndex, macroXmlPath, macroIndex);
 }
 
 int refreshBoundMacroCopies(const QString& keyboardFolder, const QByteArray& macroXmlPath,
-                            const QString& macroIndex)
+                            const QString& macroIndex, QStringList* filesNotFollowing)
 {
     int refreshed = 0;
+    const QByteArray index = macroIndex.toUtf8();
     for (int layer = 0; layer < kLayerFiles; ++layer) {
         const QByteArray path = QFile::encodeName(keyboardFolder + layerFileName(layer));
         if (!QFile::exists(QFile::decodeName(path))) continue;
         std::vector<macroNodeInfo> profiles;
         if (!CQuorinXML_SelectProFileAllNodes(path.constData(), &profiles)) continue;
-        devicelib::StoreBatch batch(path.constData());
+        // Every copy in the file follows in one write, or none does: a copy counts once the file
+        // holds it.
+        devicelib::StoreChange change(path.constData());
+        int copies = 0;
         for (const macroNodeInfo& profile : profiles) {
             bool ok = false;
-            const int index = QByteArray::fromStdString(profile.index).toInt(&ok);
-            if (ok && refreshBoundMacroCopy(path, index, macroXmlPath, macroIndex)) ++refreshed;
+            const int number = QByteArray::fromStdString(profile.index).toInt(&ok);
+            if (!ok || !hasBoundCopy(path, QByteArray::number(number), index)) continue;
+            if (!change.take(writeBoundMacroCopy(path, number, macroXmlPath, macroIndex))) break;
+            ++copies;
         }
+        if (change.land())
+            refreshed += copies;
+        else if (filesNotFollowing)
+            *filesNotFollowing << QFile::decodeName(path);
     }
     return refreshed;
 }

@@ -129,8 +129,9 @@ bool writeBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, con
 // was replaced.
 bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, const QByteArray& macroXmlPath,
                            const QString& macroIndex);
-// The same for every profile of every layer file in a keyboard's profile folder. Returns the
-// number of copies replaced.
+// The same for every profile of every layer file in a keyboard's profile folder, one change per
+// file. Returns the number of copies the files now hold anew; the files whose copies could not
+// follow (the file kept its old copies) are added to `filesNotFollowing`.
 int refreshBoundMacroCopies(const QString& keyboardFolder, const QByteArray& macroXmlPath,
-                            const QString& macroIndex);
+                            const QString& macroIndex, QStringList* filesNotFollowing = nullptr);
 }  // namespace onboard

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "devicelib/sdk_api.h"
-#include "devicelib/store_batch.h"
+#include "devicelib/store_change.h"
 #include "devicelib/store_check.h"
 
 namespace {
@@ -47,7 +47,7 @@ std::vector<macroEventInfo> events()
 
 void makeLayer(const char* path, char textByte)
 {
-    devicelib::StoreBatch batch(path);
+    devicelib::StoreChange batch(path);
     CQuorinXML_CreateXMLFile(path);
     const QByteArray text(kTextBytes, textByte);
     const std::vector<macroEventInfo> macro = events();
@@ -84,7 +84,7 @@ void makeLayer(const char* path, char textByte)
 
 void makeMacros(const char* path)
 {
-    devicelib::StoreBatch batch(path);
+    devicelib::StoreChange batch(path);
     CQuorinXML_CreateXMLFile(path);
     for (int m = 1; m <= kMacros; ++m) {
         const QByteArray index = QByteArray::number(m);
@@ -95,7 +95,7 @@ void makeMacros(const char* path)
 
 void makeSenior(const char* path)
 {
-    devicelib::StoreBatch batch(path);
+    devicelib::StoreChange batch(path);
     CQuorinXML_SeniorKey_CreateXMLFile(path);
     CQuorinXML_SeniorKey_CreateProFileXmlParentNode(path);
     for (int k = 1; k <= kSeniorKeys; ++k) {

@@ -12,6 +12,7 @@
 #include "device/hidReportBuff.h"
 #include "devicelib/sdk_api.h"
 #include "simFixture.h"
+#include "tests/store/failingWrites.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ private slots:
     void statusReports();
     void workingModeOnlyOnChange();
     void lightRecords();
+    void lightRecordNotKept();
     void sleepTimesAndDataManager();
     void keyMatrixRebuilt();
     void textReply();
@@ -419,6 +421,44 @@ void TestKeyboardLink::lightRecords()
     QSignalSpy freshChanged(&fresh.link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
     inject(fresh.link, {{6, 2}}, HID_REPLY_KEYBOARD_LIGHT_CONFIG);
     QCOMPARE(freshChanged.count(), 1);
+}
+
+// A reported effect whose record is new grows the file while making it the effect in use does
+// not: on a disk with room for no larger file neither lands, the page is told the change was not
+// kept, and nothing announces the new effect.
+void TestKeyboardLink::lightRecordNotKept()
+{
+    UnopenedLink u("QK108");
+    DDeviceKeyboardLink& link = u.link;
+    const QByteArray store = makeProfileStore(m_dir.filePath("notKept.xml"));
+    link.setProfileXmlPath(store.constData());
+    link.setCurrentProfileIndex(1);
+    inject(link, {{6, 4}, {7, 2}}, HID_REPLY_KEYBOARD_LIGHT_CONFIG);
+    link.saveLightInfo(0);
+    QCOMPARE(CQuorinXML_SelectProFileMouseLightTypeUsingIndex(store.constData(), "1", 0), 4);
+    QSignalSpy changed(&link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    QSignalSpy notKept(&link, &DDeviceKeyboardLink::sigLightInfoNotKept);
+    QFile file(QFile::decodeName(store));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        FailingWrites limit(static_cast<rlim_t>(before.size()));
+        QVERIFY(limit.active());
+        inject(link, {{6, 7}, {7, 0}, {8, 3}}, HID_REPLY_KEYBOARD_LIGHT_CONFIG);
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(CQuorinXML_SelectProFileMouseLightTypeUsingIndex(store.constData(), "1", 0), 4);
+    QVERIFY(!CQuorinXML_IsProFileAlreadyHaveLightInfo(store.constData(), "1", 0, 7));
+    QCOMPARE(notKept.count(), 1);
+    QCOMPARE(notKept.last(), (QList<QVariant>{0, QString::fromStdString(u.path)}));
+    QCOMPARE(changed.count(), 0);
+
+    // The next report that fits is stored and announced again.
+    inject(link, {{6, 7}, {7, 0}, {8, 3}}, HID_REPLY_KEYBOARD_LIGHT_CONFIG);
+    QCOMPARE(CQuorinXML_SelectProFileMouseLightTypeUsingIndex(store.constData(), "1", 0), 7);
+    QCOMPARE(changed.count(), 1);
 }
 
 void TestKeyboardLink::sleepTimesAndDataManager()

@@ -229,6 +229,7 @@ private slots:
     void bindingACustomLight();
     void changesThatCannotBeWritten_data();
     void changesThatCannotBeWritten();
+    void bindingThatCannotBeWritten();
     void bindingRefused_data();
     void bindingRefused();
     void unboundRowIsNotSent();
@@ -593,6 +594,47 @@ void TestLightsPage::changesThatCannotBeWritten()
     const colorInfoData wave = stored(rig.store, 0, 2);
     QCOMPARE(QList<int>({wave.brightness, wave.speed}), QList<int>({3, 5}));
     QCOMPARE(CQuorinXML_SelectProFileMouseLightTypeUsingIndex(rig.store.constData(), "1", 0), 2);
+}
+
+// A light taking the slot in use from another is one change: on a disk with room for a smaller
+// file only, the light letting go (a larger file) and the light taking the slot (a smaller one, of
+// the size again with both) both stay out of the file, the rows stay as the file holds them, the user is told
+// and the keyboard is sent nothing.
+void TestLightsPage::bindingThatCannotBeWritten()
+{
+    Rig rig;
+    rig.page->enterLightsPage();
+    rig.clickButton("toolButton_CustomLed");
+    rig.sent(HID_CMD_KEYBOARD_LIGHT);
+    quorinsim::clearReceived(rig.path);
+    QSignalSpy tips(rig.page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    QSignalSpy items(rig.page.get(), &DLightsConfigPage::sigCustomLightItemHaveChanged);
+    auto fileBytes = [&] {
+        QFile f(QFile::decodeName(rig.store));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = fileBytes();
+    DCustomLightListItem* row = rig.page->customLightItems().at(3);
+    {
+        FailingWrites limit(static_cast<rlim_t>(before.size() - 1));
+        QVERIFY(limit.active());
+        row->findChild<QCheckBox*>("checkBox")->click();
+    }
+    QCOMPARE(fileBytes(), before);
+    QCOMPARE(tips.count(), 1);
+    QCOMPARE(tips.at(0).at(0).toString(), QString("Operate failed"));
+    QVERIFY(!row->isUsingChecked());
+    QCOMPARE(row->getUsingStatus(), QString("UnUsing"));
+    DCustomLightListItem* old = rig.page->customLightItems().at(0);
+    QVERIFY(old->isUsingChecked());
+    QCOMPARE(old->getUsingFlagIndex(), 0);
+    QCOMPARE(items.count(), 0);
+    QCOMPARE(rig.sent(HID_CMD_CUSTOM_LIGHT_PACKET).size(), 0);
+
+    // With room again the same tick binds the light.
+    row->findChild<QCheckBox*>("checkBox")->click();
+    QCOMPARE(customLights(rig.store)[3].slot, 0);
+    QCOMPARE(customLights(rig.store)[0].slot, -1);
 }
 
 void TestLightsPage::bindingRefused_data()

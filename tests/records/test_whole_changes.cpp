@@ -141,6 +141,35 @@ private slots:
         QCOMPARE(keyboardMode(m_profile), int(KB_LIGHT_WAVE));
         QCOMPARE(boundCopyEvents(m_profile), 1);
     }
+
+    // A macro edit carries the copies of every profile of a layer file in one write. When the file
+    // cannot take it, none is counted as replaced, the file is named and keeps its bytes.
+    void boundCopiesFollowWholeOrTheFileIsNamed()
+    {
+        // Key 5 plays macro 3 in profiles 1 and 2.
+        QVERIFY(CQuorinXML_CreateProFileXmlParentNode(m_profile.constData(), "2", "Profile2", 0));
+        for (const char* profile : {"1", "2"})
+            QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(m_profile.constData(), profile, "5", "B", "1",
+                                                              "1", "1", "3"));
+        QVERIFY(onboard::writeBoundMacroCopy(m_profile, 2, m_macros, "3"));
+        const QByteArray before = fileBytes(m_profile);
+        QStringList notFollowing;
+        int replaced = -1;
+        {
+            FailingWrites limit(static_cast<rlim_t>(before.size()));
+            QVERIFY(limit.active());
+            replaced = onboard::refreshBoundMacroCopies(m_dir.path(), m_macros, "3", &notFollowing);
+        }
+        QCOMPARE(replaced, 0);
+        QCOMPARE(notFollowing, QStringList{QFile::decodeName(m_profile)});
+        QCOMPARE(fileBytes(m_profile), before);
+        QCOMPARE(boundCopyEvents(m_profile), 1);
+
+        notFollowing.clear();
+        QCOMPARE(onboard::refreshBoundMacroCopies(m_dir.path(), m_macros, "3", &notFollowing), 2);
+        QVERIFY(notFollowing.isEmpty());
+        QCOMPARE(boundCopyEvents(m_profile), 201);
+    }
 };
 
 QTEST_MAIN(TestWholeChanges)

@@ -1,11 +1,14 @@
 // One change the user makes to a store file, landing whole or not at all.
 //
-// While a StoreChange lives, the store calls on its file run in a batch scope (see store_batch.h):
-// they edit the store's cached copy only, and the end of the change writes the file once,
-// atomically. The caller hands the answer of every call that belongs to the change to take(); one
-// refused call drops the whole change, the calls before it included, and so does a failed write.
-// A change inside an open scope on the same file (another change, a StoreBatch) is part of that
-// scope: when the inner change is dropped, the whole scope is, and its end writes nothing.
+// While a StoreChange lives, the store calls on its file (file creation included) edit the
+// store's cached copy only, and reads see those edits; the end of the change writes the file once,
+// atomically. When that write fails (a full disk, a folder that cannot be written), the cached copy
+// is dropped and the file stays as it was. The caller hands the answer of every call that belongs
+// to the change to take(); one refused call drops the whole change, the calls before it included.
+// Changes on the same file nest: an inner change is part of the outer one, only the end of the
+// outermost writes, and when an inner change is dropped the whole outer change is, and its end
+// writes nothing. Keep a change around its store calls only: any store call on the file made while
+// it lives (by a page it repaints, say) joins it.
 #pragma once
 
 namespace devicelib {
@@ -22,7 +25,7 @@ public:
     // the file as it is on disk). Returns `taken`.
     bool take(bool taken);
     // Ends the change. True when every call was taken and the file holds the change, or when an
-    // enclosing scope on the same file writes it later. A second call returns the first answer.
+    // enclosing change on the same file writes it later. A second call returns the first answer.
     bool land();
 
 private:

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "devicelib/store_batch.h"
 #include "store_cache.h"
 #include "store_text.h"
 
@@ -11,7 +10,9 @@ namespace devicelib {
 
 StoreChange::StoreChange(const char* path) : m_path(strdup(path ? path : ""))
 {
-    storeBatchBegin(m_path);
+    xmlstore::StoreLock lock(xmlstore::storeMutex());
+    const QString file = xmlstore::decodePath(m_path);
+    if (!file.isEmpty()) xmlstore::beginBatch(file);
 }
 
 StoreChange::~StoreChange()
@@ -35,7 +36,13 @@ bool StoreChange::land()
 {
     if (!m_open) return m_landed;
     m_open = false;
-    m_landed = storeBatchEnd(m_path) && !m_refused;
+    bool written = true;
+    {
+        xmlstore::StoreLock lock(xmlstore::storeMutex());
+        const QString file = xmlstore::decodePath(m_path);
+        if (!file.isEmpty()) written = xmlstore::endBatch(file);
+    }
+    m_landed = written && !m_refused;
     return m_landed;
 }
 

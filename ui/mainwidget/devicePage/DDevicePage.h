@@ -255,10 +255,15 @@ private:
     void replaceTabTip(ArrowWidget* tip);
 
     // Light contents of a new or reset profile and the custom-light store (DDevicePage_lights.cpp).
-    void addDefaultLightInfo(int profileIndex);
-    void addDefaultCustomLights(int profileIndex);
-    void copyDefaultCustomLightCells(int profileIndex, int nodeIndex);
-    void saveCustomLightCells();
+    // Each returns false as soon as the store refuses a call; the caller's change then drops.
+    bool addDefaultLightInfo(int profileIndex);
+    bool addDefaultCustomLights(int profileIndex);
+    bool copyDefaultCustomLightCells(int profileIndex, int nodeIndex);
+    // Stores the key caps' custom colours into the selected custom light in one change; false when
+    // nothing of it was kept.
+    bool saveCustomLightCells();
+    // The key caps show the stored cells of a custom light of the current profile.
+    void showStoredCustomLightCells(const QString& customLightIndex);
     // Drag selection and key highlighting on the view for custom-light editing.
     void setCustomLightEditing(bool on);
 
@@ -276,8 +281,9 @@ private:
     int prepareProfileFolder(const hidStructInfoAll& record);
     // Writes each layer file that does not exist, with its first profile and default lights.
     void createMissingLayerFiles(int layers);
-    // Saves the keyboard's own lights into the default layer the first time it is opened.
-    void saveKeyboardLightsOnce(DDeviceKeyboardLink* link);
+    // Stores the keyboard's own lights into the current profile of the default layer's file `path`
+    // (the first time the keyboard is opened); false when the store refused them.
+    bool storeKeyboardLights(DDeviceKeyboardLink* link, const QByteArray& path);
     void switchToProfile(int profileIndex);
     void showProfileNotice(const QString& text);
     QString currentProfileName(bool* exists) const;

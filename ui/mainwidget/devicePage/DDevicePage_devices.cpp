@@ -352,6 +352,9 @@ void DDevicePage::connectLinkToPage(DDeviceKeyboardLink* link)
             [this, selected](int hidType, int ledType) {
                 if (selected()) onLightConfigHaveChanged_HidSend(hidType, ledType);
             });
+    connect(link, &DDeviceKeyboardLink::sigLightInfoNotKept, this, [this, selected] {
+        if (selected()) onEveryPageBackTip(QObject::tr("Operate failed"));
+    });
     connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
             [this, selected](int hidType, int ledType, int customIndex) {
                 if (selected()) onCustomLight_ConfigHaveChanged_HidSend0x09(hidType, ledType, customIndex);

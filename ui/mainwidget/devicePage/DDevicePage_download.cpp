@@ -117,13 +117,17 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
 {
     Q_UNUSED(strMacroName);
     // A macro is shared by every keyboard, layer and profile: each copy bound to it follows, or
-    // the next download of that keyboard would write the old macro.
+    // the next download of that keyboard would write the old macro. A file whose copies could not
+    // follow is told as a file whose changes are not kept.
     DDataManager* data = DDataManager::instance();
     const QByteArray macroXmlPath = data->getMacroXmlPath();
     const QDir root(data->getUserConfigDir());
+    QStringList notFollowing;
     for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDir modelDir(root.filePath(model));
         for (const QString& keyboard : modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            onboard::refreshBoundMacroCopies(modelDir.filePath(keyboard), macroXmlPath, strMacroIndex);
+            onboard::refreshBoundMacroCopies(modelDir.filePath(keyboard), macroXmlPath, strMacroIndex,
+                                             &notFollowing);
     }
+    for (const QString& file : qAsConst(notFollowing)) data->noteFileNotKept(file);
 }

@@ -10,7 +10,7 @@
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
-#include "devicelib/store_batch.h"
+#include "devicelib/store_change.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customLightDefaults.h"
@@ -67,17 +67,20 @@ void putText(char (&field)[N], const QByteArray& text)
 
 // ---- light contents of a new or reset profile ----------------------------------------------------
 
-void DDevicePage::addDefaultLightInfo(int profileIndex)
+bool DDevicePage::addDefaultLightInfo(int profileIndex)
 {
     const QByteArray profile = QByteArray::number(profileIndex);
     for (int lightType = 0; lightType < 3; ++lightType)
-        CQuorinXML_AddProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
-                                           defaultLightRecord(lightType));
+        if (!CQuorinXML_AddProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
+                                                defaultLightRecord(lightType)))
+            return false;
     if (DDataManager::instance()->isLightSynchronize())
-        CQuorinXML_ModifyProFileLightSynchronizeStatus(m_profileXmlPath.constData(), profile.constData(), 1);
+        return CQuorinXML_ModifyProFileLightSynchronizeStatus(m_profileXmlPath.constData(),
+                                                              profile.constData(), 1);
+    return true;
 }
 
-void DDevicePage::addDefaultCustomLights(int profileIndex)
+bool DDevicePage::addDefaultCustomLights(int profileIndex)
 {
     const QByteArray profile = QByteArray::number(profileIndex);
     for (int node = 0; node < kCustomLightNodes; ++node) {
@@ -89,14 +92,16 @@ void DDevicePage::addDefaultCustomLights(int profileIndex)
         else
             name = QString("Custom %1").arg(node + 1);
         const bool used = node < 2;
-        CQuorinXML_AddProFileCustomLightNode(m_profileXmlPath.constData(), profile.constData(),
-                                             QByteArray::number(node).constData(), name.toUtf8().constData(),
-                                             used ? "Using" : "UnUsing", used ? node : -1);
-        copyDefaultCustomLightCells(profileIndex, node);
+        if (!CQuorinXML_AddProFileCustomLightNode(
+                m_profileXmlPath.constData(), profile.constData(), QByteArray::number(node).constData(),
+                name.toUtf8().constData(), used ? "Using" : "UnUsing", used ? node : -1) ||
+            !copyDefaultCustomLightCells(profileIndex, node))
+            return false;
     }
+    return true;
 }
 
-void DDevicePage::copyDefaultCustomLightCells(int profileIndex, int nodeIndex)
+bool DDevicePage::copyDefaultCustomLightCells(int profileIndex, int nodeIndex)
 {
     const QString name = customLightDefaults::fileName(
         m_currentDevice.supportValue,
@@ -112,18 +117,21 @@ void DDevicePage::copyDefaultCustomLightCells(int profileIndex, int nodeIndex)
     const QByteArray profile = QByteArray::number(profileIndex);
     const QByteArray node = QByteArray::number(nodeIndex);
     for (const customLightCellInfo& cell : cells)
-        CQuorinXML_AddProFileCustomLightDataInfo(m_profileXmlPath.constData(), profile.constData(),
-                                                 node.constData(), cell);
+        if (!CQuorinXML_AddProFileCustomLightDataInfo(m_profileXmlPath.constData(), profile.constData(),
+                                                      node.constData(), cell))
+            return false;
+    return true;
 }
 
-void DDevicePage::saveCustomLightCells()
+bool DDevicePage::saveCustomLightCells()
 {
     const QByteArray node = QByteArray::number(m_lightsConfigPage->currentCustomLightIndex());
     const QByteArray profile = QByteArray::number(m_currentProfileIndex);
     const char* path = m_profileXmlPath.constData();
-    // The clear and every cell reach the file in one write.
-    devicelib::StoreBatch batch(path);
-    if (!CQuorinXML_ClearProFileCustomLightNode(path, profile.constData(), node.constData())) return;
+    // The clear and every cell reach the file in one write, or nothing does.
+    devicelib::StoreChange change(path);
+    if (!change.take(CQuorinXML_ClearProFileCustomLightNode(path, profile.constData(), node.constData())))
+        return false;
     for (int i = 0; i < m_lightCapGrid.size(); ++i) {
         keyboardButCustom* cap = m_lightCapGrid.at(i);
         if (!cap) continue;
@@ -138,8 +146,11 @@ void DDevicePage::saveCustomLightCells()
         cell.colorG = colour.green();
         cell.colorB = colour.blue();
         cell.transparentNum = 128;
-        CQuorinXML_AddProFileCustomLightDataInfo(path, profile.constData(), node.constData(), cell);
+        if (!change.take(
+                CQuorinXML_AddProFileCustomLightDataInfo(path, profile.constData(), node.constData(), cell)))
+            return false;
     }
+    return change.land();
 }
 
 // ---- the light engine ------------------------------------------------------------------------------
@@ -215,8 +226,14 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
             cap->setLightColor(colour);
             cap->setCustomLightColor(colour);
         }
+    // The caps hold the colours the light is stored from; when the store refuses them, the caps
+    // go back to what the file holds and the keyboard is sent nothing.
+    if (!saveCustomLightCells()) {
+        onEveryPageBackTip(QObject::tr("Operate failed"));
+        showStoredCustomLightCells(QString::number(m_lightsConfigPage->currentCustomLightIndex()));
+        return;
+    }
     m_lightEngine->sendCustomLightFromKeys(1, m_usingCustomLightIndex);
-    saveCustomLightCells();
     m_lightsConfigPage->sendUsingCustomLight();
 }
 
@@ -224,6 +241,13 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
                                                QString strCustomLightName)
 {
     Q_UNUSED(strCustomLightName);
+    showStoredCustomLightCells(strCustomLightIndex);
+    m_usingCustomLightIndex = flagIndex;
+    m_lightEngine->sendCustomLightFromKeys(0, flagIndex);
+}
+
+void DDevicePage::showStoredCustomLightCells(const QString& customLightIndex)
+{
     const QColor black(0, 0, 0, 255);
     for (keyboardButCustom* cap : qAsConst(m_lightCapGrid)) {
         if (!cap) continue;
@@ -233,7 +257,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
     std::vector<customLightCellInfo> cells;
     CQuorinXML_ProFileCustomLightInfoSelectAll(m_profileXmlPath.constData(),
                                                QByteArray::number(m_currentProfileIndex).constData(),
-                                               strCustomLightIndex.toUtf8().constData(), &cells);
+                                               customLightIndex.toUtf8().constData(), &cells);
     for (const customLightCellInfo& cell : cells) {
         if (cell.indexX < 0 || cell.indexX >= kRows || cell.indexY < 0 || cell.indexY >= kColumns) continue;
         const int i = cell.indexX * kColumns + cell.indexY;
@@ -243,8 +267,6 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
         cap->setLightColor(colour);
         cap->setCustomLightColor(colour);
     }
-    m_usingCustomLightIndex = flagIndex;
-    m_lightEngine->sendCustomLightFromKeys(0, flagIndex);
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)

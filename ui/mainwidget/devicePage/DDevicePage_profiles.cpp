@@ -18,7 +18,6 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "device/onboardData.h"
 #include "devicelib/sdk_api.h"
-#include "devicelib/store_batch.h"
 #include "devicelib/store_change.h"
 #include "devicelib/store_check.h"
 #include "platform/windowSystem.h"
@@ -76,6 +75,11 @@ QList<int> boundKeyCodes(const QByteArray& path, int profileIndex)
     return codes;
 }
 
+bool hasSideLight(const DDeviceKeyboardLink* link)
+{
+    return !link->getSideLightSupportInfo().lightTypeList.isEmpty();
+}
+
 }  // namespace
 
 // ---- dialogs -----------------------------------------------------------------------------------
@@ -126,17 +130,26 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
     // The default layer's file takes its new contents and the keyboard's own lights below in one
     // write (a fresh keyboard's first selection writes each new file once), whole or not at all. A
     // file that cannot be made or written (a full disk, a folder that cannot be written) is told:
-    // changes to it are not kept.
+    // changes to it are not kept. The change holds the store calls only; the pages load after it.
     const QByteArray defaultLayerPath = layerFilePath(0);
-    devicelib::StoreChange defaultLayerSetUp(defaultLayerPath.constData());
-    createMissingLayerFiles(layers);
+    const bool storeLights = link && !link->isLightInfoSaved();
+    bool kept = true;
+    {
+        devicelib::StoreChange defaultLayerSetUp(defaultLayerPath.constData());
+        createMissingLayerFiles(layers);
+        if (storeLights) defaultLayerSetUp.take(storeKeyboardLights(link, defaultLayerPath));
+        kept = defaultLayerSetUp.land();
+    }
+    if (!kept) DDataManager::instance()->noteFileNotKept(QFile::decodeName(defaultLayerPath));
 
     m_profileXmlPath = defaultLayerPath;
     loadCurrentProfile();
 
-    saveKeyboardLightsOnce(link);
-    if (!defaultLayerSetUp.land())
-        DDataManager::instance()->noteFileNotKept(QFile::decodeName(defaultLayerPath));
+    if (storeLights) {
+        link->announceLightInfo(0);
+        if (hasSideLight(link)) link->announceLightInfo(1);
+        link->setLightInfoSaved(true);
+    }
     if (link) link->sendCheckSleepTimeCmd();
 }
 
@@ -206,22 +219,19 @@ void DDevicePage::createMissingLayerFiles(int layers)
                                                        QString("Profile%1").arg(1).toUtf8().constData(), 0) ||
                 !CQuorinXML_ModifyXMLFileProfileIndex(path.constData(), 1))
                 return false;
-            if (layer < 2) {
-                addDefaultLightInfo(1);
-                addDefaultCustomLights(1);
-            }
-            return true;
+            return layer >= 2 || (addDefaultLightInfo(1) && addDefaultCustomLights(1));
         });
         if (!made) data->noteFileNotKept(QFile::decodeName(path));
     }
 }
 
-void DDevicePage::saveKeyboardLightsOnce(DDeviceKeyboardLink* link)
+bool DDevicePage::storeKeyboardLights(DDeviceKeyboardLink* link, const QByteArray& path)
 {
-    if (!link || link->isLightInfoSaved()) return;
-    link->saveLightInfo(0);
-    if (!link->getSideLightSupportInfo().lightTypeList.isEmpty()) link->saveLightInfo(1);
-    link->setLightInfoSaved(true);
+    // The link stores into the profile the file holds as current, as it will once the profile is
+    // loaded.
+    link->setProfileXmlPath(path);
+    link->setCurrentProfileIndex(CQuorinXML_GetCreateXMLFileProfileIndex(path.constData()));
+    return link->storeLightInfo(0) && (!hasSideLight(link) || link->storeLightInfo(1));
 }
 
 // ---- the current profile -------------------------------------------------------------------------
@@ -423,9 +433,7 @@ void DDevicePage::onProfileCreate()
         if (!CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), indexText.constData(),
                                                    QString("Profile%1").arg(index).toUtf8().constData(), 0))
             return false;
-        addDefaultLightInfo(index);
-        addDefaultCustomLights(index);
-        return true;
+        return addDefaultLightInfo(index) && addDefaultCustomLights(index);
     });
     refreshProfileList();
     showProfileNotice(kept ? tr("Create profile successful") : tr("Create profile failed"));
@@ -569,9 +577,7 @@ void DDevicePage::onResetoreCurrentProfile()
             !CQuorinXML_CreateProFileXmlParentNode(m_profileXmlPath.constData(), index.constData(),
                                                    name.toUtf8().constData(), 0))
             return false;
-        addDefaultLightInfo(m_currentProfileIndex);
-        addDefaultCustomLights(m_currentProfileIndex);
-        return true;
+        return addDefaultLightInfo(m_currentProfileIndex) && addDefaultCustomLights(m_currentProfileIndex);
     });
     // The keyboard is reset only with its profile.
     if (!kept) {

@@ -287,19 +287,7 @@ void DLightsConfigPage::onCurIndexChanged_Side_LightMode(int indexSel)
 bool DLightsConfigPage::loadLightSettings(int target)
 {
     const int mode = target == kKeyboardTarget ? m_kbLightMode : m_sideLightMode;
-    const QByteArray profile = profileText();
-    // The mode's record (its defaults when the profile has none yet) and the profile's mode land in
-    // one write: the mode never points at a record the file does not hold.
-    devicelib::StoreChange change(m_profileXmlPath.constData());
-    colorInfoData stored{};
-    if (CQuorinXML_SelectProfileColorDataInfo(m_profileXmlPath.constData(), profile.constData(), target, mode,
-                                              &stored)) {
-        m_lightInfo = stored;
-    } else {
-        m_lightInfo = defaultRecord(target, mode);
-        change.take(CQuorinXML_AddProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
-                                                       m_lightInfo));
-    }
+    const bool kept = storeLightMode(target, mode);
     const QColor top = topColor(m_lightInfo);
     const QColor bottom = bottomColor(m_lightInfo);
     m_pendingColors[0] = top.red(), m_pendingColors[1] = top.green(), m_pendingColors[2] = top.blue();
@@ -316,9 +304,6 @@ bool DLightsConfigPage::loadLightSettings(int target)
     checkOnly(m_directionGroup, m_lightInfo.direction);
     moveStepper(m_speedSlider, m_speedSteps, m_lightInfo.speed - 1);
     moveStepper(m_brightnessSlider, m_brightnessSteps, m_lightInfo.brightness - 1);
-    change.take(CQuorinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(),
-                                                             profile.constData(), target, mode));
-    const bool kept = change.land();
     if (target == kKeyboardTarget) {
         checkOnly(m_kbGroup, keyboardButtonOfMode(mode));
         ui->label_LightMode->setText(tr(effectName(kKeyboardTarget, mode)));
@@ -327,6 +312,26 @@ bool DLightsConfigPage::loadLightSettings(int target)
         ui->label_LightMode->setText(tr(effectName(kSideTarget, mode)));
     }
     return kept || m_profileXmlPath.isEmpty();  // without a profile there is nothing to keep
+}
+
+bool DLightsConfigPage::storeLightMode(int target, int mode)
+{
+    const QByteArray profile = profileText();
+    // The mode's record (its defaults when the profile has none yet) and the profile's mode land in
+    // one write: the mode never points at a record the file does not hold.
+    devicelib::StoreChange change(m_profileXmlPath.constData());
+    colorInfoData stored{};
+    if (CQuorinXML_SelectProfileColorDataInfo(m_profileXmlPath.constData(), profile.constData(), target, mode,
+                                              &stored)) {
+        m_lightInfo = stored;
+    } else {
+        m_lightInfo = defaultRecord(target, mode);
+        change.take(CQuorinXML_AddProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
+                                                       m_lightInfo));
+    }
+    change.take(CQuorinXML_ModifyProFileMouseLightUsingIndex(m_profileXmlPath.constData(),
+                                                             profile.constData(), target, mode));
+    return change.land();
 }
 
 void DLightsConfigPage::showStoredEffect(int target)
@@ -710,21 +715,33 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
         return;
     }
     if (old == row) return;  // already bound to the slot in use
-    const QByteArray profile = profileText();
-    CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath.constData(), profile.constData(),
-                                                       old->getIndexText().toUtf8().constData(), "UnUsing",
-                                                       -1);
+    // The old light lets go of the slot and the new one takes it in one write. When the store
+    // refuses, the rows stay as the file: the ticked box is unticked again.
+    if (!bindCustomLight(old->getIndexText(), row->getIndexText(), m_customLightSlot)) {
+        row->setUsingChecked(false);
+        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
+        return;
+    }
     old->setUsingChecked(false);
     old->setUsingFlagIndex(-1);
     old->setUsingStatus(QStringLiteral("UnUsing"));
-    CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(m_profileXmlPath.constData(), profile.constData(),
-                                                       row->getIndexText().toUtf8().constData(), "Using",
-                                                       m_customLightSlot);
     row->setUsingChecked(true);
     row->setUsingFlagIndex(m_customLightSlot);
     row->setUsingStatus(QStringLiteral("Using"));
     emit sigCustomLightItemHaveChanged(m_customLightSlot, row->getIndexText(), QStringLiteral("CustomLight"));
     sendCustomLight(m_customLightSlot);
+}
+
+bool DLightsConfigPage::bindCustomLight(const QString& oldIndex, const QString& newIndex, int slot)
+{
+    const QByteArray profile = profileText();
+    const char* path = m_profileXmlPath.constData();
+    devicelib::StoreChange change(path);
+    change.take(CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(
+        path, profile.constData(), oldIndex.toUtf8().constData(), "UnUsing", -1));
+    change.take(CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(
+        path, profile.constData(), newIndex.toUtf8().constData(), "Using", slot));
+    return change.land();
 }
 
 void DLightsConfigPage::onModifyCustomLightItemNameIsEmpty()

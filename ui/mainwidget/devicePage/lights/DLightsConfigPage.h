@@ -127,6 +127,12 @@ private:
     // use (a missing record is added with the defaults). False when the profile file did not take
     // it.
     bool loadLightSettings(int target);
+    // The store part of it: reads the mode's record into m_lightInfo (the defaults when there is
+    // none, then added) and makes the mode the one in use, in one change. False when not kept.
+    bool storeLightMode(int target, int mode);
+    // Moves custom light slot `slot` from the light `oldIndex` to `newIndex` in one change; false
+    // when the file did not take it.
+    bool bindCustomLight(const QString& oldIndex, const QString& newIndex, int slot);
     // After a change the file did not take: tells the user and shows (and sends) the effect the
     // file holds.
     void showStoredEffect(int target);

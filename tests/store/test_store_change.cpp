@@ -1,8 +1,8 @@
-// A batch scope on one store file: the calls inside it edit the cached copy only, the end of the
-// outermost scope writes the file once, and a failed final write leaves the file as it was.
+// A change on one store file: the calls inside it edit the cached copy only, the end of the
+// outermost change writes the file once, and a failed write or a refused call leaves the file as it
+// was.
 #include <sys/stat.h>
 
-#include "devicelib/store_batch.h"
 #include "devicelib/store_change.h"
 #include "failingWrites.h"
 #include "store_fixture.h"
@@ -56,11 +56,11 @@ void fillNewLayerFile(const QByteArray& p)
 
 }  // namespace
 
-class TestStoreBatch : public QObject {
+class TestStoreChange : public QObject {
     Q_OBJECT
 
 private slots:
-    // Inside the scope nothing reaches the disk, reads see the pending edits, and the end writes
+    // Inside the change nothing reaches the disk, reads see the pending edits, and the end writes
     // the same bytes the calls would have written one by one.
     void oneWriteWithTheSameBytes()
     {
@@ -69,25 +69,27 @@ private slots:
         fillNewLayerFile(single);
 
         const QByteArray batched = d.path("batched.xml");
-        devicelib::storeBatchBegin(batched.constData());
+        devicelib::StoreChange fresh(batched.constData());
         fillNewLayerFile(batched);
         QVERIFY(!QFile::exists(QFile::decodeName(batched)));
         QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(batched.constData()), 1);
         std::vector<customLightCellInfo> cells;
         QVERIFY(CQuorinXML_ProFileCustomLightInfoSelectAll(batched.constData(), "1", "1", &cells));
         QCOMPARE(int(cells.size()), 12);
-        QVERIFY(devicelib::storeBatchEnd(batched.constData()));
+        QVERIFY(fresh.land());
         QCOMPARE(fileBytes(batched), fileBytes(single));
 
-        // An existing file: edits in a scope replace it once, at the end.
+        // An existing file: edits in a change replace it once, at the end.
         const ino_t before = inodeOf(batched);
         const QByteArray old = fileBytes(batched);
         {
-            devicelib::StoreBatch outer(batched.constData());
-            CQuorinXML_ClearProFileCustomLightNode(batched.constData(), "1", "0");
+            devicelib::StoreChange outer(batched.constData());
+            outer.take(CQuorinXML_ClearProFileCustomLightNode(batched.constData(), "1", "0"));
             {
-                devicelib::StoreBatch inner(batched.constData());
-                CQuorinXML_AddProFileCustomLightDataInfo(batched.constData(), "1", "0", cell(30, 3, 3));
+                devicelib::StoreChange inner(batched.constData());
+                inner.take(
+                    CQuorinXML_AddProFileCustomLightDataInfo(batched.constData(), "1", "0", cell(30, 3, 3)));
+                QVERIFY(inner.land());
             }
             // The inner end does not write.
             QCOMPARE(inodeOf(batched), before);
@@ -102,10 +104,11 @@ private slots:
         QCOMPARE(int(after.size()), 1);
         QCOMPARE(QByteArray(after.front().keyCode), QByteArray("30"));
 
-        // A scope without edits writes nothing.
+        // A change without edits writes nothing.
         const ino_t unchanged = inodeOf(batched);
         {
-            devicelib::StoreBatch idle(batched.constData());
+            devicelib::StoreChange idle(batched.constData());
+            QVERIFY(idle.land());
         }
         QCOMPARE(inodeOf(batched), unchanged);
     }
@@ -118,32 +121,33 @@ private slots:
         const QByteArray p = newProfileFile(d);
         const QByteArray before = fileBytes(p);
 
-        devicelib::storeBatchBegin(p.constData());
-        fillNewLayerFile(p);  // the file exists: everything lands in profile 1
         bool written = true;
         {
+            devicelib::StoreChange change(p.constData());
+            fillNewLayerFile(p);  // the file exists: everything lands in profile 1
             FailingWrites limit(256);
             QVERIFY(limit.active());
-            written = devicelib::storeBatchEnd(p.constData());
+            written = change.land();
         }
 
         QVERIFY(!written);
         QCOMPARE(fileBytes(p), before);
         QVERIFY(!CQuorinXML_IsProFileAlreadyHaveLightInfo(p.constData(), "1", 0, 2));
-        // A new file created in a failed scope does not appear either.
+        // A new file created in a failed change does not appear either.
         const QByteArray fresh = d.path("fresh.xml");
-        devicelib::storeBatchBegin(fresh.constData());
-        fillNewLayerFile(fresh);
         {
+            devicelib::StoreChange change(fresh.constData());
+            fillNewLayerFile(fresh);
             FailingWrites limit(256);
-            QVERIFY(!devicelib::storeBatchEnd(fresh.constData()));
+            QVERIFY(!change.land());
         }
         QVERIFY(!QFile::exists(QFile::decodeName(fresh)));
         QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(fresh.constData()), -1);
     }
 
     // One refused call drops the whole change at once, the calls before it included; inside an
-    // open scope it drops the scope, which then writes nothing. The next change lands again.
+    // open change it drops the outer change, which then writes nothing. The next change lands
+    // again.
     void refusedCallDropsTheWholeChange()
     {
         StoreDir d;
@@ -159,15 +163,17 @@ private slots:
         }
         QCOMPARE(fileBytes(p), before);
 
-        devicelib::storeBatchBegin(p.constData());
-        QVERIFY(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Outer"));
         {
-            devicelib::StoreChange inner(p.constData());
-            inner.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Inner"));
-            inner.take(false);
+            devicelib::StoreChange outer(p.constData());
+            QVERIFY(outer.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Outer")));
+            {
+                devicelib::StoreChange inner(p.constData());
+                inner.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Inner"));
+                inner.take(false);
+            }
+            outer.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "After"));
+            QVERIFY(!outer.land());
         }
-        QVERIFY(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "After"));
-        QVERIFY(!devicelib::storeBatchEnd(p.constData()));
         QCOMPARE(fileBytes(p), before);
         QCOMPARE(profileName(p), QByteArray("Profile1"));
 
@@ -193,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStoreBatch)
-#include "test_store_batch.moc"
+QTEST_GUILESS_MAIN(TestStoreChange)
+#include "test_store_change.moc"

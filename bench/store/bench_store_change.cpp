@@ -1,10 +1,10 @@
-// The store calls of three light-heavy operations, made call by call and inside one batch scope
-// per file: a fresh magnetic keyboard's three layer files (two with the default lights of
-// profile 1), one created profile in a file that already holds five, and a custom light of 40
-// keys saved after its clear. Prints the median time of each; count the disk syncs with
-//   strace -f -c -e trace=fsync,fdatasync,rename bench_store_batch <case> <single|batch>
+// The store calls of three light-heavy operations, made call by call and as one change per file: a fresh
+// magnetic keyboard's three layer files (two with the default lights of profile 1), one created profile in a
+// file that already holds five, and a custom light of 40 keys saved after its clear. Prints the median time
+// of each; count the disk syncs with
+//   strace -f -c -e trace=fsync,fdatasync,rename bench_store_change <case> <single|change>
 //
-//   bench_store_batch [fresh|create|save|all] [single|batch|both] [runs]
+//   bench_store_change [fresh|create|save|all] [single|change|both] [runs]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "devicelib/sdk_api.h"
-#include "devicelib/store_batch.h"
+#include "devicelib/store_change.h"
 
 namespace {
 
@@ -49,33 +49,33 @@ void addDefaults(const char* path, const char* profile)
     }
 }
 
-void newLayerFile(const QByteArray& p, bool defaults, bool batch)
+void newLayerFile(const QByteArray& p, bool defaults, bool oneChange)
 {
-    std::unique_ptr<devicelib::StoreBatch> scope;
-    if (batch) scope = std::make_unique<devicelib::StoreBatch>(p.constData());
+    std::optional<devicelib::StoreChange> change;
+    if (oneChange) change.emplace(p.constData());
     CQuorinXML_CreateXMLFile(p.constData());
     CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Profile1", 0);
     CQuorinXML_ModifyXMLFileProfileIndex(p.constData(), 1);
     if (defaults) addDefaults(p.constData(), "1");
 }
 
-double freshKeyboard(const QTemporaryDir& dir, int run, bool batch)
+double freshKeyboard(const QTemporaryDir& dir, int run, bool oneChange)
 {
     const QString folder = dir.filePath(QString("kb%1").arg(run));
     QElapsedTimer t;
     t.start();
-    newLayerFile(QFile::encodeName(folder + "/appProfile_Default.xml"), true, batch);
-    newLayerFile(QFile::encodeName(folder + "/appProfile_FN.xml"), true, batch);
-    newLayerFile(QFile::encodeName(folder + "/appProfile_Magnetic.xml"), false, batch);
+    newLayerFile(QFile::encodeName(folder + "/appProfile_Default.xml"), true, oneChange);
+    newLayerFile(QFile::encodeName(folder + "/appProfile_FN.xml"), true, oneChange);
+    newLayerFile(QFile::encodeName(folder + "/appProfile_Magnetic.xml"), false, oneChange);
     return t.nsecsElapsed() / 1e6;
 }
 
-double createProfile(const QTemporaryDir& dir, int run, bool batch)
+double createProfile(const QTemporaryDir& dir, int run, bool oneChange)
 {
     const QByteArray p = QFile::encodeName(dir.filePath(QString("create%1.xml").arg(run)));
     newLayerFile(p, true, true);
     for (int i = 2; i <= 5; ++i) {
-        devicelib::StoreBatch scope(p.constData());
+        devicelib::StoreChange change(p.constData());
         const QByteArray index = QByteArray::number(i);
         CQuorinXML_CreateProFileXmlParentNode(p.constData(), index.constData(), "Profile", 0);
         addDefaults(p.constData(), index.constData());
@@ -83,23 +83,23 @@ double createProfile(const QTemporaryDir& dir, int run, bool batch)
     QElapsedTimer t;
     t.start();
     {
-        std::unique_ptr<devicelib::StoreBatch> scope;
-        if (batch) scope = std::make_unique<devicelib::StoreBatch>(p.constData());
+        std::optional<devicelib::StoreChange> change;
+        if (oneChange) change.emplace(p.constData());
         CQuorinXML_CreateProFileXmlParentNode(p.constData(), "6", "Profile6", 0);
         addDefaults(p.constData(), "6");
     }
     return t.nsecsElapsed() / 1e6;
 }
 
-double saveCustomLight(const QTemporaryDir& dir, int run, bool batch)
+double saveCustomLight(const QTemporaryDir& dir, int run, bool oneChange)
 {
     const QByteArray p = QFile::encodeName(dir.filePath(QString("save%1.xml").arg(run)));
     newLayerFile(p, true, true);
     QElapsedTimer t;
     t.start();
     {
-        std::unique_ptr<devicelib::StoreBatch> scope;
-        if (batch) scope = std::make_unique<devicelib::StoreBatch>(p.constData());
+        std::optional<devicelib::StoreChange> change;
+        if (oneChange) change.emplace(p.constData());
         CQuorinXML_ClearProFileCustomLightNode(p.constData(), "1", "2");
         for (int k = 0; k < 40; ++k) {
             customLightCellInfo c{};
@@ -141,11 +141,11 @@ int main(int argc, char** argv)
     int run = 0;
     for (const Case& c : cases) {
         if (which != "all" && which != c.name) continue;
-        for (bool batch : {false, true}) {
-            if ((batch && modes == "single") || (!batch && modes == "batch")) continue;
+        for (bool oneChange : {false, true}) {
+            if ((oneChange && modes == "single") || (!oneChange && modes == "change")) continue;
             std::vector<double> times;
-            for (int i = 0; i < runs; ++i) times.push_back(c.fn(dir, run++, batch));
-            std::printf("%-7s %-6s median %8.3f ms over %d runs\n", c.name, batch ? "batch" : "single",
+            for (int i = 0; i < runs; ++i) times.push_back(c.fn(dir, run++, oneChange));
+            std::printf("%-7s %-6s median %8.3f ms over %d runs\n", c.name, oneChange ? "change" : "single",
                         median(times), runs);
         }
     }
