@@ -12,13 +12,16 @@
 
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
+#include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/keyboardView/dragShowArea.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardModels.h"
+#include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 
 namespace {
 
@@ -57,6 +60,7 @@ private slots:
     void dragRelays_data();
     void dragRelays();
     void dragRelaysOnlyOnSelectionTabs();
+    void customLightPaintThatCannotBeWritten();
 };
 
 void TestKeyboardViewPage::selectingBuildsTheView_data()
@@ -203,6 +207,64 @@ void TestKeyboardViewPage::dragRelaysOnlyOnSelectionTabs()
     page->onDragAreaMousePressOrRelease(false);
     page->onDragShowAreaMouseMovePoint(1, 1);
     QVERIFY(!page->dragArea()->isSingleKeyMode());
+}
+
+// Colours painted into a custom light are one change: when the file cannot take them (a full
+// disk), it keeps its bytes and the caps show the light as stored again.
+void TestKeyboardViewPage::customLightPaintThatCannotBeWritten()
+{
+    auto page = selectedPage("QK108");
+    // The keyboard's answer to the sleep-time inquiry of the selection is the last write into
+    // the default file.
+    sleepTimeInfo sleep{};
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep);
+        },
+        kTimeoutMs));
+    page->onCurIndexChangedMainPage(1);
+    auto* lights = page->findChild<DLightsConfigPage*>();
+    QVERIFY(lights);
+    lights->enterLightsPage();
+    lights->findChild<QAbstractButton*>("toolButton_CustomLed")->click();
+    QVERIFY(lights->currentCustomLightIndex() >= 0);
+    auto capColours = [&] {
+        QList<QColor> colours;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 22; ++c)
+                if (keyboardButCustom* cap = page->keyCapAt(r, c)) colours << cap->getCustomLightColor();
+        return colours;
+    };
+    const QList<QColor> stored = capColours();
+    page->keyboardView()->selectKeysInArea(0, 0, 5000, 5000);
+    QVERIFY(page->keyboardView()->getDragSelection().size() > 100);
+    QFile file(QFile::decodeName(page->profileXmlPath()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // A colour the Esc cap does not show yet (the profile may hold an earlier run's paint).
+    const QColor escStored = page->keyCapAt(0, 0)->getCustomLightColor();
+    const QColor colour((escStored.red() + 97) % 256, 20, 30);
+    colorInfoData paint{};
+    paint.topR = colour.red(), paint.topG = colour.green(), paint.topB = colour.blue();
+    {
+        FailingWrites full;
+        QVERIFY(full.active());
+        page->onLightConfigHaveChanged_Custom(0, paint);
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(capColours(), stored);
+
+    // With room again the same paint is stored.
+    page->onLightConfigHaveChanged_Custom(0, paint);
+    QVERIFY(page->keyCapAt(0, 0)->getCustomLightColor() == colour);
+    std::vector<customLightCellInfo> cells;
+    QVERIFY(CQuorinXML_ProFileCustomLightInfoSelectAll(
+        page->profileXmlPath().constData(), "1",
+        QByteArray::number(lights->currentCustomLightIndex()).constData(), &cells));
+    QVERIFY(cells.size() > 100);
 }
 
 QTEST_MAIN(TestKeyboardViewPage)
