@@ -516,6 +516,49 @@ private slots:
                  QString("page_ProfileList"));
     }
 
+    // A magnetic keyboard's reset sends the factory key travel only once the profile is stored.
+    void magneticResetReachesTheKeyboardOnlyWithItsProfile()
+    {
+        QString path;
+        auto page = selectedPage("QM84", &path);
+        const std::string sim = path.toStdString();
+        const QByteArray file = page->profileXmlPath();
+        bindKey(file, 1, 4, "1", "0");
+        QVERIFY(quorinsim::setKeyTravel(sim, 0, 0, quorinsim::TravelKey{1, 30, 30, 5, 5}));
+        auto travel = [&] {
+            quorinsim::State st;
+            quorinsim::state(sim, &st);
+            const quorinsim::TravelKey& k = st.travel[0];
+            return QList<int>{k.type, k.press, k.release, k.qtPress, k.qtRelease};
+        };
+        auto sentTravel = [&](int sub) {
+            for (const quorinsim::ReceivedReport& r : quorinsim::received(sim))
+                if (r.data[1] == 0x29 && r.data[6] == sub) return true;
+            return false;
+        };
+        const QByteArray before = fileBytes(file);
+        auto* reset = page->findChild<QPushButton*>("pushButton_Reset");
+        quorinsim::clearReceived(sim);
+        {
+            FailingWrites full;
+            QVERIFY(full.active());
+            reset->click();
+        }
+        QCOMPARE(lastNotice(page.get()), QString("Operate failed"));
+        QCOMPARE(fileBytes(file), before);
+        // A travel inquiry queued after the reset is the sentinel: once it arrived, so did whatever
+        // the reset sent.
+        page->onQueryDynamicDisplaySensitivityNum(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(sentTravel(0x05), kTimeoutMs);
+        QVERIFY(!sentTravel(0x06));
+        QCOMPARE(travel(), (QList<int>{1, 30, 30, 5, 5}));
+
+        reset->click();
+        QCOMPARE(lastNotice(page.get()), QString("Operate successful"));
+        QVERIFY(!DDataManager::instance()->getKeyButtonMap().value(4)->haveFunction());
+        QTRY_COMPARE_WITH_TIMEOUT(travel(), (QList<int>{0, 20, 20, 3, 3}), kTimeoutMs);
+    }
+
     // The FN layer keeps its own list and current profile; the default file is not touched.
     void layersKeepTheirOwnProfiles()
     {

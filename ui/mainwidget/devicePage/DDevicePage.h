@@ -279,6 +279,9 @@ private:
     // Saves the keyboard's own lights into the default layer the first time it is opened.
     void saveKeyboardLightsOnce(DDeviceKeyboardLink* link);
     void switchToProfile(int profileIndex);
+    // Gives the current profile its default contents and, once the file holds them, resets the
+    // keyboard (with `withKeyTravel` its key travel first).
+    void resetCurrentProfile(bool withKeyTravel);
     void showProfileNotice(const QString& text);
     QString currentProfileName(bool* exists) const;
     QString dialogStartDirectory() const;
