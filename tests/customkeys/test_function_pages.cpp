@@ -17,6 +17,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "profileFixture.h"
+#include "tests/store/createdInFolder.h"
 #include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customKeys/DHotKeyPage.h"
@@ -392,8 +393,13 @@ private slots:
         QSignalSpy success(m_default, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
         QSignalSpy failed(m_default, &keyFunctionPage::sigCustomKeyInfoSaveFailed);
 
+        const QString fileName = QFileInfo(QFile::decodeName(m_profile)).fileName();
         for (int ok = 1; ok <= 2; ++ok) {  // the second OK finds nothing and reports success again
+            // A record and the macro copy it alone used leave the file in one write; nothing to
+            // remove writes nothing.
+            CreatedInFolder written(m_dir.path());
             m_default->findChild<QPushButton*>("pushButton_OK")->click();
+            QCOMPARE(written.untilSentinel().count(fileName), ok == 1 && type >= 0 ? 1 : 0);
             QCOMPARE(recordOf(m_profile, 4), QString());
             QCOMPARE(recordCount(m_profile), others);
             QCOMPARE(boundMacroEvents(m_profile, 4), eventsLeft);
@@ -421,22 +427,34 @@ private slots:
         QCOMPARE(recordOf(magnetic, 4), QString());
     }
 
-    void defaultReportsARefusedDelete()
+    // The file cannot be written: the key keeps its record and the macro copy it uses, and the
+    // user is told.
+    void defaultReportsAFailedWrite_data()
     {
-        addRecord(m_profile, 4, KeyOperate_Multimedia, "1", "2");
+        QTest::addColumn<int>("type");
+        QTest::newRow("media") << int(KeyOperate_Multimedia);
+        QTest::newRow("sole user of macro 2") << int(KeyOperate_Macro);
+    }
+    void defaultReportsAFailedWrite()
+    {
+        QFETCH(int, type);
+        bindMacro(m_profile, 2);
+        addRecord(m_profile, 4, type, "1", "2");
+        const QString record = recordOf(m_profile, 4);
         selectKey(4, "A");
         m_default->loadCurrentKeyInfo();
         QSignalSpy success(m_default, &keyFunctionPage::sigCustomKeyInfoSaveSuccessful);
         QSignalSpy failed(m_default, &keyFunctionPage::sigCustomKeyInfoSaveFailed);
         {
-            // The record reads, but no file of its size can be written: the delete is refused.
+            // The record reads, but no file of its size can be written.
             FailingWrites limit(16);
             m_default->findChild<QPushButton*>("pushButton_OK")->click();
         }
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.at(0).at(1).toInt(), 1);
         QCOMPARE(success.count(), 0);
-        QCOMPARE(recordOf(m_profile, 4), QString("3/1/1/2"));
+        QCOMPARE(recordOf(m_profile, 4), record);
+        QCOMPARE(boundMacroEvents(m_profile, 2), 1);
     }
 
     // ---- senior-key binding ----------------------------------------------------------------------

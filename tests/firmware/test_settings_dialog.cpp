@@ -223,7 +223,9 @@ private slots:
         QCOMPARE(DSettingsDia::offeredLanguages(system, inEffect), offered);
     }
 
-    void failedLanguageSwitchWritesButEmitsNothing()
+    // The list goes back to the language the program still shows, and the file ends as the list:
+    // the next start comes up in that language.
+    void failedLanguageSwitchKeepsTheLanguageShown()
     {
         FakeSwitch languages;
         languages.result = false;
@@ -233,11 +235,10 @@ private slots:
         QComboBox* list = child<QComboBox>(&dialog, "comboBox_Language");
         list->setCurrentIndex(1);
         QCOMPARE(languages.asked, QList<int>{2});
-        QCOMPARE(
-            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 2);
         QCOMPARE(updated.count(), 0);
-        // The list goes back to the language the program still shows.
         QCOMPARE(list->currentText(), QString("English"));
+        QCOMPARE(
+            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 3);
     }
 
     void languageIndexOfAText_data()

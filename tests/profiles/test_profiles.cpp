@@ -13,14 +13,12 @@
 #include <memory>
 #include <vector>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
 #include "tests/profiles/selectedKeyboard.h"
+#include "tests/store/createdInFolder.h"
 #include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
@@ -65,46 +63,6 @@ void bindKey(const QByteArray& path, int profile, int code, const char* type, co
     QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(path.constData(), prof.constData(), key.constData(),
                                                       "K", type, "0", "0", value3));
 }
-
-// Names of everything created in a folder from construction until a sentinel file shows up there.
-class CreatedInFolder {
-public:
-    explicit CreatedInFolder(const QString& dir)
-        : m_dir(dir),
-          m_fd(inotify_init1(IN_CLOEXEC)),
-          m_watch(inotify_add_watch(m_fd, QFile::encodeName(dir).constData(), IN_CREATE | IN_MOVED_TO))
-    {
-    }
-    ~CreatedInFolder() { close(m_fd); }
-
-    QStringList untilSentinel()
-    {
-        QStringList names;
-        if (m_fd < 0 || m_watch < 0) return {"(no watch)"};
-        const QString sentinel = "sentinel";
-        QFile(m_dir + "/" + sentinel).open(QIODevice::WriteOnly);
-        alignas(inotify_event) char buffer[8192];
-        for (;;) {
-            const ssize_t got = read(m_fd, buffer, sizeof buffer);
-            if (got <= 0) return names << "(read failed)";
-            for (char* at = buffer; at < buffer + got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                const QString name = event->len ? QFile::decodeName(event->name) : QString();
-                if (name == sentinel) {
-                    QFile::remove(m_dir + "/" + sentinel);
-                    return names;
-                }
-                names << name;
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-    }
-
-private:
-    QString m_dir;
-    int m_fd;
-    int m_watch;
-};
 
 }  // namespace
 
@@ -556,6 +514,49 @@ private slots:
         QVERIFY(DDataManager::instance()->getKeyButtonMap().value(4)->haveFunction());
         QCOMPARE(page->findChild<QStackedWidget*>("stackedWidget_2")->currentWidget()->objectName(),
                  QString("page_ProfileList"));
+    }
+
+    // A magnetic keyboard's reset sends the factory key travel only once the profile is stored.
+    void magneticResetReachesTheKeyboardOnlyWithItsProfile()
+    {
+        QString path;
+        auto page = selectedPage("QM84", &path);
+        const std::string sim = path.toStdString();
+        const QByteArray file = page->profileXmlPath();
+        bindKey(file, 1, 4, "1", "0");
+        QVERIFY(quorinsim::setKeyTravel(sim, 0, 0, quorinsim::TravelKey{1, 30, 30, 5, 5}));
+        auto travel = [&] {
+            quorinsim::State st;
+            quorinsim::state(sim, &st);
+            const quorinsim::TravelKey& k = st.travel[0];
+            return QList<int>{k.type, k.press, k.release, k.qtPress, k.qtRelease};
+        };
+        auto sentTravel = [&](int sub) {
+            for (const quorinsim::ReceivedReport& r : quorinsim::received(sim))
+                if (r.data[1] == 0x29 && r.data[6] == sub) return true;
+            return false;
+        };
+        const QByteArray before = fileBytes(file);
+        auto* reset = page->findChild<QPushButton*>("pushButton_Reset");
+        quorinsim::clearReceived(sim);
+        {
+            FailingWrites full;
+            QVERIFY(full.active());
+            reset->click();
+        }
+        QCOMPARE(lastNotice(page.get()), QString("Operate failed"));
+        QCOMPARE(fileBytes(file), before);
+        // A travel inquiry queued after the reset is the sentinel: once it arrived, so did whatever
+        // the reset sent.
+        page->onQueryDynamicDisplaySensitivityNum(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(sentTravel(0x05), kTimeoutMs);
+        QVERIFY(!sentTravel(0x06));
+        QCOMPARE(travel(), (QList<int>{1, 30, 30, 5, 5}));
+
+        reset->click();
+        QCOMPARE(lastNotice(page.get()), QString("Operate successful"));
+        QVERIFY(!DDataManager::instance()->getKeyButtonMap().value(4)->haveFunction());
+        QTRY_COMPARE_WITH_TIMEOUT(travel(), (QList<int>{0, 20, 20, 3, 3}), kTimeoutMs);
     }
 
     // The FN layer keeps its own list and current profile; the default file is not touched.

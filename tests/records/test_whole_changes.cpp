@@ -125,13 +125,18 @@ private slots:
         QCOMPARE(keyboardMode(m_profile), int(KB_LIGHT_WAVE));
         QCOMPARE(boundCopyEvents(m_profile), 1);
 
-        bool kept = false;  // what the change's caller learns
+        // What the change's caller learns; the light page tells a mode it could not store.
+        QSignalSpy lightTips(&lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+        bool kept = true;
         {
             FailingWrites limit(static_cast<rlim_t>(before.size()));
             QVERIFY(limit.active());
             if (change == "key function")
                 kept = keyPage.saveKeyRecord(KeyOperate_Text, "1", "1", QByteArray(600, 't'));
-            if (change == "light mode") lights.onCurIndexChanged_KB_LightMode(breath);
+            if (change == "light mode") {
+                lights.onCurIndexChanged_KB_LightMode(breath);
+                kept = lightTips.count() != 1 || lightTips.at(0).at(0).toString() != "Operate failed";
+            }
             if (change == "bound macro copy")
                 kept = onboard::writeBoundMacroCopy(m_profile, 1, m_macros, "3");
         }

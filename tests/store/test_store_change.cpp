@@ -184,6 +184,30 @@ private slots:
         QVERIFY(fileBytes(p) != before);
     }
 
+    // A change inside another lands only with it: after a refused call in the scope, a change
+    // around the refused one and a later change in the scope are not kept either.
+    void changesInARefusedScopeAreNotKept()
+    {
+        StoreDir d;
+        const QByteArray p = newProfileFile(d);
+        const QByteArray before = fileBytes(p);
+        devicelib::StoreChange outer(p.constData());
+        {
+            devicelib::StoreChange middle(p.constData());
+            QVERIFY(middle.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Middle")));
+            {
+                devicelib::StoreChange inner(p.constData());
+                inner.take(false);
+            }
+            QVERIFY(!middle.land());
+        }
+        devicelib::StoreChange later(p.constData());
+        QVERIFY(later.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Later")));
+        QVERIFY(!later.land());
+        QVERIFY(!outer.land());
+        QCOMPARE(fileBytes(p), before);
+    }
+
     // A refused call in a change that creates its file: the file never appears.
     void refusedCallLeavesNoNewFile()
     {

@@ -1,9 +1,12 @@
 // What the store reads and what it writes back: a file larger than any store file is not read
-// (taken as damaged, whatever its kind and whoever asks), and a file whose sections repeat is
-// written back as a document the store reads again.
+// (taken as damaged, whatever its kind and whoever asks), nor one that grows past the bound while
+// it is read; a file whose sections repeat is written back as a document the store reads again,
+// and a document that would not read back is never written.
 #include <QFile>
 
 #include "devicelib/store_check.h"
+#include "devicelib/user_files.h"
+#include "store/store_xml.h"
 #include "store_fixture.h"
 
 namespace {
@@ -21,6 +24,23 @@ qint64 sizeOf(const QByteArray& path)
     return QFileInfo(QFile::decodeName(path)).size();
 }
 
+// A file another program appends to between the size the reader asks for and the read.
+class GrowingFile : public QFile {
+public:
+    GrowingFile(const QString& name, qint64 growth) : QFile(name), m_growth(growth) {}
+    qint64 size() const override
+    {
+        const qint64 measured = QFile::size();
+        QFile other(fileName());
+        if (m_growth > 0 && other.open(QIODevice::Append)) other.write(QByteArray(int(m_growth), 'g'));
+        m_growth = 0;
+        return measured;
+    }
+
+private:
+    mutable qint64 m_growth;
+};
+
 }  // namespace
 
 class TestStoreFiles : public QObject {
@@ -28,7 +48,10 @@ class TestStoreFiles : public QObject {
 private slots:
     void oversizedFilesAreNotRead_data();
     void oversizedFilesAreNotRead();
+    void fileGrowingWhileReadIsBounded_data();
+    void fileGrowingWhileReadIsBounded();
     void repeatedSectionsWriteBack();
+    void documentThatWouldNotReadBackIsNotWritten();
 };
 
 void TestStoreFiles::oversizedFilesAreNotRead_data()
@@ -92,6 +115,31 @@ void TestStoreFiles::oversizedFilesAreNotRead()
     QCOMPARE(sizeOf(p), size);
 }
 
+void TestStoreFiles::fileGrowingWhileReadIsBounded_data()
+{
+    QTest::addColumn<int>("growth");
+    QTest::addColumn<int>("result");
+    QTest::newRow("grows within the bound") << 40 << int(devicelib::ImportRead::Read);
+    QTest::newRow("grows to the bound") << 60 << int(devicelib::ImportRead::Read);
+    QTest::newRow("grows past the bound") << 61 << int(devicelib::ImportRead::TooLarge);
+}
+
+void TestStoreFiles::fileGrowingWhileReadIsBounded()
+{
+    QFETCH(int, growth);
+    QFETCH(int, result);
+    const qint64 bound = 100;
+    StoreDir d;
+    const QByteArray p = d.path("growing.xml");
+    writeBytes(p, QByteArray(40, 'x'));
+    GrowingFile file(QFile::decodeName(p), growth);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes;
+    QCOMPARE(int(devicelib::readWhole(file, bound, &bytes)), result);
+    if (result == int(devicelib::ImportRead::Read)) QCOMPARE(bytes.size(), 40 + growth);
+    QVERIFY(bytes.size() <= bound + 1);  // never more read than the bound tells by
+}
+
 void TestStoreFiles::repeatedSectionsWriteBack()
 {
     // Hand edits or another version: each section of a profile twice, each time with an attribute
@@ -138,6 +186,25 @@ void TestStoreFiles::repeatedSectionsWriteBack()
     std::vector<seniorKeyInfoStu> keys;
     QVERIFY(CQuorinXML_SeniorKey_SelectAllInfoItem(seniorCopy.constData(), &keys));
     QCOMPARE(keys.size(), std::size_t(1));
+}
+
+// Kept content the writer cannot put into well-formed XML (an element name with a space, a control
+// character): the writer refuses the document instead of writing a file no reader takes.
+void TestStoreFiles::documentThatWouldNotReadBackIsNotWritten()
+{
+    QByteArray out;
+    xmlstore::StoreDoc doc;
+    QVERIFY(xmlstore::writeStoreDoc(doc, &out));
+
+    xmlstore::XmlNode odd;
+    odd.name = QStringLiteral("not a name");
+    doc.extra.children.push_back(odd);
+    QVERIFY(!xmlstore::writeStoreDoc(doc, &out));
+
+    xmlstore::SeniorDoc senior;
+    QVERIFY(xmlstore::writeSeniorDoc(senior, &out));
+    senior.version = QStringLiteral("1\x01");
+    QVERIFY(!xmlstore::writeSeniorDoc(senior, &out));
 }
 
 QTEST_GUILESS_MAIN(TestStoreFiles)

@@ -298,8 +298,15 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
 {
     const int index = languageIndexOf(text);
     const LanguageSwitcher& switcher = languageSwitcher();
-    if (!writeSetting(settingsKeys::kLanguage, index) || !switcher || !switcher(index)) {
+    if (!writeSetting(settingsKeys::kLanguage, index)) {
         selectLanguage(m_languageInEffect);  // the program stays in its language
+        return;
+    }
+    if (!switcher || !switcher(index)) {
+        // The program stays in its language, and so does the file: the next start comes up in
+        // the language the list shows.
+        selectLanguage(m_languageInEffect);
+        writeSetting(settingsKeys::kLanguage, m_languageInEffect);
         return;
     }
     m_languageInEffect = index;

@@ -285,6 +285,9 @@ private:
     // (the first time the keyboard is opened); false when the store refused them.
     bool storeKeyboardLights(DDeviceKeyboardLink* link, const QByteArray& path);
     void switchToProfile(int profileIndex);
+    // Gives the current profile its default contents and, once the file holds them, resets the
+    // keyboard (with `withKeyTravel` its key travel first).
+    void resetCurrentProfile(bool withKeyTravel);
     void showProfileNotice(const QString& text);
     QString currentProfileName(bool* exists) const;
     QString dialogStartDirectory() const;

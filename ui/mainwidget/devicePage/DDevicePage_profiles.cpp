@@ -558,14 +558,15 @@ void DDevicePage::onProfileImport()
 void DDevicePage::on_pushButton_Reset_clicked()
 {
     if (!m_profileDialogs.confirmReset(this)) return;
-    if (DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType) {
-        onMagnetsKeyboardDefaultSensitivity();
-        waitFor([] { return false; }, kResetSensitivityWaitMs);
-    }
-    onResetoreCurrentProfile();
+    resetCurrentProfile(DDataManager::instance()->getHidDeviceType() == kMagneticDeviceType);
 }
 
 void DDevicePage::onResetoreCurrentProfile()
+{
+    resetCurrentProfile(false);
+}
+
+void DDevicePage::resetCurrentProfile(bool withKeyTravel)
 {
     if (m_profileXmlPath.isEmpty()) return;
     bool exists = false;
@@ -583,6 +584,14 @@ void DDevicePage::onResetoreCurrentProfile()
     if (!kept) {
         showProfileNotice(tr("Operate failed"));
         return;
+    }
+    if (withKeyTravel) {
+        // The key travel goes back to the factory values too, and the keyboard takes a moment for
+        // that before the reset command.
+        DDeviceKeyboardLink* link = m_currentLink;
+        onMagnetsKeyboardDefaultSensitivity();
+        waitFor([this, link] { return m_currentLink != link; }, kResetSensitivityWaitMs);
+        if (m_currentLink != link) return;  // another keyboard was selected meanwhile
     }
     loadCurrentProfile();
     if (m_currentLink) m_currentLink->sendResetCmd();

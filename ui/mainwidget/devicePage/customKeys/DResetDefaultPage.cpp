@@ -8,6 +8,7 @@
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "ui/mainwidget/devicePage/customKeys/keyOperateType.h"
+#include "ui/storeWrite.h"
 #include "ui_DKeyConfirmPage.h"
 
 namespace {
@@ -79,16 +80,22 @@ void DResetDefaultPage::onConfirmed()
     const char* path = m_restorePath.constData();
     keyOperateInfo info{};
     if (selectKeyRecord(m_restorePath, m_restoreProfileIndex, keyCode(), &info)) {
-        if (readInt(info.operateType) == KeyOperate_Macro &&
-            CQuorinXML_GetProFileValueNum(path, prof.constData(), fieldText(info.operateType).c_str(),
-                                          fieldText(info.value3).c_str()) == 1) {
-            const QByteArray macro = decText(readInt(info.value3));
-            CQuorinXML_DeleteProFileBindMacroNode(path, prof.constData(), macro.constData(),
-                                                  QByteArray("Macro" + macro).constData());
-        }
-        // The store matches the delete by key code; the key text goes as Latin-1.
-        if (!CQuorinXML_DeleteProFileMacroWithKeyInfoItem(
-                path, prof.constData(), decText(keyCode()).constData(), keyText().toLatin1().constData())) {
+        // The macro's copy and the key's record go in one write: the key never points at a copy
+        // that is gone.
+        const bool kept = storeWrite::inOneWrite(m_restorePath, [&] {
+            if (readInt(info.operateType) == KeyOperate_Macro &&
+                CQuorinXML_GetProFileValueNum(path, prof.constData(), fieldText(info.operateType).c_str(),
+                                              fieldText(info.value3).c_str()) == 1) {
+                // False when the profile holds no copy of the macro: nothing to drop then.
+                const QByteArray macro = decText(readInt(info.value3));
+                CQuorinXML_DeleteProFileBindMacroNode(path, prof.constData(), macro.constData(),
+                                                      QByteArray("Macro" + macro).constData());
+            }
+            // The store matches the delete by key code; the key text goes as Latin-1.
+            return CQuorinXML_DeleteProFileMacroWithKeyInfoItem(
+                path, prof.constData(), decText(keyCode()).constData(), keyText().toLatin1().constData());
+        });
+        if (!kept) {
             emit sigCustomKeyInfoSaveFailed(KeyOperate_Unknow, 1);
             return;
         }
