@@ -237,13 +237,23 @@ bool profilesAsFiles(DDevicePage* page)
                fileProfiles(file).value(page->findChild<QComboBox*>("comboBox_profileList")->currentIndex());
 }
 
+DLightsConfigPage* lightsPage(DDevicePage* page)
+{
+    return page->findChild<DLightsConfigPage*>();
+}
+
+int storedLightMode(DDevicePage* page)
+{
+    return CQuorinXML_SelectProFileMouseLightTypeUsingIndex(
+        page->profileXmlPath().constData(), QByteArray::number(page->currentProfileIndex()).constData(), 0);
+}
+
 // The mode the lighting page names is the keyboard light's mode the file holds.
 bool lightModeAsFile(DDevicePage* page)
 {
-    const int stored = CQuorinXML_SelectProFileMouseLightTypeUsingIndex(
-        page->profileXmlPath().constData(), QByteArray::number(page->currentProfileIndex()).constData(), 0);
-    return page->findChild<DLightsConfigPage*>()->findChild<QLabel*>("label_LightMode")->text() ==
-           QCoreApplication::translate("DLightsConfigPage", lightEffects::effectName(0, stored));
+    return lightsPage(page)->findChild<QLabel*>("label_LightMode")->text() ==
+           QCoreApplication::translate("DLightsConfigPage",
+                                       lightEffects::effectName(0, storedLightMode(page)));
 }
 
 template <std::size_t N>
@@ -264,7 +274,7 @@ std::vector<customLightNodeInfo> storedCustomLights(DDevicePage* page)
 // The custom-light rows show the names and bindings the file holds.
 bool customLightRowsAsFile(DDevicePage* page)
 {
-    const QList<DCustomLightListItem*> rows = page->findChild<DLightsConfigPage*>()->customLightItems();
+    const QList<DCustomLightListItem*> rows = lightsPage(page)->customLightItems();
     const std::vector<customLightNodeInfo> nodes = storedCustomLights(page);
     if (rows.size() != int(nodes.size())) return false;
     for (int i = 0; i < rows.size(); ++i) {
@@ -286,8 +296,7 @@ bool customLightCapsAsFile(DDevicePage* page)
     std::vector<customLightCellInfo> cells;
     CQuorinXML_ProFileCustomLightInfoSelectAll(
         page->profileXmlPath().constData(), QByteArray::number(page->currentProfileIndex()).constData(),
-        QByteArray::number(page->findChild<DLightsConfigPage*>()->currentCustomLightIndex()).constData(),
-        &cells);
+        QByteArray::number(lightsPage(page)->currentCustomLightIndex()).constData(), &cells);
     QMap<int, QRgb> stored, shown;
     for (const customLightCellInfo& c : cells)
         stored[c.indexX * kColumns + c.indexY] = qRgb(c.colorR, c.colorG, c.colorB);
@@ -323,8 +332,7 @@ Outcome deviceOperation(Scene* scene, const std::function<void(const std::functi
     scene->keyboard = keyboardTravel;
     auto* notice = page->findChild<CbNotice*>();
     QStringList tips;
-    QObject::connect(page->findChild<DLightsConfigPage*>(),
-                     &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage,
+    QObject::connect(lightsPage(page.get()), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage,
                      [&](const QString& tip) { tips << tip; });
     scene->settle = [&] { settle(page.get()); };
     faulted([&] { act(page.get()); });
@@ -334,22 +342,11 @@ Outcome deviceOperation(Scene* scene, const std::function<void(const std::functi
     return o;
 }
 
-DLightsConfigPage* lightsPage(DDevicePage* page)
-{
-    return page->findChild<DLightsConfigPage*>();
-}
-
 // The lighting page with the keyboard light on Custom, its custom lights listed.
 void showCustomLights(DDevicePage* page)
 {
     page->onCurIndexChangedMainPage(1);
     lightsPage(page)->findChild<QAbstractButton*>("toolButton_CustomLed")->click();
-}
-
-int storedLightMode(DDevicePage* page)
-{
-    return CQuorinXML_SelectProFileMouseLightTypeUsingIndex(
-        page->profileXmlPath().constData(), QByteArray::number(page->currentProfileIndex()).constData(), 0);
 }
 
 // ---- key function pages ------------------------------------------------------------------------
