@@ -173,12 +173,12 @@ QString userConfig()
 
 std::string g_keyboard;  // the simulated keyboard's path
 
-// The keyboard selected as never seen before.
-std::unique_ptr<DDevicePage> freshKeyboard(const char* model = "QK108")
+// The keyboard selected as never seen before; with a serial number, as that keyboard.
+std::unique_ptr<DDevicePage> freshKeyboard(const char* model = "QK108", const QString& serial = QString())
 {
     QDir(userConfig() + "/" + model).removeRecursively();
     QString path;
-    auto page = selectedPage(model, &path);
+    auto page = selectedPage(model, &path, serial);
     g_keyboard = path.toStdString();
     return page;
 }
@@ -697,42 +697,47 @@ std::vector<Operation> operations()
     });
 
     // Key 4 of the selected keyboard plays macro 1 from its copy in the profile: the copy follows
-    // a change of the macro's delay (the copy grows with it).
-    ops.push_back({"macro edit with bound copies", [](Scene* s, const auto& faulted) {
-                       macroFixture::Store store;
-                       store.create(1, "M");
-                       store.pairs(1, 2);
-                       DDataManager::instance()->setMacroXmlPath(store.path);
-                       auto page = freshKeyboard();
-                       const QByteArray profile = page->profileXmlPath();
-                       const QByteArray prof = QByteArray::number(page->currentProfileIndex());
-                       CQuorinXML_AddProFileMacroWithKeyInfoItem(
-                           profile.constData(), prof.constData(), "4", "A",
-                           QByteArray::number(int(KeyOperate_Macro)).constData(), "1", "1", "1");
-                       onboard::writeBoundMacroCopy(profile, page->currentProfileIndex(), store.path, "1");
-                       s->folders = QStringList{userConfig(), store.dir.path()};
-                       s->file = QFile::decodeName(profile);
-                       s->filesApart = true;
-                       s->settle = [&] { settle(page.get()); };
-                       auto* notice = page->findChild<CbNotice*>();
-                       auto macros = macroFixture::openPage(store);
-                       QObject::connect(macros.get(), &DMacroPage::sigMacroListHaveChanged, page.get(),
-                                        &DDevicePage::sigMacroListHaveChangedSendToDevice);
-                       faulted([&] {
-                           macroFixture::selectRow(macros.get(), 0);
-                           macros->findChild<QLineEdit*>("lineEdit_DelayNum")->setText("2500");
-                           macros->findChild<QPushButton*>("pushButton_ModifyMacro")->click();
-                       });
-                       QStringList shown, stored;
-                       for (DCatchKeyAndMouseItem* row : macroFixture::eventRows(macros.get()))
-                           shown << row->getMark() + "," + row->getDelay() + "," + row->getOperateExplain();
-                       for (const QString& e : store.events(1))
-                           stored << e.section(',', 0, 1) + "," + e.section(',', 5);
-                       Outcome o;
-                       o.told = yes(saysFailed(macros->lastNotice()) || saysFailed(notice->text()));
-                       o.screen = yes(shown == stored);
-                       return o;
-                   }});
+    // a change of the macro's delay (the copy grows with it). A profile whose copies cannot follow
+    // is told as a file not kept, once a run: each run is another keyboard.
+    ops.push_back(
+        {"macro edit with bound copies", [](Scene* s, const auto& faulted) {
+             static int keyboards = 0;
+             macroFixture::Store store;
+             store.create(1, "M");
+             store.pairs(1, 2);
+             DDataManager::instance()->setMacroXmlPath(store.path);
+             auto page = freshKeyboard("QK108", QString("%1").arg(++keyboards, 32, 16, QChar('0')));
+             const QByteArray profile = page->profileXmlPath();
+             const QByteArray prof = QByteArray::number(page->currentProfileIndex());
+             CQuorinXML_AddProFileMacroWithKeyInfoItem(profile.constData(), prof.constData(), "4", "A",
+                                                       QByteArray::number(int(KeyOperate_Macro)).constData(),
+                                                       "1", "1", "1");
+             onboard::writeBoundMacroCopy(profile, page->currentProfileIndex(), store.path, "1");
+             s->folders = QStringList{QFileInfo(QFile::decodeName(profile)).path(), store.dir.path()};
+             s->file = QFile::decodeName(profile);
+             s->filesApart = true;
+             s->settle = [&] { settle(page.get()); };
+             auto* notice = page->findChild<CbNotice*>();
+             QSignalSpy notKept(DDataManager::instance(), &DDataManager::sigFileNotKept);
+             auto macros = macroFixture::openPage(store);
+             QObject::connect(macros.get(), &DMacroPage::sigMacroListHaveChanged, page.get(),
+                              &DDevicePage::sigMacroListHaveChangedSendToDevice);
+             faulted([&] {
+                 macroFixture::selectRow(macros.get(), 0);
+                 macros->findChild<QLineEdit*>("lineEdit_DelayNum")->setText("2500");
+                 macros->findChild<QPushButton*>("pushButton_ModifyMacro")->click();
+             });
+             QStringList shown, stored;
+             for (DCatchKeyAndMouseItem* row : macroFixture::eventRows(macros.get()))
+                 shown << row->getMark() + "," + row->getDelay() + "," + row->getOperateExplain();
+             for (const QString& e : store.events(1))
+                 stored << e.section(',', 0, 1) + "," + e.section(',', 5);
+             Outcome o;
+             o.told =
+                 yes(saysFailed(macros->lastNotice()) || saysFailed(notice->text()) || !notKept.isEmpty());
+             o.screen = yes(shown == stored);
+             return o;
+         }});
 
     // `shows`: what the page shows beyond its rows matches the store.
     auto senior = [&](const QString& name, std::function<void(SeniorStore&)> prepare,
