@@ -35,12 +35,13 @@ function(quorin_link_system target)
   target_link_libraries(${target} PRIVATE ${libs} quorin_resources)
 endfunction()
 
-# quorin_add_test(<name> SOURCES <file>... [LIBS <lib>...] [X11|WAYLAND] [TIMEOUT s] [LABELS ...] [ENV VAR=value...])
+# quorin_add_test(<name> SOURCES <file>... [LIBS <lib>...] [X11|WAYLAND] [TIMEOUT s] [LABELS ...] [ENV VAR=value...]
+#                 [ARGS <argument>...])
 # A Qt Test executable run by CTest headless; X11 tests run under their own Xvfb server, Wayland
 # tests under their own headless weston.
 # LIBS names the system libraries it needs (default: all of them).
 function(quorin_add_test name)
-  cmake_parse_arguments(T "X11;WAYLAND" "TIMEOUT" "SOURCES;LABELS;ENV;LIBS" ${ARGN})
+  cmake_parse_arguments(T "X11;WAYLAND" "TIMEOUT" "SOURCES;LABELS;ENV;LIBS;ARGS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   quorin_compile_own(${name})
@@ -51,14 +52,14 @@ function(quorin_add_test name)
   endif()
   if(T_X11)
     add_test(NAME ${name}
-             COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:${name}>)
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:${name}> ${T_ARGS})
     set(env "QT_QPA_PLATFORM=xcb")
   elseif(T_WAYLAND)
     add_test(NAME ${name}
-             COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-weston.sh $<TARGET_FILE:${name}>)
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-weston.sh $<TARGET_FILE:${name}> ${T_ARGS})
     set(env "QT_QPA_PLATFORM=wayland")
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
   # Each test keeps its settings, profiles and autostart entries in a home of its own, and its
