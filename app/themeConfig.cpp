@@ -102,14 +102,19 @@ void installFontSubstitutes()
     if (installed) return;
     installed = true;
     // Sans-serif faces with the CJK coverage and metrics the layouts were drawn for, best first, then
-    // one for Arabic. The sheets' "font: 75" asks for a very light weight: a family whose lightest face
-    // lacks Arabic (DejaVu Sans ExtraLight) would leave Arabic to a monospaced face, whose letters do
-    // not join and whose spaces vanish; the Arabic face comes in regular and bold only.
+    // the faces that draw the letters those lack. A letter the first face lacks comes from the next
+    // face in this list that has it, at the weight nearest to the one asked for, and the sheets'
+    // "font: 75" asks for a very light one. The CJK faces come in regular and bold only, so every
+    // face after them must too, or its letters stand out thin and faint among regular ones: a family
+    // with light faces (DejaVu Sans ExtraLight, Noto Sans Thin) would draw Ukrainian "і", Polish "ł"
+    // or Czech "ř" as hairlines, and Arabic in a monospaced face whose letters do not join. Arabic
+    // comes from its UI face, Latin and Cyrillic letters beyond the CJK faces' from Liberation Sans;
+    // the families with light faces stay last, for a system that lacks both.
     const QStringList faces = {QStringLiteral("Noto Sans CJK SC"),    QStringLiteral("Noto Sans CJK TC"),
                                QStringLiteral("Source Han Sans SC"),  QStringLiteral("WenQuanYi Micro Hei"),
                                QStringLiteral("WenQuanYi Zen Hei"),   QStringLiteral("Droid Sans Fallback"),
-                               QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans"),
-                               QStringLiteral("DejaVu Sans")};
+                               QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
+                               QStringLiteral("Noto Sans"),           QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), faces);
     // The same family under its Chinese name, as some forms' style sheets write it.
     QFont::insertSubstitutions(QString::fromUtf8("\u5fae\u8f6f\u96c5\u9ed1"), faces);

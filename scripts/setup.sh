@@ -14,7 +14,7 @@ PACKAGES=(
   libglib2.0-dev
   xvfb xauth x11-xserver-utils x11-utils openbox
   weston qtwayland5
-  fonts-noto-cjk fonts-noto-ui-core fonts-dejavu-core qttranslations5-l10n
+  fonts-noto-cjk fonts-noto-ui-core fonts-liberation2 fonts-dejavu-core qttranslations5-l10n
   desktop-file-utils appstream dpkg-dev file lintian man-db
   clang-format
 )

@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Herunterladen</translation>
+        <translation>Übertragen</translation>
     </message>
     <message>
         <source>Default</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Tastenkonfig.</translation>
+        <translation>Tastenkonfiguration</translation>
     </message>
     <message>
         <source>Senior Keys</source>
@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>Herunterladen der Konfiguration fehlgeschlagen, bitte erneut versuchen</translation>
+        <translation>Übertragen der Konfiguration fehlgeschlagen, bitte erneut versuchen</translation>
     </message>
     <message>
         <source>Download config successful</source>
-        <translation>Konfiguration erfolgreich heruntergeladen</translation>
+        <translation>Konfiguration erfolgreich übertragen</translation>
     </message>
     <message>
         <source>Please select one Key first</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Legt fest, wie lange die Taste zum Auslösen gedrückt werden muss.</translation>
+        <translation>Legt fest, wie weit die Taste zum Auslösen gedrückt werden muss.</translation>
     </message>
 </context>
 <context>
@@ -642,7 +642,7 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Key Config</source>
-        <translation>Tastenkonfig.</translation>
+        <translation>Tastenkonfiguration</translation>
     </message>
     <message>
         <source>Lock/Unlock Win</source>
@@ -1384,11 +1384,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Bildschirmhelligkeit+</translation>
+        <translation>Bildschirmhelligkeit +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Bildschirmhelligkeit-</translation>
+        <translation>Bildschirmhelligkeit -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2285,11 +2285,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Bildschirmhelligkeit+</translation>
+        <translation>Bildschirmhelligkeit +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Bildschirmhelligkeit-</translation>
+        <translation>Bildschirmhelligkeit -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2365,7 +2365,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Tastenkonfig.</translation>
+        <translation>Tastenkonfiguration</translation>
     </message>
     <message>
         <source>Keyboard Light</source>

@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>When disabled, the key is released until the axis triggers the travel and terminates the quick trigger.</source>
-        <translation>無効にすると、キーがスイッチの作動ストロークまで戻った時点でラピッドトリガーが終了します。</translation>
+        <translation>無効にすると、キーがスイッチのトリガーストロークまで戻った時点でラピッドトリガーが終了します。</translation>
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
@@ -1711,7 +1711,7 @@
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>アップグレード</translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Firmware upgrade check</source>
@@ -1899,7 +1899,7 @@
     </message>
     <message>
         <source>Customize and adjust your trigger stroke and reset stroke based on your intention to press or release the button.</source>
-        <translation>キーを押すときと離すときの操作に合わせて、作動ストロークとリセットストロークを調整します。</translation>
+        <translation>キーを押すときと離すときの操作に合わせて、トリガーストロークとリセットストロークを調整します。</translation>
     </message>
     <message>
         <source>Secondary sensitivity</source>
@@ -2629,7 +2629,7 @@
     </message>
     <message>
         <source>No upgradeable devices found</source>
-        <translation>アップグレード可能なデバイスが見つかりません</translation>
+        <translation>更新可能なデバイスが見つかりません</translation>
     </message>
     <message>
         <source>Capture is limited to this program&apos;s windows</source>

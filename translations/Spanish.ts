@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Download</source>
-        <translation>Descargar</translation>
+        <translation>Transferir</translation>
     </message>
     <message>
         <source>Default</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Config. de teclas</translation>
+        <translation>Configuración de teclas</translation>
     </message>
     <message>
         <source>Senior Keys</source>
@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>Download config failed, Please try again</source>
-        <translation>Error al descargar la configuración, inténtelo de nuevo</translation>
+        <translation>Error al transferir la configuración, inténtelo de nuevo</translation>
     </message>
     <message>
         <source>Download config successful</source>
-        <translation>Configuración descargada correctamente</translation>
+        <translation>Configuración transferida correctamente</translation>
     </message>
     <message>
         <source>Please select one Key first</source>
@@ -642,7 +642,7 @@
     <name>DKeyConfigFunctionPage</name>
     <message>
         <source>Key Config</source>
-        <translation>Config. de teclas</translation>
+        <translation>Configuración de teclas</translation>
     </message>
     <message>
         <source>Lock/Unlock Win</source>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Grabar retardo</translation>
+        <translation>Retardo grabado</translation>
     </message>
     <message>
         <source>No delay</source>
@@ -2365,7 +2365,7 @@
     </message>
     <message>
         <source>Key Config</source>
-        <translation>Config. de teclas</translation>
+        <translation>Configuración de teclas</translation>
     </message>
     <message>
         <source>Keyboard Light</source>
@@ -2417,7 +2417,7 @@
     </message>
     <message>
         <source>Recording delay</source>
-        <translation>Grabar retardo</translation>
+        <translation>Retardo grabado</translation>
     </message>
     <message>
         <source>No delay</source>

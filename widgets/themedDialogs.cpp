@@ -93,9 +93,11 @@ QString run(QFileDialog& dialog, QWidget* parent)
 void dress(QFileDialog& dialog)
 {
     dialog.setPalette(palette(DDataManager::instance()->getThemeColorInfo()));
-    // The size column takes the room its values need ("706 bytes", not "706…tes").
+    // The size and type columns take the room their values need ("706 bytes", not "706…tes";
+    // "Verzeichnis", not "Ver…nis"): Qt makes them as wide as short English words.
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-        details->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        for (int column : {1, 2})
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     if (!dialog.isRightToLeft()) return;
     // Right to left, Qt draws the text of a button with an icon from past its start edge, so that
     // "Open" and "Cancel" lose their first letters: those buttons show their text alone.

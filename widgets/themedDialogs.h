@@ -15,9 +15,9 @@ namespace themedDialogs {
 // Window and list backgrounds, texts, buttons and the selection in the theme's colours.
 QPalette palette(const themeColorInfo& theme);
 
-// Dresses a file dialog Qt draws itself: the theme's colours, the size column of its detailed list
-// wide enough for its values, and, right to left, paths and file patterns that read left to right
-// inside the text around them.
+// Dresses a file dialog Qt draws itself: the theme's colours, the size and type columns of its
+// detailed list wide enough for their values, and, right to left, paths and file patterns that read
+// left to right inside the text around them.
 void dress(QFileDialog& dialog);
 
 // A yes-or-no question in the theme's colours over the parent's window; true when the user answers
