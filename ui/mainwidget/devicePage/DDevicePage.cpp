@@ -167,6 +167,18 @@ void DDevicePage::createPages()
             colours << (cap ? cap->lightColor() : QColor(0, 0, 0));
         return colours;
     };
+    capAccess.paintSelection = [this](const QColor& colour) {
+        if (m_keyboardView)
+            for (keyboardButCustom* cap : m_keyboardView->getDragSelection()) {
+                if (!cap) continue;
+                cap->setLightColor(colour);
+                cap->setCustomLightColor(colour);
+            }
+        return saveCustomLightCells();
+    };
+    capAccess.showStoredCells = [this] {
+        showStoredCustomLightCells(QString::number(m_lightsConfigPage->currentCustomLightIndex()));
+    };
     m_lightsConfigPage->setKeyCapLightAccess(capAccess);
     ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
     connect(m_lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,

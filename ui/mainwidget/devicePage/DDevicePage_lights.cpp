@@ -218,21 +218,9 @@ void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfo
 
 void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfo)
 {
+    // The painted keys are stored by then (with the colour, in one change): the keyboard gets them.
     Q_UNUSED(lightConfigChangedFrom);
-    const QColor colour(colorInfo.topR, colorInfo.topG, colorInfo.topB, 255);
-    if (m_keyboardView)
-        for (keyboardButCustom* cap : m_keyboardView->getDragSelection()) {
-            if (!cap) continue;
-            cap->setLightColor(colour);
-            cap->setCustomLightColor(colour);
-        }
-    // The caps hold the colours the light is stored from; when the store refuses them, the caps
-    // go back to what the file holds and the keyboard is sent nothing.
-    if (!saveCustomLightCells()) {
-        onEveryPageBackTip(QObject::tr("Operate failed"));
-        showStoredCustomLightCells(QString::number(m_lightsConfigPage->currentCustomLightIndex()));
-        return;
-    }
+    Q_UNUSED(colorInfo);
     m_lightEngine->sendCustomLightFromKeys(1, m_usingCustomLightIndex);
     m_lightsConfigPage->sendUsingCustomLight();
 }

@@ -399,14 +399,28 @@ void DLightsConfigPage::commitLightSettings(int lightConfigChangedFrom)
         m_lightInfo.bottomB = m_pendingColors[5];
     }
     const QByteArray profile = profileText();
-    if (CQuorinXML_IsProFileAlreadyHaveLightInfo(m_profileXmlPath.constData(), profile.constData(),
-                                                 m_lightInfo.lightType, m_lightInfo.lightMode) &&
-        !CQuorinXML_ModifyProFileLightInfoItem(m_profileXmlPath.constData(), profile.constData(),
-                                               m_lightInfo.lightType, m_lightInfo.lightMode, m_lightInfo)) {
-        // Not kept: the controls go back to the record the file holds, which the keyboard still
-        // shows.
+    // A colour picked for a custom light paints the selected keys with it: the colour and the
+    // painted keys are one change.
+    const bool painting = m_lightInfo.lightType == kKeyboardTarget &&
+                          m_lightInfo.lightMode == KB_LIGHT_CUSTOM &&
+                          lightConfigChangedFrom == kChangedColor && m_keyCaps.paintSelection;
+    bool kept = true;
+    {
+        devicelib::StoreChange change(m_profileXmlPath.constData());
+        if (CQuorinXML_IsProFileAlreadyHaveLightInfo(m_profileXmlPath.constData(), profile.constData(),
+                                                     m_lightInfo.lightType, m_lightInfo.lightMode))
+            change.take(CQuorinXML_ModifyProFileLightInfoItem(m_profileXmlPath.constData(),
+                                                              profile.constData(), m_lightInfo.lightType,
+                                                              m_lightInfo.lightMode, m_lightInfo));
+        if (painting) change.take(m_keyCaps.paintSelection(topColor(m_lightInfo)));
+        kept = change.land();
+    }
+    if (!kept) {
+        // Not kept: the controls and the caps go back to what the file holds, which the keyboard
+        // still shows.
         emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
         loadLightSettings(m_lightInfo.lightType);
+        if (painting && m_keyCaps.showStoredCells) m_keyCaps.showStoredCells();
         return;
     }
     emit sigLightConfigHaveChanged(lightConfigChangedFrom, m_lightInfo);
@@ -414,9 +428,7 @@ void DLightsConfigPage::commitLightSettings(int lightConfigChangedFrom)
         sendKeyboardLightReport(m_lightInfo);
     else if (m_lightInfo.lightType == kSideTarget)
         sendSideLightReport(m_lightInfo);
-    if (m_lightInfo.lightType == kKeyboardTarget && m_lightInfo.lightMode == KB_LIGHT_CUSTOM &&
-        lightConfigChangedFrom == kChangedColor)
-        emit sigLightConfigHaveChanged_Custom(0, m_lightInfo);
+    if (painting) emit sigLightConfigHaveChanged_Custom(0, m_lightInfo);
 }
 
 void DLightsConfigPage::onBackCurrentPositionNum_Brightness(int pos)

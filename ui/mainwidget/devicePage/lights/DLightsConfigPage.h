@@ -38,6 +38,11 @@ struct keyCapLightAccess {
     std::function<void(bool)> setLightDisplayOn;
     // The colour each cap shows, in view order: 6 rows of 22, row 0 first; a missing cap is black.
     std::function<QList<QColor>()> shownColors;
+    // Paints the selected caps with a colour and stores the current custom light from the caps;
+    // answers whether the store took it (inside the caller's change it lands with that change).
+    std::function<bool(const QColor&)> paintSelection;
+    // The caps show the current custom light as the file holds it.
+    std::function<void()> showStoredCells;
 };
 
 class DLightsConfigPage : public QWidget {
