@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/pidfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,19 +84,15 @@ public:
     // The exit status once the process ended within the time; -1 when it did not.
     int waitForEnd(int timeoutMs = 20000)
     {
-        QElapsedTimer clock;
-        clock.start();
+        const int ended = ::pidfd_open(m_pid, 0);
+        if (ended < 0) return -1;
+        pollfd end{ended, POLLIN, 0};
+        const bool done = ::poll(&end, 1, timeoutMs) == 1;
+        ::close(ended);
         int status = 0;
-        while (clock.elapsed() < timeoutMs) {
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_pid = -1;
-                return status;
-            }
-            pollfd idle{m_report, POLLIN, 0};
-            ::poll(&idle, 1, 50);
-            if (idle.revents & POLLIN) linesUntil(QString(), 0);  // keeps the pipe drained
-        }
-        return -1;
+        if (!done || ::waitpid(m_pid, &status, 0) != m_pid) return -1;
+        m_pid = -1;
+        return status;
     }
 
 private:
