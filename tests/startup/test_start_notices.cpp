@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,7 +84,7 @@ public:
     // The exit status once the process ended within the time; -1 when it did not.
     int waitForEnd(int timeoutMs = 20000)
     {
-        const int ended = ::pidfd_open(m_pid, 0);
+        const int ended = int(::syscall(SYS_pidfd_open, m_pid, 0));
         if (ended < 0) return -1;
         pollfd end{ended, POLLIN, 0};
         const bool done = ::poll(&end, 1, timeoutMs) == 1;
