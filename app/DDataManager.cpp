@@ -62,6 +62,9 @@ void DDataManager::initSettings()
         else
             noteDamagedFileLeft(settingsPath);
     }
+    // Copies kept aside by an earlier start that ended before it could tell of them are told now.
+    for (const QString& copy : damagedFiles::untoldCopies(m_userConfigDir))
+        if (!m_damagedFileNotices.contains(copy)) m_damagedFileNotices << copy;
 
     // Read only: what the start changes is written at the end, in one save.
     const int language = QtLinguist::startLanguageIndex(m_userConfigDir);
@@ -212,6 +215,11 @@ QStringList DDataManager::takeDamagedFileNotices()
     QStringList notices;
     notices.swap(m_damagedFileNotices);
     return notices;
+}
+
+void DDataManager::noteDamagedFilesTold(const QStringList& keptCopies)
+{
+    damagedFiles::noteTold(m_userConfigDir, keptCopies);
 }
 
 void DDataManager::noteFileNotKept(const QString& path)

@@ -180,8 +180,11 @@ public:
     // a fresh one instead of refusing every later edit. Returns true when the file was moved. One
     // that cannot be moved (a read-only folder) stays as it is and the store writes nothing over it.
     bool keepAsideIfDamaged(const QByteArray& path, bool seniorFile);
-    // The copies kept so far that the user has not been told about (then forgotten).
+    // The copies kept so far, by this start or by one that ended before it told of them, that the
+    // user has not been told about (then forgotten).
     QStringList takeDamagedFileNotices();
+    // The user was shown `keptCopies` (taken above): no later start tells of them again.
+    void noteDamagedFilesTold(const QStringList& keptCopies);
     // The damaged files that could not be moved aside and that the user has not been told about.
     QStringList takeDamagedFilesLeft();
     // User files that could not be created or written when the program or a keyboard's profiles

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextCodec>
 
-#include "devicelib/store_check.h"
 #include "devicelib/user_files.h"
 
 namespace damagedFiles {
@@ -20,10 +20,9 @@ bool settingsUnreadable(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return false;  // a first start
     if (!info.isFile() || !info.isReadable()) return true;
-    // Far larger than any settings file: not read at all.
+    // Far larger than any settings file of ours: not read at all.
     QByteArray bytes;
-    if (devicelib::readImportFile(path, devicelib::kMaxStoreFileBytes, &bytes) !=
-            devicelib::ImportRead::Read ||
+    if (devicelib::readImportFile(path, kMaxSettingsFileBytes, &bytes) != devicelib::ImportRead::Read ||
         bytes.isEmpty())
         return true;
     if (bytes.contains('\0') || !bytes.endsWith('\n')) return true;
@@ -52,14 +51,56 @@ bool settingsUnreadable(const QString& path)
 const QStringList& ownFileNames()
 {
     static const QStringList names = {
-        QStringLiteral("QuorinConfig.ini"),    QStringLiteral("appMacro.xml"),
-        QStringLiteral("SeniorKeyConfig.xml"), QStringLiteral("appProfile_Default.xml"),
-        QStringLiteral("appProfile_FN.xml"),   QStringLiteral("appProfile_Magnetic.xml"),
+        QStringLiteral("QuorinConfig.ini"),     QStringLiteral("appMacro.xml"),
+        QStringLiteral("SeniorKeyConfig.xml"),  QStringLiteral("appProfile_Default.xml"),
+        QStringLiteral("appProfile_FN.xml"),    QStringLiteral("appProfile_Magnetic.xml"),
+        QStringLiteral("DamagedFilesTold.txt"),
     };
     return names;
 }
 
 namespace {
+
+// The record of the kept-aside copies the user was told of: their paths relative to the user
+// configuration folder, one a line.
+const char* const kToldRecord = "/DamagedFilesTold.txt";
+// Far more than the names of every copy a user ever keeps.
+const qint64 kMaxToldRecordBytes = 1024 * 1024;
+
+// A name that is one of our own followed by `suffix` (a pattern).
+QRegularExpression ownNameWith(const QString& suffix)
+{
+    QStringList alternatives;
+    for (const QString& name : ownFileNames()) alternatives << QRegularExpression::escape(name);
+    return QRegularExpression(QStringLiteral("^(%1)%2$").arg(alternatives.join('|'), suffix));
+}
+
+// The folders that hold our files: the user configuration folder and its keyboard folders
+// (<model>/<serial>/).
+QStringList ownFolders(const QString& userConfigDir)
+{
+    QStringList dirs{userConfigDir};
+    const QDir root(userConfigDir);
+    for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir modelDir(root.filePath(model));
+        for (const QString& serial : modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            dirs << modelDir.filePath(serial);
+    }
+    return dirs;
+}
+
+bool nameTaken(const QString& path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+// The copies named in the record (relative paths); none when there is no record or it is too large.
+QStringList toldCopies(const QString& userConfigDir)
+{
+    QFile record(userConfigDir + QLatin1String(kToldRecord));
+    if (record.size() > kMaxToldRecordBytes || !record.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(record.readAll()).split('\n', Qt::SkipEmptyParts);
+}
 
 // A settings write killed part-way leaves the settings' lock file behind, empty when the write
 // was killed as it took the lock. The settings take a lock file without an owner, or one naming
@@ -83,20 +124,9 @@ bool removeStaleSettingsLock(const QString& userConfigDir)
 int removeInterruptedSaves(const QString& userConfigDir)
 {
     // An atomic save writes "<name>.XXXXXX" (six letters or digits) and renames it over <name>.
-    QStringList alternatives;
-    for (const QString& name : ownFileNames()) alternatives << QRegularExpression::escape(name);
-    const QRegularExpression leftover(QStringLiteral("^(%1)\\.[A-Za-z0-9]{6}$").arg(alternatives.join('|')));
-
-    QStringList dirs{userConfigDir};
-    const QDir root(userConfigDir);
-    for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir modelDir(root.filePath(model));
-        for (const QString& serial : modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            dirs << modelDir.filePath(serial);
-    }
-
+    const QRegularExpression leftover = ownNameWith(QStringLiteral("\\.[A-Za-z0-9]{6}"));
     int removed = removeStaleSettingsLock(userConfigDir) ? 1 : 0;
-    for (const QString& dirPath : qAsConst(dirs)) {
+    for (const QString& dirPath : ownFolders(userConfigDir)) {
         const QDir dir(dirPath);
         for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (entry.isSymLink() || !leftover.match(entry.fileName()).hasMatch()) continue;
@@ -108,6 +138,45 @@ int removeInterruptedSaves(const QString& userConfigDir)
         }
     }
     return removed;
+}
+
+QStringList untoldCopies(const QString& userConfigDir)
+{
+    // devicelib::files::keepAside names a copy "<name>.damaged-<yyyyMMdd-hhmmss>", "-2" … added.
+    const QRegularExpression keptCopy = ownNameWith(QStringLiteral("\\.damaged-\\d{8}-\\d{6}(-\\d+)?"));
+    const QStringList told = toldCopies(userConfigDir);
+    const QDir root(userConfigDir);
+    QStringList untold;
+    for (const QString& dirPath : ownFolders(userConfigDir)) {
+        const QDir dir(dirPath);
+        // Whatever was kept: a file, a folder or a link (one that leads nowhere included).
+        for (const QString& name : dir.entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+            if (!keptCopy.match(name).hasMatch()) continue;
+            const QString path = dir.filePath(name);
+            if (!told.contains(root.relativeFilePath(path))) untold << path;
+        }
+    }
+    return untold;
+}
+
+bool noteTold(const QString& userConfigDir, const QStringList& copies)
+{
+    const QDir root(userConfigDir);
+    QStringList told;
+    for (const QString& copy : toldCopies(userConfigDir) + copies) {
+        const QString relative = root.relativeFilePath(copy);
+        if (!told.contains(relative) && nameTaken(root.filePath(relative))) told << relative;
+    }
+    const QString path = userConfigDir + QLatin1String(kToldRecord);
+    QSaveFile record(path);
+    if (!record.open(QIODevice::WriteOnly) || record.write(told.join('\n').toUtf8() + '\n') < 0 ||
+        !record.commit()) {
+        qCWarning(lcApp).noquote() << "cannot write" << path << "- the kept copies are told again:" << copies;
+        return false;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return true;
 }
 
 }  // namespace damagedFiles

@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // Standard descriptors the starter closed are taken by /dev/null, before anything can take them.
+    outputStreams::openClosedOnNull();
     // A pipe nobody reads (a launcher's) never holds up the program: lines that do not fit are dropped.
     outputStreams::dropWhenUnread();
     keepLargeBlocksOutOfTheHeap();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -31,4 +32,16 @@ void outputStreams::dropWhenUnread()
     std::fflush(stderr);
     reopenNonBlocking(STDOUT_FILENO);
     reopenNonBlocking(STDERR_FILENO);
+}
+
+void outputStreams::openClosedOnNull()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is this one, as those below it are open by now.
+        const int opened = ::open("/dev/null", O_RDWR | O_NOCTTY);
+        if (opened < 0 || opened == fd) continue;
+        ::dup2(opened, fd);
+        ::close(opened);
+    }
 }

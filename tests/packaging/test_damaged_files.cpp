@@ -399,6 +399,43 @@ private slots:
         QVERIFY(QFileInfo::exists(lockPath));
     }
 
+    // The copies kept aside (by any start) are untold until noted as told; then never again.
+    void keptCopiesAreToldOnce()
+    {
+        QTemporaryDir dir;
+        const QString keyboard = dir.path() + "/QK108/SERIAL";
+        QVERIFY(QDir().mkpath(keyboard));
+        QVERIFY(QDir().mkpath(dir.path() + "/SeniorKeyConfig.xml.damaged-20260101-000000-2"));
+        const QStringList copies = {dir.path() + "/QuorinConfig.ini.damaged-20260101-000000",
+                                    dir.path() + "/SeniorKeyConfig.xml.damaged-20260101-000000-2",
+                                    dir.path() + "/appMacro.xml.damaged-20250101-000000",
+                                    keyboard + "/appProfile_FN.xml.damaged-20260303-101010"};
+        const QStringList foreign = {dir.path() + "/notes.txt.damaged-20260101-000000",
+                                     dir.path() + "/appMacro.xml.damaged-1",
+                                     dir.path() + "/appMacro.xml.Ab12Cd", keyboard + "/appProfile_FN.xml"};
+        for (const QString& p : copies + foreign) {
+            QFile f(p);
+            QVERIFY(QFileInfo(p).isDir() || f.open(QIODevice::WriteOnly));
+        }
+        QStringList untold = damagedFiles::untoldCopies(dir.path());
+        untold.sort();
+        QStringList expected = copies;
+        expected.sort();
+        QCOMPARE(untold, expected);
+
+        // Told in two notices; a copy the user removed meanwhile is forgotten.
+        QVERIFY(damagedFiles::noteTold(dir.path(), copies.mid(0, 2)));
+        QCOMPARE(damagedFiles::untoldCopies(dir.path()).size(), 2);
+        QVERIFY(QFile::remove(copies[2]));
+        QVERIFY(damagedFiles::noteTold(dir.path(), copies.mid(3)));
+        QCOMPARE(damagedFiles::untoldCopies(dir.path()), QStringList());
+        // A later copy under the removed one's name is a new one.
+        QFile again(copies[2]);
+        QVERIFY(again.open(QIODevice::WriteOnly));
+        again.close();
+        QCOMPARE(damagedFiles::untoldCopies(dir.path()), QStringList{copies[2]});
+    }
+
     // Only settings that cannot be read count as damaged.
     void settingsCheck_data()
     {
@@ -418,6 +455,12 @@ private slots:
                                              "<store version=\"1\" currentProfile=\"1\"/>\n")
                                       << true;
         QTest::newRow("key with escaped characters") << QByteArray("[G]\n%3Ca%3E=1\n") << false;
+        // A settings file has a bound of its own, far below the store files' one.
+        const QByteArray line = "key=" + QByteArray(1019, 'v') + "\n";
+        QByteArray large = "[G]\n";
+        while (large.size() + line.size() <= damagedFiles::kMaxSettingsFileBytes) large += line;
+        QTest::newRow("just within its bound") << large << false;
+        QTest::newRow("past its bound") << large + line << true;
     }
     void settingsCheck()
     {

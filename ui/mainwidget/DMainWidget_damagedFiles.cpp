@@ -43,4 +43,6 @@ void DMainWidget::showDamagedFileNotice()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
+    // Only once it is on screen: a start ended before this tells of them again.
+    if (!kept.isEmpty()) DDataManager::instance()->noteDamagedFilesTold(kept);
 }
