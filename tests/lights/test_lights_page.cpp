@@ -146,7 +146,10 @@ struct Rig {
         p->setProfileXmlPath(store.constData());
         p->setHidInterface(link->hidInterface());
         p->setLightSupportInfo(link->getKeyboardLightSupportInfo(), link->getSideLightSupportInfo());
-        p->setKeyCapLightAccess({[this](bool on) { lightDisplayOn = on; }, [this] { return caps; }});
+        keyCapLightAccess access;
+        access.setLightDisplayOn = [this](bool on) { lightDisplayOn = on; };
+        access.shownColors = [this] { return caps; };
+        p->setKeyCapLightAccess(access);
         p->setClock([this] { return now; });
     }
     // Waits until every report queued so far has reached the keyboard (commands go in order).
