@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -38,9 +38,10 @@ namespace {
 const int kConnectWaitMs = 500;
 const int kWriteWaitMs = 30000;
 const int kReadWaitMs = 1000;
-// How long a start that finds the segment held by a live process waits for that process (a first
-// instance still starting up, slow under load) to answer on the socket before it gives up and ends.
-const int kStartingInstanceWaitMs = 10000;
+// How long a later start waits for the running instance to answer that its window is shown: a first
+// instance still starting up (slow under load) answers once its window is built. A copy that is
+// stopped or hangs never answers; the start then says so and ends.
+const int kAnswerWaitMs = 10000;
 
 QString userSettingsPath(const QString& userConfigDir)
 {
@@ -226,27 +227,34 @@ void DAppllication::checkRunningInstance()
         return;
     }
 
-    if (sendToRunningInstance(kConnectWaitMs)) {
+    using instanceChannel::reach;
+    const QDeadlineTimer answerDeadline(kAnswerWaitMs);
+    reach found = sendToRunningInstance(answerDeadline);
+    if (found == reach::Answered) {
+        m_isRunning = true;
+        return;
+    }
+    if (found == reach::Silent) {
+        // Another copy took the connection but never showed its window: it is stopped or hangs.
+        qCDebug(lcApp).noquote() << "--------------- the running instance does not answer: ending";
+        tellInstanceSilent();
         m_isRunning = true;
         return;
     }
 
     if (m_alreadyRunning) {
-        // The segment exists but no instance answers. Either it was left by a process that ended
+        // The segment exists but no instance listens. Either it was left by a process that ended
         // without removing it (a crash, a kill), or another user made one on the same key, or its
         // owner is a first instance that is still starting and not listening yet: that one is
         // waited for, never started beside.
         const DInstanceSegment::claim claim =
             m_segment ? m_segment->reclaim() : DInstanceSegment::claim::Held;
         if (claim == DInstanceSegment::claim::Held) {
-            QElapsedTimer waited;
-            waited.start();
-            bool answered = false;
-            while (!answered && waited.elapsed() < kStartingInstanceWaitMs) {
+            while (found != reach::Answered && found != reach::Silent && !answerDeadline.hasExpired()) {
                 QThread::msleep(100);
-                answered = sendToRunningInstance(kConnectWaitMs);
+                found = sendToRunningInstance(answerDeadline);
             }
-            if (!answered) {
+            if (found != reach::Answered) {
                 qCDebug(lcApp).noquote()
                     << "--------------- single-instance segment held, nobody answers: ending";
                 tellInstanceSilent();
@@ -266,30 +274,28 @@ void DAppllication::checkRunningInstance()
     startLocalServer();
 }
 
-// Connects to a running instance and hands it the last argument; false when nobody accepts. The
-// connection alone wakes the instance: a message that did not go out is only noted.
-bool DAppllication::sendToRunningInstance(int connectWaitMs)
+// Connects to a running instance, hands it the last argument and waits until the deadline for its
+// answer. The connection alone wakes the instance, which answers once its window is shown.
+instanceChannel::reach DAppllication::sendToRunningInstance(const QDeadlineTimer& answerDeadline)
 {
     const QStringList args = arguments();
     const QByteArray message = (args.size() > 1 ? args.last() : QString()).toLocal8Bit();
-    const instanceChannel::reach result =
-        instanceChannel::send(m_serverName, message, connectWaitMs, kWriteWaitMs);
-    if (result == instanceChannel::reach::Unsent)
-        qCDebug(lcApp).noquote()
-            << "--------------- the running instance took the connection but not the message";
-    return result == instanceChannel::reach::Delivered || result == instanceChannel::reach::Unsent;
+    return instanceChannel::send(m_serverName, message, kConnectWaitMs, kWriteWaitMs,
+                                 int(answerDeadline.remainingTime()));
 }
 
 void DAppllication::startLocalServer()
 {
     m_localServer = new instanceListener(kReadWaitMs, this);
     connect(m_localServer, &instanceListener::knocked, this, &DAppllication::newLocalConnection);
+    // A later start is told that this instance answered once the window it raised is shown.
+    m_localServer->setAnswer([this] { return m_activationWidget && m_activationWidget->isVisible(); });
     const instanceListener::listening result = m_localServer->listen(m_serverName);
     m_instanceUndetectable = result != instanceListener::listening::Yes;
     if (result != instanceListener::listening::PathInUse) return;
     // A socket file left by an instance that ended without closing it is removed; one that a live
     // process listens on (its connection only timed out, it was not refused) is left alone.
-    if (instanceChannel::send(m_serverName, QByteArray(), kConnectWaitMs, kWriteWaitMs) !=
+    if (instanceChannel::send(m_serverName, QByteArray(), kConnectWaitMs, kWriteWaitMs, 0) !=
         instanceChannel::reach::Refused) {
         qCDebug(lcApp).noquote() << "--------------- local socket busy, not listening:" << m_serverName;
         return;

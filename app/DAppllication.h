@@ -10,22 +10,25 @@
 // that did not end cleanly (a crash, a kill): it is removed and the start goes on as the first
 // instance. A segment on the key that another user made (the key is easy to guess) cannot stand for
 // a copy of the program: the start goes on without a segment, and the socket alone tells whether
-// another copy of this user runs. A segment a live process of this user holds is never taken over:
-// when that process does not answer on the socket in time, the start says so on screen and ends as
-// a later start does. A socket file is removed only when a connection to it is refused. SIGTERM and
-// SIGHUP end the program as its Quit does (see platform/endSignals.h).
+// another copy of this user runs. A later start waits a bounded time for the running instance to
+// answer that its window is shown. A segment a live process of this user holds is never taken over,
+// nor is a copy that takes the connection but never answers (it is stopped or hangs): the start
+// then says so on screen and ends as a later start does. A socket file is removed only when a
+// connection to it is refused. SIGTERM and SIGHUP end the program as its Quit does (see
+// platform/endSignals.h).
 #pragma once
 
 #include <QString>
 #include <memory>
 
 #include "app/QtSingleApplication.h"
+#include "platform/instanceChannel.h"
 
 class DLoginWidget;
 class DMainWidget;
 class QtLinguist;
+class QDeadlineTimer;
 class QEvent;
-class instanceListener;
 class QSharedMemory;
 class QWidget;
 
@@ -71,8 +74,8 @@ public:
 
     static DAppllication* instance();
 
-    // Another instance accepted this process's connection, or a live process of this user holds the
-    // segment and never answered (the user was told): main returns 1 without an event loop.
+    // Another instance answered this process's connection, or another copy of this user runs and
+    // never answered (the user was told): main returns 1 without an event loop.
     bool isRunning() const;
 
     bool switchLanguage(int index);
@@ -103,7 +106,7 @@ public slots:
 private:
     void initApp();
     void checkRunningInstance();
-    bool sendToRunningInstance(int connectWaitMs);
+    instanceChannel::reach sendToRunningInstance(const QDeadlineTimer& answerDeadline);
     void startLocalServer();
     void createLoginWidget();
     void tellInstanceUndetectable();

@@ -27,13 +27,16 @@ bool addressOf(const QString& path, sockaddr_un* address)
     return true;
 }
 
-// Waits at most waitMs for `events` on fd; true when they came.
-bool waitFor(int fd, short events, int waitMs)
+// The byte by which the running instance answers a later start.
+const char kAnswer = '1';
+
+// Waits until the deadline for `events` on fd; true when they came.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
 {
     pollfd ready = {fd, events, 0};
     int n;
     do {
-        n = ::poll(&ready, 1, waitMs);
+        n = ::poll(&ready, 1, int(deadline.remainingTime()));
     } while (n < 0 && errno == EINTR);
     return n > 0;
 }
@@ -50,7 +53,7 @@ bool writeAll(int fd, const QByteArray& data, int waitMs)
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && errno == EAGAIN) {
-            if (!waitFor(fd, POLLOUT, int(deadline.remainingTime()))) return false;
+            if (!waitFor(fd, POLLOUT, deadline)) return false;
         } else {
             return false;
         }
@@ -58,11 +61,26 @@ bool writeAll(int fd, const QByteArray& data, int waitMs)
     return true;
 }
 
+// Waits at most waitMs for the running instance's answer; false when none came (the instance closed
+// the connection without one, or it is stopped or hangs).
+bool answered(int fd, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    char byte = 0;
+    for (;;) {
+        const ssize_t n = ::recv(fd, &byte, 1, 0);
+        if (n == 1) return byte == kAnswer;
+        if (n == 0) return false;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN || !waitFor(fd, POLLIN, deadline)) return false;
+    }
+}
+
 }  // namespace
 
 namespace instanceChannel {
 
-reach send(const QString& path, const QByteArray& message, int waitMs, int writeWaitMs)
+reach send(const QString& path, const QByteArray& message, int waitMs, int writeWaitMs, int answerWaitMs)
 {
     sockaddr_un address;
     if (!addressOf(path, &address)) return reach::Failed;
@@ -73,7 +91,11 @@ reach send(const QString& path, const QByteArray& message, int waitMs, int write
     reach result = reach::Failed;
     for (;;) {
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            result = writeAll(fd, message, writeWaitMs) ? reach::Delivered : reach::Unsent;
+            // The system takes connections for a copy that is stopped or hangs as well: only its
+            // answer tells that it runs. The end of the stream tells it the message is whole.
+            writeAll(fd, message, writeWaitMs);
+            ::shutdown(fd, SHUT_WR);
+            result = answered(fd, answerWaitMs) ? reach::Answered : reach::Silent;
             break;
         }
         if (errno == EINTR) continue;
@@ -128,6 +150,11 @@ instanceListener::listening instanceListener::listen(const QString& path)
     return listening::Yes;
 }
 
+void instanceListener::setAnswer(std::function<bool()> answer)
+{
+    m_answer = std::move(answer);
+}
+
 void instanceListener::close()
 {
     for (QSocketNotifier* client : qAsConst(m_clients)) {
@@ -171,8 +198,10 @@ void instanceListener::finish(QSocketNotifier* client)
     char discard[256];
     while (::recv(fd, discard, sizeof discard, 0) > 0) {
     }
-    ::close(fd);
     client->setEnabled(false);
     client->deleteLater();  // its own signal may be running
     emit knocked();
+    // A start that gave up waiting has closed its end: the answer is dropped, never raised as SIGPIPE.
+    if (!m_answer || m_answer()) ::send(fd, &kAnswer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::close(fd);
 }

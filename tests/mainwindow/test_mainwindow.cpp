@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -65,6 +66,16 @@ QString autostartExec()
     for (const QByteArray& line : file.readAll().split('\n'))
         if (line.startsWith("Exec=")) return QString::fromUtf8(line.mid(5));
     return QString();
+}
+
+// The tray menu: the one that holds the window's quit action.
+QMenu* trayMenuOf(DMainWidget& window)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == "Quit(&Q)")
+            for (QWidget* widget : action->associatedWidgets())
+                if (auto* menu = qobject_cast<QMenu*>(widget)) return menu;
+    return nullptr;
 }
 
 // Receives what the page hands to the desktop's URL opener.
@@ -441,20 +452,31 @@ private slots:
     {
         QTest::addColumn<int>("reason");
         QTest::addColumn<bool>("shows");
-        QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << true;
-        QTest::newRow("trigger") << int(QSystemTrayIcon::Trigger) << true;
-        QTest::newRow("context") << int(QSystemTrayIcon::Context) << false;
-        QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false;
-        QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << false;
+        QTest::addColumn<bool>("opensMenu");
+        QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << true << false;
+        QTest::newRow("trigger") << int(QSystemTrayIcon::Trigger) << true << false;
+        // A status area that draws no menus (swaybar) only asks for the context menu.
+        QTest::newRow("context") << int(QSystemTrayIcon::Context) << false << true;
+        QTest::newRow("middle click") << int(QSystemTrayIcon::MiddleClick) << false << false;
+        QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << false << false;
     }
     void trayActivationReasons()
     {
         QFETCH(int, reason);
         QFETCH(bool, shows);
+        QFETCH(bool, opensMenu);
         DMainWidget window;
         window.hide();
+        QMenu* menu = trayMenuOf(window);
+        QVERIFY(menu);
+        QSignalSpy opened(menu, &QMenu::aboutToShow);
         window.iconActivated(QSystemTrayIcon::ActivationReason(reason));
         QCOMPARE(window.isVisible(), shows);
+        QCOMPARE(menu->isVisible(), opensMenu);
+        // A menu that is open already (an embedding status area opens it itself) is not opened again.
+        window.iconActivated(QSystemTrayIcon::ActivationReason(reason));
+        QCOMPARE(opened.count(), opensMenu ? 1 : 0);
+        menu->hide();
     }
 
     void dialogOpensOverWindowSizedOverlay()

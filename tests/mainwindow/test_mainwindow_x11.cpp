@@ -2,8 +2,10 @@
 // tray selection), and screenshots of the window in its themes.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -61,6 +63,14 @@ private:
     bool m_dockRequested = false;
 };
 
+// The window by which the framework docks a tray icon in an X11 status area.
+QWidget* dockedIcon()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QSystemTrayIconSys")) return widget;
+    return nullptr;
+}
+
 void writeUserValue(const QString& key, const QVariant& value)
 {
     QSettings settings(DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini",
@@ -115,6 +125,29 @@ private slots:
         QVERIFY(!window.isVisible());
         window.iconActivated(QSystemTrayIcon::Trigger);
         QVERIFY(window.isVisible());
+    }
+
+    // A right click on an icon docked the X11 way: the icon opens its context menu itself before it
+    // tells of the click (the Context reason, which also asks for the menu where a status area
+    // draws none); the menu opens once.
+    void rightClickOpensTrayMenuOnce()
+    {
+        FakeStatusArea area;
+        QVERIFY(area.owns());
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        DMainWidget window;
+        auto* tray = window.findChild<QSystemTrayIcon*>();
+        QVERIFY(tray && tray->contextMenu());
+        QWidget* icon = nullptr;
+        QTRY_VERIFY((icon = dockedIcon()) != nullptr);
+        QSignalSpy opened(tray->contextMenu(), &QMenu::aboutToShow);
+        QList<int> reasons;
+        connect(tray, &QSystemTrayIcon::activated, this, [&](int reason) { reasons << reason; });
+        QTest::mouseClick(icon, Qt::RightButton);
+        QCOMPARE(reasons, QList<int>{QSystemTrayIcon::Context});
+        QVERIFY(tray->contextMenu()->isVisible());
+        QCOMPARE(opened.count(), 1);
+        tray->contextMenu()->hide();
     }
 
     // Screenshots for a person to look at: QUORIN_SCREENSHOT_DIR=<dir> writes one per theme.

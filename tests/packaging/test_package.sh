@@ -26,8 +26,10 @@ done
 # The packaged program, started from the unpacked root against the simulated keyboards (one of each
 # of the four models): at its first start the update window opens by itself and offers all four,
 # which needs the updater library it opens at run time. A home of its own: nothing it starts writes
-# into the user's. It is ended by SIGTERM, as a logout ends it.
-export HOME="$tmp/home"
+# into the user's. It is ended by SIGTERM, as a logout ends it. No session bus: where the bus's X11
+# helper is installed, the bus library would start one for it (with folders of its own in the
+# runtime folder) that outlives it.
+export HOME="$tmp/home" DBUS_SESSION_BUS_ADDRESS=disabled:
 export XDG_DATA_HOME="$tmp/home/data" XDG_CONFIG_HOME="$tmp/home/config" XDG_CACHE_HOME="$tmp/home/cache"
 export XDG_STATE_HOME="$tmp/home/state" XDG_RUNTIME_DIR="$tmp/run"
 export QUORIN_DEVICE_BACKEND=sim QUORIN_SIM_FACTORY_FRESH=1 QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="quorin.ui.debug=true"
@@ -35,6 +37,7 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 "$(dirname "$0")/../../scripts/with-xvfb.sh" bash -c '
     "$1/usr/bin/quorin" >"$2/run.log" 2>&1 &
     pid=$!
+    echo "$pid" >"$2/pid"
     for _ in $(seq 1 600); do
         grep -q "firmware update: the window offers" "$2/run.log" && break
         kill -0 "$pid" 2>/dev/null || break
@@ -48,10 +51,14 @@ offer="$(sed -n 's/.*firmware update: the window offers //p' "$tmp/run.log")"
 for model in QK108 QM84 QW98 QK61; do
     grep -qw "$model" <<<"$offer" || fail "the packaged program offers no update for $model (it offers: $offer)"
 done
-# Ended by SIGTERM as by its Quit: exit status 0, no single-instance socket or segment key left.
+# Ended by SIGTERM as by its Quit: exit status 0, no single-instance socket, segment key file or
+# segment left.
 [ "$(cat "$tmp/status")" = 0 ] || fail "SIGTERM ended the program with status $(cat "$tmp/status")"
-left="$(ls -A "$XDG_RUNTIME_DIR")"
-[ -z "$left" ] || fail "SIGTERM left in the runtime folder: $left"
+for entry in quorin VantreoV2.0_1.2.0.1; do
+    [ ! -e "$XDG_RUNTIME_DIR/$entry" ] || fail "SIGTERM left in the runtime folder: $entry"
+done
+segments="$(ipcs -m -p | awk -v pid="$(cat "$tmp/pid")" '$3 == pid { print $1 }')"
+[ -z "$segments" ] || fail "SIGTERM left the shared memory segment $segments"
 
 # The manual page renders without complaints from groff.
 warnings="$(MANWIDTH=80 man --warnings -l "$tmp/root/usr/share/man/man1/quorin.1.gz" 2>&1 >/dev/null)"

@@ -7,7 +7,8 @@
 // relative to the main window's top-left corner); PROBE_COMMANDS reads commands from standard input,
 // one a line: "minimize" minimises the window; "choose NAME TEXT" makes TEXT the current entry of
 // the list box NAME and answers "chosen NAME=TEXT" (the entry then current); "show NAME" answers
-// "shown NAME=TEXT" and "items NAME" answers "items NAME=A|B|...". NAME is an object name, or
+// "shown NAME=TEXT" and "items NAME" answers "items NAME=A|B|..."; "hang" answers "hanging" and
+// blocks the GUI thread for good. NAME is an object name, or
 // CLASS.NAME for one inside a window of that class; texts are UTF-8.
 // PROBE_FLOOD=N writes N lines to standard output and N debug lines on the GUI thread after the
 // "ready" line, then "flooded" to descriptor 3 and ends.
@@ -127,6 +128,10 @@ void runCommand(QWidget* window, const QString& line)
         if (auto* list = qobject_cast<QComboBox*>(namedWidget(name)))
             for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
         answer("items", name, items.join('|'));
+    } else if (command == "hang") {
+        std::puts("hanging");
+        std::fflush(stdout);
+        for (;;) ::pause();
     }
 }
 

@@ -169,6 +169,9 @@ private slots:
     void simultaneousStartsLeaveOneInstance();
     void trayQuitLeavesNothingBehind();
     void liveSilentHolderEndsNextStart();
+    void silentCopyIsTold_data();
+    void silentCopyIsTold();
+    void ignoredHangupKeepsRunning();
     void endSignalsLeaveNothingBehind_data();
     void endSignalsLeaveNothingBehind();
     void otherUsersSegmentDoesNotStopStart_data();
@@ -320,6 +323,64 @@ void TestStartupInstance::liveSilentHolderEndsNextStart()
     QVERIFY2(log.contains(kNobodyAnswers), log.constData());
     QVERIFY(!QFile::exists(home->runtimeDir() + "/" + kServerName));
     QCOMPARE(segmentAttachments(home->runtimeDir() + "/" + kSegmentName), 1);
+}
+
+void TestStartupInstance::silentCopyIsTold_data()
+{
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("stopped (SIGSTOP)") << true;
+    QTest::newRow("hanging") << false;
+}
+
+void TestStartupInstance::silentCopyIsTold()
+{
+    // The system takes connections for a copy that is stopped or hangs: a later start waits a
+    // bounded time for it to answer that its window is shown, then says so on screen and ends.
+    QFETCH(bool, stopped);
+    const int answerWaitMs = 10000;  // the program's
+    PrivateHome home;
+    auto first = start(with(home.environment(), {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_COMMANDS"}));
+    QCOMPARE(waitForLine(*first, "ready"), QString("ready visible=0 minimized=1"));
+    const pid_t pid = pid_t(first->processId());
+    if (stopped) {
+        QVERIFY(::kill(pid, SIGSTOP) == 0);
+    } else {
+        first->write("hang\n");
+        QCOMPARE(waitForLine(*first, "hanging"), QString("hanging"));
+    }
+
+    auto later = start(with(withAppLog(home.environment()), {"PROBE_BOXES"}));
+    const QString box = waitForLine(*later, "box ", answerWaitMs + 20000);
+    QVERIFY2(box.startsWith("box instanceSilentNotice=Another copy of the program is running"),
+             qPrintable(box));
+    QVERIFY(later->waitForFinished(5000));
+    QCOMPARE(later->exitCode(), 1);
+    const QByteArray log = later->readAllStandardError();
+    QVERIFY2(log.contains("the running instance does not answer"), log.constData());
+    QCOMPARE(segmentAttachments(home.runtimeDir() + "/" + kSegmentName), 1);  // still the copy's only
+
+    if (stopped) {
+        // Going on, the copy shows its window for the start that gave up on it, and keeps running.
+        QVERIFY(::kill(pid, SIGCONT) == 0);
+        QCOMPARE(waitForLine(*first, "state visible=1 minimized=0", 10000),
+                 QString("state visible=1 minimized=0"));
+        QCOMPARE(runToEnd(home.environment()).exitCode, 1);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+}
+
+void TestStartupInstance::ignoredHangupKeepsRunning()
+{
+    // Started under nohup, the program outlives the terminal it was started from.
+    PrivateHome home;
+    const auto inherited = std::signal(SIGHUP, SIG_IGN);
+    auto first = startHiddenFirst(home);
+    std::signal(SIGHUP, inherited);
+    QVERIFY(first);
+    QVERIFY(::kill(pid_t(first->processId()), SIGHUP) == 0);
+    // Two later starts, each answered: the second comes after the copy handled whatever woke it.
+    for (int i = 0; i < 2; ++i) QCOMPARE(runToEnd(home.environment()).exitCode, 1);
+    QCOMPARE(first->state(), QProcess::Running);
 }
 
 void TestStartupInstance::endSignalsLeaveNothingBehind_data()

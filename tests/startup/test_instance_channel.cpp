@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -94,19 +95,34 @@ private slots:
         QVERIFY(knocked.isEmpty());
     }
 
-    // The sender's answer: a listener takes a short message; one that never reads is not handed
-    // a message larger than the socket holds.
+    // What the sender learns: nobody there; a listener whose loop does not run (a stopped or
+    // hanging copy), even when the message does not all go out; a listener whose owner answers, or
+    // declines to.
     void sendReportsWhatHappened()
     {
         using instanceChannel::reach;
-        QCOMPARE(instanceChannel::send(m_path, "x", 100, 100), reach::Failed);
-        {
-            instanceListener listener(1000);
-            QCOMPARE(listener.listen(m_path), instanceListener::listening::Yes);
-            QCOMPARE(instanceChannel::send(m_path, "x", 100, 100), reach::Delivered);
-            // The listener's event loop does not run here, so nothing reads.
-            QCOMPARE(instanceChannel::send(m_path, QByteArray(16 << 20, 'x'), 100, 200), reach::Unsent);
-        }
+        QCOMPARE(instanceChannel::send(m_path, "x", 100, 100, 100), reach::Failed);
+        // A read wait longer than any answer wait below: only the end of the message ends it.
+        instanceListener listener(60000);
+        QCOMPARE(listener.listen(m_path), instanceListener::listening::Yes);
+        // The listener's event loop does not run here, so nothing reads or answers.
+        QCOMPARE(instanceChannel::send(m_path, "x", 100, 100, 200), reach::Silent);
+        QCOMPARE(instanceChannel::send(m_path, QByteArray(16 << 20, 'x'), 100, 200, 200), reach::Silent);
+
+        // From another thread, while this one's loop runs. An empty message (a start without
+        // arguments) is answered too.
+        const auto sendAside = [this](const QByteArray& message) {
+            reach result = reach::Failed;
+            QScopedPointer<QThread> sender(
+                QThread::create([&] { result = instanceChannel::send(m_path, message, 1000, 1000, 5000); }));
+            sender->start();
+            if (!QTest::qWaitFor([&] { return sender->isFinished(); }, 10000)) sender->wait();
+            return result;
+        };
+        QCOMPARE(sendAside(QByteArray()), reach::Answered);
+        QCOMPARE(sendAside("x"), reach::Answered);
+        listener.setAnswer([] { return false; });
+        QCOMPARE(sendAside("x"), reach::Silent);
     }
 
 private:

@@ -1,6 +1,7 @@
 // The tray icon and its menu; a missing system tray is looked for as long as the program runs.
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopWidget>
 #include <QMenu>
 #include <QTimer>
@@ -83,6 +84,11 @@ void DMainWidget::createTrayIcon()
 void DMainWidget::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
     if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) showNormal();
+    // A status area that draws no menus itself only asks for one. Where the menu is already open
+    // (an embedding status area: the icon opens its context menu before it tells of the click) it
+    // is not opened a second time; a host that draws the menu it was handed never asks.
+    if (reason == QSystemTrayIcon::Context && m_trayMenu && !m_trayMenu->isVisible())
+        m_trayMenu->popup(QCursor::pos());
 }
 
 void DMainWidget::onMinApp()
