@@ -2,19 +2,82 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QTimer>
 
 namespace {
 // A text longer than the widget swings until its left edge is this far inside either edge.
 constexpr int kBounceInset = 10;
+
+// The moving label. Its text is laid out and drawn once into a picture; every step of the marquee
+// repaints the label, and then only the picture is copied. Anything that changes the label's look
+// (text, font, colour, size, style) draws the picture anew.
+class MarqueeLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void setText(const QString& text)
+    {
+        m_picture = QPixmap();
+        QLabel::setText(text);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::FontChange:
+            case QEvent::PaletteChange:
+            case QEvent::StyleChange:
+            case QEvent::Polish:
+            case QEvent::EnabledChange:
+            case QEvent::ScreenChangeInternal:
+                m_picture = QPixmap();
+                break;
+            default:
+                break;
+        }
+        return QLabel::event(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        m_picture = QPixmap();
+        QLabel::resizeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (m_drawing) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        const qreal ratio = devicePixelRatioF();
+        if (m_picture.isNull() || m_picture.devicePixelRatioF() != ratio) {
+            QPixmap picture(size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            m_drawing = true;
+            render(&picture, QPoint(), QRegion(), RenderFlags());
+            m_drawing = false;
+            m_picture = picture;
+        }
+        QPainter(this).drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;  // the label as drawn last; null: to be drawn anew
+    bool m_drawing = false;
+};
 }  // namespace
 
 TextMoveWidget::TextMoveWidget(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
 
-    m_moveLabel = new QLabel(this);
+    m_moveLabel = new MarqueeLabel(this);
     m_moveLabel->setAlignment(Qt::AlignVCenter);
     m_moveLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -89,7 +152,7 @@ void TextMoveWidget::applyLabelSheet()
 void TextMoveWidget::setText(QString text)
 {
     m_text = text;
-    m_moveLabel->setText(text);
+    static_cast<MarqueeLabel*>(m_moveLabel)->setText(text);
     // The label is not in a layout: fit it to the new text so that none of it is cut off.
     m_moveLabel->adjustSize();
     switch (m_moveStyle) {

@@ -13,7 +13,11 @@ The firmware window that opens at the start is closed with its close button, as 
 Musical Rhythm effect; the clicks are at the places they have in the main window at its first
 size. --hide closes the main window to the tray before sampling. --keyboards N plugs N simulated
 keyboards instead of one of each model. --tone starts a PulseAudio server of its own with a null
-sink and plays a tone into it while sampling (what Musical Rhythm listens to). Load average is printed,
+sink and plays a tone into it while sampling (what Musical Rhythm listens to). --dialog leaves a
+dialog open over the key tab while sampling: offer (the firmware window that opened at the start),
+settings, macro (the macro editor) or advanced (the advanced keys, on the magnetic keyboard);
+--magnetic selects the magnetic keyboard first (its key tab alone is what the advanced keys' row
+compares with). Compare each dialog's row with the page alone, same build. Load average is printed,
 since the figures are only comparable on a quiet machine; run old and new builds back to back."""
 import argparse
 import os
@@ -149,6 +153,9 @@ def main():
     ap.add_argument("--per-thread", action="store_true", help="one row per thread instead of per name")
     ap.add_argument("--keyboards", type=int, help="simulated keyboards (default: one of each model)")
     ap.add_argument("--tone", action="store_true", help="a private sound server playing a tone")
+    ap.add_argument("--dialog", choices=("offer", "settings", "macro", "advanced"),
+                    help="a dialog left open over the key tab while sampling")
+    ap.add_argument("--magnetic", action="store_true", help="select the magnetic keyboard first")
     ap.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
     global PER_TID
@@ -175,7 +182,18 @@ def main():
         time.sleep(args.warmup)
         if proc.poll() is not None:
             sys.exit("the program ended during the warm-up")
-        click_window(proc.pid, "Update Firmware", 716, 22)
+        if args.dialog != "offer":
+            click_window(proc.pid, "Update Firmware", 735, 21)
+        if args.magnetic or args.dialog == "advanced":
+            # Its row in the device list (the third model).
+            click_window(proc.pid, None, 113, 463)
+        if args.dialog == "settings":
+            click_window(proc.pid, None, 1150, 25)
+        elif args.dialog == "macro":
+            # The last button of the key tab's row (the magnetic keyboard has two more before it).
+            click_window(proc.pid, None, 492 if args.magnetic else 403, 434)
+        elif args.dialog == "advanced":
+            click_window(proc.pid, None, 351, 434)
         if args.tab in ("lighting", "music"):
             # The first click on these buttons can be lost to the hover tip that opens over them;
             # a second one on the same button does no harm.
@@ -188,7 +206,10 @@ def main():
             # The main window's close button hides it to the tray.
             click_window(proc.pid, None, 1258, 25)
         if args.shot:
-            subprocess.run(["import", "-window", "root", args.shot])
+            if shutil.which("import"):
+                subprocess.run(["import", "-window", "root", args.shot])
+            else:
+                subprocess.run(f"xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '{args.shot}'", shell=True)
         windows = [sample(proc.pid, args.seconds) for _ in range(args.windows)]
     finally:
         proc.terminate()
