@@ -106,6 +106,13 @@ def click_window(pid, name, x, y):
     time.sleep(2)
 
 
+def window_shown(pid, name):
+    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--onlyvisible", "--name", name],
+                           capture_output=True, text=True).stdout.split()
+    return any(subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True).stdout.strip()
+               == name for w in found)
+
+
 def start_pulse(home, env, seconds):
     """A PulseAudio server in the program's home with a null sink as default output, and a player
     of a 440 Hz tone into it; sets PULSE_SERVER in env. Returns the processes (empty: none)."""
@@ -183,7 +190,15 @@ def main():
         if proc.poll() is not None:
             sys.exit("the program ended during the warm-up")
         if args.dialog != "offer":
-            click_window(proc.pid, "Update Firmware", 735, 21)
+            # A click that a busy machine loses is given again: the rows compare with the page alone.
+            for _ in range(3):
+                if not window_shown(proc.pid, "Update Firmware"):
+                    break
+                click_window(proc.pid, "Update Firmware", 735, 21)
+            if window_shown(proc.pid, "Update Firmware"):
+                sys.exit("the firmware window did not close")
+        elif not window_shown(proc.pid, "Update Firmware"):
+            sys.exit("no firmware window to leave open")
         if args.magnetic or args.dialog == "advanced":
             # Its row in the device list (the third model).
             click_window(proc.pid, None, 113, 463)
