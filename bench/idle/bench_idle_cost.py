@@ -189,6 +189,11 @@ def main():
         time.sleep(args.warmup)
         if proc.poll() is not None:
             sys.exit("the program ended during the warm-up")
+        # The firmware window opens a moment after the start; on a busy machine after the warm-up.
+        for _ in range(60):
+            if window_shown(proc.pid, "Update Firmware"):
+                break
+            time.sleep(0.5)
         if args.dialog != "offer":
             # A click that a busy machine loses is given again: the rows compare with the page alone.
             for _ in range(3):
