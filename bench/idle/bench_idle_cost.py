@@ -17,7 +17,9 @@ sink and plays a tone into it while sampling (what Musical Rhythm listens to). -
 dialog open over the key tab while sampling: offer (the firmware window that opened at the start),
 settings, macro (the macro editor) or advanced (the advanced keys, on the magnetic keyboard);
 --magnetic selects the magnetic keyboard first (its key tab alone is what the advanced keys' row
-compares with). Compare each dialog's row with the page alone, same build. Load average is printed,
+compares with). Compare each dialog's row with the page alone, same build; --dialog-rows runs the
+program once for each of these rows in turn and prints the main thread's and the whole process's
+CPU of each, with its ratio to the page under it. Load average is printed,
 since the figures are only comparable on a quiet machine; run old and new builds back to back."""
 import argparse
 import os
@@ -147,6 +149,40 @@ def start_pulse(home, env, seconds):
     return [server, player]
 
 
+def dialog_rows(args):
+    """Runs this script once per row and prints the main thread's and the process's CPU (median of
+    the windows) with each dialog's ratio to its page alone."""
+    rows = [("key tab", []), ("firmware offer", ["--dialog", "offer"]), ("settings", ["--dialog", "settings"]),
+            ("macro editor", ["--dialog", "macro"]), ("magnetic key tab", ["--magnetic"]),
+            ("advanced keys", ["--dialog", "advanced"])]
+    common = [os.path.abspath(args.program), "--seconds", str(args.seconds), "--windows", str(args.windows),
+              "--warmup", str(args.warmup)]
+    figures = {}
+    for name, extra in rows:
+        out = subprocess.run([sys.executable, os.path.abspath(__file__), *common, *extra], capture_output=True,
+                             text=True).stdout
+        main_cpu = total = None
+        for line in out.splitlines():
+            parts = line.split()
+            if parts and parts[0] == "quorin":
+                main_cpu = float(parts[2])
+            elif parts and parts[0] == "total":
+                total = float(parts[1])
+        figures[name] = (main_cpu, total)
+    print(f"program: {os.path.abspath(args.program)}")
+    print(f"windows: {args.windows} x {args.seconds:.0f} s, load average {os.getloadavg()[0]:.2f}")
+    print(f"{'row':<18} {'main %':>7} {'ratio':>6} {'process %':>10} {'ratio':>6}")
+    for name, extra in rows:
+        page = figures["magnetic key tab" if name == "advanced keys" else "key tab"]
+        main_cpu, total = figures[name]
+        if main_cpu is None or total is None:
+            print(f"{name:<18} {'(no figures)':>7}")
+            continue
+        main_ratio = main_cpu / page[0] if page[0] else float("nan")
+        total_ratio = total / page[1] if page[1] else float("nan")
+        print(f"{name:<18} {main_cpu:>7.2f} {main_ratio:>6.2f} {total:>10.2f} {total_ratio:>6.2f}")
+
+
 def main():
     ap = argparse.ArgumentParser()
     here = os.path.dirname(os.path.abspath(__file__))
@@ -163,10 +199,15 @@ def main():
     ap.add_argument("--dialog", choices=("offer", "settings", "macro", "advanced"),
                     help="a dialog left open over the key tab while sampling")
     ap.add_argument("--magnetic", action="store_true", help="select the magnetic keyboard first")
+    ap.add_argument("--dialog-rows", action="store_true",
+                    help="one run per dialog and per page under it, with the ratios")
     ap.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
     global PER_TID
     PER_TID = args.per_thread
+    if args.dialog_rows:
+        dialog_rows(args)
+        return
 
     if not args.inner and "DISPLAY" not in os.environ:
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", sys.executable,
