@@ -2,19 +2,97 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QTimer>
 
 namespace {
 // A text longer than the widget swings until its left edge is this far inside either edge.
 constexpr int kBounceInset = 10;
+
+// The moving label. Its text is laid out and drawn once into a picture at a step of the marquee;
+// every step repaints the label, and then only the picture is copied. Anything that changes the
+// label's look (text, font, colour, size, style) drops the picture: the label draws itself until
+// the next step draws the picture anew.
+class MarqueeLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void setText(const QString& text)
+    {
+        m_picture = QPixmap();
+        QLabel::setText(text);
+    }
+
+    // Draws the picture when it is missing; called between paints (drawing a widget into a picture
+    // from inside a paint of it does not work).
+    // While set, the label draws nothing (the marquee takes a picture of what lies under it).
+    void setBlank(bool blank) { m_blank = blank; }
+
+    void preparePicture()
+    {
+        const qreal ratio = devicePixelRatioF();
+        if (!m_picture.isNull() && m_picture.devicePixelRatioF() == ratio) return;
+        QPixmap picture(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        m_drawing = true;
+        render(&picture, QPoint(), QRegion(), RenderFlags());
+        m_drawing = false;
+        m_picture = picture;
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+            case QEvent::FontChange:
+            case QEvent::PaletteChange:
+            case QEvent::StyleChange:
+            case QEvent::Polish:
+            case QEvent::EnabledChange:
+            case QEvent::ScreenChangeInternal:
+                m_picture = QPixmap();
+                break;
+            default:
+                break;
+        }
+        return QLabel::event(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        m_picture = QPixmap();
+        QLabel::resizeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (m_blank) return;
+        if (m_drawing || m_picture.isNull() || m_picture.devicePixelRatioF() != devicePixelRatioF()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter(this).drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;  // the label as drawn last; null: to be drawn anew
+    bool m_drawing = false;
+    bool m_blank = false;
+};
+
+// Steps after which the picture of what lies under the marquee is taken anew all the same: a change
+// under it that sends the marquee no event shows within a second.
+constexpr int kUnderRefreshSteps = 50;
 }  // namespace
 
 TextMoveWidget::TextMoveWidget(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
 
-    m_moveLabel = new QLabel(this);
+    m_moveLabel = new MarqueeLabel(this);
     m_moveLabel->setAlignment(Qt::AlignVCenter);
     m_moveLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -66,7 +144,64 @@ void TextMoveWidget::updatePos()
         default:
             return;
     }
+    static_cast<MarqueeLabel*>(m_moveLabel)->preparePicture();
+    prepareUnder();
     m_moveLabel->move(m_textX, m_textY);
+}
+
+void TextMoveWidget::dropUnder()
+{
+    m_under = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TextMoveWidget::prepareUnder()
+{
+    QWidget* top = window();
+    const QPoint place = mapTo(top, QPoint(0, 0));
+    if (!m_under.isNull() && place == m_underPlace && m_under.devicePixelRatioF() == devicePixelRatioF() &&
+        ++m_underSteps < kUnderRefreshSteps)
+        return;
+    if (!isVisible() || top == this) return;
+    // The window as it is drawn at the marquee's place, the marquee's own background included and
+    // its text left out. While the marquee shows this picture it is opaque: a step repaints the
+    // marquee alone, not everything behind it up to the window.
+    dropUnder();
+    auto* label = static_cast<MarqueeLabel*>(m_moveLabel);
+    label->setBlank(true);
+    m_under = top->grab(QRect(place, size()));
+    label->setBlank(false);
+    m_underPlace = place;
+    m_underSteps = 0;
+    if (!m_under.isNull()) setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+bool TextMoveWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::Polish:
+        case QEvent::ParentChange:
+        case QEvent::ScreenChangeInternal:
+        case QEvent::Move:
+            dropUnder();
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void TextMoveWidget::paintEvent(QPaintEvent* event)
+{
+    if (m_under.isNull() || !testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, m_under);
 }
 
 void TextMoveWidget::updateTimer()
@@ -89,7 +224,7 @@ void TextMoveWidget::applyLabelSheet()
 void TextMoveWidget::setText(QString text)
 {
     m_text = text;
-    m_moveLabel->setText(text);
+    static_cast<MarqueeLabel*>(m_moveLabel)->setText(text);
     // The label is not in a layout: fit it to the new text so that none of it is cut off.
     m_moveLabel->adjustSize();
     switch (m_moveStyle) {
@@ -150,6 +285,7 @@ void TextMoveWidget::setForeground(QColor foreground)
 
 void TextMoveWidget::setBackground(QColor background)
 {
+    dropUnder();
     m_background = background;
     QPalette p = palette();
     p.setColor(QPalette::Window, background);
@@ -187,6 +323,7 @@ void TextMoveWidget::leaveEvent(QEvent* event)
 
 void TextMoveWidget::resizeEvent(QResizeEvent* event)
 {
+    dropUnder();
     m_textY = (height() - QFontMetrics(font()).height()) / 2;
     QWidget::resizeEvent(event);
     updateTimer();
@@ -194,6 +331,7 @@ void TextMoveWidget::resizeEvent(QResizeEvent* event)
 
 void TextMoveWidget::showEvent(QShowEvent* event)
 {
+    dropUnder();
     QWidget::showEvent(event);
     updateTimer();
 }

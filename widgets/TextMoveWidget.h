@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +38,8 @@ public slots:
     void setMoveStyle(TextMoveWidget::MoveStyle moveStyle);
 
 protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -45,6 +48,9 @@ protected:
 
 private:
     void updateTimer();
+    // The picture of what lies under the marquee, taken at a step when it is missing or old.
+    void prepareUnder();
+    void dropUnder();
     void applyLabelSheet();
 
     QString m_text = QStringLiteral("0123456789");
@@ -63,4 +69,7 @@ private:
     int m_textWidth = 0;  // of m_text in the widget's font
     QLabel* m_moveLabel = nullptr;
     QTimer* m_moveTimer = nullptr;
+    QPixmap m_under;       // what lies under the marquee, its own background included; null: none
+    QPoint m_underPlace;   // where in its window m_under was taken
+    int m_underSteps = 0;  // steps since m_under was taken
 };

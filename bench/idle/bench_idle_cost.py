@@ -13,7 +13,13 @@ The firmware window that opens at the start is closed with its close button, as 
 Musical Rhythm effect; the clicks are at the places they have in the main window at its first
 size. --hide closes the main window to the tray before sampling. --keyboards N plugs N simulated
 keyboards instead of one of each model. --tone starts a PulseAudio server of its own with a null
-sink and plays a tone into it while sampling (what Musical Rhythm listens to). Load average is printed,
+sink and plays a tone into it while sampling (what Musical Rhythm listens to). --dialog leaves a
+dialog open over the key tab while sampling: offer (the firmware window that opened at the start),
+settings, macro (the macro editor) or advanced (the advanced keys, on the magnetic keyboard);
+--magnetic selects the magnetic keyboard first (its key tab alone is what the advanced keys' row
+compares with). Compare each dialog's row with the page alone, same build; --dialog-rows runs the
+program once for each of these rows in turn and prints the main thread's and the whole process's
+CPU of each, with its ratio to the page under it. Load average is printed,
 since the figures are only comparable on a quiet machine; run old and new builds back to back."""
 import argparse
 import os
@@ -102,6 +108,13 @@ def click_window(pid, name, x, y):
     time.sleep(2)
 
 
+def window_shown(pid, name):
+    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--onlyvisible", "--name", name],
+                           capture_output=True, text=True).stdout.split()
+    return any(subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True).stdout.strip()
+               == name for w in found)
+
+
 def start_pulse(home, env, seconds):
     """A PulseAudio server in the program's home with a null sink as default output, and a player
     of a 440 Hz tone into it; sets PULSE_SERVER in env. Returns the processes (empty: none)."""
@@ -136,6 +149,40 @@ def start_pulse(home, env, seconds):
     return [server, player]
 
 
+def dialog_rows(args):
+    """Runs this script once per row and prints the main thread's and the process's CPU (median of
+    the windows) with each dialog's ratio to its page alone."""
+    rows = [("key tab", []), ("firmware offer", ["--dialog", "offer"]), ("settings", ["--dialog", "settings"]),
+            ("macro editor", ["--dialog", "macro"]), ("magnetic key tab", ["--magnetic"]),
+            ("advanced keys", ["--dialog", "advanced"])]
+    common = [os.path.abspath(args.program), "--seconds", str(args.seconds), "--windows", str(args.windows),
+              "--warmup", str(args.warmup)]
+    figures = {}
+    for name, extra in rows:
+        out = subprocess.run([sys.executable, os.path.abspath(__file__), *common, *extra], capture_output=True,
+                             text=True).stdout
+        main_cpu = total = None
+        for line in out.splitlines():
+            parts = line.split()
+            if parts and parts[0] == "quorin":
+                main_cpu = float(parts[2])
+            elif parts and parts[0] == "total":
+                total = float(parts[1])
+        figures[name] = (main_cpu, total)
+    print(f"program: {os.path.abspath(args.program)}")
+    print(f"windows: {args.windows} x {args.seconds:.0f} s, load average {os.getloadavg()[0]:.2f}")
+    print(f"{'row':<18} {'main %':>7} {'ratio':>6} {'process %':>10} {'ratio':>6}")
+    for name, extra in rows:
+        page = figures["magnetic key tab" if name == "advanced keys" else "key tab"]
+        main_cpu, total = figures[name]
+        if main_cpu is None or total is None:
+            print(f"{name:<18} {'(no figures)':>7}")
+            continue
+        main_ratio = main_cpu / page[0] if page[0] else float("nan")
+        total_ratio = total / page[1] if page[1] else float("nan")
+        print(f"{name:<18} {main_cpu:>7.2f} {main_ratio:>6.2f} {total:>10.2f} {total_ratio:>6.2f}")
+
+
 def main():
     ap = argparse.ArgumentParser()
     here = os.path.dirname(os.path.abspath(__file__))
@@ -149,10 +196,18 @@ def main():
     ap.add_argument("--per-thread", action="store_true", help="one row per thread instead of per name")
     ap.add_argument("--keyboards", type=int, help="simulated keyboards (default: one of each model)")
     ap.add_argument("--tone", action="store_true", help="a private sound server playing a tone")
+    ap.add_argument("--dialog", choices=("offer", "settings", "macro", "advanced"),
+                    help="a dialog left open over the key tab while sampling")
+    ap.add_argument("--magnetic", action="store_true", help="select the magnetic keyboard first")
+    ap.add_argument("--dialog-rows", action="store_true",
+                    help="one run per dialog and per page under it, with the ratios")
     ap.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
     global PER_TID
     PER_TID = args.per_thread
+    if args.dialog_rows:
+        dialog_rows(args)
+        return
 
     if not args.inner and "DISPLAY" not in os.environ:
         os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", sys.executable,
@@ -175,7 +230,31 @@ def main():
         time.sleep(args.warmup)
         if proc.poll() is not None:
             sys.exit("the program ended during the warm-up")
-        click_window(proc.pid, "Update Firmware", 716, 22)
+        # The firmware window opens a moment after the start; on a busy machine after the warm-up.
+        for _ in range(60):
+            if window_shown(proc.pid, "Update Firmware"):
+                break
+            time.sleep(0.5)
+        if args.dialog != "offer":
+            # A click that a busy machine loses is given again: the rows compare with the page alone.
+            for _ in range(3):
+                if not window_shown(proc.pid, "Update Firmware"):
+                    break
+                click_window(proc.pid, "Update Firmware", 735, 21)
+            if window_shown(proc.pid, "Update Firmware"):
+                sys.exit("the firmware window did not close")
+        elif not window_shown(proc.pid, "Update Firmware"):
+            sys.exit("no firmware window to leave open")
+        if args.magnetic or args.dialog == "advanced":
+            # Its row in the device list (the third model).
+            click_window(proc.pid, None, 113, 463)
+        if args.dialog == "settings":
+            click_window(proc.pid, None, 1150, 25)
+        elif args.dialog == "macro":
+            # The last button of the key tab's row (the magnetic keyboard has two more before it).
+            click_window(proc.pid, None, 492 if args.magnetic else 403, 434)
+        elif args.dialog == "advanced":
+            click_window(proc.pid, None, 351, 434)
         if args.tab in ("lighting", "music"):
             # The first click on these buttons can be lost to the hover tip that opens over them;
             # a second one on the same button does no harm.
@@ -188,7 +267,10 @@ def main():
             # The main window's close button hides it to the tray.
             click_window(proc.pid, None, 1258, 25)
         if args.shot:
-            subprocess.run(["import", "-window", "root", args.shot])
+            if shutil.which("import"):
+                subprocess.run(["import", "-window", "root", args.shot])
+            else:
+                subprocess.run(f"xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '{args.shot}'", shell=True)
         windows = [sample(proc.pid, args.seconds) for _ in range(args.windows)]
     finally:
         proc.terminate()

@@ -1,3 +1,4 @@
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +75,8 @@ private slots:
     void marqueeHoverStop();
     void marqueeMovesWhileShown();
     void marqueeKeepsFontAndColour();
+    void marqueeShowsItsLookAfterChanges();
+    void marqueeShowsWhatLiesUnderIt();
 
     void shadowEffect();
 
@@ -295,6 +298,101 @@ void TestLayout::marqueeKeepsFontAndColour()
         QCOMPARE(label->font().pointSize(), 14);
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 50, 0));
     }
+}
+
+// The moving text is drawn once and then only moved: what it shows is still what a plain label with
+// the same text, font and colour shows, after each change of text, colour or font (a hover underline).
+void TestLayout::marqueeShowsItsLookAfterChanges()
+{
+    QWidget window;
+    auto* marquee = new TextMoveWidget(&window);
+    marquee->setFixedSize(400, 40);
+    marquee->setInterval(24 * 3600 * 1000);
+    marquee->setMouseHoverStop(true);
+    marquee->setTextFont(QStringLiteral("DejaVu Sans"), 12);
+    marquee->setForeground(QColor(255, 50, 0));
+    marquee->setText(QStringLiteral("Keep it plugged in"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* label = marquee->findChild<QLabel*>();
+
+    const auto plainLook = [label] {
+        QLabel plain;
+        plain.setStyleSheet(label->styleSheet());
+        plain.setFont(label->font());
+        plain.setAlignment(label->alignment());
+        plain.setText(label->text());
+        plain.resize(label->size());
+        return plain.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto look = [label] {
+        return label->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto checkLook = [&](const char* after) {
+        marquee->updatePos();  // a step draws the picture the marquee moves
+        const QImage shown = look();
+        const QImage wanted = plainLook();
+        if (shown != wanted) QFAIL(qPrintable(QStringLiteral("stale text after %1").arg(after)));
+    };
+
+    checkLook("showing");
+    for (int i = 0; i < 5; ++i) marquee->updatePos();
+    checkLook("moving");
+    marquee->setForeground(QColor(0, 80, 255));
+    checkLook("a colour change");
+    marquee->setText(QStringLiteral("Do not unplug the keyboard while it updates"));
+    checkLook("a text change");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(marquee, &enter);
+    QVERIFY(label->font().underline());
+    checkLook("the hover underline");
+    marquee->setTextFont(QStringLiteral("DejaVu Sans"), 16);
+    checkLook("a font change");
+}
+
+// The marquee keeps a picture of what lies under it, so that a step repaints the marquee alone: the
+// picture follows a change of the colours under it and a move of the marquee in its window.
+void TestLayout::marqueeShowsWhatLiesUnderIt()
+{
+    QWidget window;
+    window.resize(300, 120);
+    auto* frame = new QFrame(&window);
+    frame->setObjectName(QStringLiteral("under"));
+    frame->setGeometry(0, 0, 300, 120);
+    frame->setStyleSheet(QStringLiteral("QFrame#under{background-color: rgb(30, 40, 60);}"));
+    auto* marquee = new TextMoveWidget(frame);
+    marquee->setGeometry(10, 10, 200, 30);
+    marquee->setInterval(24 * 3600 * 1000);
+    marquee->setBackground(QColor(0, 0, 0, 1));
+    marquee->setText(QStringLiteral("abc"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The marquee's bottom right corner: no text there, what lies under it shows.
+    const auto under = [&] {
+        marquee->updatePos();
+        const QPoint corner = marquee->mapTo(&window, QPoint(marquee->width() - 2, marquee->height() - 2));
+        return window.grab().toImage().pixelColor(corner);
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&
+               qAbs(a.blue() - b.blue()) <= 2;
+    };
+    QVERIFY(near(under(), QColor(30, 40, 60)));
+    QVERIFY(marquee->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    frame->setStyleSheet(QStringLiteral("QFrame#under{background-color: rgb(200, 210, 220);}"));
+    QVERIFY2(near(under(), QColor(200, 210, 220)), qPrintable(under().name()));
+
+    // Moved onto a part of the window of another colour.
+    auto* band = new QWidget(frame);
+    band->setStyleSheet(QStringLiteral("background-color: rgb(0, 120, 0);"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setGeometry(0, 60, 300, 60);
+    band->show();
+    band->lower();
+    marquee->move(10, 70);
+    QVERIFY2(near(under(), QColor(0, 120, 0)), qPrintable(under().name()));
 }
 
 void TestLayout::marqueeHoverStop()
