@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>فشل تعديل اسم الماكرو</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>مفتاح غير معروف</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>Změna názvu makra selhala</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>Neznámá klávesa</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>Échec de la modification du nom de la macro</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>Touche inconnue</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

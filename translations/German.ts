@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>Ändern des Makronamens fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>Unbekannte Taste</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>Modifica del nome della macro non riuscita</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>Tasto sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>マクロ名の変更に失敗しました</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>不明なキー</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>매크로 이름 수정 실패</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>알 수 없는 키</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

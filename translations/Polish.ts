@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>Zmiana nazwy makra nie powiodła się</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>Nieznany klawisz</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

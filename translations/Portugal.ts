@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>Falha ao alterar o nome da macro</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>Tecla desconhecida</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>Ошибка изменения имени макроса</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>Неизвестная клавиша</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>Error al modificar el nombre de la macro</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>Tecla desconocida</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>Помилка зміни назви макросу</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>Невідома клавіша</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

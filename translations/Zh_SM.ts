@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>宏名称修改失败</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>未知按键</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -2671,6 +2671,10 @@
         <source>Modify macro name failed</source>
         <translation>巨集名稱修改失敗</translation>
     </message>
+    <message>
+        <source>Unknown key</source>
+        <translation>未知按鍵</translation>
+    </message>
 </context>
 <context>
     <name>SVColorArea</name>

@@ -192,6 +192,19 @@ void returnFocusOnClose()
     qApp->installEventFilter(filter);
 }
 
+void handFocusBack(QWidget* window)
+{
+    if (!window || !window->isVisible() || !window->windowHandle() ||
+        QGuiApplication::focusWindow() != window->windowHandle())
+        return;
+    QWidget* below = nullptr;
+    if (QWindow* opener = window->windowHandle()->transientParent())
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != window && top->isVisible() && top->windowHandle() == opener) below = top;
+    if (!below && window->parentWidget()) below = window->parentWidget()->window();
+    if (below && below != window) windowSystem::returnFocus(below);
+}
+
 void enableTitleDrag(QWidget* titleArea)
 {
     if (titleArea) titleArea->installEventFilter(new TitleDrag(titleArea));

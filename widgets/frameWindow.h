@@ -16,6 +16,12 @@ void openCentred(QWidget* window, QWidget* over);
 // window below it, whether it opened through openCentred or with exec().
 void returnFocusOnClose();
 
+// Hands the keyboard focus from `window`, a modal window about to close, to the window it was opened
+// over (a modal window below it, else its parent's window) before it hides. Handed over only once it
+// is gone, the focus races the window manager, which may give it meanwhile to a window that the one
+// below blocks (the main window under the settings), where keys go nowhere.
+void handFocusBack(QWidget* window);
+
 // Lets a left press in `titleArea` move its window: the window system moves it where it can
 // (startSystemMove), elsewhere the window follows the pointer until the button is released.
 void enableTitleDrag(QWidget* titleArea);

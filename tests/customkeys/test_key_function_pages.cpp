@@ -4,9 +4,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -277,6 +279,79 @@ private slots:
         QApplication::sendEvent(field, &again);
         QVERIFY(popup->isVisible());
         deactivate(popup);
+    }
+
+    // The key field shows the stored key only: neither typing nor any paste, cut or undo route (the
+    // keys as X delivers them, with a control character as their text, the field's menu, a middle
+    // click, paste()) changes its text or the file. It keeps the focus and its popup keys.
+    void keyFieldTakesNoPastedText_data()
+    {
+        QTest::addColumn<bool>("combination");
+        QTest::addColumn<QByteArray>("value3");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("remap") << false << QByteArray("5") << "B";
+        QTest::newRow("key combination") << true << QByteArray("9,6") << "L_CTRL+L_WIN+C";
+    }
+    void keyFieldTakesNoPastedText()
+    {
+        QFETCH(bool, combination);
+        QFETCH(QByteArray, value3);
+        QFETCH(QString, shown);
+        addRecord(m_profile, combination ? KeyOperate_KeyCombination : KeyOperate_Remap, "1", "1", value3);
+        std::unique_ptr<keyCapturePage> owner;
+        if (combination)
+            owner.reset(new DKeyCombinationPage);
+        else
+            owner.reset(new DChangeKeyPage);
+        keyCapturePage& page = *owner;
+        page.resize(463, 177);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.loadCurrentKeyInfo();
+        QLineEdit* field = page.keyLineEdit();
+        QCOMPARE(field->text(), shown);
+        const QByteArray before = fileBytes(m_profile);
+        QApplication::clipboard()->setText("Pasted");
+        if (QApplication::clipboard()->supportsSelection())
+            QApplication::clipboard()->setText("Pasted", QClipboard::Selection);
+        page.activateWindow();
+        field->setFocus();
+
+        struct typed {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QString text;
+        };
+        const typed keys[] = {{Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16))},
+                              {Qt::Key_Insert, Qt::ShiftModifier, QString()},
+                              {Qt::Key_X, Qt::ControlModifier, QString(QChar(0x18))},
+                              {Qt::Key_Z, Qt::ControlModifier, QString(QChar(0x1a))},
+                              {Qt::Key_Backspace, Qt::NoModifier, QString(QChar(0x08))},
+                              {Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f))},
+                              {Qt::Key_Q, Qt::NoModifier, QString("q")}};
+        for (const typed& k : keys) {
+            field->selectAll();
+            QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+            QApplication::sendEvent(field, &press);
+            QCOMPARE(field->text(), shown);
+        }
+        // Every entry of the field's own menu.
+        std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        for (QAction* action : menu->actions()) {
+            field->selectAll();
+            action->trigger();
+            QCOMPARE(field->text(), shown);
+        }
+        field->end(false);
+        QTest::mouseClick(field, Qt::MiddleButton);
+        field->paste();
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(fileBytes(m_profile), before);
+
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Space);
+        QVERIFY(page.virtualKeyboardPopup()->isVisible());
+        deactivate(page.virtualKeyboardPopup());
     }
 
     // A key chosen in the popup remaps only the key it was opened for, while that key is the current

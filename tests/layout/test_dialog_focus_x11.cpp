@@ -1,7 +1,7 @@
 // The keyboard focus after a dialog closes, under a real window manager (openbox, started by the test
 // on its own Xvfb server; keys and clicks go through XTEST): the window below a dialog takes keys at
-// once, without a click. Settings opens the firmware update window; Esc closes it, and the next Esc
-// closes Settings. The same for the advanced-keys dialog's trigger-point popup.
+// once, without a click. Settings opens the firmware update window; Esc, its close button or alt+F4
+// closes it, and the next Esc closes Settings. The same for the advanced-keys dialog's trigger-point popup.
 #include <QtTest>
 
 #include <QLabel>
@@ -30,6 +30,8 @@ namespace x11 = quorin::x11;
 namespace {
 
 const int kEscape = 0x1B;
+const int kAlt = 0x12;
+const int kF4 = 0x73;
 
 void pressKey(int vk)
 {
@@ -77,8 +79,18 @@ private slots:
     }
     void cleanupTestCase() { delete m_window; }
 
+    // However the firmware window closes (Esc, its close button, the window manager's close), Settings
+    // has the keyboard again: the next Esc closes it.
+    void escapeReachesSettingsAfterTheFirmwareWindow_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("close button") << "close button";
+        QTest::newRow("alt+F4") << "alt+F4";
+    }
     void escapeReachesSettingsAfterTheFirmwareWindow()
     {
+        QFETCH(QString, closing);
         click(m_window->findChild<QPushButton*>("pushButton_Setting"));
         QTRY_VERIFY(m_window->findChild<DSettingsDia*>());
         QPointer<DSettingsDia> settings = m_window->findChild<DSettingsDia*>();
@@ -89,8 +101,16 @@ private slots:
         QPointer<QWidget> update = m_window->firmwareDriver()->window();
         QTRY_COMPARE(QApplication::activeWindow(), update.data());
 
-        pressKey(kEscape);
+        if (closing == "Esc")
+            pressKey(kEscape);
+        else if (closing == "close button")
+            click(update->findChild<QPushButton*>("pushButton_Close"));
+        else
+            QVERIFY(x11::sendKeyChord({kAlt, kF4}));
         QTRY_VERIFY(!update || !update->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), settings.data());
+        // The window manager names Settings the active window: its own choice is made.
+        QTRY_COMPARE(testWindowManager::activeWindow(), static_cast<unsigned long>(settings->winId()));
         pressKey(kEscape);
         QTRY_VERIFY(!settings || !settings->isVisible());
         // And the main window below takes the keyboard again.

@@ -119,6 +119,52 @@ private slots:
         QCOMPARE(page->lastNotice(), QString("Please enter a key"));
     }
 
+    // A key the program has no name for is stored with code -1 and no caption. The editor shows
+    // "Unknown key" for it in its rows and key fields; what it stores keeps the caption empty.
+    void unknownKeyShowsItsTextAndIsStoredWithoutOne()
+    {
+        Store store;
+        store.create(1, "M");
+        store.create(2, "N");
+        store.pairs(2, 1);
+        HookOwner hook;
+        auto page = openPage(store);
+        const int unnamed = 0xE9;  // a virtual key the key maps do not know
+        toggleRecord(page.get());
+        key(unnamed, true);
+        QCOMPARE(child<QLabel>(eventRows(page.get()).at(0), "label_CatchEventExplain")->text(),
+                 QString("Unknown key"));
+        key(unnamed, false);
+        toggleRecord(page.get());
+        const QStringList stored{"1,0,key,-1,,down", "1,0,key,-1,,up"};
+        QCOMPARE(store.events(1), stored);
+        for (DCatchKeyAndMouseItem* row : eventRows(page.get()))
+            QCOMPARE(child<QLabel>(row, "label_CatchEventExplain")->text(), QString("Unknown key"));
+
+        // Selected, its key field names it; a delay change keeps the event nameless.
+        auto* pressKey = child<QLineEdit>(page.get(), "lineEdit_PressKey");
+        selectRow(page.get(), 1);
+        QCOMPARE(pressKey->text(), QString("Unknown key"));
+        child<QLineEdit>(page.get(), "lineEdit_DelayNum")->setText("30");
+        click(page.get(), "pushButton_ModifyMacro");
+        QCOMPARE(page->lastNotice(), QString("Modify successful"));
+        QCOMPARE(store.events(1), (QStringList{"1,0,key,-1,,down", "1,30,key,-1,,up"}));
+
+        // Captured into the field over a named key, it names it too and replaces the key namelessly.
+        QTest::mousePress(macroRows(page.get()).at(1), Qt::LeftButton);
+        selectRow(page.get(), 0);
+        QCOMPARE(pressKey->text(), QString("A"));
+        page->activateWindow();
+        pressKey->setFocus();
+        key(unnamed, true);
+        QCOMPARE(pressKey->text(), QString("Unknown key"));
+        pressKey->clearFocus();
+        click(page.get(), "pushButton_ModifyMacro");
+        QCOMPARE(store.events(2), (QStringList{"1,10,key,-1,,down", "1,10,key,-1,,up"}));
+        QCOMPARE(child<QLabel>(eventRows(page.get()).at(1), "label_CatchEventExplain")->text(),
+                 QString("Unknown key"));
+    }
+
     void deletingEitherRowRemovesThePair_data()
     {
         QTest::addColumn<int>("row");

@@ -31,17 +31,43 @@ private slots:
         QCOMPARE(macroRows(page.get()).first()->macroName(), QString("Macro1"));
     }
 
-    void addReselectsTheFirstMacro()
+    // The macro just added is the one selected, and a recording started next goes into it, never
+    // into the macro that was selected before; Macro1 keeps its events.
+    void addSelectsTheNewMacroAndRecordsIntoIt()
     {
         Store store;
         for (int i = 1; i <= 3; ++i) store.create(i, QString("Macro%1").arg(i));
         store.pairs(1, 1);
+        HookOwner hook;
         auto page = openPage(store);
         QTest::mousePress(macroRows(page.get()).at(2), Qt::LeftButton);
-        QCOMPARE(eventRows(page.get()).size(), 0);
         click(page.get(), "pushButton_Add");
         QCOMPARE(store.macros(), (QStringList{"1:Macro1", "2:Macro2", "3:Macro3", "4:Macro4"}));
-        QCOMPARE(eventRows(page.get()).size(), 2);  // Macro1's events
+        const QList<DMacroListItem*> list = macroRows(page.get());
+        QCOMPARE(list.size(), 4);
+        for (int i = 0; i < 4; ++i) QCOMPARE(list.at(i)->isSelected(), i == 3);
+        QCOMPARE(eventRows(page.get()).size(), 0);
+        QCOMPARE(currentPage(page.get()), QString("page_isEmpty"));
+
+        QSignalSpy changed(page.get(), &DMacroPage::sigMacroListHaveChanged);
+        toggleRecord(page.get());
+        key('C', true);
+        key('C', false);
+        toggleRecord(page.get());
+        QCOMPARE(store.events(4), (QStringList{"1,0,key,6,C,down", "1,0,key,6,C,up"}));
+        QCOMPARE(store.events(1), (QStringList{"1,10,key,4,A,down", "1,10,key,4,A,up"}));
+        QCOMPARE(shown(page.get()), storedShort(store.events(4)));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first(), (QVariantList{"4", "Macro4"}));
+
+        // A gap in the indexes: the new macro is listed between others and is still the one selected.
+        store.create(6, "Macro6");
+        auto again = openPage(store);
+        QVERIFY(macroRows(again.get()).first()->isSelected());  // opening selects the first macro
+        click(again.get(), "pushButton_Add");
+        QCOMPARE(store.macros().at(4), QString("5:Macro5"));
+        const QList<DMacroListItem*> rows = macroRows(again.get());
+        for (DMacroListItem* row : rows) QCOMPARE(row->isSelected(), row->macroIndex() == "5");
     }
 
     void deleteMacros()

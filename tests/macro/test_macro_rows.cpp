@@ -48,6 +48,12 @@ private slots:
                                     << "timeSel"
                                     << "keyUpDef"
                                     << "X";
+        QTest::newRow("key without a name") << "key"
+                                            << ""
+                                            << "up"
+                                            << "keyboardSel"
+                                            << "keyUpDef"
+                                            << "Unknown key";
         QTest::newRow("key, other operation") << "key"
                                               << "B"
                                               << "hold"
@@ -85,6 +91,9 @@ private slots:
         DCatchKeyAndMouseItem mouse("2");
         mouse.setEventInfo(0, "mouse", 516, "Right Click", "down");
         QCOMPARE(child<QLabel>(&mouse, "label_CatchEventExplain")->text(), QString("Right Click"));
+        DCatchKeyAndMouseItem unknown("3");
+        unknown.setEventInfo(0, "key", -1, "", "down");
+        QCOMPARE(child<QLabel>(&unknown, "label_CatchEventExplain")->text(), QString("Unknown key"));
     }
 
     void eventRowReportsPressesWithItsCurrentDelay()

@@ -72,4 +72,24 @@ inline void stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// The window the window manager names active (_NET_ACTIVE_WINDOW); 0 when none or unknown.
+inline unsigned long activeWindow()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    unsigned long window = 0;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW, &type,
+                           &format, &count, &after, &data) == Success &&
+        count == 1 && format == 32)
+        window = *reinterpret_cast<unsigned long*>(data);
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return window;
+}
+
 }  // namespace testWindowManager

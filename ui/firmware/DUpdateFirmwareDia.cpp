@@ -222,6 +222,8 @@ void DUpdateFirmwareDia::on_pushButton_Close_clicked()
 void DUpdateFirmwareDia::reject()
 {
     reportClosing();
+    // Every way of closing comes here (Esc, the close button, the window manager's close).
+    frameWindow::handFocusBack(this);
     QDialog::reject();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/DDataManager.h"
 #include "ui/macro/DMacroPage.h"
+#include "ui/macro/macroEventBuilder.h"
 #include "ui_DCatchKeyAndMouseItem.h"
 #include "widgets/buttonText.h"
 
@@ -66,6 +67,8 @@ void DCatchKeyAndMouseItem::setEventInfo(int delay, QString type, int keyCode, Q
     setDelayTime(delay);
     // A key's name reads left to right in a right-to-left layout too.
     QString explain = keyNameText(codeName);
+    // A key stored without a name reads "Unknown key", a text of the language, not a key name.
+    if (type == QLatin1String("key") && codeName.isEmpty()) explain = macroEvents::shownKeyCaption(codeName);
     if (type.contains(QLatin1String("mouse"))) {
         if (codeName.contains(QLatin1String("Left")))
             explain = QObject::tr("Left Click");

@@ -113,6 +113,7 @@ void DMacroListItem::setMacroInfo(QString index, QString name)
 
 void DMacroListItem::setSelected(bool selected)
 {
+    m_selected = selected;
     if (selected)
         ui->frame_5->setStyleSheet(
             QStringLiteral(

@@ -49,6 +49,7 @@ public:
 
     QString macroIndex() const { return m_index; }
     QString macroName() const { return m_name; }
+    bool isSelected() const { return m_selected; }
     // The row's popup, built on the first click of the operate button and reused afterwards.
     ArrowWidget* popup() const { return m_popup; }
 
@@ -82,6 +83,7 @@ private:
     QByteArray m_macroXmlPath;  // the macro store, whatever its length
     QString m_name;
     QString m_index = QStringLiteral("-1");
+    bool m_selected = false;
     QPointer<ArrowWidget> m_popup;
     QString m_borderColor = QStringLiteral("52,52,86");
     QString m_selectedColor = QStringLiteral("42,42,65");

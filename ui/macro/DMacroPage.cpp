@@ -196,7 +196,7 @@ void DMacroPage::clearMacroRows()
     m_currentMacroRow = nullptr;
 }
 
-void DMacroPage::loadMacroList()
+void DMacroPage::loadMacroList(const QString& selectIndex)
 {
     clearMacroRows();
     std::vector<macroNodeInfo> macros;
@@ -219,10 +219,13 @@ void DMacroPage::loadMacroList()
         m_macroRows.append(row);
     }
     if (m_macroRows.isEmpty()) return;
-    DMacroListItem* first = m_macroRows.first();
-    m_currentMacroRow = first;
-    first->setSelected(true);
-    selectMacro(first, first->macroIndex(), first->macroName());
+    // The macro asked for when it is listed, else the first one.
+    DMacroListItem* chosen = m_macroRows.first();
+    for (DMacroListItem* row : m_macroRows)
+        if (!selectIndex.isEmpty() && row->macroIndex() == selectIndex) chosen = row;
+    m_currentMacroRow = chosen;
+    chosen->setSelected(true);
+    selectMacro(chosen, chosen->macroIndex(), chosen->macroName());
 }
 
 void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
@@ -318,7 +321,8 @@ void DMacroPage::on_pushButton_Add_clicked()
         notice(QObject::tr("Add macro failed"));
         return;
     }
-    loadMacroList();
+    // The new macro is the one selected: a recording started next goes into it.
+    loadMacroList(index);
     notice(QObject::tr("Add macro successful"));
 }
 

@@ -24,6 +24,7 @@ class DMacroListItem;
 class QButtonGroup;
 class QIntValidator;
 class QLabel;
+class QLineEdit;
 class QVBoxLayout;
 
 namespace Ui {
@@ -97,7 +98,8 @@ protected:
 
 private:
     // List and selection
-    void loadMacroList();
+    // Fills the list and selects the macro with the given index, or the first one.
+    void loadMacroList(const QString& selectIndex = QString());
     void clearMacroRows();
     void clearEventRows();
     void selectMacro(DMacroListItem* row, const QString& index, const QString& name);
@@ -107,6 +109,8 @@ private:
     void clearEventProperties();
     void emitMacroListChanged();
     void notice(const QString& text);
+    // Shows a key's caption in a key field ("Unknown key" for a key without one).
+    void showCaption(QLineEdit* field, const QString& codeName);
     void reportClosing();
     // Store helpers (the selected macro)
     QByteArray indexArg() const { return m_currentMacroIndex.toLatin1(); }

@@ -84,8 +84,7 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
         ui->radioButton_MouseEvent->setChecked(true);
     }
     if (!type.contains(QLatin1String("mouse"))) {
-        ui->lineEdit_PressKey->setMaxLength(qMax(1, codeName.length()));
-        ui->lineEdit_PressKey->setText(codeName);
+        showCaption(ui->lineEdit_PressKey, codeName);
     } else if (keyCode == QLatin1String("513") || keyCode == QLatin1String("514")) {
         ui->radioButton_1left->setChecked(true);
     } else if (keyCode == QLatin1String("519") || keyCode == QLatin1String("520")) {
@@ -97,6 +96,13 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
     DCatchKeyAndMouseItem* partner = partnerOf(m_selectedMark, m_selectedOperate);
     for (DCatchKeyAndMouseItem* other : m_eventRows) other->setHighlighted(other == partner);
     row->setSelected(true);
+}
+
+void DMacroPage::showCaption(QLineEdit* field, const QString& codeName)
+{
+    const QString text = macroEvents::shownKeyCaption(codeName);
+    field->setMaxLength(qMax(1, text.length()));
+    field->setText(text);
 }
 
 void DMacroPage::restoreRowLook(DCatchKeyAndMouseItem* row)
@@ -194,9 +200,10 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     }
     int keyCode = 0;
     QString caption;
-    if (text != row->getCodeName()) {
+    // The field shows a caption as the rows do; a key captured since the row was selected changes it.
+    if (text != macroEvents::shownKeyCaption(row->getCodeName())) {
         keyCode = m_capturedKeyCode;
-        caption = text;
+        caption = m_capturedKeyName;
     } else {
         keyCode = row->getKeyCode().toInt();
         m_capturedKeyCode = keyCode;

@@ -111,9 +111,8 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
     if (!m_isRecording) {
         m_capturedKeyName = caption;
         m_capturedKeyCode = code;
-        QLineEdit* field = ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey;
-        field->setMaxLength(qMax(1, caption.length()));
-        field->setText(caption);
+        showCaption(ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey,
+                    caption);
         return;
     }
     if (key.flag == 1) {

@@ -1,5 +1,7 @@
 #include "ui/macro/macroEventBuilder.h"
 
+#include <QObject>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -140,6 +142,11 @@ HookKey remapHookKey(int keyCode, int scCode, int flag, int hookFlag)
             if (pair[0] == keyCode) return {pair[1], flag};
     }
     return {keyCode, flag};
+}
+
+QString shownKeyCaption(const QString& codeName)
+{
+    return codeName.isEmpty() ? QObject::tr("Unknown key") : codeName;
 }
 
 QString mouseButtonName(int message)

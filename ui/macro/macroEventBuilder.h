@@ -63,6 +63,9 @@ HookKey remapHookKey(int keyCode, int scCode, int flag, int hookFlag);
 
 // The key code recorded for a key the key maps do not know (its caption is empty).
 constexpr int kUnknownKeyCode = -1;
+// The text shown for a key's caption: the caption itself, or "Unknown key" (translated) for a key
+// stored without one. The stored caption stays empty.
+QString shownKeyCaption(const QString& codeName);
 
 // Mouse buttons by their press message (513 left, 516 right, 519 middle); the release is one more.
 enum MouseDown { LeftDown = 513, RightDown = 516, CenterDown = 519 };

@@ -54,6 +54,20 @@ keyCapturePage::~keyCapturePage() = default;
 void keyCapturePage::setCaptureControls(const captureControls& controls)
 {
     m_controls = controls;
+    // The field shows the stored key only: no typing, pasting or undo may change its text. It keeps
+    // the focus, Tab, and Space or Enter opening the popup.
+    m_controls.edit->setReadOnly(true);
+    // A read-only line edit still takes a call of paste() (or an undo) as an edit: the text the page
+    // set comes back.
+    connect(m_controls.edit, &QLineEdit::textEdited, this, [this] { m_textEdited = true; });
+    connect(m_controls.edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!m_textEdited) {
+            m_shownText = text;
+            return;
+        }
+        m_textEdited = false;
+        m_controls.edit->setText(m_shownText);
+    });
     m_controls.edit->installEventFilter(this);
     m_pressDepth = new QButtonGroup(this);
     m_pressDepth->addButton(m_controls.lightPress, 0);
@@ -169,10 +183,6 @@ bool keyCapturePage::eventFilter(QObject* watched, QEvent* event)
             if (!m_popup->isPopupOpen()) openPopup();
             return true;
         }
-        // The field shows the stored key only: typing into it would show a key nobody stored.
-        // (Tab and the other keys without a printed character keep their use.)
-        const bool printed = !key->text().isEmpty() && key->text().at(0).isPrint();
-        if (printed || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return true;
     }
     return keyFunctionPage::eventFilter(watched, event);
 }

@@ -112,5 +112,7 @@ private:
     QMap<int, QString> m_keyChars;
     bool m_pressDepthSelectorShown = true;
     int m_takenKeyCode = -1;
-    int m_popupKeyCode = -1;  // the key the popup was opened for
+    int m_popupKeyCode = -1;    // the key the popup was opened for
+    QString m_shownText;        // the line edit's text as the page set it
+    bool m_textEdited = false;  // the line edit's text change under way is not the page's
 };
