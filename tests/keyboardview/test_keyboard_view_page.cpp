@@ -22,6 +22,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardModels.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
+#include "ui/mainwidget/devicePage/lights/lightEffects.h"
 
 namespace {
 
@@ -246,20 +247,23 @@ void TestKeyboardViewPage::customLightPaintThatCannotBeWritten()
     // A colour the Esc cap does not show yet (the profile may hold an earlier run's paint).
     const QColor escStored = page->keyCapAt(0, 0)->getCustomLightColor();
     const QColor colour((escStored.red() + 97) % 256, 20, 30);
-    colorInfoData paint{};
-    paint.topR = colour.red(), paint.topG = colour.green(), paint.topB = colour.blue();
+    // The colour picked and the keys painted with it are one change.
     {
         FailingWrites full;
         QVERIFY(full.active());
-        page->onLightConfigHaveChanged_Custom(0, paint);
+        lights->onColorItemSelcSignal(colour);
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QCOMPARE(capColours(), stored);
 
     // With room again the same paint is stored.
-    page->onLightConfigHaveChanged_Custom(0, paint);
+    lights->onColorItemSelcSignal(colour);
     QVERIFY(page->keyCapAt(0, 0)->getCustomLightColor() == colour);
+    colorInfoData record{};
+    QVERIFY(CQuorinXML_SelectProfileColorDataInfo(page->profileXmlPath().constData(), "1", 0, KB_LIGHT_CUSTOM,
+                                                  &record));
+    QCOMPARE(QColor(record.topR, record.topG, record.topB), colour);
     std::vector<customLightCellInfo> cells;
     QVERIFY(CQuorinXML_ProFileCustomLightInfoSelectAll(
         page->profileXmlPath().constData(), "1",

@@ -401,9 +401,10 @@ void DLightsConfigPage::commitLightSettings(int lightConfigChangedFrom)
     const QByteArray profile = profileText();
     // A colour picked for a custom light paints the selected keys with it: the colour and the
     // painted keys are one change.
-    const bool painting = m_lightInfo.lightType == kKeyboardTarget &&
-                          m_lightInfo.lightMode == KB_LIGHT_CUSTOM &&
-                          lightConfigChangedFrom == kChangedColor && m_keyCaps.paintSelection;
+    const bool customColour = m_lightInfo.lightType == kKeyboardTarget &&
+                              m_lightInfo.lightMode == KB_LIGHT_CUSTOM &&
+                              lightConfigChangedFrom == kChangedColor;
+    const bool painting = customColour && m_keyCaps.paintSelection;
     bool kept = true;
     {
         devicelib::StoreChange change(m_profileXmlPath.constData());
@@ -428,7 +429,7 @@ void DLightsConfigPage::commitLightSettings(int lightConfigChangedFrom)
         sendKeyboardLightReport(m_lightInfo);
     else if (m_lightInfo.lightType == kSideTarget)
         sendSideLightReport(m_lightInfo);
-    if (painting) emit sigLightConfigHaveChanged_Custom(0, m_lightInfo);
+    if (customColour) emit sigLightConfigHaveChanged_Custom(0, m_lightInfo);
 }
 
 void DLightsConfigPage::onBackCurrentPositionNum_Brightness(int pos)
