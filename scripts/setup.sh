@@ -13,6 +13,7 @@ PACKAGES=(
   libpulse-dev libkissfft-dev pulseaudio pulseaudio-utils
   libglib2.0-dev
   xvfb xauth x11-xserver-utils x11-utils openbox
+  xdotool x11-apps netpbm
   weston qtwayland5
   fonts-noto-cjk fonts-noto-ui-core fonts-liberation2 fonts-dejavu-core qttranslations5-l10n
   desktop-file-utils appstream dpkg-dev file lintian man-db

@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>اضبط مدة الضغط المطلوبة للتفعيل.</translation>
+        <translation>اضبط مسافة ضغط المفتاح المطلوبة للتفعيل.</translation>
     </message>
 </context>
 <context>

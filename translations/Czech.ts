@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Nastavte, jak dlouho musí být klávesa stisknuta pro aktivaci.</translation>
+        <translation>Nastavte zdvih klávesy potřebný pro aktivaci.</translation>
     </message>
 </context>
 <context>

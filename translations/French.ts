@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Définit la durée d&apos;appui nécessaire au déclenchement.</translation>
+        <translation>Définit la course de touche nécessaire au déclenchement.</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Imposta per quanto tempo premere il tasto per l&apos;attivazione.</translation>
+        <translation>Imposta la corsa del tasto necessaria per l&apos;attivazione.</translation>
     </message>
 </context>
 <context>

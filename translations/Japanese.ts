@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>トリガーに必要なキーの押下時間を設定します。</translation>
+        <translation>トリガーに必要なキーストロークを設定します。</translation>
     </message>
 </context>
 <context>

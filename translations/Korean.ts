@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>입력에 필요한 키 누름 시간을 설정합니다.</translation>
+        <translation>입력에 필요한 키 스트로크를 설정합니다.</translation>
     </message>
 </context>
 <context>

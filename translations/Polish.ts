@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Ustaw, jak długo klawisz musi być wciśnięty, aby nastąpiła aktywacja.</translation>
+        <translation>Ustaw skok klawisza potrzebny do aktywacji.</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Define durante quanto tempo a tecla tem de ser premida para ativar.</translation>
+        <translation>Define o curso da tecla necessário para ativar.</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Задаёт, как долго нужно удерживать клавишу для срабатывания.</translation>
+        <translation>Задаёт ход клавиши, нужный для срабатывания.</translation>
     </message>
 </context>
 <context>

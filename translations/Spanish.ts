@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Establece cuánto tiempo debe pulsarse la tecla para activarse.</translation>
+        <translation>Establece el recorrido de tecla necesario para activarse.</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>Задає, як довго потрібно утримувати клавішу для спрацювання.</translation>
+        <translation>Задає хід клавіші, потрібний для спрацювання.</translation>
     </message>
 </context>
 <context>

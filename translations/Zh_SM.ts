@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>设置触发所需的按键按下时长。</translation>
+        <translation>设置触发所需的按键行程。</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>Set the required press key duration for triggering.</source>
-        <translation>設定觸發所需的按鍵按下時長。</translation>
+        <translation>設定觸發所需的按鍵行程。</translation>
     </message>
 </context>
 <context>

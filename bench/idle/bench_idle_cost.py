@@ -270,7 +270,13 @@ def main():
             if shutil.which("import"):
                 subprocess.run(["import", "-window", "root", args.shot])
             else:
-                subprocess.run(f"xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > '{args.shot}'", shell=True)
+                with open(args.shot, "wb") as png:
+                    xwd = subprocess.Popen(["xwd", "-root", "-silent"], stdout=subprocess.PIPE)
+                    pnm = subprocess.Popen(["xwdtopnm"], stdin=xwd.stdout, stdout=subprocess.PIPE,
+                                           stderr=subprocess.DEVNULL)
+                    subprocess.run(["pnmtopng"], stdin=pnm.stdout, stdout=png)
+                    pnm.wait()
+                    xwd.wait()
         windows = [sample(proc.pid, args.seconds) for _ in range(args.windows)]
     finally:
         proc.terminate()
