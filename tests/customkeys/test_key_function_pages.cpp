@@ -49,6 +49,19 @@ QByteArray field(const char* text, std::size_t n)
     return QByteArray(text, int(strnlen(text, n)));
 }
 
+// The remap or the key-combination page, shown at its size in the device page.
+std::unique_ptr<keyCapturePage> shownCapturePage(bool combination)
+{
+    std::unique_ptr<keyCapturePage> page;
+    if (combination)
+        page.reset(new DKeyCombinationPage);
+    else
+        page.reset(new DChangeKeyPage);
+    page->resize(463, 177);
+    page->show();
+    return page;
+}
+
 // Key 4's record in profile 1; type "-1" when it has none.
 storedRecord recordOf(const QByteArray& path, int key = 4)
 {
@@ -298,14 +311,8 @@ private slots:
         QFETCH(QByteArray, value3);
         QFETCH(QString, shown);
         addRecord(m_profile, combination ? KeyOperate_KeyCombination : KeyOperate_Remap, "1", "1", value3);
-        std::unique_ptr<keyCapturePage> owner;
-        if (combination)
-            owner.reset(new DKeyCombinationPage);
-        else
-            owner.reset(new DChangeKeyPage);
+        const std::unique_ptr<keyCapturePage> owner = shownCapturePage(combination);
         keyCapturePage& page = *owner;
-        page.resize(463, 177);
-        page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.loadCurrentKeyInfo();
         QLineEdit* field = page.keyLineEdit();
@@ -425,14 +432,8 @@ private slots:
         QFETCH(QByteArray, typedStored);
         QFETCH(QList<int>, clicked);
         QFETCH(QByteArray, clickedStored);
-        std::unique_ptr<keyCapturePage> owner;
-        if (combination)
-            owner.reset(new DKeyCombinationPage);
-        else
-            owner.reset(new DChangeKeyPage);
+        const std::unique_ptr<keyCapturePage> owner = shownCapturePage(combination);
         keyCapturePage& page = *owner;
-        page.resize(463, 177);
-        page.show();
         page.loadCurrentKeyInfo();
         QSignalSpy hook(&page, &keyCapturePage::sigMesgStartOrStopHook);
         ArrowWidget* popup = page.virtualKeyboardPopup();
