@@ -167,8 +167,6 @@ void DDeviceKeyboardLink::inquireLightAndLayoutConfig()
 
 void DDeviceKeyboardLink::saveLightInfo(int target)
 {
-    const bool valid = target == 0 ? m_keyboardLightValid : m_sideLightValid;
-    if (!valid) return;
     if (storeLightInfo(target)) {
         announceLightInfo(target);
         return;

@@ -66,6 +66,22 @@ private:
 // Installed on the application. When a modal window that has the keyboard focus hides, the focus goes
 // at once to the window that now takes the keys: the modal window below it, else its parent's window.
 // Left to the window manager, it arrives a moment later, and keys pressed meanwhile are lost.
+// The window a closing `window` hands the keyboard focus to: the window it was opened over (its
+// transient parent), else the modal window in use, else its parent's window; null when none.
+QWidget* windowBelow(QWidget* window)
+{
+    QWidget* below = nullptr;
+    if (QWindow* opener = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != window && top->isVisible() && top->windowHandle() == opener) below = top;
+    if (!below) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != window) below = modal;
+    }
+    if (!below && window->parentWidget()) below = window->parentWidget()->window();
+    return below != window ? below : nullptr;
+}
+
 class FocusReturn : public QObject {
 public:
     using QObject::QObject;
@@ -77,9 +93,7 @@ public:
         if (!window->isWindow() || !window->isModal() || !window->windowHandle() ||
             QGuiApplication::focusWindow() != window->windowHandle())
             return false;
-        QWidget* below = QApplication::activeModalWidget();
-        if (!below && window->parentWidget()) below = window->parentWidget()->window();
-        if (below && below != window) windowSystem::returnFocus(below);
+        if (QWidget* below = windowBelow(window)) windowSystem::returnFocus(below);
         return false;
     }
 };
@@ -197,12 +211,7 @@ void handFocusBack(QWidget* window)
     if (!window || !window->isVisible() || !window->windowHandle() ||
         QGuiApplication::focusWindow() != window->windowHandle())
         return;
-    QWidget* below = nullptr;
-    if (QWindow* opener = window->windowHandle()->transientParent())
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != window && top->isVisible() && top->windowHandle() == opener) below = top;
-    if (!below && window->parentWidget()) below = window->parentWidget()->window();
-    if (below && below != window) windowSystem::returnFocus(below);
+    if (QWidget* below = windowBelow(window)) windowSystem::returnFocus(below);
 }
 
 void enableTitleDrag(QWidget* titleArea)
