@@ -38,9 +38,10 @@ namespace {
 const int kConnectWaitMs = 500;
 const int kWriteWaitMs = 30000;
 const int kReadWaitMs = 1000;
-// How long a later start waits for the running instance to answer that its window is shown: a first
-// instance still starting up (slow under load) answers once its window is built. A copy that is
-// stopped or hangs never answers; the start then says so and ends.
+// How long a later start waits for the running instance to take its message. A first instance that
+// is still building the program takes it at once (a thread of its own answers until its event loop
+// runs); a copy that is stopped or whose event loop is blocked never takes it, and the start then
+// says so and ends.
 const int kAnswerWaitMs = 10000;
 
 QString userSettingsPath(const QString& userConfigDir)
@@ -121,10 +122,14 @@ DAppllication::DAppllication(const QString& id, int& argc, char** argv, bool alr
     connect(new endSignalWatcher(this), &endSignalWatcher::endRequested, this,
             &DAppllication::onEndRequested);
 
-    if (!m_alreadyRunning) initApp();
+    // The single-instance server listens before the program is built, which may take long (large
+    // files, a loaded machine): later starts find it at once and are answered meanwhile.
     checkRunningInstance();
-    // Only a process that owns the segment and found nobody else running builds the window.
-    if (!m_alreadyRunning && !m_isRunning) createLoginWidget();
+    // Only a process that owns the segment (or a stale one it took over) and found nobody else
+    // running builds the program.
+    if (m_isRunning) return;
+    initApp();
+    createLoginWidget();
 }
 
 DAppllication::~DAppllication() = default;
@@ -235,7 +240,7 @@ void DAppllication::checkRunningInstance()
         return;
     }
     if (found == reach::Silent) {
-        // Another copy took the connection but never showed its window: it is stopped or hangs.
+        // Another copy has the connection but never took the message: it is stopped or hangs.
         qCDebug(lcApp).noquote() << "--------------- the running instance does not answer: ending";
         tellInstanceSilent();
         m_isRunning = true;
@@ -269,13 +274,12 @@ void DAppllication::checkRunningInstance()
             qCDebug(lcApp).noquote() << "--------------- the segment on the single-instance key is not this "
                                         "user's: the socket alone tells";
         m_alreadyRunning = false;
-        initApp();
     }
     startLocalServer();
 }
 
-// Connects to a running instance, hands it the last argument and waits until the deadline for its
-// answer. The connection alone wakes the instance, which answers once its window is shown.
+// Connects to a running instance, hands it the last argument and waits until the deadline for the
+// instance to take it. The connection alone wakes the instance, which shows its window.
 instanceChannel::reach DAppllication::sendToRunningInstance(const QDeadlineTimer& answerDeadline)
 {
     const QStringList args = arguments();
@@ -288,10 +292,11 @@ void DAppllication::startLocalServer()
 {
     m_localServer = new instanceListener(kReadWaitMs, this);
     connect(m_localServer, &instanceListener::knocked, this, &DAppllication::newLocalConnection);
-    // A later start is told that this instance answered once the window it raised is shown.
-    m_localServer->setAnswer([this] { return m_activationWidget && m_activationWidget->isVisible(); });
     const instanceListener::listening result = m_localServer->listen(m_serverName);
     m_instanceUndetectable = result != instanceListener::listening::Yes;
+    // Until the window is built, later starts are answered by the listener's own thread, and shown
+    // the window once it is (onLoginFinished).
+    m_localServer->answerWhileBusy();
     if (result != instanceListener::listening::PathInUse) return;
     // A socket file left by an instance that ended without closing it is removed; one that a live
     // process listens on (its connection only timed out, it was not refused) is left alone.
@@ -302,6 +307,7 @@ void DAppllication::startLocalServer()
     }
     QFile::remove(m_serverName);
     m_instanceUndetectable = m_localServer->listen(m_serverName) != instanceListener::listening::Yes;
+    m_localServer->answerWhileBusy();
 }
 
 void DAppllication::releaseInstance()
@@ -355,6 +361,8 @@ void DAppllication::onLoginFinished(bool ok)
     QSettings settings(userSettingsPath(DDataManager::instance()->getUserConfigDir()), QSettings::IniFormat);
     if (settings.value(settingsKeys::kAutoStart, false).toBool() && rawCommandLine().contains("AutoUp"))
         m_mainWidget->hide();
+    // The event loop answers later starts from now on; those that came meanwhile show the window.
+    if (m_localServer) m_localServer->takeBack();
 
     if (m_instanceUndetectable) tellInstanceUndetectable();
 }

@@ -10,9 +10,11 @@
 // that did not end cleanly (a crash, a kill): it is removed and the start goes on as the first
 // instance. A segment on the key that another user made (the key is easy to guess) cannot stand for
 // a copy of the program: the start goes on without a segment, and the socket alone tells whether
-// another copy of this user runs. A later start waits a bounded time for the running instance to
-// answer that its window is shown. A segment a live process of this user holds is never taken over,
-// nor is a copy that takes the connection but never answers (it is stopped or hangs): the start
+// another copy of this user runs. The first instance listens before it builds the program and
+// answers later starts while it builds it; a later start waits a bounded time for the running
+// instance to take its message (a copy of the previous version takes it without an answer). A
+// segment a live process of this user holds is never taken over, nor is a copy that has the
+// connection but never takes the message (it is stopped or its event loop is blocked): the start
 // then says so on screen and ends as a later start does. A socket file is removed only when a
 // connection to it is refused. SIGTERM and SIGHUP end the program as its Quit does (see
 // platform/endSignals.h).

@@ -1,5 +1,6 @@
 #include "platform/instanceChannel.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -61,19 +62,41 @@ bool writeAll(int fd, const QByteArray& data, int waitMs)
     return true;
 }
 
-// Waits at most waitMs for the running instance's answer; false when none came (the instance closed
-// the connection without one, or it is stopped or hangs).
-bool answered(int fd, int waitMs)
+// Waits at most waitMs for the running instance to take the message. Taken: it answered, or it read
+// the message and closed the connection, as copies of the previous version do. Gone: it closed the
+// connection with the message unread or before it accepted it (the system then reports a reset): it
+// ended. Silent: nothing came, as from a copy that is stopped or whose event loop is blocked.
+instanceChannel::reach awaitAnswer(int fd, int waitMs)
 {
+    using instanceChannel::reach;
     const QDeadlineTimer deadline(waitMs);
     char byte = 0;
     for (;;) {
         const ssize_t n = ::recv(fd, &byte, 1, 0);
-        if (n == 1) return byte == kAnswer;
-        if (n == 0) return false;
+        if (n >= 0) return reach::Answered;
         if (errno == EINTR) continue;
-        if (errno != EAGAIN || !waitFor(fd, POLLIN, deadline)) return false;
+        if (errno != EAGAIN) return reach::Gone;
+        if (!waitFor(fd, POLLIN, deadline)) return reach::Silent;
     }
+}
+
+// Reads and drops what a later start sent until it ended its side, the read wait is over or `stop`
+// becomes readable; answers and closes the connection.
+void takeMessage(int fd, int readWaitMs, int stop)
+{
+    const QDeadlineTimer deadline(readWaitMs);
+    char discard[256];
+    for (;;) {
+        const ssize_t n = ::recv(fd, discard, sizeof discard, 0);
+        if (n > 0 || (n < 0 && errno == EINTR)) continue;
+        if (n == 0 || errno != EAGAIN) break;
+        pollfd ready[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
+        const int waited = ::poll(ready, stop < 0 ? 1 : 2, int(deadline.remainingTime()));
+        if (waited == 0 || (waited < 0 && errno != EINTR) || (waited > 0 && ready[1].revents)) break;
+    }
+    // A start that gave up waiting has closed its end: the answer is dropped, never raised as SIGPIPE.
+    ::send(fd, &kAnswer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::close(fd);
 }
 
 }  // namespace
@@ -91,11 +114,12 @@ reach send(const QString& path, const QByteArray& message, int waitMs, int write
     reach result = reach::Failed;
     for (;;) {
         if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-            // The system takes connections for a copy that is stopped or hangs as well: only its
-            // answer tells that it runs. The end of the stream tells it the message is whole.
+            // The system takes connections for a copy that is stopped or hangs as well: only the
+            // copy taking the message tells that it runs. The end of the stream tells it the
+            // message is whole.
             writeAll(fd, message, writeWaitMs);
             ::shutdown(fd, SHUT_WR);
-            result = answered(fd, answerWaitMs) ? reach::Answered : reach::Silent;
+            result = awaitAnswer(fd, answerWaitMs);
             break;
         }
         if (errno == EINTR) continue;
@@ -150,13 +174,9 @@ instanceListener::listening instanceListener::listen(const QString& path)
     return listening::Yes;
 }
 
-void instanceListener::setAnswer(std::function<bool()> answer)
-{
-    m_answer = std::move(answer);
-}
-
 void instanceListener::close()
 {
+    stopHelper();
     for (QSocketNotifier* client : qAsConst(m_clients)) {
         ::close(int(client->socket()));
         delete client;
@@ -194,14 +214,52 @@ void instanceListener::acceptPending()
 void instanceListener::finish(QSocketNotifier* client)
 {
     if (!m_clients.removeOne(client)) return;
-    const int fd = int(client->socket());
-    char discard[256];
-    while (::recv(fd, discard, sizeof discard, 0) > 0) {
-    }
     client->setEnabled(false);
     client->deleteLater();  // its own signal may be running
     emit knocked();
-    // A start that gave up waiting has closed its end: the answer is dropped, never raised as SIGPIPE.
-    if (!m_answer || m_answer()) ::send(fd, &kAnswer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-    ::close(fd);
+    // Its wait is over: what is still to come is not waited for.
+    takeMessage(int(client->socket()), 0, -1);
+}
+
+void instanceListener::answerWhileBusy()
+{
+    if (m_fd < 0 || m_helper.joinable()) return;
+    if (::pipe2(m_wake, O_CLOEXEC) != 0) return;  // the event loop answers, once it runs
+    m_notifier->setEnabled(false);
+    m_helper = std::thread([this] { answerUntilWoken(); });
+}
+
+void instanceListener::answerUntilWoken()
+{
+    for (;;) {
+        pollfd ready[2] = {{m_fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (::poll(ready, 2, -1) < 0 && errno != EINTR) return;
+        if (ready[1].revents) return;
+        if (!ready[0].revents) continue;
+        const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (client < 0) continue;
+        takeMessage(client, m_readWaitMs, m_wake[0]);
+        ++m_takenByHelper;
+    }
+}
+
+int instanceListener::stopHelper()
+{
+    if (!m_helper.joinable()) return 0;
+    const char byte = 0;
+    while (::write(m_wake[1], &byte, 1) < 0 && errno == EINTR) {
+    }
+    m_helper.join();
+    for (int& fd : m_wake) {
+        ::close(fd);
+        fd = -1;
+    }
+    return m_takenByHelper.exchange(0);
+}
+
+void instanceListener::takeBack()
+{
+    const int taken = stopHelper();
+    if (m_notifier) m_notifier->setEnabled(true);
+    for (int i = 0; i < taken; ++i) emit knocked();
 }

@@ -1,24 +1,30 @@
 // How a later start reaches the running instance: a Unix-domain stream socket at a path in the
 // user's private runtime folder. The later start connects, sends a few bytes, ends its side of the
 // stream and waits for one byte back; the running instance accepts, waits a moment for the bytes
-// (its event loop goes on meanwhile), drops them, tells its owner and, when its owner has done what
-// a start asks, answers with that byte. A copy that is stopped or hangs still has its connections
-// taken by the system, but it never answers. Plain sockets, so the start needs no network module.
+// (its event loop goes on meanwhile), drops them, tells its owner and answers with that byte. While
+// its owner's thread is still busy building the program, a helper thread of the instance takes the
+// connections and answers them at once; its owner is told once it takes them back. Copies of the
+// previous version read the bytes and close the connection without an answer: that counts as
+// taken too. A copy that is stopped, or whose event loop is blocked, still has its connections
+// taken by the system but never reads them: only that one stays silent. Plain sockets, so the start
+// needs no network module.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <atomic>
+#include <thread>
 
 class QSocketNotifier;
 
 namespace instanceChannel {
 
 enum class reach {
-    Answered,    // connected; the instance took the message and answered
-    Silent,      // connected, but no answer came within the answer wait (or the instance said none)
+    Answered,    // connected; the instance took the message (answered, or read it and closed)
+    Silent,      // connected, but the instance took nothing within the answer wait
+    Gone,        // connected, but the instance ended without taking the message
     Refused,     // a socket file nobody listens on (left by an instance that was killed)
     Unanswered,  // somebody listens but took no connection within the wait (its queue is full)
     Failed,      // no socket file, or any other failure
@@ -46,9 +52,12 @@ public:
     // Stops listening and removes the socket file. Harmless when not listening. Connections still
     // waiting are closed unanswered.
     void close();
-    // Asked after knocked() has been handled: true answers the start (the default answers every
-    // one), false closes its connection without an answer.
-    void setAnswer(std::function<bool()> answer);
+    // For an owner whose thread is busy (building the program) before its event loop runs: until
+    // takeBack(), a helper thread takes the connections and answers each at once.
+    void answerWhileBusy();
+    // The owner's event loop takes the connections again; knocked() is emitted for each one the
+    // helper took.
+    void takeBack();
 
 signals:
     // A later start connected (once per connection, when its message came or the wait ended).
@@ -58,11 +67,19 @@ private:
     void acceptPending();
     // Ends the wait of an accepted connection: drops what it sent, knocks, answers and closes it.
     void finish(QSocketNotifier* client);
+    // The helper thread's work: takes connections until m_wake[0] becomes readable.
+    void answerUntilWoken();
+    // Ends the helper thread; the number of connections it took.
+    int stopHelper();
 
+    // Owner's thread; m_readWaitMs and m_fd are also read by the helper thread, which runs only
+    // between answerWhileBusy() and stopHelper() and during which neither changes.
     int m_readWaitMs;
-    std::function<bool()> m_answer;
     int m_fd = -1;
     QString m_path;
     QSocketNotifier* m_notifier = nullptr;
     QList<QSocketNotifier*> m_clients;  // accepted connections whose wait runs (own their timers)
+    std::thread m_helper;
+    int m_wake[2] = {-1, -1};  // a pipe: a byte written ends the helper thread
+    std::atomic<int> m_takenByHelper{0};
 };

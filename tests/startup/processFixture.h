@@ -42,7 +42,7 @@ public:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QUORIN_DEVICE_BACKEND", "sim");
         for (const char* name : {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_EXIT", "PROBE_QUIT", "PROBE_OPEN",
-                                 "PROBE_COMMANDS", "PROBE_BOXES", "PROBE_FLOOD"})
+                                 "PROBE_COMMANDS", "PROBE_BOXES", "PROBE_FLOOD", "PROBE_HOLD"})
             env.remove(name);
         return env;
     }

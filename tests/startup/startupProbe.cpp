@@ -16,6 +16,8 @@
 // button of the window before the "ready" line; PROBE_BOXES prints "box NAME=TEXT" for each message
 // box shown at that moment; before any main window it prints the first message box that a start
 // shows and closes it with its default button.
+// PROBE_HOLD=PATH holds the start where the main window starts the device library (before the
+// window is shown), prints "holding" and goes on once the file PATH exists.
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -24,14 +26,18 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
 #include "app/DAppllication.h"
+#include "devicelib/sdk_api.h"
+#include "ui/mainwidget/DMainWidget.h"
 
 namespace {
 
@@ -199,9 +205,21 @@ void probeMainWindow()
     }
 }
 
+// The device library's first part, started once the file PROBE_HOLD names exists.
+int heldXmlInit()
+{
+    const QString sentinel = qEnvironmentVariable("PROBE_HOLD");
+    std::puts("holding");
+    std::fflush(stdout);
+    while (!QFile::exists(sentinel)) QThread::msleep(20);
+    return CQuorinXML_Init();
+}
+
 // Runs while the application object is being built; the posted call waits for its event loop.
 void startProbe()
 {
+    if (qEnvironmentVariableIsSet("PROBE_HOLD"))
+        DMainWidget::setDeviceLibraryStart({&heldXmlInit, &CQuorinHid_Init, &CQuorinLight_Init});
     QTimer::singleShot(0, qApp, probeMainWindow);
 }
 

@@ -1,6 +1,7 @@
 // The program started as real processes: one instance per user, a later start that wakes the
 // running one, leftovers of killed instances, and the start in the tray by the auto-start entry.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/socket.h>
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "processFixture.h"
@@ -53,10 +55,24 @@ Process startHiddenFirst(const PrivateHome& home)
     return first;
 }
 
+// A first start by the auto-start entry, which keeps its window in the tray: only a later start shows
+// it. It is held before its window is built until the file `sentinel` exists.
+Process startHeldInTray(const PrivateHome& home, const QString& sentinel, QProcessEnvironment env)
+{
+    {
+        QSettings settings(home.dataHome() + "/startup_probe/UserConfig/QuorinConfig.ini",
+                           QSettings::IniFormat);
+        settings.setValue("AutoStart/isAutoStart", true);
+    }
+    env.insert("PROBE_HOLD", sentinel);
+    return start(env, {"--AutoUp"});
+}
+
 struct Run {
     int exitCode = -1;
     qint64 ms = 0;
-    QByteArray log;  // standard error
+    QByteArray log;    // standard error
+    QByteArray shown;  // standard output
 };
 
 // The program's own debug lines, which say how a later start ended.
@@ -78,6 +94,7 @@ Run runToEnd(const QProcessEnvironment& env, const QStringList& args = {})
     run.ms = clock.elapsed();
     run.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
     run.log = process->readAllStandardError();
+    run.shown = process->readAllStandardOutput();
     return run;
 }
 
@@ -134,6 +151,7 @@ public:
     }
     bool listening() const { return m_listening; }
     bool full() const { return m_full; }
+    int fd() const { return m_listener; }
     // Takes one queued connection: the socket still belongs to this process.
     bool accepts() const
     {
@@ -149,6 +167,75 @@ private:
     bool m_listening = false;
     bool m_full = false;
 };
+
+// Holds this user's single-instance segment of a fresh home, as a copy of the program does. The
+// segment's System V key is made from 16 bits of the key file's inode, so another test's segment may
+// already own it: such a home is left for a fresh one, with a fresh holder (Qt keeps the failed
+// create's lock error, and the next create on the same object fails on it).
+struct HeldSegment {
+    std::unique_ptr<PrivateHome> home;
+    std::unique_ptr<QSharedMemory> holder;
+    HeldSegment()
+    {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            home = std::make_unique<PrivateHome>();
+            holder = std::make_unique<QSharedMemory>();
+            holder->setNativeKey(home->runtimeDir() + "/" + kSegmentName);
+            if (holder->create(1) || holder->error() != QSharedMemory::AlreadyExists) break;
+        }
+    }
+};
+
+// The other end of the single-instance socket as a copy of the previous version has it: it accepts
+// a connection, reads the message until the start closes its side (waiting at most a second) and
+// closes the connection without any answer.
+class PreviousVersionCopy {
+public:
+    explicit PreviousVersionCopy(const QString& path) : m_socket(path, false)
+    {
+        m_thread = std::thread([this] {
+            pollfd listener = {m_socket.fd(), POLLIN, 0};
+            if (::poll(&listener, 1, 30000) != 1) return;
+            const int client = ::accept(m_socket.fd(), nullptr, nullptr);
+            if (client < 0) return;
+            char bytes[256];
+            for (pollfd in = {client, POLLIN, 0}; ::poll(&in, 1, 1000) == 1;) {
+                const ssize_t n = ::read(client, bytes, sizeof bytes);
+                if (n <= 0) break;
+                m_message.append(bytes, int(n));
+            }
+            ::close(client);
+        });
+    }
+    ~PreviousVersionCopy() { message(); }
+    bool listening() const { return m_socket.listening(); }
+    // What the start sent, once the connection is closed.
+    QByteArray message()
+    {
+        if (m_thread.joinable()) m_thread.join();
+        return m_message;
+    }
+
+private:
+    ListeningSocket m_socket;
+    std::thread m_thread;
+    QByteArray m_message;
+};
+
+// A start of the previous version: it connects, sends its last argument and closes, waiting for
+// nothing. False when it found no copy.
+bool previousVersionStart(const QString& path, const QByteArray& message)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool sent = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                      ::write(fd, message.constData(), size_t(message.size())) == message.size();
+    ::close(fd);
+    return sent;
+}
 
 unsigned modeOf(const QString& path)
 {
@@ -171,6 +258,8 @@ private slots:
     void liveSilentHolderEndsNextStart();
     void silentCopyIsTold_data();
     void silentCopyIsTold();
+    void startingCopyIsHandedOver();
+    void previousVersionHandsOver();
     void ignoredHangupKeepsRunning();
     void endSignalsLeaveNothingBehind_data();
     void endSignalsLeaveNothingBehind();
@@ -300,18 +389,9 @@ void TestStartupInstance::liveSilentHolderEndsNextStart()
 {
     // This test process holds the segment and never listens: a start must not become a second
     // instance beside it, however long it waits.
-    // The segment's System V key is made from 16 bits of the key file's inode, so another test's
-    // segment may already own it: such a home is left for a fresh one, with a fresh holder (Qt keeps
-    // the failed create's lock error, and the next create on the same object fails on it).
-    std::unique_ptr<PrivateHome> home;
-    std::unique_ptr<QSharedMemory> holder;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        home = std::make_unique<PrivateHome>();
-        holder = std::make_unique<QSharedMemory>();
-        holder->setNativeKey(home->runtimeDir() + "/" + kSegmentName);
-        if (holder->create(1) || holder->error() != QSharedMemory::AlreadyExists) break;
-    }
-    QVERIFY2(holder->isAttached(), qPrintable(holder->errorString()));
+    HeldSegment held;
+    const auto& home = held.home;
+    QVERIFY2(held.holder->isAttached(), qPrintable(held.holder->errorString()));
     // It cannot tell a hanging copy from a slow one: it says so on screen before it ends.
     auto process = start(with(withAppLog(home->environment()), {"PROBE_BOXES"}));
     const QString box = waitForLine(*process, "box ");
@@ -328,19 +408,26 @@ void TestStartupInstance::liveSilentHolderEndsNextStart()
 void TestStartupInstance::silentCopyIsTold_data()
 {
     QTest::addColumn<bool>("stopped");
-    QTest::newRow("stopped (SIGSTOP)") << true;
-    QTest::newRow("hanging") << false;
+    QTest::addColumn<bool>("starting");
+    QTest::newRow("stopped (SIGSTOP)") << true << false;
+    QTest::newRow("hanging") << false << false;
+    QTest::newRow("stopped while starting") << true << true;
 }
 
 void TestStartupInstance::silentCopyIsTold()
 {
     // The system takes connections for a copy that is stopped or hangs: a later start waits a
-    // bounded time for it to answer that its window is shown, then says so on screen and ends.
+    // bounded time for it to take the message, then says so on screen and ends.
     QFETCH(bool, stopped);
+    QFETCH(bool, starting);
     const int answerWaitMs = 10000;  // the program's
     PrivateHome home;
-    auto first = start(with(home.environment(), {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_COMMANDS"}));
-    QCOMPARE(waitForLine(*first, "ready"), QString("ready visible=0 minimized=1"));
+    const QString sentinel = home.path("go-on");
+    auto first = starting
+                     ? startHeldInTray(home, sentinel, home.environment())
+                     : start(with(home.environment(), {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_COMMANDS"}));
+    QCOMPARE(waitForLine(*first, starting ? "holding" : "ready"),
+             QString(starting ? "holding" : "ready visible=0 minimized=1"));
     const pid_t pid = pid_t(first->processId());
     if (stopped) {
         QVERIFY(::kill(pid, SIGSTOP) == 0);
@@ -349,8 +436,11 @@ void TestStartupInstance::silentCopyIsTold()
         QCOMPARE(waitForLine(*first, "hanging"), QString("hanging"));
     }
 
+    QElapsedTimer clock;
+    clock.start();
     auto later = start(with(withAppLog(home.environment()), {"PROBE_BOXES"}));
     const QString box = waitForLine(*later, "box ", answerWaitMs + 20000);
+    qInfo("told after %lld ms", clock.elapsed());
     QVERIFY2(box.startsWith("box instanceSilentNotice=Another copy of the program is running"),
              qPrintable(box));
     QVERIFY(later->waitForFinished(5000));
@@ -362,11 +452,72 @@ void TestStartupInstance::silentCopyIsTold()
     if (stopped) {
         // Going on, the copy shows its window for the start that gave up on it, and keeps running.
         QVERIFY(::kill(pid, SIGCONT) == 0);
-        QCOMPARE(waitForLine(*first, "state visible=1 minimized=0", 10000),
-                 QString("state visible=1 minimized=0"));
+        if (starting) QVERIFY(QFile(sentinel).open(QIODevice::WriteOnly));
+        QCOMPARE(waitForLine(*first, starting ? "ready" : "state visible=1 minimized=0", 10000),
+                 QString(starting ? "ready visible=1 minimized=0" : "state visible=1 minimized=0"));
         QCOMPARE(runToEnd(home.environment()).exitCode, 1);
         QCOMPARE(first->state(), QProcess::Running);
     }
+}
+
+void TestStartupInstance::startingCopyIsHandedOver()
+{
+    // A first copy that takes longer to build its window than a later start waits for an answer
+    // (a large store file, a loaded machine) is alive: the later start hands over and ends without
+    // blaming it, and the copy shows its window for it once built. The copy is held until the later
+    // start has ended, which is past the answer wait where a start waits it out.
+    PrivateHome home;
+    const QString sentinel = home.path("go-on");
+    auto first = startHeldInTray(home, sentinel, home.environment());
+    QCOMPARE(waitForLine(*first, "holding"), QString("holding"));
+
+    QElapsedTimer clock;
+    clock.start();
+    auto later = start(with(withAppLog(home.environment()), {"PROBE_BOXES"}), {"x"});
+    QVERIFY(later->waitForFinished(30000));
+    qInfo("the later start ended after %lld ms", clock.elapsed());
+    const QByteArray shown = later->readAllStandardOutput();
+    QVERIFY2(!shown.contains("box "), shown.constData());
+    QCOMPARE(later->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later->exitCode(), 1);
+    QCOMPARE(first->state(), QProcess::Running);
+
+    QVERIFY(QFile(sentinel).open(QIODevice::WriteOnly));
+    QCOMPARE(waitForLine(*first, "ready"), QString("ready visible=1 minimized=0"));
+    QCOMPARE(segmentAttachments(home.runtimeDir() + "/" + kSegmentName), 1);
+}
+
+void TestStartupInstance::previousVersionHandsOver()
+{
+    // A copy of the previous version takes a start's message by reading it and closing the
+    // connection, without an answer: a new start hands over to it.
+    HeldSegment held;
+    QVERIFY2(held.holder->isAttached(), qPrintable(held.holder->errorString()));
+    const PrivateHome& home = *held.home;
+    PreviousVersionCopy previous(home.runtimeDir() + "/" + kServerName);
+    QVERIFY(previous.listening());
+    const Run later = runToEnd(with(withAppLog(home.environment()), {"PROBE_BOXES"}), {"x"});
+    qInfo("the new start ended after %lld ms", later.ms);
+    QCOMPARE(later.exitCode, 1);
+    QVERIFY2(!later.shown.contains("box "), later.shown.constData());
+    QVERIFY2(!later.log.contains("does not answer") && !later.log.contains(kNobodyAnswers),
+             later.log.constData());
+    QCOMPARE(previous.message(), QByteArray("x"));
+
+    // A start of the previous version sends its message and closes: a new copy takes it and shows
+    // its window, while it starts and once it runs.
+    PrivateHome other;
+    const QString sentinel = other.path("go-on");
+    auto first = startHeldInTray(other, sentinel, with(other.environment(), {"PROBE_COMMANDS"}));
+    QCOMPARE(waitForLine(*first, "holding"), QString("holding"));
+    QVERIFY(previousVersionStart(other.runtimeDir() + "/" + kServerName, "x"));
+    QVERIFY(QFile(sentinel).open(QIODevice::WriteOnly));
+    QCOMPARE(waitForLine(*first, "ready"), QString("ready visible=1 minimized=0"));
+    first->write("minimize\n");
+    QCOMPARE(waitForLine(*first, "state visible=1 minimized=1"), QString("state visible=1 minimized=1"));
+    QVERIFY(previousVersionStart(other.runtimeDir() + "/" + kServerName, "x"));
+    QCOMPARE(waitForLine(*first, "state visible=1 minimized=0", 5000),
+             QString("state visible=1 minimized=0"));
 }
 
 void TestStartupInstance::ignoredHangupKeepsRunning()

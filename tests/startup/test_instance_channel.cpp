@@ -14,18 +14,25 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/instanceChannel.h"
 
 namespace {
 
-// A later start's end of the socket, connected (blocking) to `path`; -1 when that failed.
-int connectTo(const QString& path)
+sockaddr_un addressOf(const QString& path)
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray name = QFile::encodeName(path);
     std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return address;
+}
+
+// A later start's end of the socket, connected (blocking) to `path`; -1 when that failed.
+int connectTo(const QString& path)
+{
+    const sockaddr_un address = addressOf(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
     if (fd >= 0) ::close(fd);
@@ -33,6 +40,8 @@ int connectTo(const QString& path)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(instanceChannel::reach)
 
 class TestInstanceChannel : public QObject {
     Q_OBJECT
@@ -96,8 +105,7 @@ private slots:
     }
 
     // What the sender learns: nobody there; a listener whose loop does not run (a stopped or
-    // hanging copy), even when the message does not all go out; a listener whose owner answers, or
-    // declines to.
+    // hanging copy), even when the message does not all go out; a listener that answers.
     void sendReportsWhatHappened()
     {
         using instanceChannel::reach;
@@ -121,11 +129,69 @@ private slots:
         };
         QCOMPARE(sendAside(QByteArray()), reach::Answered);
         QCOMPARE(sendAside("x"), reach::Answered);
-        listener.setAnswer([] { return false; });
-        QCOMPARE(sendAside("x"), reach::Silent);
+    }
+
+    // Other ends that answer nothing: a copy of the previous version reads the message and closes
+    // the connection (taken); a copy that ends closes it with the message unread, or before it
+    // accepted it (gone, not silent).
+    void sendTellsHowTheMessageWasTaken_data()
+    {
+        QTest::addColumn<int>("peer");
+        QTest::addColumn<instanceChannel::reach>("expected");
+        QTest::newRow("reads and closes") << int(ReadsAndCloses) << instanceChannel::reach::Answered;
+        QTest::newRow("closes unread") << int(ClosesUnread) << instanceChannel::reach::Gone;
+        QTest::newRow("ends before accepting") << int(EndsBeforeAccepting) << instanceChannel::reach::Gone;
+    }
+
+    void sendTellsHowTheMessageWasTaken()
+    {
+        QFETCH(int, peer);
+        QFETCH(instanceChannel::reach, expected);
+        const sockaddr_un address = addressOf(m_path);
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        QVERIFY(::listen(listener, 4) == 0);
+        std::thread other([listener, peer] {
+            pollfd queued = {listener, POLLIN, 0};
+            ::poll(&queued, 1, 5000);
+            if (peer == EndsBeforeAccepting) {
+                ::close(listener);
+                return;
+            }
+            const int client = ::accept(listener, nullptr, nullptr);
+            pollfd sent = {client, POLLIN, 0};
+            ::poll(&sent, 1, 5000);
+            char bytes[16];
+            while (peer == ReadsAndCloses && ::read(client, bytes, sizeof bytes) > 0) {
+            }
+            ::close(client);
+            ::close(listener);
+        });
+        const instanceChannel::reach result = instanceChannel::send(m_path, "x", 1000, 1000, 5000);
+        other.join();
+        QCOMPARE(result, expected);
+    }
+
+    // While its owner is busy, the listener's own thread answers; the owner is told when it takes
+    // the connections back, and from then on only its event loop answers.
+    void answersWhileOwnerIsBusy()
+    {
+        using instanceChannel::reach;
+        instanceListener listener(60000);
+        QCOMPARE(listener.listen(m_path), instanceListener::listening::Yes);
+        QSignalSpy knocked(&listener, &instanceListener::knocked);
+        listener.answerWhileBusy();
+        // This thread's event loop does not run.
+        QCOMPARE(instanceChannel::send(m_path, "x", 1000, 1000, 5000), reach::Answered);
+        QCOMPARE(instanceChannel::send(m_path, QByteArray(), 1000, 1000, 5000), reach::Answered);
+        QVERIFY(knocked.isEmpty());
+        listener.takeBack();
+        QCOMPARE(knocked.count(), 2);
+        QCOMPARE(instanceChannel::send(m_path, "x", 100, 100, 200), reach::Silent);
     }
 
 private:
+    enum Peer { ReadsAndCloses, ClosesUnread, EndsBeforeAccepting };
     QScopedPointer<QTemporaryDir> m_dir;
     QString m_path;
 };
