@@ -485,6 +485,37 @@ private slots:
         QCOMPARE(damagedFiles::untoldCopies(dir.path()), QStringList{copies[2]});
     }
 
+    // A record the previous version wrote (a name a line, as it is) is still understood, and names
+    // holding a backslash or a line end (in a keyboard's folder or a copy's own) are told once.
+    void toldRecordNamesRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString oldStyle = "QK\\108/SERIAL";  // a backslash, written as it is before
+        const QString odd = "QK108/SER\nIAL";
+        for (const QString& keyboard : {oldStyle, odd}) QVERIFY(QDir().mkpath(dir.path() + "/" + keyboard));
+        const QStringList told = {"appMacro.xml.damaged-20250101-000000",
+                                  oldStyle + "/appProfile_FN.xml.damaged-20260303-101010"};
+        const QStringList untold = {odd + "/appProfile_FN.xml.damaged-20260303-101010",
+                                    "QuorinConfig.ini.damaged-20260101-000000\n"};
+        for (const QString& name : told + untold) {
+            QFile f(dir.path() + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QFile record(dir.path() + "/DamagedFilesTold.txt");
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write((told.join('\n') + '\n').toUtf8());
+        record.close();
+
+        QStringList expected;
+        for (const QString& name : untold) expected << dir.path() + "/" + name;
+        QStringList found = damagedFiles::untoldCopies(dir.path());
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+        QVERIFY(damagedFiles::noteTold(dir.path(), expected));
+        QCOMPARE(damagedFiles::untoldCopies(dir.path()), QStringList());
+    }
+
     // Only settings that cannot be read count as damaged.
     void settingsCheck_data()
     {

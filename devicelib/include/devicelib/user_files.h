@@ -59,10 +59,6 @@ int openRegularFile(const QString& path);
 // The program's own files in its data folder: a link there is never followed, whether it is read
 // or written.
 
-// Opens `path` for reading when the name itself is a regular file, without waiting: a descriptor
-// to close, or -1.
-int openOwnFile(const QString& path);
-
 // Reads the whole of `path` when the name itself is a regular file of at most maxBytes bytes
 // (NotAFile for a link, a folder, a pipe, a device or a socket); opening it never waits.
 ImportRead readOwnFile(const QString& path, qint64 maxBytes, QByteArray* bytes);

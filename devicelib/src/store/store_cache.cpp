@@ -51,12 +51,10 @@ FileId idOf(const struct stat& st)
     return id;
 }
 
-// What has the name itself: a link is not followed (a link is no store file, and kept aside as a
-// damaged one; a write would replace what it points at).
 bool statPath(const QString& path, FileId* id)
 {
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
     *id = idOf(st);
     return true;
 }
@@ -129,7 +127,7 @@ void readEntry(const QString& path, Entry* e)
         return;
     }
     // Whatever took the path since the stat, opening it does not wait (a pipe, a device).
-    const int fd = e->id.regular ? devicelib::openOwnFile(path) : -1;
+    const int fd = e->id.regular ? devicelib::openRegularFile(path) : -1;
     QFile file;
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0) ::close(fd);

@@ -193,12 +193,6 @@ int openRegularFile(const QString& path)
     return openRegular(QFile::encodeName(path), &result);
 }
 
-int openOwnFile(const QString& path)
-{
-    Opened result;
-    return openRegular(QFile::encodeName(path), &result, false);
-}
-
 namespace {
 
 ImportRead readRegular(const QString& path, bool followLink, qint64 maxBytes, QByteArray* bytes)
