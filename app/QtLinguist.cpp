@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "app/DDataManager.h"
+#include "app/damagedFiles.h"
 #include "app/settingsKeys.h"
 
 QtLinguist::QtLinguist() : QObject(nullptr)
@@ -89,8 +90,11 @@ QString QtLinguist::catalogueDir()
 
 int QtLinguist::startLanguageIndex(const QString& userConfigDir)
 {
-    if (!userConfigDir.isEmpty() && QFileInfo(userConfigDir).isDir()) {
-        QSettings settings(userConfigDir + QStringLiteral("/QuorinConfig.ini"), QSettings::IniFormat);
+    const QString path = userConfigDir + QStringLiteral("/QuorinConfig.ini");
+    // Only a settings file that can be read: never through a link, nor a pipe (it would wait).
+    if (!userConfigDir.isEmpty() && QFileInfo(userConfigDir).isDir() &&
+        !damagedFiles::settingsUnreadable(path)) {
+        QSettings settings(path, QSettings::IniFormat);
         const QVariant saved = settings.value(QLatin1String(settingsKeys::kLanguage));
         if (saved.isValid() && saved.toInt() != -1) return saved.toInt();
     }

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextCodec>
 
+#include "devicelib/file_keeping.h"
 #include "devicelib/user_files.h"
 
 namespace damagedFiles {
@@ -19,10 +19,11 @@ bool settingsUnreadable(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return false;  // a first start
-    if (!info.isFile() || !info.isReadable()) return true;
-    // Far larger than any settings file of ours: not read at all.
+    // A link is not followed (the settings would be written where it points), a pipe is never
+    // opened (that would wait for a writer), and a file far larger than any settings file of ours
+    // is not read at all.
     QByteArray bytes;
-    if (devicelib::readImportFile(path, kMaxSettingsFileBytes, &bytes) != devicelib::ImportRead::Read ||
+    if (devicelib::readOwnFile(path, kMaxSettingsFileBytes, &bytes) != devicelib::ImportRead::Read ||
         bytes.isEmpty())
         return true;
     if (bytes.contains('\0') || !bytes.endsWith('\n')) return true;
@@ -62,10 +63,34 @@ const QStringList& ownFileNames()
 namespace {
 
 // The record of the kept-aside copies the user was told of: their paths relative to the user
-// configuration folder, one a line.
+// configuration folder, one a line, after a first line that says how they are written.
 const char* const kToldRecord = "/DamagedFilesTold.txt";
 // Far more than the names of every copy a user ever keeps.
 const qint64 kMaxToldRecordBytes = 1024 * 1024;
+// Names may hold any character but '/' and NUL, a line end too: below this first line a backslash
+// is written as two and a line end as a backslash and an 'n'. A record without it (as the first
+// version wrote them) holds the names as they are; no kept copy's path is this line.
+const char* const kEscapedNames = "# one name a line, escaped";
+
+QString escapedName(QString name)
+{
+    return name.replace('\\', QLatin1String("\\\\")).replace('\n', QLatin1String("\\n"));
+}
+
+QString unescapedName(const QString& line)
+{
+    QString name;
+    name.reserve(line.size());
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == '\\' && i + 1 < line.size()) {
+            ++i;
+            name += line.at(i) == 'n' ? QChar('\n') : line.at(i);
+        } else {
+            name += line.at(i);
+        }
+    }
+    return name;
+}
 
 // A name that is one of our own followed by `suffix` (a pattern).
 QRegularExpression ownNameWith(const QString& suffix)
@@ -94,12 +119,42 @@ bool nameTaken(const QString& path)
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
-// The copies named in the record (relative paths); none when there is no record or it is too large.
+QString toldRecordPath(const QString& userConfigDir)
+{
+    return userConfigDir + QLatin1String(kToldRecord);
+}
+
+// The copies named in the record (relative paths). None when there is no record, or when its name
+// holds no file of ours to read: a link is not followed, a pipe never opened, a larger file not read.
 QStringList toldCopies(const QString& userConfigDir)
 {
-    QFile record(userConfigDir + QLatin1String(kToldRecord));
-    if (record.size() > kMaxToldRecordBytes || !record.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(record.readAll()).split('\n', Qt::SkipEmptyParts);
+    QByteArray bytes;
+    if (devicelib::readOwnFile(toldRecordPath(userConfigDir), kMaxToldRecordBytes, &bytes) !=
+        devicelib::ImportRead::Read)
+        return {};
+    QStringList lines = QString::fromUtf8(bytes).split('\n');
+    if (lines.isEmpty() || lines.first() != QLatin1String(kEscapedNames)) return lines;
+    lines.removeFirst();
+    for (QString& line : lines) line = unescapedName(line);
+    return lines;
+}
+
+// Whatever has the record's name and is not a record that can be read (a link, a folder, a pipe, a
+// device, a file larger than any record) is kept aside, as a damaged settings file is, and told
+// with the other copies; the record is then written anew.
+void keepAsideUnreadableRecord(const QString& userConfigDir)
+{
+    const QString path = toldRecordPath(userConfigDir);
+    QByteArray bytes;
+    switch (devicelib::readOwnFile(path, kMaxToldRecordBytes, &bytes)) {
+        case devicelib::ImportRead::NotAFile:
+        case devicelib::ImportRead::TooLarge:
+            devicelib::files::keepAside(path);
+            break;
+        case devicelib::ImportRead::Read:
+        case devicelib::ImportRead::Failed:  // missing, or a file that cannot be read: replaced
+            break;
+    }
 }
 
 // A settings write killed part-way leaves the settings' lock file behind, empty when the write
@@ -110,6 +165,13 @@ QStringList toldCopies(const QString& userConfigDir)
 bool removeStaleSettingsLock(const QString& userConfigDir)
 {
     const QString path = userConfigDir + QStringLiteral("/QuorinConfig.ini.lock");
+    // Taking the lock reads whatever has its name (or that of the lock that guards its removal),
+    // and would wait for ever on a pipe there, or on a folder it cannot remove: anything at these
+    // names that is not a file of its own (a link included) is kept aside.
+    for (const QString& name : {path, path + QStringLiteral(".rmlock")}) {
+        const QFileInfo info(name);
+        if (info.isSymLink() || (info.exists() && !info.isFile())) devicelib::files::keepAside(name);
+    }
     if (!QFileInfo(path).isFile()) return false;
     QLockFile lock(path);
     lock.setStaleLockTime(1);
@@ -144,6 +206,7 @@ QStringList untoldCopies(const QString& userConfigDir)
 {
     // devicelib::files::keepAside names a copy "<name>.damaged-<yyyyMMdd-hhmmss>", "-2" … added.
     const QRegularExpression keptCopy = ownNameWith(QStringLiteral("\\.damaged-\\d{8}-\\d{6}(-\\d+)?"));
+    keepAsideUnreadableRecord(userConfigDir);
     const QStringList told = toldCopies(userConfigDir);
     const QDir root(userConfigDir);
     QStringList untold;
@@ -168,14 +231,13 @@ bool noteTold(const QString& userConfigDir, const QStringList& copies)
         const QString relative = root.relativeFilePath(copy);
         if (!told.contains(relative) && nameTaken(root.filePath(relative))) told << relative;
     }
-    const QString path = userConfigDir + QLatin1String(kToldRecord);
-    QSaveFile record(path);
-    if (!record.open(QIODevice::WriteOnly) || record.write(told.join('\n').toUtf8() + '\n') < 0 ||
-        !record.commit()) {
+    QStringList lines{QLatin1String(kEscapedNames)};
+    for (const QString& name : qAsConst(told)) lines << escapedName(name);
+    const QString path = toldRecordPath(userConfigDir);
+    if (!devicelib::writeOwnFile(path, lines.join('\n').toUtf8() + '\n')) {
         qCWarning(lcApp).noquote() << "cannot write" << path << "- the kept copies are told again:" << copies;
         return false;
     }
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 

@@ -1,5 +1,7 @@
 // Translations: the fifteen languages and their catalogue names, the system locale's language,
 // the language chosen at start, and loading catalogues (a failed load keeps the one in effect).
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
@@ -202,6 +204,7 @@ private slots:
         QTest::newRow("key missing") << "[Theme]\nselectThemeIndex=1\n" << -2;
         QTest::newRow("no file") << "" << -2;
         QTest::newRow("no directory") << "none" << -2;
+        QTest::newRow("a pipe, never opened") << "fifo" << -2;
     }
     void languageChosenAtStart()
     {
@@ -213,7 +216,9 @@ private slots:
             dir = home.path() + "/missing";
         } else {
             QDir().mkpath(dir);
-            if (!fileText.isEmpty()) {
+            if (fileText == "fifo") {
+                QVERIFY(::mkfifo(QFile::encodeName(dir + "/QuorinConfig.ini").constData(), 0600) == 0);
+            } else if (!fileText.isEmpty()) {
                 QFile file(dir + "/QuorinConfig.ini");
                 QVERIFY(file.open(QIODevice::WriteOnly));
                 file.write(fileText.toUtf8());

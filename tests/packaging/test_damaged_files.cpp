@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstring>
 #include <memory>
@@ -141,8 +142,8 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("damage");
         for (const char* which : {"settings", "macros", "senior", "layer"})
-            for (const char* damage :
-                 {"empty", "half", "random", "unreadable", "directory", "deep", "dangling link", "huge"})
+            for (const char* damage : {"empty", "half", "random", "unreadable", "directory", "deep",
+                                       "dangling link", "huge", "fifo", "link to a file outside"})
                 if (std::strcmp(which, "settings") != 0 || std::strcmp(damage, "deep") != 0)
                     QTest::newRow(qPrintable(QString("%1/%2").arg(which, damage))) << which << damage;
     }
@@ -178,6 +179,15 @@ private slots:
             QVERIFY(QDir().mkpath(target + "/inside"));
         } else if (damage == "dangling link") {
             QVERIFY(QFile::link(home.path() + "/gone", target));
+        } else if (damage == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+        } else if (damage == "link to a file outside") {
+            // A readable file of the kind, but not in the data folder: neither read nor written.
+            bytes = validBytes(which, home.path());
+            QFile outside(home.path() + "/outside");
+            QVERIFY(outside.open(QIODevice::WriteOnly) && outside.write(bytes) == bytes.size());
+            outside.close();
+            QVERIFY(QFile::link(outside.fileName(), target));
         } else {
             QFile f(target);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -212,6 +222,13 @@ private slots:
             QVERIFY(QFileInfo(keptPath + "/inside").isDir());
         } else if (damage == "dangling link") {
             QCOMPARE(QFileInfo(keptPath).symLinkTarget(), home.path() + "/gone");
+        } else if (damage == "fifo") {
+            QVERIFY(QFileInfo(keptPath).exists() && !QFileInfo(keptPath).isFile());
+        } else if (damage == "link to a file outside") {
+            QCOMPARE(QFileInfo(keptPath).symLinkTarget(), home.path() + "/outside");
+            QFile outside(home.path() + "/outside");
+            QVERIFY(outside.open(QIODevice::ReadOnly));
+            QCOMPARE(outside.readAll(), bytes);
         } else if (damage == "huge") {
             QCOMPARE(QFileInfo(keptPath).size(), qint64(2000000000));
         } else {
@@ -219,7 +236,7 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), bytes);
         }
-        QVERIFY(QFileInfo(target).isFile());
+        QVERIFY(QFileInfo(target).isFile() && !QFileInfo(target).isSymLink());
     }
 
     // A readable file is left where it is and nothing is told.
@@ -399,6 +416,38 @@ private slots:
         QVERIFY(QFileInfo::exists(lockPath));
     }
 
+    // Taking the settings' lock reads what has its name: a pipe there (or behind a link) would hold
+    // the next settings write for ever, a folder too. Whatever is there and is not a file goes
+    // aside at start, and the write then takes the lock.
+    void foreignSettingsLockIsPutAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"fifo", "link to a fifo", "folder"}) QTest::newRow(kind) << kind;
+    }
+    void foreignSettingsLockIsPutAside()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString lockPath = dir.path() + "/QuorinConfig.ini.lock";
+        const QString pipe = kind == "fifo" ? lockPath : dir.path() + "/pipe";
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(lockPath + "/inside"));
+        else
+            QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        if (kind == "link to a fifo") QVERIFY(QFile::link(pipe, lockPath));
+
+        damagedFiles::removeInterruptedSaves(dir.path());
+        QVERIFY(!QFileInfo::exists(lockPath) && !QFileInfo(lockPath).isSymLink());
+        QCOMPARE(QDir(dir.path())
+                     .entryList({"QuorinConfig.ini.lock.damaged-*"}, QDir::AllEntries | QDir::System)
+                     .size(),
+                 1);
+        QSettings settings(dir.path() + "/QuorinConfig.ini", QSettings::IniFormat);
+        settings.setValue("Probe/value", 1);
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+
     // The copies kept aside (by any start) are untold until noted as told; then never again.
     void keptCopiesAreToldOnce()
     {
@@ -434,6 +483,37 @@ private slots:
         QVERIFY(again.open(QIODevice::WriteOnly));
         again.close();
         QCOMPARE(damagedFiles::untoldCopies(dir.path()), QStringList{copies[2]});
+    }
+
+    // A record the previous version wrote (a name a line, as it is) is still understood, and names
+    // holding a backslash or a line end (in a keyboard's folder or a copy's own) are told once.
+    void toldRecordNamesRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString oldStyle = "QK\\108/SERIAL";  // a backslash, written as it is before
+        const QString odd = "QK108/SER\nIAL";
+        for (const QString& keyboard : {oldStyle, odd}) QVERIFY(QDir().mkpath(dir.path() + "/" + keyboard));
+        const QStringList told = {"appMacro.xml.damaged-20250101-000000",
+                                  oldStyle + "/appProfile_FN.xml.damaged-20260303-101010"};
+        const QStringList untold = {odd + "/appProfile_FN.xml.damaged-20260303-101010",
+                                    "QuorinConfig.ini.damaged-20260101-000000\n"};
+        for (const QString& name : told + untold) {
+            QFile f(dir.path() + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QFile record(dir.path() + "/DamagedFilesTold.txt");
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write((told.join('\n') + '\n').toUtf8());
+        record.close();
+
+        QStringList expected;
+        for (const QString& name : untold) expected << dir.path() + "/" + name;
+        QStringList found = damagedFiles::untoldCopies(dir.path());
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+        QVERIFY(damagedFiles::noteTold(dir.path(), expected));
+        QCOMPARE(damagedFiles::untoldCopies(dir.path()), QStringList());
     }
 
     // Only settings that cannot be read count as damaged.

@@ -1,9 +1,11 @@
 // Starts that must show their window and tell of the damaged files they kept aside: started with
-// standard descriptors closed (as some launchers and service managers start programs), and after a
-// start that was killed before it could tell. The program reports on a descriptor of its own (3).
+// standard descriptors closed (as some launchers and service managers start programs), after a
+// start that was killed before it could tell, and whatever has the name of the record of the copies
+// told. The program reports on a descriptor of its own (3).
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,6 +133,42 @@ QStringList startAndEnd(const PrivateHome& home)
     return lines;
 }
 
+// Every entry under `root` (links not followed): its kind and mode, and a file's bytes.
+QStringList treeState(const QString& root)
+{
+    QStringList state;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) continue;
+        QString entry = QString("%1 %2").arg(path).arg(st.st_mode, 0, 8);
+        QFile file(path);
+        if (S_ISREG(st.st_mode) && file.open(QIODevice::ReadOnly)) entry += " " + file.readAll().toHex();
+        state << entry;
+    }
+    state.sort();
+    return state;
+}
+
+// How many of the notices in `lines` name `path` (a line end in it reported as '|').
+int timesTold(const QStringList& lines, QString path)
+{
+    const QString item = "|" + path.replace('\n', '|');
+    int told = 0;
+    for (const QString& line : lines.filter(QRegularExpression("^notice "))) {
+        for (int at = line.indexOf(item); at >= 0; at = line.indexOf(item, at + 1)) {
+            const int end = at + item.size();
+            if (end == line.size() || line.at(end) == '|') ++told;
+        }
+    }
+    return told;
+}
+
+// Bytes that are no text: a NUL, a lone line feed, broken UTF-8, half a copy's name.
+const char kJunk[] = "\xff\xfe\0appMacro.xml.damaged-2020\r\n\x80";
+
 // A macro file cut off part-way, as a save that lost the power leaves one.
 const QByteArray kCutOffMacros =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<store version=\"1\"><macro index=";
@@ -145,6 +183,8 @@ private slots:
     void closedStandardDescriptors();
     void noticeOfAKilledStart_data();
     void noticeOfAKilledStart();
+    void recordOfCopiesTold_data();
+    void recordOfCopiesTold();
 };
 
 void TestStartNotices::closedStandardDescriptors_data()
@@ -227,6 +267,65 @@ void TestStartNotices::noticeOfAKilledStart()
     lines = startAndEnd(home);
     QVERIFY2(lines.last() == "settled" && lines.filter(QRegularExpression("^notice ")).isEmpty(),
              qPrintable(where(lines)));
+}
+
+void TestStartNotices::recordOfCopiesTold_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"link to a file outside", "dangling link", "fifo", "folder", "oversized", "junk",
+                             "a copy's name ends in a line end"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestStartNotices::recordOfCopiesTold()
+{
+    // Whatever has the record's name, two starts show their window, tell every copy kept aside
+    // once, and change nothing outside the data folder; the record they leave is a file of the
+    // user's alone.
+    QFETCH(QString, kind);
+    PrivateHome home;
+    const QString userConfig = userConfigDir(home);
+    const QString record = userConfig + "/DamagedFilesTold.txt";
+    const QByteArray recordName = QFile::encodeName(record);
+    const QString outside = home.path("outside");
+    QVERIFY(writeFile(outside + "/system.conf", "kept as it is\n"));
+    QVERIFY(QFile::setPermissions(outside + "/system.conf", QFile::ReadOwner | QFile::WriteOwner |
+                                                                QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(writeFile(userConfig + "/appMacro.xml.damaged-20200101-000000", "<store"));
+    if (kind == "link to a file outside")
+        QVERIFY(QFile::link(outside + "/system.conf", record));
+    else if (kind == "dangling link")
+        QVERIFY(QFile::link(outside + "/made", record));
+    else if (kind == "fifo")
+        QVERIFY(::mkfifo(recordName.constData(), 0600) == 0);
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(record + "/inside"));
+    else if (kind == "oversized")
+        QVERIFY(writeFile(record, QByteArray("appMacro.xml.damaged-20200101-000000\n").repeated(30000)));
+    else if (kind == "junk")
+        QVERIFY(writeFile(record, QByteArray(kJunk, sizeof kJunk - 1).repeated(100)));
+    else
+        QVERIFY(writeFile(userConfig + "/appProfile_FN.xml.damaged-20200101-000000\n", "<store"));
+    const QStringList outsideBefore = treeState(outside);
+
+    const QStringList first = startAndEnd(home);
+    QVERIFY2(first.last() == "settled", qPrintable(where(first)));
+    const QStringList second = startAndEnd(home);
+    QVERIFY2(second.last() == "settled", qPrintable(where(second)));
+
+    const QStringList copies = QDir(userConfig)
+                                   .entryList({"*.damaged-*"}, QDir::AllEntries | QDir::Hidden |
+                                                                   QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY(copies.size() >= 1);
+    for (const QString& copy : copies) {
+        QVERIFY2(timesTold(first, userConfig + "/" + copy) == 1, qPrintable(copy + ": " + where(first)));
+        QVERIFY2(timesTold(second, userConfig + "/" + copy) == 0, qPrintable(copy + ": " + where(second)));
+    }
+    QCOMPARE(treeState(outside), outsideBefore);
+    struct stat st;
+    QVERIFY(::lstat(recordName.constData(), &st) == 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
 }
 
 QTEST_GUILESS_MAIN(TestStartNotices)

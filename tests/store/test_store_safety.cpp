@@ -146,6 +146,12 @@ void TestStoreSafety::damagedFiles_data()
                "<profile index=\"1\" name=\"&b;\"/></store>\n")
         << false;
     QTest::newRow("a directory at the path") << QByteArray() << true;
+    // Decoded as declared, "++++bottomG" is an attribute name the writer cannot write back.
+    QTest::newRow("declared in another encoding than the writer's")
+        << QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n<store version=\"1\"><profile index=\"1\" "
+               "name=\"P\"><lights><light lightType=\"0\" ++++bottomG=\"0\"/></lights></profile></store>\n")
+        << false;
     const int levels = 150000;  // far beyond what a recursive walk survives
     QTest::newRow("elements nested 150000 deep")
         << QByteArray(

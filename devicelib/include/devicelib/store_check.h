@@ -14,8 +14,9 @@ constexpr long long kMaxStoreFileBytes = 128LL * 1024 * 1024;
 enum class StoreFileState {
     Missing,   // nothing at the path
     Readable,  // a store file of the expected kind
-    Damaged,   // something is there that the store cannot read (it would refuse every edit), or a
-               // file larger than kMaxStoreFileBytes
+    Damaged,   // something is there that the store cannot read (it would refuse every edit), a
+               // file larger than kMaxStoreFileBytes, or a link (never followed into the data folder's
+               // files)
 };
 
 // `seniorFile` selects the advanced-key file kind; otherwise a profile layer or macro file.

@@ -56,4 +56,17 @@ ImportRead readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes);
 // a descriptor to close, or -1.
 int openRegularFile(const QString& path);
 
+// The program's own files in its data folder: a link there is never followed, whether it is read
+// or written.
+
+// Reads the whole of `path` when the name itself is a regular file of at most maxBytes bytes
+// (NotAFile for a link, a folder, a pipe, a device or a socket); opening it never waits.
+ImportRead readOwnFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
+
+// Writes `bytes` as the file `path`, readable by the user alone (0600): a new file written beside
+// the name and renamed over it, so that it lands whole or not at all. The rename replaces the name
+// itself (a link is replaced, what it points at is neither read nor written); a folder at the name
+// is not. False when nothing was written: whatever had the name is then unchanged.
+bool writeOwnFile(const QString& path, const QByteArray& bytes);
+
 }  // namespace devicelib

@@ -12,6 +12,10 @@ StoreFileState storeFileState(const char* path, bool seniorFile)
     xmlstore::StoreLock lock(xmlstore::storeMutex());
     const QString file = xmlstore::decodePath(path);
     if (file.isEmpty() || !xmlstore::pathExists(file)) return StoreFileState::Missing;
+    // A file of the data folder is never read or written through a link: the link is no store file
+    // of ours (its target may be anybody's), whatever it points at.
+    struct stat st;
+    if (::lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) return StoreFileState::Damaged;
     xmlstore::Load status = xmlstore::Load::Missing;
     const bool ok = seniorFile ? xmlstore::loadSenior(file, &status) != nullptr
                                : xmlstore::loadStore(file, &status) != nullptr;

@@ -1,6 +1,7 @@
 #include "store_xml.h"
 
 #include <QDebug>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -506,6 +507,18 @@ bool parseTree(const QByteArray& data, XmlNode* root, QString* error)
     bool haveRoot = false;
     while (!r.atEnd()) {
         switch (r.readNext()) {
+            case QXmlStreamReader::StartDocument:
+                // The store writes UTF-8 alone: what another declared encoding decodes to may be
+                // nothing the writer can give back, and every later change of the file would fail.
+                if (!r.documentEncoding().isEmpty() &&
+                    QTextCodec::codecForName(r.documentEncoding().toLatin1()) !=
+                        QTextCodec::codecForName("UTF-8")) {
+                    if (error)
+                        *error = QStringLiteral("declared in %1; store files are UTF-8")
+                                     .arg(r.documentEncoding().toString());
+                    return false;
+                }
+                break;
             case QXmlStreamReader::StartElement: {
                 // The node tree is copied, written and freed recursively: a file may not decide
                 // how deep that goes.

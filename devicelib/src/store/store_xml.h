@@ -12,9 +12,9 @@ namespace xmlstore {
 // How deep elements may nest; the store itself writes five levels at most.
 constexpr std::size_t kMaxDepth = 64;
 
-// Parses a whole document into a tree. Not well-formed input, a document type declaration,
-// elements nested deeper than kMaxDepth or a document without a root element gives false and a
-// reason in *error.
+// Parses a whole document into a tree. Not well-formed input, a declared encoding other than UTF-8
+// (the writer's), a document type declaration, elements nested deeper than kMaxDepth or a document without a
+// root element gives false and a reason in *error.
 bool parseTree(const QByteArray& data, XmlNode* root, QString* error);
 
 // Map a parsed tree onto the typed model; false when the root is not the expected one.

@@ -37,13 +37,13 @@ QString cutUtf8(const QString& text, int maxBytes)
     return text.left(end);
 }
 
-// Opens `name` for reading when it is a regular file. Anything else is refused before it is opened
-// (opening a device may act on it, opening a pipe waits for a writer); the open itself does not
-// wait either, for what may have taken the name since.
-int openRegular(const QByteArray& name, Opened* result)
+// Opens `name` for reading when it is a regular file (the name itself when `followLink` is false).
+// Anything else is refused before it is opened (opening a device may act on it, opening a pipe waits
+// for a writer); the open itself does not wait either, nor follow a link that took the name since.
+int openRegular(const QByteArray& name, Opened* result, bool followLink = true)
 {
     struct stat st;
-    if (::stat(name.constData(), &st) != 0) {
+    if ((followLink ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0) {
         *result = Opened::Failed;
         return -1;
     }
@@ -51,9 +51,10 @@ int openRegular(const QByteArray& name, Opened* result)
         *result = Opened::NotAFile;
         return -1;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0) {
-        *result = Opened::Failed;
+        *result = errno == ELOOP ? Opened::NotAFile : Opened::Failed;
         return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -90,18 +91,47 @@ QByteArray temporaryTemplate(const QString& path)
 }
 
 // Creates a new file under a free name made from `name` by replacing its last six characters
-// (the template's "XXXXXX"). Like a document any program of the user's saves, the file gets the
-// user's usual mode (0666 less the umask, applied by the system), not the data folder's privacy.
-int createTemporary(QByteArray* name)
+// (the template's "XXXXXX"), with `mode` less the umask. An export, like a document any program of
+// the user's saves, gets the user's usual mode (0666 less the umask), not the data folder's privacy.
+int createTemporary(QByteArray* name, mode_t mode = 0666)
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         for (int i = name->size() - 6; i < name->size(); ++i)
             (*name)[i] = kLetters[QRandomGenerator::system()->bounded(int(sizeof(kLetters)) - 1)];
-        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+enum class Replaced { Done, NotWritten, NotRenamed };
+
+// Writes `bytes` into a new file beside `path`, created with `createMode` less the umask (then set
+// to `exactMode` when that is not -1), synced and renamed over `path`. The rename replaces the name
+// itself, whatever it is now; it never follows a link. *error holds the failing step's error.
+Replaced replaceByNewFile(const QString& path, const QByteArray& bytes, mode_t createMode, int exactMode,
+                          int* error)
+{
+    QByteArray temporary = temporaryTemplate(path);
+    const int fd = createTemporary(&temporary, createMode);
+    if (fd < 0) {
+        *error = errno;
+        return Replaced::NotWritten;
+    }
+    const bool written =
+        writeAll(fd, bytes) && (exactMode < 0 || ::fchmod(fd, mode_t(exactMode)) == 0) && ::fsync(fd) == 0;
+    *error = errno;
+    if (::close(fd) != 0 || !written) {
+        ::unlink(temporary.constData());
+        return Replaced::NotWritten;
+    }
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = errno;
+        ::unlink(temporary.constData());
+        return Replaced::NotRenamed;
+    }
+    return Replaced::Done;
 }
 
 }  // namespace
@@ -140,27 +170,18 @@ ExportWrite writeExportFile(const QString& path, const QByteArray& bytes)
         return ExportWrite::Failed;
     }
 
-    QByteArray temporary = temporaryTemplate(path);
-    const int fd = createTemporary(&temporary);
-    if (fd < 0) {
-        qWarning().noquote() << "[export] cannot write" << path << "-" << qt_error_string(errno);
-        return ExportWrite::Failed;
-    }
-    const bool written = writeAll(fd, bytes) && (!keepMode || ::fchmod(fd, mode) == 0) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        qWarning().noquote() << "[export] cannot write" << path << "-" << qt_error_string(writeError);
-        ::unlink(temporary.constData());
-        return ExportWrite::Failed;
-    }
-    // The rename replaces the name itself, whatever it is now; it never follows a link.
-    if (::rename(temporary.constData(), name.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        qWarning().noquote() << "[export] cannot write" << path << "-" << qt_error_string(error);
-        // In a shared folder another user's link (or file) is not ours to replace.
-        if (link || error == EISDIR || error == ENOTDIR) return ExportWrite::Refused;
-        return ExportWrite::Failed;
+    int error = 0;
+    switch (replaceByNewFile(path, bytes, 0666, keepMode ? int(mode) : -1, &error)) {
+        case Replaced::Done:
+            break;
+        case Replaced::NotWritten:
+            qWarning().noquote() << "[export] cannot write" << path << "-" << qt_error_string(error);
+            return ExportWrite::Failed;
+        case Replaced::NotRenamed:
+            qWarning().noquote() << "[export] cannot write" << path << "-" << qt_error_string(error);
+            // In a shared folder another user's link (or file) is not ours to replace.
+            if (link || error == EISDIR || error == ENOTDIR) return ExportWrite::Refused;
+            return ExportWrite::Failed;
     }
     if (link) qWarning().noquote() << "[export] a link had the name; replaced by the file:" << path;
     return link ? ExportWrite::LinkReplaced : ExportWrite::Written;
@@ -172,10 +193,12 @@ int openRegularFile(const QString& path)
     return openRegular(QFile::encodeName(path), &result);
 }
 
-ImportRead readImportFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
+namespace {
+
+ImportRead readRegular(const QString& path, bool followLink, qint64 maxBytes, QByteArray* bytes)
 {
     Opened result;
-    const int fd = openRegular(QFile::encodeName(path), &result);
+    const int fd = openRegular(QFile::encodeName(path), &result, followLink);
     if (fd < 0) return result == Opened::NotAFile ? ImportRead::NotAFile : ImportRead::Failed;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -183,6 +206,26 @@ ImportRead readImportFile(const QString& path, qint64 maxBytes, QByteArray* byte
         return ImportRead::Failed;
     }
     return readWhole(file, maxBytes, bytes);
+}
+
+}  // namespace
+
+ImportRead readImportFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
+{
+    return readRegular(path, true, maxBytes, bytes);
+}
+
+ImportRead readOwnFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
+{
+    return readRegular(path, false, maxBytes, bytes);
+}
+
+bool writeOwnFile(const QString& path, const QByteArray& bytes)
+{
+    int error = 0;
+    if (replaceByNewFile(path, bytes, 0600, 0600, &error) == Replaced::Done) return true;
+    qWarning().noquote() << "cannot write" << path << "-" << qt_error_string(error);
+    return false;
 }
 
 ImportRead readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes)
