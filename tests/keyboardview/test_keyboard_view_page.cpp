@@ -4,11 +4,14 @@
 // and act only on the tabs that select several keys.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -21,6 +24,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardModels.h"
+#include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lights/lightEffects.h"
 
@@ -43,6 +47,18 @@ std::unique_ptr<DDevicePage> selectedPage(const char* model, QString* path = nul
     return page;
 }
 
+// The keyboard's answer to the sleep-time inquiry of the selection is the last write into the
+// default file: waits for it.
+bool selectionStored(DDevicePage* page)
+{
+    sleepTimeInfo sleep{};
+    return QTest::qWaitFor(
+        [&] {
+            return CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep);
+        },
+        kTimeoutMs);
+}
+
 // A cap's top-left corner in the drag area's (= the view's) coordinates.
 QPoint viewCorner(DDevicePage* page, keyboardButCustom* cap)
 {
@@ -62,6 +78,8 @@ private slots:
     void dragRelays();
     void dragRelaysOnlyOnSelectionTabs();
     void customLightPaintThatCannotBeWritten();
+    void refusedTickKeepsTheLightEdited_data();
+    void refusedTickKeepsTheLightEdited();
 };
 
 void TestKeyboardViewPage::selectingBuildsTheView_data()
@@ -215,14 +233,7 @@ void TestKeyboardViewPage::dragRelaysOnlyOnSelectionTabs()
 void TestKeyboardViewPage::customLightPaintThatCannotBeWritten()
 {
     auto page = selectedPage("QK108");
-    // The keyboard's answer to the sleep-time inquiry of the selection is the last write into
-    // the default file.
-    sleepTimeInfo sleep{};
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            return CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), "1", &sleep);
-        },
-        kTimeoutMs));
+    QVERIFY(selectionStored(page.get()));
     page->onCurIndexChangedMainPage(1);
     auto* lights = page->findChild<DLightsConfigPage*>();
     QVERIFY(lights);
@@ -269,6 +280,73 @@ void TestKeyboardViewPage::customLightPaintThatCannotBeWritten()
         page->profileXmlPath().constData(), "1",
         QByteArray::number(lights->currentCustomLightIndex()).constData(), &cells));
     QVERIFY(cells.size() > 100);
+}
+
+// A tick of a custom light's box that binds nothing leaves the light being edited as it was: the
+// next colour, with room on the disk, goes into the light the caps show and the ticked light keeps
+// its cells.
+void TestKeyboardViewPage::refusedTickKeepsTheLightEdited_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("the file refuses the binding") << true;
+    QTest::newRow("only one light bound") << false;
+}
+
+void TestKeyboardViewPage::refusedTickKeepsTheLightEdited()
+{
+    QFETCH(bool, fullDisk);
+    auto page = selectedPage("QK108");
+    QVERIFY(selectionStored(page.get()));
+    const QByteArray path = page->profileXmlPath();
+    auto cellsOf = [&](const char* node) {
+        std::vector<customLightCellInfo> cells;
+        CQuorinXML_ProFileCustomLightInfoSelectAll(path.constData(), "1", node, &cells);
+        QList<QPair<QPoint, QRgb>> out;
+        for (const customLightCellInfo& c : cells)
+            out.append({QPoint(c.indexX, c.indexY), qRgb(c.colorR, c.colorG, c.colorB)});
+        return out;
+    };
+    // The profile outlives a run: lights 0 and 1 (or 0 only) bound, light 3 unbound with five red
+    // keys of the digit row.
+    const char* path0 = path.constData();
+    QVERIFY(CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(path0, "1", "0", "Using", 0));
+    QVERIFY(fullDisk ? CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(path0, "1", "1", "Using", 1)
+                     : CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(path0, "1", "1", "UnUsing", -1));
+    QVERIFY(CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(path0, "1", "3", "UnUsing", -1));
+    QVERIFY(CQuorinXML_ClearProFileCustomLightNode(path0, "1", "3"));
+    for (int column = 1; column <= 5; ++column) {
+        customLightCellInfo cell{};
+        std::strcpy(cell.keyCode, "30");
+        cell.indexX = 1;
+        cell.indexY = column;
+        cell.colorR = 255;
+        cell.transparentNum = 128;
+        QVERIFY(CQuorinXML_AddProFileCustomLightDataInfo(path0, "1", "3", cell));
+    }
+    const QList<QPair<QPoint, QRgb>> lightThree = cellsOf("3");
+    page->onCurIndexChangedMainPage(1);
+    auto* lights = page->findChild<DLightsConfigPage*>();
+    lights->enterLightsPage();
+    lights->findChild<QAbstractButton*>("toolButton_CustomLed")->click();
+    QCOMPARE(lights->currentCustomLightIndex(), 0);
+    QSignalSpy tips(lights, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+    DCustomLightListItem* ticked = lights->customLightItems().at(3);
+    {
+        std::optional<FailingWrites> full;
+        if (fullDisk) QVERIFY(full.emplace().active());
+        ticked->findChild<QCheckBox*>("checkBox")->click();
+    }
+    // With room again every key is painted green: the light the caps show takes it.
+    page->keyboardView()->selectKeysInArea(0, 0, 5000, 5000);
+    lights->onColorItemSelcSignal(QColor(0, 255, 0));
+    QCOMPARE(cellsOf("3"), lightThree);
+    const QList<QPair<QPoint, QRgb>> alphabets = cellsOf("0");
+    QVERIFY(alphabets.size() > 100);
+    for (const auto& cell : alphabets) QCOMPARE(cell.second, qRgb(0, 255, 0));
+    QVERIFY(!ticked->isUsingChecked() && !ticked->isSelected());
+    QCOMPARE(lights->currentCustomLightIndex(), 0);
+    QCOMPARE(tips.count(), fullDisk ? 1 : 0);
+    if (fullDisk) QCOMPARE(tips.at(0).at(0).toString(), QString("Operate failed"));
 }
 
 QTEST_MAIN(TestKeyboardViewPage)

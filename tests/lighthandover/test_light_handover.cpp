@@ -29,6 +29,7 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImageFrameItem.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
+#include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 
 namespace {
@@ -309,11 +310,11 @@ private slots:
             QVERIFY(CQuorinXML_AddProFileCustomLightDataInfo(path.constData(), "1", "2", cell));
         }
         for (keyboardButCustom* cap : allCaps(page.get())) cap->setCustomLightColor(QColor(9, 9, 9));
-        page->onCustomLightItemHaveChanged(2, "2", "Custom 3");
+        QTest::mouseClick(lights->customLightItems().at(2), Qt::LeftButton);
         for (keyboardButCustom* cap : allCaps(page.get()))
             QCOMPARE(cap->getCustomLightColor(),
                      cap == page->keyCapAt(2, 3) ? QColor(0, 255, 0) : QColor(0, 0, 0));
-        QCOMPARE(page->usingCustomLightIndex(), 2);
+        QCOMPARE(page->usingCustomLightIndex(), -1);  // an unbound light
 
         // A failed clear stores nothing.
         const QByteArray before = [&] {

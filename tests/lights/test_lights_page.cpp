@@ -22,6 +22,7 @@
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
 #include "tests/store/failingWrites.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lights/SVColorArea.h"
@@ -129,7 +130,15 @@ struct Rig {
                          page.get(), [this](int hidType, int ledType, int slot, QString) {
                              page->selectCustomLightFromDevice(hidType, ledType, slot);
                          });
-        for (int k = 0; k < 132; ++k) caps << QColor(k, 2 * k % 256, 200);
+        for (int k = 0; k < 132; ++k) {
+            caps << QColor(k, 2 * k % 256, 200);
+            capWidgets.push_back(std::make_unique<keyboardButCustom>());
+            keyboardButCustom* cap = capWidgets.back().get();
+            cap->setKey(k + 4, QString("K%1").arg(k));
+            cap->setLightDisplayOn(true);
+            cap->setLightColor(caps.last());
+            cap->setCustomLightColor(caps.last());
+        }
         attach(page.get());
         settle();
         quorinsim::clearReceived(path);
@@ -148,7 +157,12 @@ struct Rig {
         p->setLightSupportInfo(link->getKeyboardLightSupportInfo(), link->getSideLightSupportInfo());
         keyCapLightAccess access;
         access.setLightDisplayOn = [this](bool on) { lightDisplayOn = on; };
-        access.shownColors = [this] { return caps; };
+        access.caps = [this] {
+            QVector<keyboardButCustom*> out;
+            for (const auto& cap : capWidgets) out << cap.get();
+            return out;
+        };
+        access.selectedCaps = [this] { return selection; };
         p->setKeyCapLightAccess(access);
         p->setClock([this] { return now; });
     }
@@ -186,7 +200,9 @@ struct Rig {
     bool ready = false;
     std::unique_ptr<DDeviceKeyboardLink> link;
     std::unique_ptr<DLightsConfigPage> page;
-    QList<QColor> caps;
+    QList<QColor> caps;  // the colours the caps start with
+    std::vector<std::unique_ptr<keyboardButCustom>> capWidgets;
+    QList<keyboardButCustom*> selection;
     bool lightDisplayOn = false;
     qint64 now = 0x5A1234;
 };
@@ -514,6 +530,14 @@ void TestLightsPage::refusedReportsAreLogged()
 void TestLightsPage::bindingACustomLight()
 {
     Rig rig;
+    // Light 3 holds every third key, in the colour the cap starts with.
+    for (int k = 0; k < 132; k += 3) {
+        customLightCellInfo cell{};
+        cell.indexX = k / 22;
+        cell.indexY = k % 22;
+        cell.colorR = rig.caps[k].red(), cell.colorG = rig.caps[k].green(), cell.colorB = rig.caps[k].blue();
+        QVERIFY(CQuorinXML_AddProFileCustomLightDataInfo(rig.store.constData(), "1", "3", cell));
+    }
     rig.page->enterLightsPage();
     rig.clickButton("toolButton_CustomLed");
     rig.sent(HID_CMD_KEYBOARD_LIGHT);
@@ -544,9 +568,9 @@ void TestLightsPage::bindingACustomLight()
     QCOMPARE(packets, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     quorinsim::State st;
     QVERIFY(quorinsim::state(rig.path, &st));
-    for (int k = 0; k < 132; ++k)
+    for (int k = 0; k < 132; ++k)  // the light bound, as stored
         QCOMPARE(QColor(st.customLight[0][3 * k], st.customLight[0][3 * k + 1], st.customLight[0][3 * k + 2]),
-                 rig.caps[k]);
+                 k % 3 == 0 ? rig.caps[k] : QColor(0, 0, 0));
     QVERIFY2(violations(rig.path).isEmpty(), qPrintable(violations(rig.path).join("; ")));
 
     // Unticking a bound light is undone: a light leaves its slot only for another one.
@@ -685,7 +709,7 @@ void TestLightsPage::unboundRowIsNotSent()
     QCOMPARE(rig.page->currentCustomLightIndex(), 2);
     QCOMPARE(items.count(), 1);
     QCOMPARE(items.at(0).mid(0, 3), (QList<QVariant>{-1, "2", "Custom 3"}));
-    rig.page->sendUsingCustomLight();  // what the device page calls after storing the colours
+    rig.page->sendUsingCustomLight();  // what a colour picked for the light sends
     QCOMPARE(rig.sent(HID_CMD_CUSTOM_LIGHT_PACKET).size(), 0);
     // A bound row sends to its slot.
     QTest::mouseClick(rig.page->customLightItems().at(1), Qt::LeftButton);

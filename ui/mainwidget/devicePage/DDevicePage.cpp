@@ -155,29 +155,20 @@ void DDevicePage::createPages()
             &DDevicePage::onInteractLightsPointXY);
 
     m_lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
-    // The lighting page sees the keyboard view's caps as the data manager lists them (6 rows of 22).
+    // The lighting page sees the caps of the light engine's table (6 rows of 22) and the drag
+    // selection; the custom light it edits on them is its own.
     keyCapLightAccess capAccess;
     capAccess.setLightDisplayOn = [](bool on) {
         for (keyboardButCustom* cap : DDataManager::instance()->getKeyButtonList())
             if (cap) cap->setLightDisplayOn(on);
     };
-    capAccess.shownColors = [] {
-        QList<QColor> colours;
-        for (keyboardButCustom* cap : DDataManager::instance()->getKeyButtonList())
-            colours << (cap ? cap->lightColor() : QColor(0, 0, 0));
-        return colours;
+    capAccess.caps = [this] {
+        QVector<keyboardButCustom*> caps;
+        for (const QPointer<keyboardButCustom>& cap : qAsConst(m_lightCapGrid)) caps << cap.data();
+        return caps;
     };
-    capAccess.paintSelection = [this](const QColor& colour) {
-        if (m_keyboardView)
-            for (keyboardButCustom* cap : m_keyboardView->getDragSelection()) {
-                if (!cap) continue;
-                cap->setLightColor(colour);
-                cap->setCustomLightColor(colour);
-            }
-        return saveCustomLightCells();
-    };
-    capAccess.showStoredCells = [this] {
-        showStoredCustomLightCells(QString::number(m_lightsConfigPage->currentCustomLightIndex()));
+    capAccess.selectedCaps = [this] {
+        return m_keyboardView ? m_keyboardView->getDragSelection() : QList<keyboardButCustom*>();
     };
     m_lightsConfigPage->setKeyCapLightAccess(capAccess);
     ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);

@@ -254,16 +254,11 @@ private:
     // Hides and disposes of the popup shown last and keeps the new one.
     void replaceTabTip(ArrowWidget* tip);
 
-    // Light contents of a new or reset profile and the custom-light store (DDevicePage_lights.cpp).
-    // Each returns false as soon as the store refuses a call; the caller's change then drops.
+    // Light contents of a new or reset profile (DDevicePage_lights.cpp). Each returns false as soon
+    // as the store refuses a call; the caller's change then drops.
     bool addDefaultLightInfo(int profileIndex);
     bool addDefaultCustomLights(int profileIndex);
     bool copyDefaultCustomLightCells(int profileIndex, int nodeIndex);
-    // Stores the key caps' custom colours into the selected custom light in one change; false when
-    // nothing of it was kept.
-    bool saveCustomLightCells();
-    // The key caps show the stored cells of a custom light of the current profile.
-    void showStoredCustomLightCells(const QString& customLightIndex);
     // Drag selection and key highlighting on the view for custom-light editing.
     void setCustomLightEditing(bool on);
 

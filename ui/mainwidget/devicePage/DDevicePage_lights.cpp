@@ -1,16 +1,14 @@
 // The device page between the lighting page, the keyboard's light reports, the keyboard view's
 // custom-light editing and the host light engine: the light contents of a new or reset profile,
-// the custom-light store, the relays, and switching the engine on and off.
+// the relays, and switching the engine on and off.
 #include <QDebug>
 #include <QFile>
 #include "ui/logging.h"
 
-#include <cstring>
 #include <vector>
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
-#include "devicelib/store_change.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/customLightDefaults.h"
@@ -54,13 +52,6 @@ bool isInteractiveEffect(int mode)
 colorInfoData defaultLightRecord(int lightType)
 {
     return colorInfoData{lightType, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-}
-
-template <std::size_t N>
-void putText(char (&field)[N], const QByteArray& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.constData(), static_cast<std::size_t>(qMin<int>(text.size(), N - 1)));
 }
 
 }  // namespace
@@ -121,36 +112,6 @@ bool DDevicePage::copyDefaultCustomLightCells(int profileIndex, int nodeIndex)
                                                       node.constData(), cell))
             return false;
     return true;
-}
-
-bool DDevicePage::saveCustomLightCells()
-{
-    const QByteArray node = QByteArray::number(m_lightsConfigPage->currentCustomLightIndex());
-    const QByteArray profile = QByteArray::number(m_currentProfileIndex);
-    const char* path = m_profileXmlPath.constData();
-    // The clear and every cell reach the file in one write, or nothing does.
-    devicelib::StoreChange change(path);
-    if (!change.take(CQuorinXML_ClearProFileCustomLightNode(path, profile.constData(), node.constData())))
-        return false;
-    for (int i = 0; i < m_lightCapGrid.size(); ++i) {
-        keyboardButCustom* cap = m_lightCapGrid.at(i);
-        if (!cap) continue;
-        const QColor colour = cap->getCustomLightColor();
-        if (colour.red() == 0 && colour.green() == 0 && colour.blue() == 0) continue;
-        customLightCellInfo cell{};
-        putText(cell.keyCode, QByteArray::number(cap->keyCode()));
-        putText(cell.codeName, cap->keyText().toLatin1());
-        cell.indexX = i / kColumns;
-        cell.indexY = i % kColumns;
-        cell.colorR = colour.red();
-        cell.colorG = colour.green();
-        cell.colorB = colour.blue();
-        cell.transparentNum = 128;
-        if (!change.take(
-                CQuorinXML_AddProFileCustomLightDataInfo(path, profile.constData(), node.constData(), cell)))
-            return false;
-    }
-    return change.land();
 }
 
 // ---- the light engine ------------------------------------------------------------------------------
@@ -216,45 +177,24 @@ void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfo
         m_lightEngine->sideColorInfoChanged(colorInfo);
 }
 
+// The lighting page edits the custom light on the caps and stores it; the light engine takes the
+// caps' colours from there.
 void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfo)
 {
-    // The painted keys are stored by then (with the colour, in one change): the keyboard gets them.
+    // The painted keys are stored by then (with the colour, in one change).
     Q_UNUSED(lightConfigChangedFrom);
     Q_UNUSED(colorInfo);
     m_lightEngine->sendCustomLightFromKeys(1, m_usingCustomLightIndex);
-    m_lightsConfigPage->sendUsingCustomLight();
 }
 
 void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex,
                                                QString strCustomLightName)
 {
+    // The caps show the chosen light by then.
+    Q_UNUSED(strCustomLightIndex);
     Q_UNUSED(strCustomLightName);
-    showStoredCustomLightCells(strCustomLightIndex);
     m_usingCustomLightIndex = flagIndex;
     m_lightEngine->sendCustomLightFromKeys(0, flagIndex);
-}
-
-void DDevicePage::showStoredCustomLightCells(const QString& customLightIndex)
-{
-    const QColor black(0, 0, 0, 255);
-    for (keyboardButCustom* cap : qAsConst(m_lightCapGrid)) {
-        if (!cap) continue;
-        cap->setLightColor(black);
-        cap->setCustomLightColor(black);
-    }
-    std::vector<customLightCellInfo> cells;
-    CQuorinXML_ProFileCustomLightInfoSelectAll(m_profileXmlPath.constData(),
-                                               QByteArray::number(m_currentProfileIndex).constData(),
-                                               customLightIndex.toUtf8().constData(), &cells);
-    for (const customLightCellInfo& cell : cells) {
-        if (cell.indexX < 0 || cell.indexX >= kRows || cell.indexY < 0 || cell.indexY >= kColumns) continue;
-        const int i = cell.indexX * kColumns + cell.indexY;
-        keyboardButCustom* cap = i < m_lightCapGrid.size() ? m_lightCapGrid.at(i).data() : nullptr;
-        if (!cap) continue;
-        const QColor colour(cell.colorR, cell.colorG, cell.colorB, 255);
-        cap->setLightColor(colour);
-        cap->setCustomLightColor(colour);
-    }
 }
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)

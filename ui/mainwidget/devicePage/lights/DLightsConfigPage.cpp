@@ -10,10 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "app/DDataManager.h"
 #include "device/MainHidInterFace.h"
@@ -263,10 +261,7 @@ void DLightsConfigPage::onCurIndexChanged_KB_LightMode(int indexSel)
         return;
     }
     showControls(kKeyboardTarget, m_kbLightMode);
-    if (custom && m_selectedCustomItem)
-        emit sigCustomLightItemHaveChanged(m_selectedCustomItem->getUsingFlagIndex(),
-                                           m_selectedCustomItem->getIndexText(),
-                                           m_selectedCustomItem->getName());
+    if (custom && m_selectedCustomItem) announceCustomLight(m_selectedCustomItem->getName());
     emit sigSelectCurrentLightTypeIndex_KB(m_kbLightMode, m_lightInfo);
     if (m_lightInfo.lightType == kKeyboardTarget) sendKeyboardLightReport(m_lightInfo);
 }
@@ -404,7 +399,7 @@ void DLightsConfigPage::commitLightSettings(int lightConfigChangedFrom)
     const bool customColour = m_lightInfo.lightType == kKeyboardTarget &&
                               m_lightInfo.lightMode == KB_LIGHT_CUSTOM &&
                               lightConfigChangedFrom == kChangedColor;
-    const bool painting = customColour && m_keyCaps.paintSelection;
+    const bool painting = customColour && m_keyCaps.caps;
     bool kept = true;
     {
         devicelib::StoreChange change(m_profileXmlPath.constData());
@@ -413,7 +408,7 @@ void DLightsConfigPage::commitLightSettings(int lightConfigChangedFrom)
             change.take(CQuorinXML_ModifyProFileLightInfoItem(m_profileXmlPath.constData(),
                                                               profile.constData(), m_lightInfo.lightType,
                                                               m_lightInfo.lightMode, m_lightInfo));
-        if (painting) change.take(m_keyCaps.paintSelection(topColor(m_lightInfo)));
+        if (painting) change.take(paintCustomLight(topColor(m_lightInfo)));
         kept = change.land();
     }
     if (!kept) {
@@ -421,7 +416,7 @@ void DLightsConfigPage::commitLightSettings(int lightConfigChangedFrom)
         // still shows.
         emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
         loadLightSettings(m_lightInfo.lightType);
-        if (painting && m_keyCaps.showStoredCells) m_keyCaps.showStoredCells();
+        if (painting) showStoredCustomLightCells();
         return;
     }
     emit sigLightConfigHaveChanged(lightConfigChangedFrom, m_lightInfo);
@@ -429,7 +424,10 @@ void DLightsConfigPage::commitLightSettings(int lightConfigChangedFrom)
         sendKeyboardLightReport(m_lightInfo);
     else if (m_lightInfo.lightType == kSideTarget)
         sendSideLightReport(m_lightInfo);
-    if (customColour) emit sigLightConfigHaveChanged_Custom(0, m_lightInfo);
+    if (!customColour) return;
+    // The painted keys are stored with the colour: the light engine and the slot in use get them.
+    emit sigLightConfigHaveChanged_Custom(0, m_lightInfo);
+    sendUsingCustomLight();
 }
 
 void DLightsConfigPage::onBackCurrentPositionNum_Brightness(int pos)
@@ -645,138 +643,6 @@ void DLightsConfigPage::selectCustomLightFromDevice(int hidType, int ledType, in
     emit sigLightConfigHaveChanged(kChangedByDevice, m_lightInfo);
 }
 
-// ---- custom lights ----------------------------------------------------------------------------
-
-void DLightsConfigPage::refreshCustomLightList()
-{
-    QLayout* list = ui->scrollAreaWidgetContents_3->layout();
-    for (DCustomLightListItem* row : qAsConst(m_customItems)) {
-        list->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    m_customItems.clear();
-    m_selectedCustomItem = nullptr;
-
-    std::vector<customLightNodeInfo> nodes;
-    CQuorinXML_SelectProFileCustomLightAllNodes(m_profileXmlPath.constData(), profileText().constData(),
-                                                &nodes);
-    auto* box = static_cast<QVBoxLayout*>(list);
-    for (const customLightNodeInfo& node : nodes) {
-        auto* row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
-        connect(row, &DCustomLightListItem::sigCustomLightItemMouseClicked, this,
-                &DLightsConfigPage::onCustomLightItemMouseClicked);
-        connect(row, &DCustomLightListItem::sigCustomLightUsingStatus, this,
-                &DLightsConfigPage::onCustomLightUsingStatus);
-        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameIsEmpty, this,
-                &DLightsConfigPage::onModifyCustomLightItemNameIsEmpty);
-        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameSuccess, this,
-                &DLightsConfigPage::onModifyCustomLightItemNameSuccess);
-        connect(row, &DCustomLightListItem::sigModifyCustomLightItemNameFailed, this,
-                [this] { emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed")); });
-        const QString isUsing =
-            QString::fromUtf8(node.isUsing, int(qstrnlen(node.isUsing, sizeof node.isUsing)));
-        row->setItemInfo(QString::fromLatin1(node.index, int(qstrnlen(node.index, sizeof node.index))),
-                         QString::fromUtf8(node.name, int(qstrnlen(node.name, sizeof node.name))), isUsing,
-                         node.usingFlagIndex);
-        box->insertWidget(box->count() - 1, row);
-        row->applyThemeStyle();
-        m_customItems.append(row);
-        const bool bound = isUsing == QLatin1String("Using") && node.usingFlagIndex == m_customLightSlot;
-        if (!m_selectedCustomItem && bound) m_selectedCustomItem = row;
-        row->setSelected(row == m_selectedCustomItem);
-    }
-    if (m_selectedCustomItem)
-        emit sigCustomLightItemHaveChanged(m_selectedCustomItem->getUsingFlagIndex(),
-                                           m_selectedCustomItem->getIndexText(),
-                                           m_selectedCustomItem->getName());
-}
-
-void DLightsConfigPage::onCustomLightItemMouseClicked(QString index, QString name)
-{
-    auto* row = qobject_cast<DCustomLightListItem*>(sender());
-    if (!row) return;
-    m_customLightSlot = row->getUsingFlagIndex();
-    if (row == m_selectedCustomItem) return;
-    for (DCustomLightListItem* other : qAsConst(m_customItems)) other->setSelected(other == row);
-    m_selectedCustomItem = row;
-    emit sigCustomLightItemHaveChanged(row->getUsingFlagIndex(), index, name);
-}
-
-void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
-{
-    auto* row = qobject_cast<DCustomLightListItem*>(sender());
-    if (!row || !isUsing) return;
-    for (DCustomLightListItem* other : qAsConst(m_customItems)) other->setSelected(other == row);
-    m_selectedCustomItem = row;
-    QList<DCustomLightListItem*> using_;
-    DCustomLightListItem* boundTo[2] = {nullptr, nullptr};
-    for (DCustomLightListItem* r : qAsConst(m_customItems)) {
-        if (r->getUsingStatus() != QLatin1String("Using")) continue;
-        using_.append(r);
-        const int slot = r->getUsingFlagIndex();
-        if (slot == 0 || slot == 1) boundTo[slot] = r;
-    }
-    if (m_customLightSlot == -1) m_customLightSlot = 0;
-    DCustomLightListItem* old =
-        (m_customLightSlot == 0 || m_customLightSlot == 1) ? boundTo[m_customLightSlot] : nullptr;
-    // Only a profile with its two slots bound can move a slot to another light. Anything else
-    // (one or three bound lights, or no light on the slot in use) stores nothing, and the box the
-    // user ticked does not pretend otherwise.
-    if (using_.size() != 2 || !old) {
-        if (row->getUsingStatus() != QLatin1String("Using")) row->setUsingChecked(false);
-        return;
-    }
-    if (old == row) return;  // already bound to the slot in use
-    // The old light lets go of the slot and the new one takes it in one write. When the store
-    // refuses, the rows stay as the file: the ticked box is unticked again.
-    if (!bindCustomLight(old->getIndexText(), row->getIndexText(), m_customLightSlot)) {
-        row->setUsingChecked(false);
-        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("Operate failed"));
-        return;
-    }
-    old->setUsingChecked(false);
-    old->setUsingFlagIndex(-1);
-    old->setUsingStatus(QStringLiteral("UnUsing"));
-    row->setUsingChecked(true);
-    row->setUsingFlagIndex(m_customLightSlot);
-    row->setUsingStatus(QStringLiteral("Using"));
-    emit sigCustomLightItemHaveChanged(m_customLightSlot, row->getIndexText(), QStringLiteral("CustomLight"));
-    sendCustomLight(m_customLightSlot);
-}
-
-bool DLightsConfigPage::bindCustomLight(const QString& oldIndex, const QString& newIndex, int slot)
-{
-    const QByteArray profile = profileText();
-    const char* path = m_profileXmlPath.constData();
-    devicelib::StoreChange change(path);
-    change.take(CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(
-        path, profile.constData(), oldIndex.toUtf8().constData(), "UnUsing", -1));
-    change.take(CQuorinXML_ModifyProFileCustomLightNodeUsingStatus(
-        path, profile.constData(), newIndex.toUtf8().constData(), "Using", slot));
-    return change.land();
-}
-
-void DLightsConfigPage::onModifyCustomLightItemNameIsEmpty()
-{
-    emit sigSomeMessageTip_LightsConfigPage(tr("Custom light name can't be empty"));
-}
-
-void DLightsConfigPage::onModifyCustomLightItemNameSuccess()
-{
-    emit sigSomeMessageTip_LightsConfigPage(tr("Modify custom light name successful"));
-}
-
-int DLightsConfigPage::currentCustomLightIndex() const
-{
-    return m_selectedCustomItem ? m_selectedCustomItem->getIndexText().toInt() : -1;
-}
-
-void DLightsConfigPage::sendUsingCustomLight()
-{
-    if (m_customLightSlot != -1) sendCustomLight(m_customLightSlot);
-}
-
 // ---- reports ---------------------------------------------------------------------------------
 
 bool DLightsConfigPage::enqueue(const hidReportBuff& report, const char* failure)
@@ -798,32 +664,6 @@ void DLightsConfigPage::sendSideLightReport(colorInfoData record)
 {
     if (!m_hidInterface) return;
     enqueue(lightReports::sideEffect(record, m_clock()), "USB serial port [Write Side Led] Failed ...");
-}
-
-void DLightsConfigPage::sendCustomLightPacket(int slot, int unused, int packet, const QList<int>& colorValues)
-{
-    Q_UNUSED(unused);
-    if (!m_hidInterface) return;
-    QVector<unsigned char> rgb;
-    for (int v : colorValues) rgb << static_cast<unsigned char>(v & 0xFF);
-    enqueue(lightReports::customLightPacket(slot, packet, rgb),
-            "USB serial port [Write custom-Led] Failed ...");
-}
-
-void DLightsConfigPage::sendCustomLight(int slot)
-{
-    if (!m_hidInterface) return;
-    const QList<QColor> colors = m_keyCaps.shownColors ? m_keyCaps.shownColors() : QList<QColor>();
-    for (const hidReportBuff& packet : lightReports::customLightPackets(slot, colors))
-        enqueue(packet, "USB serial port [Write custom-Led] Failed ...");
-    QThread::msleep(5);
-    enqueue(lightReports::customLightClosing(m_lightInfo), "USB serial port [Write Led] Failed ...");
-}
-
-void DLightsConfigPage::sendCustomLightForItem(QString strIndex, int slot)
-{
-    Q_UNUSED(strIndex);
-    sendCustomLight(slot);
 }
 
 // ---- hover tips and preset clicks -------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include "devicelib/sdk_types.h"
 
 class ArrowWidget;
+class keyboardButCustom;
 class DCustomLightListItem;
 class DToolTipExplain;
 class MainHidInterFace;
@@ -31,18 +33,15 @@ namespace Ui {
 class DLightsConfigPage;
 }
 
-// What the page needs of the keyboard view's key caps. The device page fills it in from the
-// caps it registers with the data manager.
+// The keyboard view's key caps as the page sees them. The device page fills it in from the caps of
+// the view it shows; the page paints, stores and shows the custom light on them itself.
 struct keyCapLightAccess {
     // Every cap shows its light colour (true) or none.
     std::function<void(bool)> setLightDisplayOn;
-    // The colour each cap shows, in view order: 6 rows of 22, row 0 first; a missing cap is black.
-    std::function<QList<QColor>()> shownColors;
-    // Paints the selected caps with a colour and stores the current custom light from the caps;
-    // answers whether the store took it (inside the caller's change it lands with that change).
-    std::function<bool(const QColor&)> paintSelection;
-    // The caps show the current custom light as the file holds it.
-    std::function<void()> showStoredCells;
+    // The caps in view order: 6 rows of 22, row 0 first; null where the layout has no key.
+    std::function<QVector<keyboardButCustom*>()> caps;
+    // The caps the user has selected to paint.
+    std::function<QList<keyboardButCustom*>()> selectedCaps;
 };
 
 class DLightsConfigPage : public QWidget {
@@ -154,7 +153,17 @@ private:
     void onTypedValue(int channel, const QString& text);
     void stylePresetLabels();
     QString modeNameShown() const;
+    // ---- the custom light being edited (DLightsConfigPage_customLights.cpp) --------------------
     void refreshCustomLightList();
+    void selectCustomLightRow(DCustomLightListItem* row);
+    // The caps show the selected light as stored, then the device page hears of it.
+    void announceCustomLight(const QString& name);
+    void showStoredCustomLightCells();
+    // Paints the selected caps and stores the light from the caps; answers whether the store took
+    // it (inside the caller's change it lands with that change).
+    bool paintCustomLight(const QColor& colour);
+    bool saveCustomLightCells();
+    QList<QColor> shownColors() const;
     void showTip(QWidget* button, const QString& text);
     bool enqueue(const hidReportBuff& report, const char* failure);
     QList<QWidget*> effectButtons() const;
