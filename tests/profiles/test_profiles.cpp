@@ -64,6 +64,19 @@ void bindKey(const QByteArray& path, int profile, int code, const char* type, co
                                                       "K", type, "0", "0", value3));
 }
 
+// Whether profile 1 of the file holds the keyboard's own light, as its keyboard light in use.
+bool holdsKeyboardLight(const QByteArray& file, const QString& keyboard)
+{
+    quorinsim::State st;
+    if (!quorinsim::state(keyboard.toStdString(), &st)) return false;
+    const uint8_t* light = st.keyboardLight;
+    colorInfoData stored{};
+    return CQuorinXML_SelectProfileColorDataInfo(file.constData(), "1", 0, light[0], &stored) &&
+           CQuorinXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), "1", 0) == light[0] &&
+           QList<int>{stored.brightness, stored.speed, stored.topR, stored.topG, stored.topB} ==
+               QList<int>{light[1] + 1, light[2] + 1, light[3], light[4], light[5]};
+}
+
 }  // namespace
 
 class TestProfiles : public QObject {
@@ -141,15 +154,19 @@ private slots:
     }
 
     // The first selection of a fresh keyboard puts each new layer file in place once with its
-    // defaults and the keyboard's own lights; only the keyboard's sleep-time answer may follow.
+    // defaults and the keyboard's own lights (its factory light is brighter than the default, so
+    // storing it apart would be a write of its own); only the keyboard's sleep-time answer may
+    // follow.
     void freshKeyboardWritesEachLayerFileOnce()
     {
         const QString serial = "00112233445566778899aabbccddeeff";
         const QString dir = userConfig() + "/QK108/" + serial;
         QVERIFY(QDir().mkpath(dir));
         CreatedInFolder placed(dir);
-        auto page = selectedPage("QK108", nullptr, serial);
+        QString path;
+        auto page = selectedPage("QK108", &path, serial);
         QVERIFY(page->currentLink()->isLightInfoSaved());
+        QVERIFY(holdsKeyboardLight(page->profileXmlPath(), path));
         const QStringList names = placed.untilSentinel();
         QCOMPARE(names.count("appProfile_FN.xml"), 1);
         QVERIFY2(names.count("appProfile_Default.xml") <= 2, qPrintable(names.join(' ')));
@@ -238,16 +255,8 @@ private slots:
         full.reset();
         page->openKeyboardProfiles(page->connectedDevices().value(path));
         QVERIFY(page->currentLink()->isLightInfoSaved());
-        // The keyboard's light (its factory light is brighter than a new profile's default).
-        quorinsim::State keyboard;
-        QVERIFY(quorinsim::state(path.toStdString(), &keyboard));
-        const uint8_t* light = keyboard.keyboardLight;
-        const QByteArray file = page->profileXmlPath();
-        colorInfoData stored{};
-        QVERIFY(CQuorinXML_SelectProfileColorDataInfo(file.constData(), "1", 0, light[0], &stored));
-        QCOMPARE((QList<int>{stored.brightness, stored.speed, stored.topR, stored.topG, stored.topB}),
-                 (QList<int>{light[1] + 1, light[2] + 1, light[3], light[4], light[5]}));
-        QCOMPARE(CQuorinXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), "1", 0), int(light[0]));
+        // The keyboard's factory light is brighter than a new profile's default.
+        QVERIFY(holdsKeyboardLight(page->profileXmlPath(), path));
     }
 
     // The folder is named after the serial number, but never outside the model's folder.
