@@ -64,6 +64,19 @@ void bindKey(const QByteArray& path, int profile, int code, const char* type, co
                                                       "K", type, "0", "0", value3));
 }
 
+// Whether profile 1 of the file holds the keyboard's own light, as its keyboard light in use.
+bool holdsKeyboardLight(const QByteArray& file, const QString& keyboard)
+{
+    quorinsim::State st;
+    if (!quorinsim::state(keyboard.toStdString(), &st)) return false;
+    const uint8_t* light = st.keyboardLight;
+    colorInfoData stored{};
+    return CQuorinXML_SelectProfileColorDataInfo(file.constData(), "1", 0, light[0], &stored) &&
+           CQuorinXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), "1", 0) == light[0] &&
+           QList<int>{stored.brightness, stored.speed, stored.topR, stored.topG, stored.topB} ==
+               QList<int>{light[1] + 1, light[2] + 1, light[3], light[4], light[5]};
+}
+
 }  // namespace
 
 class TestProfiles : public QObject {
@@ -141,15 +154,19 @@ private slots:
     }
 
     // The first selection of a fresh keyboard puts each new layer file in place once with its
-    // defaults and the keyboard's own lights; only the keyboard's sleep-time answer may follow.
+    // defaults and the keyboard's own lights (its factory light is brighter than the default, so
+    // storing it apart would be a write of its own); only the keyboard's sleep-time answer may
+    // follow.
     void freshKeyboardWritesEachLayerFileOnce()
     {
         const QString serial = "00112233445566778899aabbccddeeff";
         const QString dir = userConfig() + "/QK108/" + serial;
         QVERIFY(QDir().mkpath(dir));
         CreatedInFolder placed(dir);
-        auto page = selectedPage("QK108", nullptr, serial);
+        QString path;
+        auto page = selectedPage("QK108", &path, serial);
         QVERIFY(page->currentLink()->isLightInfoSaved());
+        QVERIFY(holdsKeyboardLight(page->profileXmlPath(), path));
         const QStringList names = placed.untilSentinel();
         QCOMPARE(names.count("appProfile_FN.xml"), 1);
         QVERIFY2(names.count("appProfile_Default.xml") <= 2, qPrintable(names.join(' ')));
@@ -219,6 +236,27 @@ private slots:
         QCOMPARE(DDataManager::instance()->takeFilesNotKept(), QStringList());
         QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QFile::remove(model);
+    }
+
+    // The keyboard's own lights go into its profile with the first selection. When the profile
+    // cannot be written they are not taken as stored: the next selection, with room again, stores
+    // them.
+    void keyboardLightsStoredOnceTheProfileCanBeWritten()
+    {
+        const QString serial = "00112233445566778899aabbccddee03";
+        QVERIFY(QDir().mkpath(userConfig() + "/QK108/" + serial));
+        QString path;
+        auto full = std::make_unique<FailingWrites>();
+        QVERIFY(full->active());
+        auto page = selectedPage("QK108", &path, serial, false);
+        DDataManager::instance()->takeFilesNotKept();
+        QVERIFY(!page->currentLink()->isLightInfoSaved());
+
+        full.reset();
+        page->openKeyboardProfiles(page->connectedDevices().value(path));
+        QVERIFY(page->currentLink()->isLightInfoSaved());
+        // The keyboard's factory light is brighter than a new profile's default.
+        QVERIFY(holdsKeyboardLight(page->profileXmlPath(), path));
     }
 
     // The folder is named after the serial number, but never outside the model's folder.
@@ -554,9 +592,66 @@ private slots:
         QCOMPARE(travel(), (QList<int>{1, 30, 30, 5, 5}));
 
         reset->click();
-        QCOMPARE(lastNotice(page.get()), QString("Operate successful"));
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page.get()), QString("Operate successful"), kTimeoutMs);
         QVERIFY(!DDataManager::instance()->getKeyButtonMap().value(4)->haveFunction());
         QTRY_COMPARE_WITH_TIMEOUT(travel(), (QList<int>{0, 20, 20, 3, 3}), kTimeoutMs);
+    }
+
+    // The reset command follows the factory key travel after a moment. Another keyboard chosen in
+    // that moment does not take the reset from the keyboard it began on; a keyboard unplugged in
+    // that moment cannot take it, and the user is told.
+    void magneticResetEndsOnItsKeyboard_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("another keyboard chosen") << false;
+        QTest::newRow("keyboard unplugged") << true;
+    }
+    void magneticResetEndsOnItsKeyboard()
+    {
+        QFETCH(bool, unplugged);
+        QString magnetic;
+        auto page = selectedPage("QM84", &magnetic);
+        const QByteArray file = page->profileXmlPath();
+        bindKey(file, 1, 4, "1", "0");
+        const QString other = QString::fromStdString(quorinsim::plug("QK108", 0));
+        page->updateDeviceListOnHotPlug(DDevicePage::HotPlugArrival, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page->deviceLinks().value(other) && page->deviceLinks().value(other)->isLightSupportReady(),
+            kTimeoutMs);
+        QCOMPARE(page->currentLink(), page->deviceLinks().value(magnetic));
+        auto received = [](const QString& path, int sub) {
+            int n = 0;
+            for (const quorinsim::ReceivedReport& r : quorinsim::received(path.toStdString()))
+                n += r.data[1] == 0x13 && r.data[2] == sub && (sub != 0 || r.data[6] == 1);
+            return n;
+        };
+        quorinsim::clearReceived(magnetic.toStdString());
+        quorinsim::clearReceived(other.toStdString());
+
+        // The first thing the event loop runs after the click.
+        QTimer::singleShot(0, page.get(), [&] {
+            if (!unplugged) {
+                page->onHidItemMouseClicked(page->connectedDevices().value(other));
+                return;
+            }
+            quorinsim::unplug(magnetic.toStdString());
+            page->updateDeviceListOnHotPlug(DDevicePage::HotPlugRemoval, QString());
+        });
+        page->findChild<QPushButton*>("pushButton_Reset")->click();
+        if (!unplugged) QTRY_COMPARE_WITH_TIMEOUT(received(magnetic, 0), 1, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page.get()),
+                                  QString(unplugged ? "Operate failed" : "Operate successful"), kTimeoutMs);
+        QCOMPARE(page->currentLink(), page->deviceLinks().value(other));
+        QVERIFY(page->profileXmlPath() != file);
+        std::vector<keyBindingInfo> bindings;
+        CQuorinXML_ProFileKeyInfoSelectAll(file.constData(), "1", &bindings);
+        QVERIFY(bindings.empty());
+        // A sleep-time inquiry is the sentinel: whatever was sent to the other keyboard before it
+        // has arrived.
+        const int inquiries = received(other, 2);
+        page->currentLink()->sendCheckSleepTimeCmd();
+        QTRY_VERIFY_WITH_TIMEOUT(received(other, 2) > inquiries, kTimeoutMs);
+        QCOMPARE(received(other, 0), 0);
     }
 
     // The FN layer keeps its own list and current profile; the default file is not touched.

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include "ui/logging.h"
 
 #include <sys/stat.h>
@@ -145,7 +147,8 @@ void DDevicePage::openKeyboardProfiles(hidStructInfoAll record)
     m_profileXmlPath = defaultLayerPath;
     loadCurrentProfile();
 
-    if (storeLights) {
+    // Lights that did not land are not stored: the next selection stores them.
+    if (storeLights && kept) {
         link->announceLightInfo(0);
         if (hasSideLight(link)) link->announceLightInfo(1);
         link->setLightInfoSaved(true);
@@ -585,16 +588,26 @@ void DDevicePage::resetCurrentProfile(bool withKeyTravel)
         showProfileNotice(tr("Operate failed"));
         return;
     }
-    if (withKeyTravel) {
-        // The key travel goes back to the factory values too, and the keyboard takes a moment for
-        // that before the reset command.
-        DDeviceKeyboardLink* link = m_currentLink;
-        onMagnetsKeyboardDefaultSensitivity();
-        waitFor([this, link] { return m_currentLink != link; }, kResetSensitivityWaitMs);
-        if (m_currentLink != link) return;  // another keyboard was selected meanwhile
+    // The reset ends on the keyboard it began on, whichever keyboard is selected by then; one
+    // unplugged meanwhile cannot take its reset command, and the user is told.
+    const QPointer<DDeviceKeyboardLink> link = m_currentLink;
+    const bool withLink = link;
+    auto finish = [this, link, withLink] {
+        if (withLink && (!link || !m_deviceLinks.values().contains(link.data()))) {
+            showProfileNotice(tr("Operate failed"));
+            return;
+        }
+        if (link == m_currentLink) loadCurrentProfile();
+        if (link) link->sendResetCmd();
+        showProfileNotice(tr("Operate successful"));
+        if (link) link->sendCheckSleepTimeCmd();
+    };
+    if (!withKeyTravel) {
+        finish();
+        return;
     }
-    loadCurrentProfile();
-    if (m_currentLink) m_currentLink->sendResetCmd();
-    showProfileNotice(tr("Operate successful"));
-    if (m_currentLink) m_currentLink->sendCheckSleepTimeCmd();
+    // The key travel goes back to the factory values too, and the keyboard takes a moment for that
+    // before the reset command.
+    onMagnetsKeyboardDefaultSensitivity();
+    QTimer::singleShot(kResetSensitivityWaitMs, this, finish);
 }
