@@ -82,6 +82,8 @@ private slots:
         m_file = devicelib::simState::filePath(quorinsim::serial(kQM84));
     }
     void keptThroughRestart();
+    void changesOnTheKeyboardKept_data();
+    void changesOnTheKeyboardKept();
     void firmwareUpdateKept();
     void damagedFile_data();
     void damagedFile();
@@ -145,6 +147,34 @@ void TestSimMemory::keptThroughRestart()
         kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x09}, {7, 1}, {8, 7}}));
     }
     QCOMPARE(readAll(m_file), before);
+}
+
+using KeyboardChange = std::function<bool(const std::string& path)>;
+Q_DECLARE_METATYPE(KeyboardChange)
+
+// Lights changed with the keyboard's own keys are kept as what the host sets is, written at once.
+void TestSimMemory::changesOnTheKeyboardKept_data()
+{
+    QTest::addColumn<KeyboardChange>("change");
+    static const uint8_t record[12] = {2, 3, 3, 10, 20, 30, 0, 0, 40, 50, 60, 1};
+    QTest::newRow("keyboard light") << KeyboardChange(
+        [](const std::string& p) { return quorinsim::changeLightOnKeyboard(p, 0, record); });
+    QTest::newRow("side light") << KeyboardChange(
+        [](const std::string& p) { return quorinsim::changeLightOnKeyboard(p, 1, record); });
+    QTest::newRow("custom light in use")
+        << KeyboardChange([](const std::string& p) { return quorinsim::changeCustomLightOnKeyboard(p, 2); });
+}
+
+void TestSimMemory::changesOnTheKeyboardKept()
+{
+    QFETCH(KeyboardChange, change);
+    const QByteArray factory = kept(kQM84);
+    QVERIFY(change(kQM84));
+    const QByteArray changed = kept(kQM84);
+    QVERIFY(changed != factory);
+    QCOMPARE(readAll(m_file), changed);
+    quorinsim::reset(true);
+    QCOMPARE(kept(kQM84), changed);
 }
 
 void TestSimMemory::firmwareUpdateKept()

@@ -4,19 +4,21 @@
 // prints whether the user was told, whether the screen shows what the files hold, and whether the
 // files kept their bytes or hold the whole change (as the same operation leaves them without a
 // fault). Each operation first runs without a fault; one that then changes no file has a broken
-// scene and fails the sweep.
+// scene and fails the sweep. Every run starts alike: its own files, made the same way, and
+// simulated keyboards as they leave the factory, whatever they kept from the run before.
 //
 // Started as root, the sweep runs as another user (folder permissions do not bind root); as root
 // or not, it works in folders of its own that it makes for the user it runs as, whatever TMPDIR is.
 //
 // Arguments: a part of an operation's name runs only those; --strict fails on any gap.
-// Exit status: 1 when an operation was not measured, or when files were left neither as they were
-// nor with the whole change; with --strict also when the user was not told of a change that was
-// not kept, or when the screen differs from the files. The failing rows and cells are listed last.
-// 2 when the sweep could not make its folders.
+// Exit status: 1 when an operation was not measured, when a run under a fault found other files
+// than the run without it, or when files were left neither as they were nor with the whole change; with
+// --strict also when the user was not told of a change that was not kept, or when the screen differs from the
+// files. The failing rows and cells are listed last. 2 when the sweep could not make its folders.
 #include <QtTest>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTextStream>
 
 #include <dlfcn.h>
@@ -309,43 +312,30 @@ bool customLightCapsAsFile(DDevicePage* page)
     return stored == shown;
 }
 
-struct Operation {
-    QString name;
-    // Sets up its scene, runs its action inside `faulted` and returns what it measured.
-    std::function<Outcome(Scene*, const std::function<void(const std::function<void()>&)>&)> run;
-    // Also run with a disk that fills up after the operation's first write.
-    bool laterWrite = true;
-};
-
-// An operation on the device page with a keyboard selected: the user is told on the page or by
-// the lighting page; `shows` tells whether the screen shows what the files hold.
-Outcome deviceOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
-                        const std::function<void(DDevicePage*)>& prepare,
-                        const std::function<void(DDevicePage*)>& act,
-                        const std::function<bool(DDevicePage*)>& shows = profilesAsFiles,
-                        const char* model = "QK108")
+// The lighting page is the tab shown, on the keyboard's light: the effect marked, named and (for
+// Custom) the custom-light panel open are the mode the file holds.
+bool lightPanelAsFile(DDevicePage* page)
 {
-    auto page = freshKeyboard(model);
-    prepare(page.get());
-    scene->folders = QStringList{userConfig()};
-    scene->file = QFile::decodeName(page->profileXmlPath());
-    scene->keyboard = keyboardTravel;
-    auto* notice = page->findChild<CbNotice*>();
-    QStringList tips;
-    QObject::connect(lightsPage(page.get()), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage,
-                     [&](const QString& tip) { tips << tip; });
-    scene->settle = [&] { settle(page.get()); };
-    faulted([&] { act(page.get()); });
-    Outcome o;
-    o.told = yes(saysFailed(notice->text()) || saysFailed(tips.join(' ')));
-    if (shows) o.screen = yes(shows(page.get()));
-    return o;
+    DLightsConfigPage* lights = lightsPage(page);
+    const int mode = storedLightMode(page);
+    auto* marked = lights->findChild<QAbstractButton*>("toolButton_Static");
+    const QButtonGroup* effects = marked ? marked->group() : nullptr;
+    const QWidget* panel = lights->findChild<QStackedWidget*>("stackedWidget")->currentWidget();
+    return lights->isVisible() && panel && panel->objectName() == "page_KeyboardLightMode" && effects &&
+           effects->checkedId() == lightEffects::keyboardButtonOfMode(mode) && lightModeAsFile(page) &&
+           lights->findChild<QWidget*>("frame_D")->isVisible() == (mode == KB_LIGHT_CUSTOM);
+}
+
+// The lighting page as a user opens it, on the keyboard's light.
+void showLights(DDevicePage* page)
+{
+    page->onCurIndexChangedMainPage(1);
 }
 
 // The lighting page with the keyboard light on Custom, its custom lights listed.
 void showCustomLights(DDevicePage* page)
 {
-    page->onCurIndexChangedMainPage(1);
+    showLights(page);
     lightsPage(page)->findChild<QAbstractButton*>("toolButton_CustomLed")->click();
 }
 
@@ -380,48 +370,6 @@ QByteArray macroFile(const QTemporaryDir& dir, int events)
     return m;
 }
 
-// `prepare` adds to the profile before the page reads it.
-template <typename Page>
-Outcome keyPageOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
-                         const std::function<void(Page*)>& act,
-                         const std::function<bool(Page*, const QByteArray&)>& shows = {},
-                         const std::function<void(const QByteArray&)>& prepare = {})
-{
-    QTemporaryDir dir;
-    scene->folders = QStringList{dir.path()};
-    scene->file = QFile::decodeName(keyProfile(dir.path()));
-    if (prepare) prepare(QFile::encodeName(scene->file));
-    Page page;
-    page.loadCurrentKeyInfo();
-    QSignalSpy failed(&page, &keyFunctionPage::sigCustomKeyInfoSaveFailed);
-    faulted([&] { act(&page); });
-    Outcome o;
-    o.told = yes(failed.count() > 0);
-    if (shows) o.screen = yes(shows(&page, QFile::encodeName(scene->file)));
-    return o;
-}
-
-// ---- macro page ----------------------------------------------------------------------------------
-
-Outcome macroOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
-                       const std::function<void(macroFixture::Page*, const macroFixture::Store&)>& act)
-{
-    macroFixture::Store store;
-    store.create(1, "M");
-    store.pairs(1, 3);
-    scene->folders = QStringList{store.dir.path()};
-    scene->file = QFile::decodeName(store.path);
-    auto page = macroFixture::openPage(store);
-    faulted([&] { act(page.get(), store); });
-    QStringList listed;
-    for (DMacroListItem* row : macroFixture::macroRows(page.get()))
-        listed << row->macroIndex() + ":" + row->macroName();
-    Outcome o;
-    o.told = yes(saysFailed(page->lastNotice()));
-    o.screen = yes(listed == store.macros());
-    return o;
-}
-
 // ---- settings ------------------------------------------------------------------------------------
 
 QString settingsFile()
@@ -429,53 +377,17 @@ QString settingsFile()
     return userConfig() + "/QuorinConfig.ini";
 }
 
-// A setting as the sweep sees it: `act` changes it in the dialog and returns the value asked for;
-// `stored` is the value the file means (what the program reads from it) and `shown` the value the
-// dialog shows, both in the same terms.
-struct SettingRow {
-    std::function<QVariant(DSettingsDia*)> act;
-    std::function<QVariant(const QSettings&)> stored;
-    std::function<QVariant(DSettingsDia*)> shown;
-};
-
-Outcome settingsOperation(Scene* scene, const std::function<void(const std::function<void()>&)>& faulted,
-                          const SettingRow& row)
+// Every run starts from the same settings: the first start's values, in English.
+void firstStartSettings()
 {
-    scene->folders = QStringList{userConfig()};
-    scene->file = settingsFile();
-    // Every run starts from the same settings: the first start's values, in English.
     QFile::remove(settingsFile());
-    {
-        QSettings start(settingsFile(), QSettings::IniFormat);
-        start.setValue(settingsKeys::kLanguage, int(QtLinguist::English));
-        start.setValue(settingsKeys::kTheme, 0);
-        start.setValue(settingsKeys::kBgImage, false);
-        start.setValue(settingsKeys::kAutoStart, false);
-        start.setValue(settingsKeys::kMinimizeToTray, true);
-        start.setValue(settingsKeys::kCloseToTray, false);
-    }
-    // What the program reads from that file when it starts, and the language switch it installs
-    // (here the catalogue always loads).
-    DDataManager::instance()->setBgImageUsing(false);
-    int language = QtLinguist::English;
-    DSettingsDia::setLanguageSwitcher([&language](int index) {
-        language = index;
-        return true;
-    });
-    DSettingsDia::setLanguageInEffect([&language] { return language; });
-    Outcome o;
-    {
-        DSettingsDia dialog;
-        QVariant asked;
-        faulted([&] { asked = row.act(&dialog); });
-        const QSettings file(settingsFile(), QSettings::IniFormat);
-        o.told = yes(saysFailed(dialog.notice()->text()));
-        o.screen = yes(row.stored(file) == row.shown(&dialog));
-        o.landed = yes(row.stored(file) == asked);
-    }
-    DSettingsDia::setLanguageSwitcher(nullptr);
-    DSettingsDia::setLanguageInEffect(nullptr);
-    return o;
+    QSettings start(settingsFile(), QSettings::IniFormat);
+    start.setValue(settingsKeys::kLanguage, int(QtLinguist::English));
+    start.setValue(settingsKeys::kTheme, 0);
+    start.setValue(settingsKeys::kBgImage, false);
+    start.setValue(settingsKeys::kAutoStart, false);
+    start.setValue(settingsKeys::kMinimizeToTray, true);
+    start.setValue(settingsKeys::kCloseToTray, false);
 }
 
 template <typename T>
@@ -484,373 +396,542 @@ T* child(QObject* parent, const char* name)
     return parent->findChild<T*>(QString::fromLatin1(name));
 }
 
-std::vector<Operation> operations()
+// ---- the table -----------------------------------------------------------------------------------
+
+// Where a row works: which files the sweep makes for it and which page reads them.
+enum class On {
+    Keyboard,              // the device page with a keyboard selected as never seen before
+    MagneticKeyboard,      // the same with a keyboard of magnetic switches
+    KeyPage,               // a key-function page on key 4 of a profile of its own
+    MacroPage,             // the macro page on a macro file of one macro of three key presses
+    MacroPageAndKeyboard,  // the same macro, played by key 4 of the selected keyboard from a copy
+    AdvancedKeys,          // the advanced-key page on a file of its own
+    Settings,              // the settings dialog on the first start's settings
+    Files,                 // no page: the program's own calls on files of their own
+};
+
+// The files and pages of one run of a row. Stores are declared before the pages that read them
+// and so outlive them.
+struct Desk {
+    std::shared_ptr<void> restore;          // put back what the run changed in the program
+    std::unique_ptr<QTemporaryDir> folder;  // the run's own files (key page, download)
+    std::unique_ptr<QTemporaryDir> aside;   // a macro file beside them (key page)
+    QByteArray profile;                     // the key page's profile file
+    std::unique_ptr<macroFixture::Store> macros;
+    std::unique_ptr<SeniorStore> senior;
+    std::unique_ptr<DDevicePage> device;
+    std::unique_ptr<keyFunctionPage> keys;
+    std::unique_ptr<macroFixture::Page> macroPage;
+    std::unique_ptr<DSeniorKeysPage> seniorPage;
+    std::unique_ptr<DSettingsDia> settings;
+    int language = QtLinguist::English;  // the language the settings dialog put in effect
+    QVariant asked;                      // the setting's value the action asked for
+    bool refused = false;                // the action's call answered that nothing was kept
+    int landed = -1;                     // see Outcome::landed; set by a row's check
+    QStringList notices;                 // what the run's notices, tips and signals said
+    QObject listener;                    // the context of the run's connections; goes first
+};
+
+struct Row {
+    QString name;
+    On on;
+    std::function<void(Desk&)> setUp;    // after the files of `on` are made, before the page reads them
+    std::function<void(Desk&)> action;   // what the user does; under the fault
+    std::function<bool(Desk&)> expects;  // the screen shows what the files hold (null: nothing to see)
+    std::function<std::unique_ptr<keyFunctionPage>()> keyPage = {};  // On::KeyPage: which page
+    bool laterWrite = true;  // also run with a disk that fills up after the first write
+};
+
+template <typename Page>
+std::unique_ptr<keyFunctionPage> makePage()
 {
-    std::vector<Operation> ops;
-    auto none = [](DDevicePage*) {};
-    auto device = [&](const QString& name, std::function<void(DDevicePage*)> prepare,
-                      std::function<void(DDevicePage*)> act,
-                      std::function<bool(DDevicePage*)> shows = profilesAsFiles,
-                      const char* model = "QK108") {
-        ops.push_back({name, [=](Scene* s, const auto& faulted) {
-                           return deviceOperation(s, faulted, prepare, act, shows, model);
-                       }});
+    return std::make_unique<Page>();
+}
+
+using Faulted = std::function<void(const std::function<void()>&)>;
+
+// Makes the files of `on` and points the scene at them.
+void makeFiles(On on, Desk& d, Scene* scene)
+{
+    switch (on) {
+        case On::Keyboard:
+        case On::MagneticKeyboard:
+            d.device = freshKeyboard(on == On::Keyboard ? "QK108" : "QM84");
+            scene->folders = QStringList{userConfig()};
+            scene->file = QFile::decodeName(d.device->profileXmlPath());
+            scene->keyboard = keyboardTravel;
+            break;
+        case On::KeyPage:
+        case On::Files:
+            d.folder = std::make_unique<QTemporaryDir>();
+            scene->folders = QStringList{d.folder->path()};
+            if (on == On::KeyPage) d.profile = keyProfile(d.folder->path());
+            scene->file = d.folder->filePath("appProfile_Default.xml");
+            break;
+        case On::MacroPage:
+            d.macros = std::make_unique<macroFixture::Store>();
+            d.macros->create(1, "M");
+            d.macros->pairs(1, 3);
+            scene->folders = QStringList{d.macros->dir.path()};
+            scene->file = QFile::decodeName(d.macros->path);
+            break;
+        case On::MacroPageAndKeyboard: {
+            // A profile whose copies cannot follow is told as a file not kept: each run is
+            // another keyboard, so that no run depends on what an earlier run told.
+            static int keyboards = 0;
+            d.macros = std::make_unique<macroFixture::Store>();
+            d.macros->create(1, "M");
+            d.macros->pairs(1, 2);
+            DDataManager::instance()->setMacroXmlPath(d.macros->path);
+            d.device = freshKeyboard("QK108", QString("%1").arg(++keyboards, 32, 16, QChar('0')));
+            scene->file = QFile::decodeName(d.device->profileXmlPath());
+            scene->folders = QStringList{QFileInfo(scene->file).path(), d.macros->dir.path()};
+            scene->filesApart = true;
+            break;
+        }
+        case On::AdvancedKeys:
+            d.senior = std::make_unique<SeniorStore>();
+            scene->folders = QStringList{d.senior->dir.path()};
+            scene->file = QFile::decodeName(d.senior->path);
+            break;
+        case On::Settings:
+            scene->folders = QStringList{userConfig()};
+            scene->file = settingsFile();
+            firstStartSettings();
+            break;
+    }
+    if (d.device) scene->settle = [&d] { settle(d.device.get()); };
+}
+
+// Opens the page that reads the files, and listens to what it tells the user.
+void openPage(const Row& row, Desk& d)
+{
+    QObject::connect(DDataManager::instance(), &DDataManager::sigFileNotKept, &d.listener,
+                     [&d] { d.notices << "not kept"; });
+    if (d.device)
+        QObject::connect(lightsPage(d.device.get()), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage,
+                         &d.listener, [&d](const QString& tip) { d.notices << tip; });
+    switch (row.on) {
+        case On::KeyPage:
+            d.keys = row.keyPage();
+            d.keys->loadCurrentKeyInfo();
+            QObject::connect(d.keys.get(), &keyFunctionPage::sigCustomKeyInfoSaveFailed, &d.listener,
+                             [&d] { d.notices << "failed"; });
+            break;
+        case On::MacroPage:
+        case On::MacroPageAndKeyboard:
+            d.macroPage = macroFixture::openPage(*d.macros);
+            if (d.device)
+                QObject::connect(d.macroPage.get(), &DMacroPage::sigMacroListHaveChanged, d.device.get(),
+                                 &DDevicePage::sigMacroListHaveChangedSendToDevice);
+            break;
+        case On::AdvancedKeys:
+            d.seniorPage = std::make_unique<DSeniorKeysPage>();
+            d.seniorPage->show();
+            if (!QTest::qWaitFor([&] { return d.seniorPage->findChild<DAllKeysShowPage*>(); }, 3000))
+                qWarning("advanced keys not loaded");
+            QCoreApplication::processEvents();
+            break;
+        case On::Settings: {
+            // What the program reads from the first start's file, and the language switch it
+            // installs (here the catalogue always loads).
+            DDataManager::instance()->setBgImageUsing(false);
+            DSettingsDia::setLanguageSwitcher([&d](int index) {
+                d.language = index;
+                return true;
+            });
+            DSettingsDia::setLanguageInEffect([&d] { return d.language; });
+            d.restore = std::shared_ptr<void>(nullptr, [](void*) {
+                DSettingsDia::setLanguageSwitcher(nullptr);
+                DSettingsDia::setLanguageInEffect(nullptr);
+            });
+            d.settings = std::make_unique<DSettingsDia>();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// What the pages show as told when the action is over.
+QString shownNotices(const Desk& d)
+{
+    QStringList shown;
+    for (const QWidget* page : std::initializer_list<const QWidget*>{d.device.get(), d.seniorPage.get()})
+        if (const auto* notice = page ? page->findChild<CbNotice*>() : nullptr) shown << notice->text();
+    if (d.macroPage) shown << d.macroPage->lastNotice();
+    if (d.settings) shown << d.settings->notice()->text();
+    return shown.join(' ');
+}
+
+// One run of a row: its files, its set-up, its page, its action under `faulted`, what it measured.
+Outcome runRow(const Row& row, Scene* scene, const Faulted& faulted)
+{
+    Desk d;
+    makeFiles(row.on, d, scene);
+    if (row.setUp) row.setUp(d);
+    openPage(row, d);
+    faulted([&] { row.action(d); });
+    QCoreApplication::processEvents();
+    Outcome o;
+    o.told = yes(d.refused || saysFailed(d.notices.join(' ')) || saysFailed(shownNotices(d)));
+    if (row.expects) o.screen = yes(row.expects(d));
+    o.landed = d.landed;
+    return o;
+}
+
+// ---- what the rows expect ------------------------------------------------------------------------
+
+bool profilesShown(Desk& d)
+{
+    return profilesAsFiles(d.device.get());
+}
+
+bool lightPanelShown(Desk& d)
+{
+    return lightPanelAsFile(d.device.get());
+}
+
+bool customLightRowsShown(Desk& d)
+{
+    return lightPanelAsFile(d.device.get()) && customLightRowsAsFile(d.device.get());
+}
+
+bool customLightCapsShown(Desk& d)
+{
+    return lightPanelAsFile(d.device.get()) && customLightCapsAsFile(d.device.get());
+}
+
+bool macrosShown(Desk& d)
+{
+    QStringList listed;
+    for (DMacroListItem* row : macroFixture::macroRows(d.macroPage.get()))
+        listed << row->macroIndex() + ":" + row->macroName();
+    return listed == d.macros->macros();
+}
+
+bool advancedKeysShown(Desk& d)
+{
+    int rows = 0;
+    for (auto* row : d.seniorPage->findChildren<DSeniorKeyEventListItem*>()) rows += row->isVisible();
+    return rows == int(d.senior->all().size());
+}
+
+// A setting: `act` changes it in the dialog and returns the value asked for; `stored` is the value
+// the file means (what the program reads from it) and `shown` the value the dialog shows, both in
+// the same terms. With `inEffect`, the dialog shows the value in effect, and the file holds it or
+// the value asked for (a language that could not be loaded stays written for the next start).
+Row setting(const QString& name, std::function<QVariant(DSettingsDia*)> act,
+            std::function<QVariant(const QSettings&)> stored, std::function<QVariant(DSettingsDia*)> shown,
+            std::function<QVariant(const Desk&)> inEffect = {})
+{
+    return {name, On::Settings, nullptr, [act](Desk& d) { d.asked = act(d.settings.get()); },
+            [=](Desk& d) {
+                const QSettings file(settingsFile(), QSettings::IniFormat);
+                const QVariant value = stored(file);
+                d.landed = yes(value == d.asked);
+                if (!inEffect) return value == shown(d.settings.get());
+                return shown(d.settings.get()) == inEffect(d) && (value == inEffect(d) || value == d.asked);
+            }};
+}
+
+// A combo box: its second entry is asked for (the first start shows the first); the list positions
+// stand for the values `valueOf` names.
+Row comboSetting(const QString& name, const char* box, const char* key, int byDefault,
+                 std::function<int(DSettingsDia*, int position)> valueOf,
+                 std::function<QVariant(const Desk&)> inEffect = {})
+{
+    return setting(
+        name,
+        [box, valueOf](DSettingsDia* d) -> QVariant {
+            auto* list = child<QComboBox>(d, box);
+            const int asked = valueOf(d, 1);
+            list->setCurrentIndex(1);
+            return asked;
+        },
+        [key, byDefault](const QSettings& f) -> QVariant { return f.value(key, byDefault).toInt(); },
+        [box, valueOf](DSettingsDia* d) -> QVariant {
+            return valueOf(d, child<QComboBox>(d, box)->currentIndex());
+        },
+        inEffect);
+}
+
+// A check box: a click asks for the other state.
+Row checkSetting(const QString& name, const char* box, const char* key, bool byDefault)
+{
+    auto checked = [box](DSettingsDia* d) -> QVariant { return child<QCheckBox>(d, box)->isChecked(); };
+    return setting(
+        name,
+        [box, checked](DSettingsDia* d) -> QVariant {
+            const bool asked = !checked(d).toBool();
+            child<QCheckBox>(d, box)->click();
+            return asked;
+        },
+        [key, byDefault](const QSettings& f) -> QVariant { return f.value(key, byDefault).toBool(); },
+        checked);
+}
+
+void clickOk(Desk& d)
+{
+    child<QPushButton>(d.keys.get(), "pushButton_OK")->click();
+}
+
+// Every key painted in a colour; painted black, the light has no key left.
+std::function<void(Desk&)> paintAll(QColor colour)
+{
+    return [colour](Desk& d) {
+        d.device->keyboardView()->selectKeysInArea(0, 0, 5000, 5000);
+        lightsPage(d.device.get())->onColorItemSelcSignal(colour);
     };
-    device("profile add", none, [](DDevicePage* p) { p->onProfileCreate(); });
-    device("profile rename", none, [](DDevicePage* p) {
-        p->onProfileModifyName();
-        p->findChild<QLineEdit*>("lineEdit_profileName")->setText("renamed");
-        p->findChild<QPushButton*>("pushButton_Save")->click();
-    });
-    device(
-        "profile delete", [](DDevicePage* p) { p->onProfileCreate(); },
-        [](DDevicePage* p) { p->onProfileDelete(); });
-    device(
-        "profile switch", [](DDevicePage* p) { p->onProfileCreate(); },
-        [](DDevicePage* p) { p->findChild<QComboBox*>("comboBox_profileList")->setCurrentIndex(1); });
-    device(
-        "profile reset",
-        [](DDevicePage* p) {
-            const QByteArray prof = QByteArray::number(p->currentProfileIndex());
-            CQuorinXML_AddProFileMacroWithKeyInfoItem(p->profileXmlPath().constData(), prof.constData(), "4",
-                                                      "A", "10", "1", "1", "bound");
-        },
-        [](DDevicePage* p) { p->onResetoreCurrentProfile(); });
-    device(
-        "profile import",
-        [](DDevicePage* p) {
-            const QString exported = QDir::tempPath() + "/sweep-import.xml";
-            QFile::remove(exported);
-            const QByteArray e = QFile::encodeName(exported);
-            CQuorinXML_CreateXMLFile(e.constData());
-            CQuorinXML_CreateProFileXmlParentNode(e.constData(), "1", "Imported", 0);
-            CQuorinXML_AddProFileMacroWithKeyInfoItem(e.constData(), "1", "4", "A", "10", "1", "1",
-                                                      QByteArray(2000, 'i').constData());
-            p->setProfileDialogs(testDialogs(exported));
-        },
-        [](DDevicePage* p) { p->onProfileImport(); });
-    device(
-        "magnetic reset",
-        [](DDevicePage*) {
-            quorinsim::TravelKey travel;
-            travel.type = 1;
-            travel.press = travel.release = 30;
-            quorinsim::setKeyTravel(g_keyboard, 1, 1, travel);
-        },
-        [](DDevicePage* p) { p->findChild<QPushButton*>("pushButton_Reset")->click(); }, profilesAsFiles,
-        "QM84");
+}
 
-    device(
-        "light mode", none,
-        [](DDevicePage* p) {
-            const int target = storedLightMode(p) == KB_LIGHT_BREATH ? KB_LIGHT_STATIC : KB_LIGHT_BREATH;
-            lightsPage(p)->onCurIndexChanged_KB_LightMode(lightEffects::keyboardButtonOfMode(target));
-        },
-        lightModeAsFile);
-    device(
-        "light brightness", none,
-        [](DDevicePage* p) { lightsPage(p)->onBackCurrentPositionNum_Brightness(1); }, nullptr);
-    // The keyboard reports a light change made on it; the link stores it.
-    device(
-        "keyboard light change", none,
-        [](DDevicePage* p) {
-            QSignalSpy shown(lightsPage(p), &DLightsConfigPage::sigLightConfigHaveChanged);
-            QSignalSpy tips(lightsPage(p), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
-            const uint8_t record[12] = {
-                uint8_t(storedLightMode(p) == KB_LIGHT_BREATH ? KB_LIGHT_STATIC : KB_LIGHT_BREATH),
-                2,
-                2,
-                255,
-                0,
-                0,
-                0,
-                0,
-                255,
-                0,
-                0,
-                0};
-            quorinsim::changeLightOnKeyboard(g_keyboard, 0, record);
-            if (!QTest::qWaitFor([&] { return !shown.isEmpty() || !tips.isEmpty(); }, 5000))
-                qWarning("the keyboard's light change did not arrive");
-        },
-        lightModeAsFile);
-    // Custom 3 takes the slot in use from Alphabets.
-    device(
-        "custom light bind", showCustomLights,
-        [](DDevicePage* p) {
-            const auto rows = lightsPage(p)->customLightItems();
-            if (rows.size() > 2) rows[2]->findChild<QCheckBox*>("checkBox")->click();
-        },
-        customLightRowsAsFile);
-    device(
-        "custom light rename", showCustomLights,
-        [](DDevicePage* p) {
-            DCustomLightListItem* row = lightsPage(p)->customLightItems().value(0);
-            if (!row) return;
-            row->findChild<QLineEdit*>("lineEdit_CustomItemName")->setText("Alphabets, renamed");
-            row->findChild<QPushButton*>("pushButton_Save")->click();
-        },
-        customLightRowsAsFile);
-    // Every key painted; painted black, the light has no key left.
-    for (const auto& paint : {qMakePair(QString("custom light paint"), QColor(10, 200, 30)),
-                              qMakePair(QString("custom light delete"), QColor(0, 0, 0))})
-        device(
-            paint.first, showCustomLights,
-            [colour = paint.second](DDevicePage* p) {
-                p->keyboardView()->selectKeysInArea(0, 0, 5000, 5000);
-                lightsPage(p)->onColorItemSelcSignal(colour);
-            },
-            customLightCapsAsFile);
+// Key 4 plays macro 3 (of `events` presses, in a macro file beside the profile) from its copy.
+void bindMacro(Desk& d, int events)
+{
+    d.aside = std::make_unique<QTemporaryDir>();
+    const QByteArray m = macroFile(*d.aside, events);
+    CQuorinXML_DeleteProFileMacroWithKeyInfoItem(d.profile.constData(), "1", "4", "A");
+    CQuorinXML_AddProFileMacroWithKeyInfoItem(d.profile.constData(), "1", "4", "A",
+                                              QByteArray::number(int(KeyOperate_Macro)).constData(), "1", "1",
+                                              "3");
+    onboard::writeBoundMacroCopy(d.profile, 1, m, "3");
+}
 
-    ops.push_back({"key function: disable", [](Scene* s, const auto& f) {
-                       return keyPageOperation<DKeyDisablePage>(
-                           s, f, [](DKeyDisablePage* p) { child<QPushButton>(p, "pushButton_OK")->click(); });
-                   }});
-    ops.push_back({"key function: reset to default", [](Scene* s, const auto& f) {
-                       return keyPageOperation<DResetDefaultPage>(s, f, [](DResetDefaultPage* p) {
-                           child<QPushButton>(p, "pushButton_OK")->click();
-                       });
-                   }});
-    ops.push_back({"key function: text", [](Scene* s, const auto& f) {
-                       return keyPageOperation<DKeyWithTextPage>(
-                           s, f,
-                           [](DKeyWithTextPage* p) {
-                               child<QPlainTextEdit>(p, "textEdit_keyText")->setPlainText(QString(900, 'x'));
-                               child<QPushButton>(p, "pushButton_OK")->click();
-                           },
-                           [](DKeyWithTextPage* p, const QByteArray& file) {
-                               keyOperateInfo info{};
-                               keyFunctionPage::selectKeyRecord(file, 1, 4, &info);
-                               return child<QPlainTextEdit>(p, "textEdit_keyText")->toPlainText() ==
-                                      QString::fromUtf8(info.value3);
-                           });
-                   }});
-    ops.push_back({"key function: multimedia", [](Scene* s, const auto& f) {
-                       return keyPageOperation<DMultimediaPage>(s, f, [](DMultimediaPage* p) {
-                           const auto radios = p->findChildren<QRadioButton*>();
-                           if (!radios.isEmpty()) radios.last()->click();
-                       });
-                   }});
-    // The copy is written before the key on purpose (the key never plays a copy that is not
-    // there): when the disk fills up between the two, an unused copy stays behind, which no
-    // download sends and the next binding replaces. That fault is not run here.
-    ops.push_back({"key function: macro",
-                   [](Scene* s, const auto& f) {
-                       QTemporaryDir macros;
-                       macroFile(macros, 60);
-                       return keyPageOperation<DMacroCmdPage>(s, f, [](DMacroCmdPage* p) {
-                           child<QRadioButton>(p, "radioButton_playOne")->click();
-                       });
-                   },
-                   false});
-    // Key 4 plays macro 3 from its copy in the profile: the reset removes both.
-    ops.push_back(
-        {"key reset to default (bound macro)", [](Scene* s, const auto& f) {
-             QTemporaryDir macros;
-             const QByteArray m = macroFile(macros, 20);
-             return keyPageOperation<DResetDefaultPage>(
-                 s, f, [](DResetDefaultPage* p) { child<QPushButton>(p, "pushButton_OK")->click(); }, {},
-                 [m](const QByteArray& profile) {
-                     CQuorinXML_DeleteProFileMacroWithKeyInfoItem(profile.constData(), "1", "4", "A");
-                     CQuorinXML_AddProFileMacroWithKeyInfoItem(
-                         profile.constData(), "1", "4", "A",
-                         QByteArray::number(int(KeyOperate_Macro)).constData(), "1", "1", "3");
-                     onboard::writeBoundMacroCopy(profile, 1, m, "3");
-                 });
-         }});
-    ops.push_back({"advanced key bind", [](Scene* s, const auto& f) {
-                       SeniorStore senior;
-                       senior.add(1, 0);
-                       return keyPageOperation<DSeniorKeysBindingPage>(s, f, [](DSeniorKeysBindingPage* p) {
-                           auto* box = child<QComboBox>(p, "comboBox_SeniorKeys");
-                           if (box && box->count() > 0) emit box->activated(0);
-                       });
-                   }});
+const std::vector<Row>& rows()
+{
+    auto page = [](Desk& d) { return d.device.get(); };
+    static const std::vector<Row> table{
+        {"profile add", On::Keyboard, nullptr, [=](Desk& d) { page(d)->onProfileCreate(); }, profilesShown},
+        {"profile rename", On::Keyboard, nullptr,
+         [=](Desk& d) {
+             page(d)->onProfileModifyName();
+             page(d)->findChild<QLineEdit*>("lineEdit_profileName")->setText("renamed");
+             page(d)->findChild<QPushButton*>("pushButton_Save")->click();
+         },
+         profilesShown},
+        {"profile delete", On::Keyboard, [=](Desk& d) { page(d)->onProfileCreate(); },
+         [=](Desk& d) { page(d)->onProfileDelete(); }, profilesShown},
+        {"profile switch", On::Keyboard, [=](Desk& d) { page(d)->onProfileCreate(); },
+         [=](Desk& d) { page(d)->findChild<QComboBox*>("comboBox_profileList")->setCurrentIndex(1); },
+         profilesShown},
+        {"profile reset", On::Keyboard,
+         [=](Desk& d) {
+             const QByteArray prof = QByteArray::number(page(d)->currentProfileIndex());
+             CQuorinXML_AddProFileMacroWithKeyInfoItem(page(d)->profileXmlPath().constData(),
+                                                       prof.constData(), "4", "A", "10", "1", "1", "bound");
+         },
+         [=](Desk& d) { page(d)->onResetoreCurrentProfile(); }, profilesShown},
+        {"profile import", On::Keyboard,
+         [=](Desk& d) {
+             const QString exported = QDir::tempPath() + "/sweep-import.xml";
+             QFile::remove(exported);
+             const QByteArray e = QFile::encodeName(exported);
+             CQuorinXML_CreateXMLFile(e.constData());
+             CQuorinXML_CreateProFileXmlParentNode(e.constData(), "1", "Imported", 0);
+             CQuorinXML_AddProFileMacroWithKeyInfoItem(e.constData(), "1", "4", "A", "10", "1", "1",
+                                                       QByteArray(2000, 'i').constData());
+             page(d)->setProfileDialogs(testDialogs(exported));
+         },
+         [=](Desk& d) { page(d)->onProfileImport(); }, profilesShown},
+        // Key travel that another program left; the reset brings the factory's back.
+        {"magnetic reset", On::MagneticKeyboard,
+         [](Desk&) {
+             quorinsim::TravelKey travel;
+             travel.type = 1;
+             travel.press = travel.release = 30;
+             quorinsim::setKeyTravel(g_keyboard, 1, 1, travel);
+         },
+         [=](Desk& d) { page(d)->findChild<QPushButton*>("pushButton_Reset")->click(); }, profilesShown},
+        {"light mode", On::Keyboard, [=](Desk& d) { showLights(page(d)); },
+         [=](Desk& d) { lightsPage(page(d))->findChild<QAbstractButton*>("toolButton_Breath")->click(); },
+         lightPanelShown},
+        {"light brightness", On::Keyboard, [=](Desk& d) { showLights(page(d)); },
+         [=](Desk& d) { lightsPage(page(d))->onBackCurrentPositionNum_Brightness(1); }, lightPanelShown},
+        // The keyboard reports a light change made on it (static red); the link stores it.
+        {"keyboard light change", On::Keyboard, [=](Desk& d) { showLights(page(d)); },
+         [=](Desk& d) {
+             QSignalSpy shown(lightsPage(page(d)), &DLightsConfigPage::sigLightConfigHaveChanged);
+             QSignalSpy tips(lightsPage(page(d)), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+             const uint8_t record[12] = {KB_LIGHT_STATIC, 2, 2, 255, 0, 0, 0, 0, 255, 0, 0, 0};
+             quorinsim::changeLightOnKeyboard(g_keyboard, 0, record);
+             if (!QTest::qWaitFor([&] { return !shown.isEmpty() || !tips.isEmpty(); }, 5000))
+                 qWarning("the keyboard's light change did not arrive");
+         },
+         lightPanelShown},
+        // Custom 3 takes the slot in use from Alphabets.
+        {"custom light bind", On::Keyboard, [=](Desk& d) { showCustomLights(page(d)); },
+         [=](Desk& d) {
+             const auto items = lightsPage(page(d))->customLightItems();
+             if (items.size() > 2) items[2]->findChild<QCheckBox*>("checkBox")->click();
+         },
+         customLightRowsShown},
+        {"custom light rename", On::Keyboard, [=](Desk& d) { showCustomLights(page(d)); },
+         [=](Desk& d) {
+             DCustomLightListItem* item = lightsPage(page(d))->customLightItems().value(0);
+             if (!item) return;
+             item->findChild<QLineEdit*>("lineEdit_CustomItemName")->setText("Alphabets, renamed");
+             item->findChild<QPushButton*>("pushButton_Save")->click();
+         },
+         customLightRowsShown},
+        {"custom light paint", On::Keyboard, [=](Desk& d) { showCustomLights(page(d)); },
+         paintAll(QColor(10, 200, 30)), customLightCapsShown},
+        {"custom light delete", On::Keyboard, [=](Desk& d) { showCustomLights(page(d)); },
+         paintAll(QColor(0, 0, 0)), customLightCapsShown},
 
-    auto macro = [&](const QString& name,
-                     std::function<void(macroFixture::Page*, const macroFixture::Store&)> act) {
-        ops.push_back({name, [act](Scene* s, const auto& f) { return macroOperation(s, f, act); }});
-    };
-    macro("macro add",
-          [](macroFixture::Page* p, const auto&) { p->findChild<QPushButton*>("pushButton_Add")->click(); });
-    macro("macro rename", [](macroFixture::Page* p, const auto&) {
-        DMacroListItem* row = macroFixture::macroRows(p).value(0);
-        if (!row) return;
-        row->findChild<QLineEdit*>("lineEdit_MacroName")->setText("renamed");
-        row->findChild<QPushButton*>("pushButton_Save")->click();
-    });
-    macro("macro delete", [](macroFixture::Page* p, const auto&) {
-        DMacroListItem* row = macroFixture::macroRows(p).value(0);
-        if (row) emit row->sigDeleteMacro("1", "M");
-    });
-    macro("macro edit (clear)", [](macroFixture::Page* p, const auto&) {
-        p->findChild<QPushButton*>("pushButton_ClearMacroLst")->click();
-    });
-    macro("macro import", [](macroFixture::Page* p, const macroFixture::Store& store) {
-        const QString file = store.dir.path() + "/../sweep-macro-export";
-        QDir().mkpath(file);
-        p->exportDirectory = file;
-        p->onExportMacroChildList("1", "M");
-        const QStringList exported = QDir(file).entryList(QDir::Files);
-        p->importFile = exported.isEmpty() ? QString() : file + "/" + exported.first();
-        p->findChild<QPushButton*>("pushButton_Import")->click();
-    });
+        {"key function: disable", On::KeyPage, nullptr, clickOk, nullptr, makePage<DKeyDisablePage>},
+        {"key function: reset to default", On::KeyPage, nullptr, clickOk, nullptr,
+         makePage<DResetDefaultPage>},
+        {"key function: text", On::KeyPage, nullptr,
+         [](Desk& d) {
+             child<QPlainTextEdit>(d.keys.get(), "textEdit_keyText")->setPlainText(QString(900, 'x'));
+             clickOk(d);
+         },
+         [](Desk& d) {
+             keyOperateInfo info{};
+             keyFunctionPage::selectKeyRecord(d.profile, 1, 4, &info);
+             return child<QPlainTextEdit>(d.keys.get(), "textEdit_keyText")->toPlainText() ==
+                    QString::fromUtf8(info.value3);
+         },
+         makePage<DKeyWithTextPage>},
+        {"key function: multimedia", On::KeyPage, nullptr,
+         [](Desk& d) {
+             const auto radios = d.keys->findChildren<QRadioButton*>();
+             if (!radios.isEmpty()) radios.last()->click();
+         },
+         nullptr, makePage<DMultimediaPage>},
+        // The copy is written before the key on purpose (the key never plays a copy that is not
+        // there): when the disk fills up between the two, an unused copy stays behind, which no
+        // download sends and the next binding replaces. That fault is not run here.
+        {"key function: macro", On::KeyPage,
+         [](Desk& d) {
+             d.aside = std::make_unique<QTemporaryDir>();
+             macroFile(*d.aside, 60);
+         },
+         [](Desk& d) { child<QRadioButton>(d.keys.get(), "radioButton_playOne")->click(); }, nullptr,
+         makePage<DMacroCmdPage>, false},
+        // The reset removes the key's macro and its copy.
+        {"key reset to default (bound macro)", On::KeyPage, [](Desk& d) { bindMacro(d, 20); }, clickOk,
+         nullptr, makePage<DResetDefaultPage>},
+        {"advanced key bind", On::KeyPage,
+         [](Desk& d) {
+             d.senior = std::make_unique<SeniorStore>();
+             d.senior->add(1, 0);
+         },
+         [](Desk& d) {
+             auto* box = child<QComboBox>(d.keys.get(), "comboBox_SeniorKeys");
+             if (box && box->count() > 0) emit box->activated(0);
+         },
+         nullptr, makePage<DSeniorKeysBindingPage>},
 
-    // Key 4 of the selected keyboard plays macro 1 from its copy in the profile: the copy follows
-    // a change of the macro's delay (the copy grows with it). A profile whose copies cannot follow
-    // is told as a file not kept, once a run: each run is another keyboard.
-    ops.push_back(
-        {"macro edit with bound copies", [](Scene* s, const auto& faulted) {
-             static int keyboards = 0;
-             macroFixture::Store store;
-             store.create(1, "M");
-             store.pairs(1, 2);
-             DDataManager::instance()->setMacroXmlPath(store.path);
-             auto page = freshKeyboard("QK108", QString("%1").arg(++keyboards, 32, 16, QChar('0')));
-             const QByteArray profile = page->profileXmlPath();
-             const QByteArray prof = QByteArray::number(page->currentProfileIndex());
+        {"macro add", On::MacroPage, nullptr,
+         [](Desk& d) { child<QPushButton>(d.macroPage.get(), "pushButton_Add")->click(); }, macrosShown},
+        {"macro rename", On::MacroPage, nullptr,
+         [](Desk& d) {
+             DMacroListItem* item = macroFixture::macroRows(d.macroPage.get()).value(0);
+             if (!item) return;
+             item->findChild<QLineEdit*>("lineEdit_MacroName")->setText("renamed");
+             item->findChild<QPushButton*>("pushButton_Save")->click();
+         },
+         macrosShown},
+        {"macro delete", On::MacroPage, nullptr,
+         [](Desk& d) {
+             DMacroListItem* item = macroFixture::macroRows(d.macroPage.get()).value(0);
+             if (item) emit item->sigDeleteMacro("1", "M");
+         },
+         macrosShown},
+        {"macro edit (clear)", On::MacroPage, nullptr,
+         [](Desk& d) { child<QPushButton>(d.macroPage.get(), "pushButton_ClearMacroLst")->click(); },
+         macrosShown},
+        {"macro import", On::MacroPage, nullptr,
+         [](Desk& d) {
+             const QString folder = d.macros->dir.path() + "/../sweep-macro-export";
+             QDir().mkpath(folder);
+             d.macroPage->exportDirectory = folder;
+             d.macroPage->onExportMacroChildList("1", "M");
+             const QStringList exported = QDir(folder).entryList(QDir::Files);
+             d.macroPage->importFile = exported.isEmpty() ? QString() : folder + "/" + exported.first();
+             child<QPushButton>(d.macroPage.get(), "pushButton_Import")->click();
+         },
+         macrosShown},
+        // The copy of macro 1 that key 4 plays follows a change of the macro's delay (it grows).
+        {"macro edit with bound copies", On::MacroPageAndKeyboard,
+         [=](Desk& d) {
+             const QByteArray profile = page(d)->profileXmlPath();
+             const QByteArray prof = QByteArray::number(page(d)->currentProfileIndex());
              CQuorinXML_AddProFileMacroWithKeyInfoItem(profile.constData(), prof.constData(), "4", "A",
                                                        QByteArray::number(int(KeyOperate_Macro)).constData(),
                                                        "1", "1", "1");
-             onboard::writeBoundMacroCopy(profile, page->currentProfileIndex(), store.path, "1");
-             s->folders = QStringList{QFileInfo(QFile::decodeName(profile)).path(), store.dir.path()};
-             s->file = QFile::decodeName(profile);
-             s->filesApart = true;
-             s->settle = [&] { settle(page.get()); };
-             auto* notice = page->findChild<CbNotice*>();
-             QSignalSpy notKept(DDataManager::instance(), &DDataManager::sigFileNotKept);
-             auto macros = macroFixture::openPage(store);
-             QObject::connect(macros.get(), &DMacroPage::sigMacroListHaveChanged, page.get(),
-                              &DDevicePage::sigMacroListHaveChangedSendToDevice);
-             faulted([&] {
-                 macroFixture::selectRow(macros.get(), 0);
-                 macros->findChild<QLineEdit*>("lineEdit_DelayNum")->setText("2500");
-                 macros->findChild<QPushButton*>("pushButton_ModifyMacro")->click();
-             });
+             onboard::writeBoundMacroCopy(profile, page(d)->currentProfileIndex(), d.macros->path, "1");
+         },
+         [](Desk& d) {
+             macroFixture::selectRow(d.macroPage.get(), 0);
+             child<QLineEdit>(d.macroPage.get(), "lineEdit_DelayNum")->setText("2500");
+             child<QPushButton>(d.macroPage.get(), "pushButton_ModifyMacro")->click();
+         },
+         [](Desk& d) {
              QStringList shown, stored;
-             for (DCatchKeyAndMouseItem* row : macroFixture::eventRows(macros.get()))
+             for (DCatchKeyAndMouseItem* row : macroFixture::eventRows(d.macroPage.get()))
                  shown << row->getMark() + "," + row->getDelay() + "," + row->getOperateExplain();
-             for (const QString& e : store.events(1))
+             for (const QString& e : d.macros->events(1))
                  stored << e.section(',', 0, 1) + "," + e.section(',', 5);
-             Outcome o;
-             o.told =
-                 yes(saysFailed(macros->lastNotice()) || saysFailed(notice->text()) || !notKept.isEmpty());
-             o.screen = yes(shown == stored);
-             return o;
-         }});
+             return shown == stored;
+         }},
 
-    // `shows`: what the page shows beyond its rows matches the store.
-    auto senior = [&](const QString& name, std::function<void(SeniorStore&)> prepare,
-                      std::function<void(DSeniorKeysPage*)> act,
-                      std::function<bool(DSeniorKeysPage*, const SeniorStore&)> shows = {}) {
-        ops.push_back({name, [=](Scene* s, const auto& faulted) {
-                           SeniorStore store;
-                           prepare(store);
-                           s->folders = QStringList{store.dir.path()};
-                           s->file = QFile::decodeName(store.path);
-                           DSeniorKeysPage page;
-                           page.show();
-                           if (!QTest::qWaitFor([&] { return page.findChild<DAllKeysShowPage*>(); }, 3000))
-                               qWarning("advanced keys not loaded");
-                           QCoreApplication::processEvents();
-                           auto* notice = page.findChild<CbNotice*>();
-                           faulted([&] { act(&page); });
-                           QCoreApplication::processEvents();
-                           Outcome o;
-                           o.told = yes(notice && saysFailed(notice->text()));
-                           int rows = 0;
-                           for (auto* row : page.findChildren<DSeniorKeyEventListItem*>())
-                               rows += row->isVisible();
-                           o.screen = yes(rows == int(store.all().size()) && (!shows || shows(&page, store)));
-                           return o;
-                       }});
-    };
-    senior(
-        "advanced key create", [](SeniorStore&) {},
-        [](DSeniorKeysPage* p) { p->findChild<QPushButton*>("pushButton_NewCreate")->click(); });
-    senior(
-        "advanced key delete", [](SeniorStore& st) { st.add(1, 0); },
-        [](DSeniorKeysPage* p) { p->onDeleteSeniorKeyEventItem(0, 1); });
-    senior(
-        "advanced key edit (hold time)", [](SeniorStore& st) { st.add(1, seniorKey::kMt); },
-        [](DSeniorKeysPage* p) {
-            const auto rows = p->findChildren<DSeniorKeyEventListItem*>();
-            if (rows.isEmpty()) return;
-            emit rows.first()->sigSeniorKeyEventItemClick(1);
-            p->findChild<QSlider*>("horizontalSlider_HoldDuration")->setValue(70);
-            p->onSliderHoldDurationReleased();
-        },
-        [](DSeniorKeysPage* p, const SeniorStore& st) {
-            return p->findChild<QSlider*>("horizontalSlider_HoldDuration")->value() * 10 ==
-                   st.get(1).value[seniorKey::kValueTime];
-        });
+        {"advanced key create", On::AdvancedKeys, nullptr,
+         [](Desk& d) { child<QPushButton>(d.seniorPage.get(), "pushButton_NewCreate")->click(); },
+         advancedKeysShown},
+        {"advanced key delete", On::AdvancedKeys, [](Desk& d) { d.senior->add(1, 0); },
+         [](Desk& d) { d.seniorPage->onDeleteSeniorKeyEventItem(0, 1); }, advancedKeysShown},
+        {"advanced key edit (hold time)", On::AdvancedKeys, [](Desk& d) { d.senior->add(1, seniorKey::kMt); },
+         [](Desk& d) {
+             const auto items = d.seniorPage->findChildren<DSeniorKeyEventListItem*>();
+             if (items.isEmpty()) return;
+             emit items.first()->sigSeniorKeyEventItemClick(1);
+             child<QSlider>(d.seniorPage.get(), "horizontalSlider_HoldDuration")->setValue(70);
+             d.seniorPage->onSliderHoldDurationReleased();
+         },
+         [](Desk& d) {
+             return advancedKeysShown(d) &&
+                    child<QSlider>(d.seniorPage.get(), "horizontalSlider_HoldDuration")->value() * 10 ==
+                        d.senior->get(1).value[seniorKey::kValueTime];
+         }},
 
-    auto setting = [&](const QString& name, SettingRow row) {
-        ops.push_back({name, [=](Scene* s, const auto& f) { return settingsOperation(s, f, row); }});
-    };
-    // A combo box: the next entry is asked for; the list positions stand for the values `valueOf` names.
-    auto comboBox = [&](const QString& name, const char* box, const char* key, int byDefault,
-                        std::function<int(DSettingsDia*, int position)> valueOf) {
-        setting(name,
-                {[box, valueOf](DSettingsDia* d) -> QVariant {
-                     auto* list = child<QComboBox>(d, box);
-                     const int next = list->currentIndex() == 1 ? 2 : 1;
-                     const int asked = valueOf(d, next);
-                     list->setCurrentIndex(next);
-                     return asked;
-                 },
-                 [key, byDefault](const QSettings& f) -> QVariant { return f.value(key, byDefault).toInt(); },
-                 [box, valueOf](DSettingsDia* d) -> QVariant {
-                     return valueOf(d, child<QComboBox>(d, box)->currentIndex());
-                 }});
-    };
-    // The list offers a few languages, each named in its own tongue; the file keeps its index (1..15).
-    comboBox("settings language", "comboBox_Language", settingsKeys::kLanguage, QtLinguist::English,
-             [](DSettingsDia* d, int position) {
-                 return DSettingsDia::languageIndexOf(
-                     child<QComboBox>(d, "comboBox_Language")->itemText(position));
-             });
-    comboBox("settings theme", "comboBox_Theme", settingsKeys::kTheme, 0,
-             [](DSettingsDia*, int position) { return position; });
-    // A check box: a click asks for the other state.
-    auto checkBox = [&](const QString& name, const char* box, const char* key, bool byDefault) {
-        auto checked = [box](DSettingsDia* d) -> QVariant { return child<QCheckBox>(d, box)->isChecked(); };
-        setting(name, {[box, checked](DSettingsDia* d) -> QVariant {
-                           const bool asked = !checked(d).toBool();
-                           child<QCheckBox>(d, box)->click();
-                           return asked;
-                       },
-                       [key, byDefault](const QSettings& f) -> QVariant {
-                           return f.value(key, byDefault).toBool();
-                       },
-                       checked});
-    };
-    checkBox("settings background", "checkBox_UsingBgImage", settingsKeys::kBgImage, false);
-    checkBox("settings close to tray", "checkBox_Close", settingsKeys::kCloseToTray, false);
-    checkBox("settings autostart", "checkBox_AutoStart", settingsKeys::kAutoStart, false);
+        // The list offers a few languages, each named in its own tongue; the file keeps its index (1..15).
+        comboSetting(
+            "settings language", "comboBox_Language", settingsKeys::kLanguage, QtLinguist::English,
+            [](DSettingsDia* d, int position) {
+                return DSettingsDia::languageIndexOf(
+                    child<QComboBox>(d, "comboBox_Language")->itemText(position));
+            },
+            [](const Desk& d) { return QVariant(d.language); }),
+        comboSetting("settings theme", "comboBox_Theme", settingsKeys::kTheme, 0,
+                     [](DSettingsDia*, int position) { return position; }),
+        checkSetting("settings background", "checkBox_UsingBgImage", settingsKeys::kBgImage, false),
+        checkSetting("settings close to tray", "checkBox_Close", settingsKeys::kCloseToTray, false),
+        checkSetting("settings autostart", "checkBox_AutoStart", settingsKeys::kAutoStart, false),
 
-    ops.push_back({"download: bound macro copy", [](Scene* s, const auto& faulted) {
-                       QTemporaryDir dir;
-                       s->folders = QStringList{dir.path()};
-                       const QByteArray p = QFile::encodeName(dir.filePath("appProfile_Default.xml"));
-                       const QByteArray m = QFile::encodeName(dir.filePath("appMacro.xml"));
-                       s->file = QFile::decodeName(p);
-                       CQuorinXML_CreateXMLFile(p.constData());
-                       CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Profile1", 0);
-                       CQuorinXML_CreateXMLFile(m.constData());
-                       CQuorinXML_CreateMacroXmlParentNode(m.constData(), "3", "M");
-                       const auto event = macroEvents::makeEvent(1, 10, "key", 4, "A", "down");
-                       CQuorinXML_AddKeyOrMouseEventItem(m.constData(), {event}, "3");
-                       onboard::writeBoundMacroCopy(p, 1, m, "3");
-                       CQuorinXML_AddKeyOrMouseEventItem(m.constData(),
-                                                         std::vector<macroEventInfo>(80, event), "3");
-                       bool kept = true;
-                       faulted([&] { kept = onboard::writeBoundMacroCopy(p, 1, m, "3"); });
-                       Outcome o;
-                       o.told = yes(!kept);
-                       return o;
-                   }});
-    return ops;
+        // The copy of a macro that grew past what the disk has room for.
+        {"download: bound macro copy", On::Files,
+         [](Desk& d) {
+             const QByteArray p = QFile::encodeName(d.folder->filePath("appProfile_Default.xml"));
+             const QByteArray m = QFile::encodeName(d.folder->filePath("appMacro.xml"));
+             CQuorinXML_CreateXMLFile(p.constData());
+             CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Profile1", 0);
+             CQuorinXML_CreateXMLFile(m.constData());
+             CQuorinXML_CreateMacroXmlParentNode(m.constData(), "3", "M");
+             const auto event = macroEvents::makeEvent(1, 10, "key", 4, "A", "down");
+             CQuorinXML_AddKeyOrMouseEventItem(m.constData(), {event}, "3");
+             onboard::writeBoundMacroCopy(p, 1, m, "3");
+             CQuorinXML_AddKeyOrMouseEventItem(m.constData(), std::vector<macroEventInfo>(80, event), "3");
+         },
+         [](Desk& d) {
+             d.refused = !onboard::writeBoundMacroCopy(
+                 QFile::encodeName(d.folder->filePath("appProfile_Default.xml")), 1,
+                 QFile::encodeName(d.folder->filePath("appMacro.xml")), "3");
+         },
+         nullptr},
+    };
+    return table;
 }
 
 // How the files came out of a run under a fault. Part: each file as it was or as the whole change
@@ -860,9 +941,11 @@ enum class Files { Kept, Whole, Part, Lost };
 struct Cell {
     Outcome outcome;
     Files files = Files::Kept;
-    QMap<QString, QByteArray> after;  // the files after the run
-    QStringList odd;                  // files neither as they were nor as the whole change left them
-    QStringList alone;                // the files with the whole change where the others stayed
+    QMap<QString, QByteArray> before;  // the files as the action found them
+    QMap<QString, QByteArray> after;   // the files after the run
+    bool nothingToWrite = false;       // they already held the whole change
+    QStringList odd;                   // files neither as they were nor as the whole change left them
+    QStringList alone;                 // the files with the whole change where the others stayed
 };
 
 // The scene's files, named relative to their folder (the runs of an operation each have folders
@@ -886,16 +969,31 @@ QMap<QString, QByteArray> snapshot(const Scene& scene)
     return files;
 }
 
-// `whole`: the files as the operation leaves them without a fault. Under a fault the files are
-// either as they were or hold the whole change (a write limit lets a change through that does
-// not grow its file); anything else lost data.
-Cell runCell(const Operation& op, Fault fault, const QMap<QString, QByteArray>& whole)
+// Every cell starts with the keyboards as they leave the factory: none plugged, and nothing kept
+// in their memory (the sweep's state folder, where simulated keyboards keep it, emptied).
+void factoryKeyboards()
+{
+    quorinsim::reset(false);
+    const QDir state(qEnvironmentVariable("XDG_STATE_HOME"));
+    for (const QFileInfo& entry :
+         state.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
+// `control`: the run without a fault. Under a fault the files are either as they were or hold the
+// whole change (a write limit lets a change through that does not grow its file); anything else
+// lost data. Files that already held the whole change left nothing to write: kept, nothing owed.
+Cell runCell(const Row& row, Fault fault, const Cell* control = nullptr)
 {
     Cell cell;
     Scene scene;
-    QMap<QString, QByteArray> before;
-    cell.outcome = op.run(&scene, [&](const std::function<void()>& act) {
-        before = snapshot(scene);
+    factoryKeyboards();
+    cell.outcome = runRow(row, &scene, [&](const std::function<void()>& act) {
+        cell.before = snapshot(scene);
         std::unique_ptr<FailingWrites> limit;
         if (fault == Fault::FullDisk) limit = std::make_unique<FailingWrites>();
         if (fault == Fault::WriteLimit) limit = std::make_unique<FailingWrites>(QFileInfo(scene.file).size());
@@ -909,10 +1007,13 @@ Cell runCell(const Operation& op, Fault fault, const QMap<QString, QByteArray>& 
         QCoreApplication::processEvents();
         cell.after = snapshot(scene);
     });
-    if (fault == Fault::None) {
+    const QMap<QString, QByteArray>& before = cell.before;
+    if (!control) {
         cell.files = cell.after == before ? Files::Kept : Files::Whole;
         return cell;
     }
+    const QMap<QString, QByteArray>& whole = control->after;
+    cell.nothingToWrite = before == whole;
     if (cell.after == before) return cell;
     if (cell.after == whole) {
         cell.files = Files::Whole;
@@ -1045,11 +1146,11 @@ int main(int argc, char** argv)
                .arg("operation", -32)
                .arg("fault", -16);
     QStringList failures;
-    int operations = 0, measured = 0, rows = 0, lost = 0, silent = 0, differs = 0;
-    for (const Operation& op : ::operations()) {
+    int operations = 0, measured = 0, cells = 0, lost = 0, silent = 0, differs = 0, startedApart = 0;
+    for (const Row& op : rows()) {
         if (!only.isEmpty() && !op.name.contains(only)) continue;
         ++operations;
-        const Cell control = runCell(op, Fault::None, {});
+        const Cell control = runCell(op, Fault::None);
         if (control.files != Files::Whole) {
             out << QString("%1 | (writes no file without a fault: not measured)\n").arg(op.name, -32);
             failures
@@ -1059,23 +1160,32 @@ int main(int argc, char** argv)
         ++measured;
         for (Fault fault : {Fault::FullDisk, Fault::ReadOnly, Fault::WriteLimit, Fault::LaterWrite}) {
             if (fault == Fault::LaterWrite && !op.laterWrite) continue;
-            const Cell cell = runCell(op, fault, control.after);
-            ++rows;
-            // A change that landed whole needs no word; the screen must match the files in any case.
-            const bool landed = cell.files == Files::Whole || cell.outcome.landed == 1;
+            const Cell cell = runCell(op, fault, &control);
+            ++cells;
+            // A change that landed whole, or files that needed none, need no word; the screen
+            // must match the files in any case.
+            const bool landed = cell.files == Files::Whole || cell.outcome.landed == 1 || cell.nothingToWrite;
             const int told = landed ? -1 : cell.outcome.told;
             // Lost: files in a third state, or only some of them with the change.
             const QString lostFiles =
                 !cell.odd.isEmpty() ? cell.odd.join(", ") : "only " + cell.alone.join(", ");
-            out << QString("%1 | %2 | %3   %4    %5 %6\n")
+            const bool apart = cell.before != control.before;
+            out << QString("%1 | %2 | %3   %4    %5 %6%7\n")
                        .arg(op.name, -32)
                        .arg(kFaultNames[int(fault)], -16)
                        .arg(mark(told), -3)
                        .arg(mark(cell.outcome.screen), -3)
                        .arg(mark(cell.files), -5)
-                       .arg(cell.files == Files::Lost ? "(" + lostFiles + ")" : QString());
+                       .arg(cell.files == Files::Lost ? "(" + lostFiles + ")" : QString())
+                       .arg(cell.nothingToWrite ? "(nothing to write)"
+                            : apart             ? "(started apart)"
+                                                : "");
             out.flush();
             const QString where = QString("%1 | %2 | ").arg(op.name, kFaultNames[int(fault)]);
+            if (apart) {
+                ++startedApart;
+                failures << where + "the files did not start as in the run without a fault";
+            }
             if (cell.files == Files::Lost) {
                 ++lost;
                 failures << where + "files neither as they were nor with the whole change: " + lostFiles;
@@ -1092,13 +1202,14 @@ int main(int argc, char** argv)
     }
     out << QString(
                "\n%1 of %2 operations measured; %3 cells: %4 lost bytes, %5 not told, %6 screen "
-               "differs from files\n")
+               "differs from files, %7 started apart\n")
                .arg(measured)
                .arg(operations)
-               .arg(rows)
+               .arg(cells)
                .arg(lost)
                .arg(silent)
-               .arg(differs);
+               .arg(differs)
+               .arg(startedApart);
     if (operations == 0) failures << "no operation matches " + only;
     for (const QString& failure : failures) out << "FAILED: " << failure << "\n";
     out.flush();

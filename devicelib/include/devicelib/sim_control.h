@@ -76,7 +76,8 @@ struct TravelKey;
 bool setTravelRange(const std::string& path, int range);
 bool setKeyTravel(const std::string& path, int row, int column, const TravelKey& travel);
 // A light change made on the keyboard: 0x07 (target 0) or 0x08 (target 1) with the record's
-// 12 wire bytes [6..17]; and 0x09 with the custom light in use.
+// 12 wire bytes [6..17]; and 0x09 with the custom light in use (0..255). The keyboard keeps the
+// change in its memory, as it keeps what the host sets.
 bool changeLightOnKeyboard(const std::string& path, int target, const uint8_t record12[12]);
 bool changeCustomLightOnKeyboard(const std::string& path, int slot);
 // Any report, sent after delayMs (0x0B, 0x0D texts, a stray 0x15, unknown codes ...).

@@ -603,20 +603,30 @@ using devicelib::SimKeyboard;
 
 namespace {
 
+enum class Memory { Untouched, Kept };
+
 // Runs fn on the device of a path under the hub's mutex, then raises the notices it collected.
+// Memory::Kept: a change made on the keyboard itself, kept through a power cycle as a change the
+// host makes is (its memory file is written once the mutex is released).
 template <typename Fn>
-bool withDevice(const std::string& path, Fn fn)
+bool withDevice(const std::string& path, Fn fn, Memory memory = Memory::Untouched)
 {
     SimHub& hub = SimHub::instance();
     Notices notices;
     bool ok = false;
+    std::shared_ptr<SimKeyboard> changed;
     {
         std::lock_guard<std::mutex> lock(hub.mutex);
         if (std::shared_ptr<SimKeyboard> k = hub.find(path)) {
             ok = fn(*k, notices);
+            if (ok && memory == Memory::Kept) {
+                k->remember();
+                changed = k;
+            }
             hub.notify(*k);
         }
     }
+    if (changed) changed->writeMemory();
     hub.raise(notices);
     return ok;
 }
@@ -810,28 +820,34 @@ bool setKeyTravel(const std::string& path, int row, int column, const TravelKey&
 
 bool changeLightOnKeyboard(const std::string& path, int target, const uint8_t record12[12])
 {
-    return withDevice(path, [&](SimKeyboard& k, Notices&) {
-        if (!k.present || target < 0 || target > 1) return false;
-        std::memcpy(target == 0 ? k.st.keyboardLight : k.st.sideLight, record12, 12);
-        uint8_t r[64] = {};
-        r[1] = target == 0 ? 0x07 : 0x08;
-        std::memcpy(r + 6, record12, 12);
-        k.send(r, devicelib::nowMicros());
-        return true;
-    });
+    return withDevice(
+        path,
+        [&](SimKeyboard& k, Notices&) {
+            if (!k.present || target < 0 || target > 1) return false;
+            std::memcpy(target == 0 ? k.st.keyboardLight : k.st.sideLight, record12, 12);
+            uint8_t r[64] = {};
+            r[1] = target == 0 ? 0x07 : 0x08;
+            std::memcpy(r + 6, record12, 12);
+            k.send(r, devicelib::nowMicros());
+            return true;
+        },
+        Memory::Kept);
 }
 
 bool changeCustomLightOnKeyboard(const std::string& path, int slot)
 {
-    return withDevice(path, [&](SimKeyboard& k, Notices&) {
-        if (!k.present) return false;
-        k.st.customLightInUse = slot;
-        uint8_t r[64] = {};
-        r[1] = 0x09;
-        r[2] = static_cast<uint8_t>(slot);
-        k.send(r, devicelib::nowMicros());
-        return true;
-    });
+    return withDevice(
+        path,
+        [&](SimKeyboard& k, Notices&) {
+            if (!k.present || slot < 0 || slot > 255) return false;  // a byte on the keyboard
+            k.st.customLightInUse = slot;
+            uint8_t r[64] = {};
+            r[1] = 0x09;
+            r[2] = static_cast<uint8_t>(slot);
+            k.send(r, devicelib::nowMicros());
+            return true;
+        },
+        Memory::Kept);
 }
 
 bool injectReport(const std::string& path, const uint8_t report64[64], int delayMs)
