@@ -225,8 +225,13 @@ void DDataManager::noteDamagedFilesTold(const QStringList& keptCopies)
 void DDataManager::noteFileNotKept(const QString& path)
 {
     if (m_filesNotKeptSeen.contains(path)) return;
-    m_filesNotKeptSeen << path;
-    m_filesNotKept << path;
+    noteChangeNotKept(path);
+}
+
+void DDataManager::noteChangeNotKept(const QString& path)
+{
+    if (!m_filesNotKeptSeen.contains(path)) m_filesNotKeptSeen << path;
+    if (!m_filesNotKept.contains(path)) m_filesNotKept << path;
     qWarning().noquote() << "cannot create or write" << path << "- changes to it are not kept";
     emit sigFileNotKept(path);
 }

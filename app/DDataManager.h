@@ -191,6 +191,9 @@ public:
     // started (a full disk, a folder that cannot be written): the program goes on without them, but
     // changes to what they hold are not kept. Each is told once per run.
     void noteFileNotKept(const QString& path);
+    // A change the user made could not reach `path`, which now differs from what the screens show
+    // (a keyboard's next download would write the old contents): told at each refusal.
+    void noteChangeNotKept(const QString& path);
     // The files noted so far that the user has not been told about (then forgotten).
     QStringList takeFilesNotKept();
 
@@ -211,7 +214,7 @@ signals:
     void sigSeniorKeysListItemHaveChanged();
     // A damaged user file was kept aside under `keptCopy`, or left where it is (then its path).
     void sigDamagedFileKeptAside(QString keptCopy);
-    // A user file could not be created or written at a start (noteFileNotKept).
+    // A user file could not be created or written (noteFileNotKept, noteChangeNotKept).
     void sigFileNotKept(QString path);
 
 private:
@@ -231,7 +234,7 @@ private:
     QStringList m_damagedFilesLeft;      // damaged files that could not be moved, not yet told
     QStringList m_damagedFilesLeftSeen;  // every such file, told once per run
     QStringList m_filesNotKept;          // files that could not be written, not yet told
-    QStringList m_filesNotKeptSeen;      // every such file, told once per run
+    QStringList m_filesNotKeptSeen;      // every such file, told once per run (noteFileNotKept)
     // Fonts and theme
     bool m_useLocalFont = true;
     QFont m_fontBold;

@@ -21,6 +21,7 @@
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
 #include "tests/download/downloadFixture.h"
+#include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -568,6 +569,36 @@ private slots:
             QCOMPARE(QByteArray(copy[1].delay), QByteArray("8"));
         }
         QVERIFY(otherFolder.removeRecursively());
+    }
+
+    // Each macro edit whose bound copy cannot follow (a full disk) is told, the same file again
+    // too: the next download would write the old macro.
+    void boundCopyThatCannotFollowIsToldEachTime()
+    {
+        session s;
+        QVERIFY(s.start({"QK108"}));
+        const QByteArray macros = DDataManager::instance()->getMacroXmlPath();
+        QVERIFY(CQuorinXML_CreateXMLFile(macros.constData()));
+        QVERIFY(CQuorinXML_CreateMacroXmlParentNode(macros.constData(), "1", "M"));
+        QVERIFY(CQuorinXML_AddKeyOrMouseEventItem(
+            macros.constData(), {macroEvent("key", 40, true, 7), macroEvent("key", 40, false, 8)}, "1"));
+        const QByteArray def = s.file("/appProfile_Default.xml");
+        s.bind({"/appProfile_Default.xml", 9, "1", "1", "1", "1", {}});
+        s.bindMacroCopy("/appProfile_Default.xml", "1", {macroEvent("key", 4, true, 50)});
+        DDataManager::instance()->takeFilesNotKept();
+        QSignalSpy told(DDataManager::instance(), &DDataManager::sigFileNotKept);
+        const QByteArray before = fileBytes(def);
+        for (int edit = 1; edit <= 2; ++edit) {
+            {
+                FailingWrites full;
+                QVERIFY(full.active());
+                emit s.page->sigMacroListHaveChangedSendToDevice("1", "M");
+            }
+            QCOMPARE(fileBytes(def), before);
+            QCOMPARE(told.count(), edit);
+            QCOMPARE(told.last().at(0).toString(), QFile::decodeName(def));
+            QCOMPARE(DDataManager::instance()->takeFilesNotKept(), QStringList{QFile::decodeName(def)});
+        }
     }
 };
 

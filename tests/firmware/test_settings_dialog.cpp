@@ -223,8 +223,8 @@ private slots:
         QCOMPARE(DSettingsDia::offeredLanguages(system, inEffect), offered);
     }
 
-    // The list goes back to the language the program still shows, and the file ends as the list:
-    // the next start comes up in that language.
+    // The list goes back to the language the program still shows; the file keeps the language
+    // chosen, for the next start to try again.
     void failedLanguageSwitchKeepsTheLanguageShown()
     {
         FakeSwitch languages;
@@ -238,7 +238,10 @@ private slots:
         QCOMPARE(updated.count(), 0);
         QCOMPARE(list->currentText(), QString("English"));
         QCOMPARE(
-            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 3);
+            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 2);
+        // Opened again in this run, it still shows the language in effect.
+        DSettingsDia again;
+        QCOMPARE(child<QComboBox>(&again, "comboBox_Language")->currentText(), QString("English"));
     }
 
     void languageIndexOfAText_data()

@@ -163,6 +163,17 @@ private slots:
         QCOMPARE(store.events(2), (QStringList{"1,10,key,-1,,down", "1,10,key,-1,,up"}));
         QCOMPARE(child<QLabel>(eventRows(page.get()).at(1), "label_CatchEventExplain")->text(),
                  QString("Unknown key"));
+
+        // Captured into the insert field, it is inserted as Modify takes it.
+        auto* enterKey = child<QLineEdit>(page.get(), "lineEdit_EnterKey");
+        enterKey->setFocus();
+        key(unnamed, true);
+        QCOMPARE(enterKey->text(), QString("Unknown key"));
+        enterKey->clearFocus();
+        click(page.get(), "pushButton_InsertMacro");
+        QCOMPARE(page->lastNotice(), QString("Insert successful"));
+        QCOMPARE(store.events(2),
+                 (QStringList{"1,10,key,-1,,down", "2,0,key,-1,,down", "2,0,key,-1,,up", "1,10,key,-1,,up"}));
     }
 
     void deletingEitherRowRemovesThePair_data()

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -300,6 +301,31 @@ private slots:
         QVERIFY(macro.open(QIODevice::ReadOnly));
         QCOMPARE(macro.readAll(), before);
         QFile::remove(dir + "/appMacro.xml");
+    }
+
+    // Files whose changes are not kept are named in one notice: a notice on screen takes the later
+    // ones (each named once), and once it is closed the next refusal opens a new one.
+    void filesNotKeptGatherInOneNotice()
+    {
+        DMainWidget window;
+        const auto shown = [&window] {
+            QStringList texts;
+            for (auto* box : window.findChildren<QMessageBox*>("damagedFileNotice"))
+                if (box->isVisible()) texts << box->windowTitle() + "|" + box->text().section('\n', 1);
+            return texts;
+        };
+        DDataManager* data = DDataManager::instance();
+        data->noteFileNotKept("/gathered/first.xml");
+        data->noteChangeNotKept("/gathered/second.xml");
+        QTRY_COMPARE(shown(), QStringList{"Changes not kept|/gathered/first.xml\n/gathered/second.xml"});
+        data->noteChangeNotKept("/gathered/second.xml");
+        data->noteChangeNotKept("/gathered/third.xml");
+        QTRY_COMPARE(shown(), QStringList{"Changes not kept|/gathered/first.xml\n/gathered/second.xml\n"
+                                          "/gathered/third.xml"});
+        window.findChild<QMessageBox*>("damagedFileNotice")->close();
+        QTRY_COMPARE(shown(), QStringList());
+        data->noteChangeNotKept("/gathered/second.xml");
+        QTRY_COMPARE(shown(), QStringList{"Changes not kept|/gathered/second.xml"});
     }
 
     // ---- frame -----------------------------------------------------------------------------

@@ -111,6 +111,9 @@ private:
     void notice(const QString& text);
     // Shows a key's caption in a key field ("Unknown key" for a key without one).
     void showCaption(QLineEdit* field, const QString& codeName);
+    // A key event needs the key its field shows (a key without a caption, "Unknown key", included);
+    // an empty field is refused with a notice. True when the field holds a key.
+    bool keyFieldHoldsKey(const QLineEdit* field);
     void reportClosing();
     // Store helpers (the selected macro)
     QByteArray indexArg() const { return m_currentMacroIndex.toLatin1(); }

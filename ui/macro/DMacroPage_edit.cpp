@@ -105,6 +105,13 @@ void DMacroPage::showCaption(QLineEdit* field, const QString& codeName)
     field->setText(text);
 }
 
+bool DMacroPage::keyFieldHoldsKey(const QLineEdit* field)
+{
+    if (!field->text().isEmpty()) return true;
+    notice(QObject::tr("Please enter a key"));
+    return false;
+}
+
 void DMacroPage::restoreRowLook(DCatchKeyAndMouseItem* row)
 {
     if (m_eventSelected && row == m_selectedRow)
@@ -132,10 +139,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         return;
     }
     const bool key = ui->radioButton_Key->isChecked();
-    if (key && m_capturedKeyName.isEmpty()) {
-        notice(QObject::tr("Please enter a key"));
-        return;
-    }
+    if (key && !keyFieldHoldsKey(ui->lineEdit_EnterKey)) return;
     if (eventRowCount() >= kMaxEventRows) {
         notice(QObject::tr("The record of events has reached the limit"));
         return;
@@ -194,10 +198,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     if (!row) return;
     const QString text = ui->lineEdit_PressKey->text();
     const bool key = ui->radioButton_KeyboardEvent->isChecked();
-    if (key && text.isEmpty()) {
-        notice(QObject::tr("Please enter a key"));
-        return;
-    }
+    if (key && !keyFieldHoldsKey(ui->lineEdit_PressKey)) return;
     int keyCode = 0;
     QString caption;
     // The field shows a caption as the rows do; a key captured since the row was selected changes it.

@@ -303,10 +303,9 @@ void DSettingsDia::on_comboBox_Language_currentIndexChanged(QString text)
         return;
     }
     if (!switcher || !switcher(index)) {
-        // The program stays in its language, and so does the file: the next start comes up in
-        // the language the list shows.
+        // The program stays in its language and the list shows it; the file keeps the language
+        // chosen, which the next start tries again.
         selectLanguage(m_languageInEffect);
-        writeSetting(settingsKeys::kLanguage, m_languageInEffect);
         return;
     }
     m_languageInEffect = index;

@@ -118,7 +118,7 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     Q_UNUSED(strMacroName);
     // A macro is shared by every keyboard, layer and profile: each copy bound to it follows, or
     // the next download of that keyboard would write the old macro. A file whose copies could not
-    // follow is told as a file whose changes are not kept.
+    // follow is told as a file whose changes are not kept, at every edit that meets it.
     DDataManager* data = DDataManager::instance();
     const QByteArray macroXmlPath = data->getMacroXmlPath();
     const QDir root(data->getUserConfigDir());
@@ -129,5 +129,5 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
             onboard::refreshBoundMacroCopies(modelDir.filePath(keyboard), macroXmlPath, strMacroIndex,
                                              &notFollowing);
     }
-    for (const QString& file : qAsConst(notFollowing)) data->noteFileNotKept(file);
+    for (const QString& file : qAsConst(notFollowing)) data->noteChangeNotKept(file);
 }
