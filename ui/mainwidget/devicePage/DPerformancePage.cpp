@@ -96,15 +96,22 @@ void DPerformancePage::retranslatePage()
 
 // ---- loading ----------------------------------------------------------------------------------
 
+sleepTimeInfo DPerformancePage::sleepTimesOf(const QByteArray& profileXmlPath, int profileIndex)
+{
+    sleepTimeInfo sleep{kDefaultLightSleepSeconds, kDefaultKeyboardSleepMinutes};
+    if (!profileXmlPath.isEmpty())
+        CQuorinXML_GetProFileIntoSleepTimeInfo(profileXmlPath.constData(),
+                                               QByteArray::number(profileIndex).constData(), &sleep);
+    return sleep;
+}
+
 void DPerformancePage::loadSettings()
 {
     const QByteArray index = QByteArray::number(m_currentProfileIndex);
     profileFunctionInfo locks{};
-    sleepTimeInfo sleep{kDefaultLightSleepSeconds, kDefaultKeyboardSleepMinutes};
-    if (!m_profileXmlPath.isEmpty()) {
+    if (!m_profileXmlPath.isEmpty())
         CQuorinXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), index.constData(), &locks);
-        CQuorinXML_GetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), index.constData(), &sleep);
-    }
+    const sleepTimeInfo sleep = sleepTimesOf(m_profileXmlPath, m_currentProfileIndex);
     ui->checkBox_disableALT_TAB->setChecked(lockOn(locks.altTab));
     ui->checkBox_disableALT_F4->setChecked(lockOn(locks.altF4));
     ui->checkBox_disableSHIFT_TAB->setChecked(lockOn(locks.shiftTab));
