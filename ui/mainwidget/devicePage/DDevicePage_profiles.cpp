@@ -345,6 +345,8 @@ void DDevicePage::bringKeyboardToProfile()
         else
             m_lightsConfigPage->sendSideLightReport(record);
     }
+    // Sleep times the user cannot set are the keyboard's own, whatever the profile holds.
+    if (!DPerformancePage::sleepTimesSettable()) return;
     const sleepTimeInfo sleep = DPerformancePage::sleepTimesOf(m_profileXmlPath, m_currentProfileIndex);
     m_currentLink->sendSetSleepTimeCmd(sleep.lightSeconds, sleep.keyboardMinutes * 60,
                                        DDataManager::instance()->getProhibitSleep());

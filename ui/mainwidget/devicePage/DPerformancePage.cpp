@@ -105,6 +105,12 @@ sleepTimeInfo DPerformancePage::sleepTimesOf(const QByteArray& profileXmlPath, i
     return sleep;
 }
 
+bool DPerformancePage::sleepTimesSettable()
+{
+    const DDataManager* data = DDataManager::instance();
+    return !data->isMagneticKeyboard() && data->getHidDeviceType() != 5;
+}
+
 void DPerformancePage::loadSettings()
 {
     const QByteArray index = QByteArray::number(m_currentProfileIndex);
@@ -129,7 +135,7 @@ void DPerformancePage::loadSettings()
     } else {
         ui->frame_ProhibitSleep->show();
     }
-    ui->frame_Center->setVisible(!data->isMagneticKeyboard() && data->getHidDeviceType() != 5);
+    ui->frame_Center->setVisible(sleepTimesSettable());
 }
 
 void DPerformancePage::setSleepFrameVisible(int kind)

@@ -42,6 +42,8 @@ public:
     // The sleep times shown for a profile: those it holds, the keyboard's usual ones when it holds
     // none.
     static sleepTimeInfo sleepTimesOf(const QByteArray& profileXmlPath, int profileIndex);
+    // Whether the selected keyboard's sleep times are the user's to set (the page shows them).
+    static bool sleepTimesSettable();
 
 signals:
     void sigResetoreCurrentProfile();
