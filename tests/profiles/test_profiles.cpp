@@ -15,6 +15,8 @@
 
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportBuff.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
 #include "tests/profiles/selectedKeyboard.h"
@@ -23,6 +25,7 @@
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
+#include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/CbNotice.h"
 
@@ -44,6 +47,12 @@ QByteArray fileBytes(const QString& path)
 QByteArray fileBytes(const QByteArray& path)
 {
     return fileBytes(QFile::decodeName(path));
+}
+
+// A file's lines: a difference shows as the first line that differs.
+QStringList lines(const QByteArray& path)
+{
+    return QString::fromUtf8(fileBytes(path)).split('\n');
 }
 
 QString shownName(DDevicePage* page)
@@ -75,6 +84,48 @@ bool holdsKeyboardLight(const QByteArray& file, const QString& keyboard)
            CQuorinXML_SelectProFileMouseLightTypeUsingIndex(file.constData(), "1", 0) == light[0] &&
            QList<int>{stored.brightness, stored.speed, stored.topR, stored.topG, stored.topB} ==
                QList<int>{light[1] + 1, light[2] + 1, light[3], light[4], light[5]};
+}
+
+// Waits until the keyboard's answers to what the page has asked so far have been taken in: the
+// keyboard is asked for its serial number once more (which changes nothing), and its replies come
+// in the order of the questions.
+bool keyboardAnswered(DDevicePage* page)
+{
+    DDeviceKeyboardLink* link = page->currentLink();
+    if (!link || !link->hidInterface()) return false;
+    bool answered = false;
+    const QMetaObject::Connection seen =
+        QObject::connect(link->hidInterface(), &MainHidInterFace::sigHidSnGetOver, link,
+                         [&answered](unsigned char*, QString) { answered = true; });
+    const hidReportBuff inquire(HID_CMD_INQUIRE_SN);
+    const bool asked = link->hidInterface()->enqueueCmdReport(inquire.data()) >= 0;
+    const bool done = asked && QTest::qWaitFor([&answered] { return answered; }, kTimeoutMs);
+    QObject::disconnect(seen);
+    return done;
+}
+
+// A click on the card of the keyboard at `path`, once the selection under way has ended.
+bool selectKeyboard(DDevicePage* page, const QString& path)
+{
+    if (!QTest::qWaitFor([page] { return page->currentLink() && !page->isSelectionBusy(); }, kTimeoutMs))
+        return false;
+    if (page->currentLink()->hidPath() != path) {
+        hidStructInfoAll record = page->connectedDevices().value(path);
+        record.isOnline = 1;
+        page->onHidItemMouseClicked(record);
+    }
+    return page->currentLink() && page->currentLink()->hidPath() == path && keyboardAnswered(page);
+}
+
+// A start of the program with the keyboards as they are, the one at `path` selected.
+std::unique_ptr<DDevicePage> startOn(const QString& path)
+{
+    auto page = std::make_unique<DDevicePage>();
+    page->setProfileDialogs(testDialogs());
+    page->resize(1400, 900);
+    page->show();
+    if (!selectKeyboard(page.get(), path)) return nullptr;
+    return page;
 }
 
 }  // namespace
@@ -739,6 +790,79 @@ private slots:
         QCOMPARE(page->currentProfileIndex(), 2);
         QCOMPARE(fileCurrent(file), 2);
         QCOMPARE(shownName(page.get()), QString("Profile2"));
+    }
+
+    // A switch hands the keyboard the profile's lights and sleep times, so that what the keyboard
+    // reports later (at a re-selection, at the next start) is what the files hold: a change made
+    // on one profile stays there.
+    void switchLeavesEachProfileAsStored_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("changedProfile");
+        QTest::newRow("custom light colour") << "custom light" << 2;
+        QTest::newRow("light sleep time") << "light sleep" << 1;
+    }
+    void switchLeavesEachProfileAsStored()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, changedProfile);
+        quorinsim::reset(false);
+        const QString keyboard = QString::fromStdString(quorinsim::plug("QK108", 0));
+        const QString other = QString::fromStdString(quorinsim::plug("QK61", 0));
+        auto page = startOn(keyboard);
+        QVERIFY(page);
+        const QByteArray file = page->profileXmlPath();
+        page->onProfileCreate();
+        auto* combo = page->findChild<QComboBox*>("comboBox_profileList");
+        auto* lights = page->findChild<DLightsConfigPage*>();
+        // Both profiles hold the same sleep times and a custom light colour of their own.
+        const QMap<int, QColor> custom{{1, QColor(0, 255, 0)}, {2, QColor(40, 40, 200)}};
+        for (int profile : {1, 2}) {
+            combo->setCurrentIndex(profile - 1);
+            page->onLightAndKeyboardSleepTime(600, 1800, 0);
+            page->onCurIndexChangedMainPage(1);
+            lights->enterLightsPage();
+            lights->findChild<QAbstractButton*>("toolButton_CustomLed")->click();
+            lights->onColorItemSelcSignal(custom[profile]);
+        }
+
+        // The user's change, on one profile.
+        combo->setCurrentIndex(changedProfile - 1);
+        const QByteArray profile = QByteArray::number(changedProfile);
+        if (change == "custom light") {
+            page->onCurIndexChangedMainPage(1);
+            lights->enterLightsPage();
+            lights->onColorItemSelcSignal(QColor(208, 255, 101));
+            colorInfoData record{};
+            QVERIFY(
+                CQuorinXML_SelectProfileColorDataInfo(file.constData(), profile.constData(), 0, 10, &record));
+            QCOMPARE(QColor(record.topR, record.topG, record.topB), QColor(208, 255, 101));
+        } else {
+            page->onLightAndKeyboardSleepTime(1234, 1800, 0);
+            sleepTimeInfo sleep{};
+            QVERIFY(CQuorinXML_GetProFileIntoSleepTimeInfo(file.constData(), profile.constData(), &sleep));
+            QCOMPARE(sleep.lightSeconds, 1234);
+        }
+        QVERIFY(keyboardAnswered(page.get()));
+        combo->setCurrentIndex(2 - changedProfile);  // the other profile
+        QCOMPARE(page->currentProfileIndex(), 3 - changedProfile);
+        const QStringList switched = lines(file);
+        QVERIFY(keyboardAnswered(page.get()));
+        QCOMPARE(lines(file), switched);
+
+        // Another keyboard's card, and back.
+        QVERIFY(selectKeyboard(page.get(), other));
+        QVERIFY(selectKeyboard(page.get(), keyboard));
+        QCOMPARE(lines(file), switched);
+
+        // The next start, with the keyboard holding what it was given.
+        page.reset();
+        page = startOn(keyboard);
+        QVERIFY(page);
+        QCOMPARE(page->currentProfileIndex(), 3 - changedProfile);
+        QCOMPARE(lines(file), switched);
+        // What the keyboard was sent is what it takes.
+        QCOMPARE(quorinsim::violations(keyboard.toStdString()), std::vector<std::string>{});
     }
 
     // One press on an entry closes the bubble and runs that operation once; the frame between the

@@ -280,6 +280,8 @@ private:
     // (the first time the keyboard is opened); false when the store refused them.
     bool storeKeyboardLights(DDeviceKeyboardLink* link, const QByteArray& path);
     void switchToProfile(int profileIndex);
+    // The selected keyboard takes the loaded profile's light effects and sleep times.
+    void bringKeyboardToProfile();
     // Gives the current profile its default contents and, once the file holds them, resets the
     // keyboard (with `withKeyTravel` its key travel first).
     void resetCurrentProfile(bool withKeyTravel);

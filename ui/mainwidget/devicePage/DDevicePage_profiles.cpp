@@ -328,6 +328,31 @@ void DDevicePage::switchToProfile(int profileIndex)
     }
     m_currentProfileIndex = profileIndex;
     loadCurrentProfile();
+    bringKeyboardToProfile();
+}
+
+void DDevicePage::bringKeyboardToProfile()
+{
+    // The keyboard keeps one set of lights and sleep times and reports them back: at the next
+    // start its lights are stored into the current profile, at every selection its sleep times.
+    // Left as the last profile had them, they would be written over this one.
+    if (!m_currentLink || m_profileXmlPath.isEmpty()) return;
+    const char* path = m_profileXmlPath.constData();
+    const QByteArray index = decimal(m_currentProfileIndex);
+    for (int target = 0; target < (hasSideLight(m_currentLink) ? 2 : 1); ++target) {
+        const int inUse = CQuorinXML_SelectProFileMouseLightTypeUsingIndex(path, index.constData(), target);
+        colorInfoData record{};
+        if (!CQuorinXML_SelectProfileColorDataInfo(path, index.constData(), target, inUse, &record)) continue;
+        if (target == 0)
+            m_lightsConfigPage->sendKeyboardLightReport(record);
+        else
+            m_lightsConfigPage->sendSideLightReport(record);
+    }
+    // Sleep times the user cannot set are the keyboard's own, whatever the profile holds.
+    if (!DPerformancePage::sleepTimesSettable()) return;
+    const sleepTimeInfo sleep = DPerformancePage::sleepTimesOf(m_profileXmlPath, m_currentProfileIndex);
+    m_currentLink->sendSetSleepTimeCmd(sleep.lightSeconds, sleep.keyboardMinutes * 60,
+                                       DDataManager::instance()->getProhibitSleep());
 }
 
 void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
@@ -467,6 +492,7 @@ void DDevicePage::onProfileDelete()
     }
     m_currentProfileIndex = first;
     loadCurrentProfile();
+    bringKeyboardToProfile();
     showProfileNotice(tr("Delete profile successful"));
 }
 

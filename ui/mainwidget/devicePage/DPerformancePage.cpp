@@ -96,15 +96,28 @@ void DPerformancePage::retranslatePage()
 
 // ---- loading ----------------------------------------------------------------------------------
 
+sleepTimeInfo DPerformancePage::sleepTimesOf(const QByteArray& profileXmlPath, int profileIndex)
+{
+    sleepTimeInfo sleep{kDefaultLightSleepSeconds, kDefaultKeyboardSleepMinutes};
+    if (!profileXmlPath.isEmpty())
+        CQuorinXML_GetProFileIntoSleepTimeInfo(profileXmlPath.constData(),
+                                               QByteArray::number(profileIndex).constData(), &sleep);
+    return sleep;
+}
+
+bool DPerformancePage::sleepTimesSettable()
+{
+    const DDataManager* data = DDataManager::instance();
+    return !data->isMagneticKeyboard() && data->getHidDeviceType() != 5;
+}
+
 void DPerformancePage::loadSettings()
 {
     const QByteArray index = QByteArray::number(m_currentProfileIndex);
     profileFunctionInfo locks{};
-    sleepTimeInfo sleep{kDefaultLightSleepSeconds, kDefaultKeyboardSleepMinutes};
-    if (!m_profileXmlPath.isEmpty()) {
+    if (!m_profileXmlPath.isEmpty())
         CQuorinXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), index.constData(), &locks);
-        CQuorinXML_GetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), index.constData(), &sleep);
-    }
+    const sleepTimeInfo sleep = sleepTimesOf(m_profileXmlPath, m_currentProfileIndex);
     ui->checkBox_disableALT_TAB->setChecked(lockOn(locks.altTab));
     ui->checkBox_disableALT_F4->setChecked(lockOn(locks.altF4));
     ui->checkBox_disableSHIFT_TAB->setChecked(lockOn(locks.shiftTab));
@@ -122,7 +135,7 @@ void DPerformancePage::loadSettings()
     } else {
         ui->frame_ProhibitSleep->show();
     }
-    ui->frame_Center->setVisible(!data->isMagneticKeyboard() && data->getHidDeviceType() != 5);
+    ui->frame_Center->setVisible(sleepTimesSettable());
 }
 
 void DPerformancePage::setSleepFrameVisible(int kind)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "devicelib/sdk_types.h"
+
 namespace Ui {
 class DPerformancePage;
 }
@@ -36,6 +38,12 @@ public:
     // The desktop's keyboard settings program found on PATH (program first, then its arguments);
     // empty when there is none.
     static QStringList keyboardSettingsCommand();
+
+    // The sleep times shown for a profile: those it holds, the keyboard's usual ones when it holds
+    // none.
+    static sleepTimeInfo sleepTimesOf(const QByteArray& profileXmlPath, int profileIndex);
+    // Whether the selected keyboard's sleep times are the user's to set (the page shows them).
+    static bool sleepTimesSettable();
 
 signals:
     void sigResetoreCurrentProfile();
