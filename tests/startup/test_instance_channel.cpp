@@ -13,6 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 
@@ -121,10 +122,14 @@ private slots:
         // arguments) is answered too.
         const auto sendAside = [this](const QByteArray& message) {
             reach result = reach::Failed;
-            QScopedPointer<QThread> sender(
-                QThread::create([&] { result = instanceChannel::send(m_path, message, 1000, 1000, 5000); }));
-            sender->start();
-            if (!QTest::qWaitFor([&] { return sender->isFinished(); }, 10000)) sender->wait();
+            std::atomic<bool> done{false};
+            std::thread sender([&] {
+                result = instanceChannel::send(m_path, message, 1000, 1000, 5000);
+                done = true;
+            });
+            // The loop runs while the sender waits; the join comes before its result is read.
+            QTest::qWaitFor([&] { return done.load(); }, 10000);
+            sender.join();
             return result;
         };
         QCOMPARE(sendAside(QByteArray()), reach::Answered);
