@@ -680,7 +680,7 @@ void clickOk(Desk& d)
 std::function<void(Desk&)> paintAll(QColor colour)
 {
     return [colour](Desk& d) {
-        d.device->keyboardView()->selectKeysInArea(0, 0, 5000, 5000);
+        if (hidDeviceJoinFrame* view = d.device->keyboardView()) view->selectKeysInArea(0, 0, 5000, 5000);
         lightsPage(d.device.get())->onColorItemSelcSignal(colour);
     };
 }
@@ -1133,6 +1133,8 @@ bool takeOwnFolders()
 
 int main(int argc, char** argv)
 {
+    // The keyboards are the simulated ones, whatever the environment names.
+    qputenv("QUORIN_DEVICE_BACKEND", "sim");
     if (!takeOwnFolders()) return 2;
     QCoreApplication::setSetuidAllowed(true);  // as root only the effective ids changed, for the folders
     QApplication app(argc, argv);
