@@ -127,9 +127,11 @@ private slots:
                 result = instanceChannel::send(m_path, message, 1000, 1000, 5000);
                 done = true;
             });
-            // The loop runs while the sender waits; the join comes before its result is read.
-            QTest::qWaitFor([&] { return done.load(); }, 10000);
+            // The loop runs while the sender waits; the join comes before its result is read (a
+            // sender still waiting when the wait ends is joined all the same).
+            const bool ended = QTest::qWaitFor([&] { return done.load(); }, 10000);
             sender.join();
+            if (!ended) qWarning("the sender took longer than its own waits");
             return result;
         };
         QCOMPARE(sendAside(QByteArray()), reach::Answered);
