@@ -1384,11 +1384,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Luminosité écran+</translation>
+        <translation>Luminosité écran +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Luminosité écran-</translation>
+        <translation>Luminosité écran -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2285,11 +2285,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Luminosité écran+</translation>
+        <translation>Luminosité écran +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Luminosité écran-</translation>
+        <translation>Luminosité écran -</translation>
     </message>
     <message>
         <source>Search</source>

@@ -1384,11 +1384,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>화면 밝기+</translation>
+        <translation>화면 밝기 +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>화면 밝기-</translation>
+        <translation>화면 밝기 -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2285,11 +2285,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>화면 밝기+</translation>
+        <translation>화면 밝기 +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>화면 밝기-</translation>
+        <translation>화면 밝기 -</translation>
     </message>
     <message>
         <source>Search</source>

@@ -1384,11 +1384,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Jasność ekranu+</translation>
+        <translation>Jasność ekranu +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Jasność ekranu-</translation>
+        <translation>Jasność ekranu -</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2285,11 +2285,11 @@
     </message>
     <message>
         <source>Screen brightness+</source>
-        <translation>Jasność ekranu+</translation>
+        <translation>Jasność ekranu +</translation>
     </message>
     <message>
         <source>Screen brightness-</source>
-        <translation>Jasność ekranu-</translation>
+        <translation>Jasność ekranu -</translation>
     </message>
     <message>
         <source>Search</source>
