@@ -46,6 +46,65 @@ private slots:
         QCOMPARE(store.macros(), QStringList{"1:M"});
     }
 
+    // Each key field keeps the key it shows. Two plain routes once inserted a key other than the
+    // one the insert field showed: a key captured into the property field, and a delay-only
+    // modify (which took the row's code and kept the insert field's caption).
+    void insertAndModifyStoreWhatTheirFieldsShow_data()
+    {
+        QTest::addColumn<bool>("captureIntoModify");
+        QTest::addColumn<int>("insertVk");
+        QTest::addColumn<int>("selectedRow");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("B to insert, C captured to modify A")
+            << true << int('B') << 0 << QStringList{"1d6", "3d5", "3u5", "1u6", "2d5", "2u5"};
+        QTest::newRow("D to insert, the delay of B modified")
+            << false << int('D') << 2 << QStringList{"1d4", "1u4", "2d5", "3d7", "3u7", "2u5"};
+    }
+    void insertAndModifyStoreWhatTheirFieldsShow()
+    {
+        QFETCH(bool, captureIntoModify);
+        QFETCH(int, insertVk);
+        QFETCH(int, selectedRow);
+        QFETCH(QStringList, expected);
+        Store store;
+        store.create(1, "M");
+        store.pairs(1, 2, 10);  // A↓ A↑ B↓ B↑
+        HookOwner hook;
+        auto page = openPage(store);
+        page->activateWindow();
+        auto* enterKey = child<QLineEdit>(page.get(), "lineEdit_EnterKey");
+        auto* pressKey = child<QLineEdit>(page.get(), "lineEdit_PressKey");
+        enterKey->setFocus();
+        key(insertVk, true);
+        key(insertVk, false);
+        const QString insertCaption = QChar(insertVk);
+        QCOMPARE(enterKey->text(), insertCaption);
+        selectRow(page.get(), selectedRow);
+        if (captureIntoModify) {
+            pressKey->setFocus();
+            key('C', true);
+            QCOMPARE(pressKey->text(), QString("C"));
+            click(page.get(), "pushButton_ModifyMacro");
+        } else {
+            child<QLineEdit>(page.get(), "lineEdit_DelayNum")->setText("250");
+            click(page.get(), "pushButton_ModifyMacro");
+        }
+        QCOMPARE(page->lastNotice(), QString("Modify successful"));
+        click(page.get(), "pushButton_InsertMacro");
+        QCOMPARE(page->lastNotice(), QString("Insert successful"));
+        QCOMPARE(enterKey->text(), insertCaption);
+        QCOMPARE(shown(page.get()), expected);
+        QCOMPARE(storedShort(store.events(1)), expected);
+        // No stored event's code disagrees with its caption, nor any row's.
+        const QMap<QString, QString> codes{{"A", "4"}, {"B", "5"}, {"C", "6"}, {"D", "7"}};
+        for (const QString& event : store.events(1)) {
+            const QStringList f = event.split(',');
+            QCOMPARE(f[3], codes.value(f[4]));
+        }
+        for (DCatchKeyAndMouseItem* row : eventRows(page.get()))
+            QCOMPARE(row->getKeyCode(), codes.value(row->getCodeName()));
+    }
+
     void movesStopAtThePartnerAndAtTheEnds_data()
     {
         QTest::addColumn<int>("row");

@@ -48,6 +48,8 @@ public:
 DMacroPage::DMacroPage(QWidget* parent) : QDialog(parent), ui(new Ui::DMacroPage)
 {
     ui->setupUi(this);
+    m_insertKey.edit = ui->lineEdit_EnterKey;
+    m_modifyKey.edit = ui->lineEdit_PressKey;
     m_notice = new CbNotice(this);
     m_notice->setPixelSize(14);
     useTipBubbles(this);
@@ -282,7 +284,7 @@ void DMacroPage::clearEventProperties()
     // The panel shows the selected event; with another macro none is selected.
     m_selectedRow = nullptr;
     ui->lineEdit_DelayNum->clear();
-    ui->lineEdit_PressKey->clear();
+    clearKey(m_modifyKey);
     ui->radioButton_KeyboardEvent->setChecked(true);
     ui->radioButton_1left->setChecked(true);
     ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
@@ -605,6 +607,9 @@ void DMacroPage::retranslatePage()
     ui->label_9->setText(millisecondsUnit());
     ui->label_11->setText(millisecondsUnit());
     showTotal();
+    // "Unknown key" in the language now in use.
+    for (KeyField* field : {&m_insertKey, &m_modifyKey})
+        if (field->held) showKey(*field, field->code, field->caption);
 }
 
 void DMacroPage::setRecordLook(bool recording)

@@ -109,11 +109,19 @@ private:
     void clearEventProperties();
     void emitMacroListChanged();
     void notice(const QString& text);
-    // Shows a key's caption in a key field ("Unknown key" for a key without one).
-    void showCaption(QLineEdit* field, const QString& codeName);
+    // A key field and the key it shows: code and caption set and cleared together with its text.
+    struct KeyField {
+        QLineEdit* edit = nullptr;
+        bool held = false;
+        int code = -1;
+        QString caption;  // as stored: empty for a key without a name
+    };
+    // Shows a key in its field ("Unknown key" for a key without a caption) and keeps it with it.
+    void showKey(KeyField& field, int code, const QString& caption);
+    void clearKey(KeyField& field);
     // A key event needs the key its field shows (a key without a caption, "Unknown key", included);
     // an empty field is refused with a notice. True when the field holds a key.
-    bool keyFieldHoldsKey(const QLineEdit* field);
+    bool keyFieldHoldsKey(const KeyField& field);
     void reportClosing();
     // Store helpers (the selected macro)
     QByteArray indexArg() const { return m_currentMacroIndex.toLatin1(); }
@@ -176,8 +184,9 @@ private:
     int m_keyUpCode = -1;
     int m_releaseMark = -1;
     std::vector<macroEventInfo> m_recordedEvents;
-    QString m_capturedKeyName;
-    int m_capturedKeyCode = -1;
+    KeyField m_insertKey;  // the insert panel's field
+    KeyField m_modifyKey;  // the property panel's field, the selected row's key until another is captured
+    KeyField* m_keyTarget = nullptr;  // the field that last took the focus: where captured keys go
     bool m_eventSelected = false;
     QPointer<DCatchKeyAndMouseItem> m_selectedRow;
     int m_selectedIndex = 0;

@@ -68,7 +68,7 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
 {
     auto* row = qobject_cast<DCatchKeyAndMouseItem*>(sender());
     if (!row) return;
-    ui->lineEdit_PressKey->clear();
+    clearKey(m_modifyKey);
     m_selectedRow = row;
     const bool down = operateExplain.contains(QLatin1String("down"));
     m_selectedOperate = down ? QStringLiteral("down") : QStringLiteral("up");
@@ -84,7 +84,7 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
         ui->radioButton_MouseEvent->setChecked(true);
     }
     if (!type.contains(QLatin1String("mouse"))) {
-        showCaption(ui->lineEdit_PressKey, codeName);
+        showKey(m_modifyKey, keyCode.toInt(), codeName);
     } else if (keyCode == QLatin1String("513") || keyCode == QLatin1String("514")) {
         ui->radioButton_1left->setChecked(true);
     } else if (keyCode == QLatin1String("519") || keyCode == QLatin1String("520")) {
@@ -98,16 +98,27 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
     row->setSelected(true);
 }
 
-void DMacroPage::showCaption(QLineEdit* field, const QString& codeName)
+void DMacroPage::showKey(KeyField& field, int code, const QString& caption)
 {
-    const QString text = macroEvents::shownKeyCaption(codeName);
-    field->setMaxLength(qMax(1, text.length()));
-    field->setText(text);
+    field.held = true;
+    field.code = code;
+    field.caption = caption;
+    const QString text = macroEvents::shownKeyCaption(caption);
+    field.edit->setMaxLength(qMax(1, text.length()));
+    field.edit->setText(text);
 }
 
-bool DMacroPage::keyFieldHoldsKey(const QLineEdit* field)
+void DMacroPage::clearKey(KeyField& field)
 {
-    if (!field->text().isEmpty()) return true;
+    field.held = false;
+    field.code = -1;
+    field.caption.clear();
+    field.edit->clear();
+}
+
+bool DMacroPage::keyFieldHoldsKey(const KeyField& field)
+{
+    if (field.held) return true;
     notice(QObject::tr("Please enter a key"));
     return false;
 }
@@ -139,7 +150,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         return;
     }
     const bool key = ui->radioButton_Key->isChecked();
-    if (key && !keyFieldHoldsKey(ui->lineEdit_EnterKey)) return;
+    if (key && !keyFieldHoldsKey(m_insertKey)) return;
     if (eventRowCount() >= kMaxEventRows) {
         notice(QObject::tr("The record of events has reached the limit"));
         return;
@@ -148,10 +159,10 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     const int position = ui->radioButton_InsertBefore->isChecked() ? m_selectedIndex : m_selectedIndex + 1;
     DCatchKeyAndMouseItem* pair[2] = {};
     if (key) {
-        pair[0] = insertEventRow(position, mark, 0, QStringLiteral("key"), m_capturedKeyCode,
-                                 m_capturedKeyName, QStringLiteral("down"));
-        pair[1] = insertEventRow(position + 1, mark, 0, QStringLiteral("key"), m_capturedKeyCode,
-                                 m_capturedKeyName, QStringLiteral("up"));
+        pair[0] = insertEventRow(position, mark, 0, QStringLiteral("key"), m_insertKey.code,
+                                 m_insertKey.caption, QStringLiteral("down"));
+        pair[1] = insertEventRow(position + 1, mark, 0, QStringLiteral("key"), m_insertKey.code,
+                                 m_insertKey.caption, QStringLiteral("up"));
     } else {
         int down = macroEvents::LeftDown;
         if (ui->radioButton_MouseCenter->isChecked()) down = macroEvents::CenterDown;
@@ -196,20 +207,11 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     }
     DCatchKeyAndMouseItem* row = m_selectedRow;
     if (!row) return;
-    const QString text = ui->lineEdit_PressKey->text();
     const bool key = ui->radioButton_KeyboardEvent->isChecked();
-    if (key && !keyFieldHoldsKey(ui->lineEdit_PressKey)) return;
-    int keyCode = 0;
-    QString caption;
-    // The field shows a caption as the rows do; a key captured since the row was selected changes it.
-    if (text != macroEvents::shownKeyCaption(row->getCodeName())) {
-        keyCode = m_capturedKeyCode;
-        caption = m_capturedKeyName;
-    } else {
-        keyCode = row->getKeyCode().toInt();
-        m_capturedKeyCode = keyCode;
-        caption = row->getCodeName();
-    }
+    if (key && !keyFieldHoldsKey(m_modifyKey)) return;
+    // The field holds the row's own key from its selection, or the key captured into it since.
+    int keyCode = m_modifyKey.code;
+    QString caption = m_modifyKey.caption;
     QString type = QStringLiteral("key");
     int down = 0;
     if (!key) {
@@ -327,7 +329,7 @@ void DMacroPage::on_radioButton_Mouse_clicked()
 
 void DMacroPage::on_radioButton_KeyboardEvent_clicked()
 {
-    ui->lineEdit_PressKey->clear();
+    clearKey(m_modifyKey);
     ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
 }
 

@@ -42,6 +42,7 @@ bool DMacroPage::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonRelease) toggleRecording();
     } else if (watched == ui->lineEdit_EnterKey || watched == ui->lineEdit_PressKey) {
         if (event->type() == QEvent::FocusIn) {
+            m_keyTarget = watched == ui->lineEdit_EnterKey ? &m_insertKey : &m_modifyKey;
             m_ignoreMouse = true;
             requestHook(true);
         }
@@ -109,10 +110,11 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
     const int code = m_qtKeyMap.value(key.code, macroEvents::kUnknownKeyCode);
     const QString caption = m_keyCharMap.value(code);
     if (!m_isRecording) {
-        m_capturedKeyName = caption;
-        m_capturedKeyCode = code;
-        showCaption(ui->lineEdit_EnterKey->hasFocus() ? ui->lineEdit_EnterKey : ui->lineEdit_PressKey,
-                    caption);
+        // The key goes to the field that switched the hook on, and stays with that field only.
+        KeyField* field = m_keyTarget;
+        if (ui->lineEdit_EnterKey->hasFocus()) field = &m_insertKey;
+        if (ui->lineEdit_PressKey->hasFocus()) field = &m_modifyKey;
+        if (field) showKey(*field, code, caption);
         return;
     }
     if (key.flag == 1) {
