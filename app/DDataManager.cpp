@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <cstring>
+#include <utility>
 
 #include "app/QtLinguist.h"
 #include "app/damagedFiles.h"
@@ -225,14 +226,17 @@ void DDataManager::noteDamagedFilesTold(const QStringList& keptCopies)
 void DDataManager::noteFileNotKept(const QString& path)
 {
     if (m_filesNotKeptSeen.contains(path)) return;
-    noteChangeNotKept(path);
+    m_filesNotKeptSeen << path;
+    if (!m_filesNotKept.contains(path)) m_filesNotKept << path;
+    qWarning().noquote() << "cannot create or write" << path << "- changes to it are not kept";
+    emit sigFileNotKept(path);
 }
 
 void DDataManager::noteChangeNotKept(const QString& path)
 {
     if (!m_filesNotKeptSeen.contains(path)) m_filesNotKeptSeen << path;
-    if (!m_filesNotKept.contains(path)) m_filesNotKept << path;
-    qWarning().noquote() << "cannot create or write" << path << "- changes to it are not kept";
+    if (!m_changesNotKept.contains(path)) m_changesNotKept << path;
+    qWarning().noquote() << "cannot write" << path << "- the change is not kept";
     emit sigFileNotKept(path);
 }
 
@@ -241,6 +245,11 @@ QStringList DDataManager::takeFilesNotKept()
     QStringList notKept;
     notKept.swap(m_filesNotKept);
     return notKept;
+}
+
+QStringList DDataManager::takeChangesNotKept()
+{
+    return std::exchange(m_changesNotKept, {});
 }
 
 QStringList DDataManager::takeDamagedFilesLeft()

@@ -194,8 +194,10 @@ public:
     // A change the user made could not reach `path`, which now differs from what the screens show
     // (a keyboard's next download would write the old contents): told at each refusal.
     void noteChangeNotKept(const QString& path);
-    // The files noted so far that the user has not been told about (then forgotten).
+    // The files noted so far that the user has not been told about (then forgotten): those that
+    // could not be created or written, and those a change could not reach.
     QStringList takeFilesNotKept();
+    QStringList takeChangesNotKept();
 
 signals:
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
@@ -235,6 +237,7 @@ private:
     QStringList m_damagedFilesLeftSeen;  // every such file, told once per run
     QStringList m_filesNotKept;          // files that could not be written, not yet told
     QStringList m_filesNotKeptSeen;      // every such file, told once per run (noteFileNotKept)
+    QStringList m_changesNotKept;        // files a change could not reach, not yet told
     // Fonts and theme
     bool m_useLocalFont = true;
     QFont m_fontBold;

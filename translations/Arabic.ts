@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>تعذرت قراءة هذه الملفات. تم الاحتفاظ بها كما هي بأسماء جديدة، وبدأ البرنامج من جديد بدونها:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>ملف تالف</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>تعذرت قراءة هذه الملفات أو نقلها جانبًا لأن مجلدها غير قابل للكتابة. تُركت كما هي ولن يُكتب فوقها، لذا لن تُحفظ التغييرات على محتواها:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>تعذّر إنشاء هذه الملفات أو الكتابة فيها (قد يكون القرص ممتلئًا، أو لا يمكن الكتابة في مجلدها). يواصل البرنامج العمل بدونها، لكن التغييرات على محتواها لن تُحفظ:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>لم تُحفظ التغييرات</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>اكتمل</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (رابط إلى %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>كانت هذه الملفات روابط إلى ملفات في مكان آخر. لا تُتتبَّع الروابط في مجلد البيانات: احتُفظ بكل رابط كما هو تحت الاسم الجديد المعروض هنا، ولم يُمسّ الملف الذي يشير إليه، وبدأ البرنامج من جديد بدونه:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>تعذرت قراءة هذه الملفات. تم الاحتفاظ بها كما هي بأسماء جديدة، وبدأ البرنامج من جديد بدونها:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>تعذرت قراءة هذه الملفات أو نقلها جانبًا لأن مجلدها غير قابل للكتابة. تُركت كما هي ولن يُكتب فوقها، لذا لن تُحفظ التغييرات على محتواها:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>تعذّر إنشاء هذه الملفات أو الكتابة فيها (قد يكون القرص ممتلئًا، أو لا يمكن الكتابة في مجلدها). يواصل البرنامج العمل بدونها، لكن التغييرات على محتواها لن تُحفظ:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>هذه الملفات محفوظة، لكن تعذّرت كتابة التغيير الأخير فيها (قد يكون القرص ممتلئًا، أو لا يمكن الكتابة في مجلدها). لا تزال تحتوي على ما كانت عليه قبله، وهو ما سيكتبه التنزيل إلى لوحة المفاتيح:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>ملف تالف</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>لم يُتتبَّع الرابط</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>لم تُحفظ التغييرات</translation>
     </message>
 </context>
 <context>

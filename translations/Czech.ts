@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>Tyto soubory nebylo možné přečíst. Byly ponechány beze změny pod novými názvy a program byl spuštěn znovu bez nich:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>Poškozený soubor</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>Tyto soubory nelze přečíst ani odložit, protože do jejich složky nelze zapisovat. Zůstaly beze změny a nepřepisují se, takže změny jejich obsahu se neuloží:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>Tyto soubory nebylo možné vytvořit ani zapsat (disk je možná plný nebo do jejich složky nelze zapisovat). Program pokračuje bez nich, ale změny jejich obsahu se neuloží:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>Změny se neuloží</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>Hotovo</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (odkaz na %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>Tyto soubory byly odkazy na soubory jinde. Odkazy ve složce dat se nenásledují: každý odkaz byl uchován tak, jak byl, pod zde uvedeným novým názvem, soubor, na který vede, zůstal nedotčen a program začal znovu bez něj:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>Tyto soubory nebylo možné přečíst. Byly ponechány beze změny pod novými názvy a program byl spuštěn znovu bez nich:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Tyto soubory nelze přečíst ani odložit, protože do jejich složky nelze zapisovat. Zůstaly beze změny a nepřepisují se, takže změny jejich obsahu se neuloží:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Tyto soubory nebylo možné vytvořit ani zapsat (disk je možná plný nebo do jejich složky nelze zapisovat). Program pokračuje bez nich, ale změny jejich obsahu se neuloží:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>Tyto soubory zůstávají, ale poslední změnu do nich nebylo možné zapsat (disk může být plný nebo do jejich složky nelze zapisovat). Stále obsahují to, co před změnou, a právě to by nahrání do klávesnice zapsalo:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>Poškozený soubor</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>Odkaz nebyl následován</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Změny se neuloží</translation>
     </message>
 </context>
 <context>

@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>Ces fichiers n&apos;ont pas pu être lus. Ils ont été conservés tels quels sous de nouveaux noms et le programme a redémarré à neuf sans eux :</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>Fichier endommagé</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>Ces fichiers n&apos;ont pu être lus ni mis de côté, car leur dossier n&apos;est pas accessible en écriture. Ils sont laissés tels quels et ne sont pas écrasés ; les modifications de leur contenu ne sont donc pas enregistrées :</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>Ces fichiers n&apos;ont pas pu être créés ni écrits (le disque est peut-être plein, ou leur dossier n&apos;est pas accessible en écriture). Le programme continue sans eux, mais les modifications de leur contenu ne sont pas conservées :</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>Modifications non conservées</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (lien vers %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>Ces fichiers étaient des liens vers des fichiers situés ailleurs. Les liens du dossier de données ne sont pas suivis : chaque lien a été conservé tel quel, sous le nouveau nom indiqué ici, le fichier vers lequel il pointe n&apos;a pas été touché, et le programme a redémarré à neuf sans lui :</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être lus. Ils ont été conservés tels quels sous de nouveaux noms et le programme a redémarré à neuf sans eux :</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Ces fichiers n&apos;ont pu être lus ni mis de côté, car leur dossier n&apos;est pas accessible en écriture. Ils sont laissés tels quels et ne sont pas écrasés ; les modifications de leur contenu ne sont donc pas enregistrées :</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être créés ni écrits (le disque est peut-être plein, ou leur dossier n&apos;est pas accessible en écriture). Le programme continue sans eux, mais les modifications de leur contenu ne sont pas conservées :</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>Ces fichiers sont conservés, mais la dernière modification n&apos;a pas pu y être écrite (le disque est peut-être plein, ou leur dossier n&apos;est pas accessible en écriture). Ils contiennent toujours leur état d&apos;avant, qu&apos;un téléchargement vers le clavier écrirait :</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>Fichier endommagé</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>Lien non suivi</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Modifications non conservées</translation>
     </message>
 </context>
 <context>

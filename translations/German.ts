@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>Diese Dateien konnten nicht gelesen werden. Sie wurden unverändert unter neuen Namen aufbewahrt, und das Programm wurde ohne sie neu gestartet:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>Beschädigte Datei</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>Diese Dateien konnten weder gelesen noch beiseitegelegt werden, da ihr Ordner schreibgeschützt ist. Sie bleiben unverändert und werden nicht überschrieben; Änderungen an ihrem Inhalt werden daher nicht gespeichert:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>Diese Dateien konnten nicht angelegt oder geschrieben werden (der Datenträger ist möglicherweise voll, oder in ihren Ordner kann nicht geschrieben werden). Das Programm läuft ohne sie weiter, aber Änderungen an ihrem Inhalt werden nicht gespeichert:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>Änderungen werden nicht gespeichert</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (Verknüpfung auf %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>Diese Dateien waren Verknüpfungen auf Dateien an anderer Stelle. Verknüpfungen im Datenordner werden nicht verfolgt: Jede Verknüpfung wurde unverändert unter dem hier gezeigten neuen Namen aufbewahrt, die Datei, auf die sie zeigt, blieb unberührt, und das Programm wurde ohne sie neu gestartet:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>Diese Dateien konnten nicht gelesen werden. Sie wurden unverändert unter neuen Namen aufbewahrt, und das Programm wurde ohne sie neu gestartet:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Diese Dateien konnten weder gelesen noch beiseitegelegt werden, da ihr Ordner schreibgeschützt ist. Sie bleiben unverändert und werden nicht überschrieben; Änderungen an ihrem Inhalt werden daher nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Diese Dateien konnten nicht angelegt oder geschrieben werden (der Datenträger ist möglicherweise voll, oder in ihren Ordner kann nicht geschrieben werden). Das Programm läuft ohne sie weiter, aber Änderungen an ihrem Inhalt werden nicht gespeichert:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>Diese Dateien bleiben erhalten, aber die letzte Änderung konnte nicht in sie geschrieben werden (der Datenträger ist möglicherweise voll, oder in ihren Ordner kann nicht geschrieben werden). Sie enthalten weiterhin den Stand vor der Änderung, den ein Übertragen auf die Tastatur schreiben würde:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>Beschädigte Datei</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>Verknüpfung nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Änderungen werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>Impossibile leggere questi file. Sono stati conservati così com&apos;erano, con nuovi nomi, e il programma è ripartito da zero senza di essi:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>File danneggiato</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>Impossibile leggere o spostare questi file, perché la loro cartella non è scrivibile. Sono stati lasciati come sono e non vengono sovrascritti, quindi le modifiche al contenuto non vengono salvate:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>Impossibile creare o scrivere questi file (il disco potrebbe essere pieno o la loro cartella non è scrivibile). Il programma continua senza di essi, ma le modifiche al loro contenuto non vengono conservate:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>Modifiche non conservate</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>Completato</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (collegamento a %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>Questi file erano collegamenti a file che si trovano altrove. I collegamenti nella cartella dei dati non vengono seguiti: ogni collegamento è stato conservato così com&apos;era, con il nuovo nome indicato qui, il file a cui punta non è stato toccato e il programma è ripartito da zero senza di esso:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>Impossibile leggere questi file. Sono stati conservati così com&apos;erano, con nuovi nomi, e il programma è ripartito da zero senza di essi:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Impossibile leggere o spostare questi file, perché la loro cartella non è scrivibile. Sono stati lasciati come sono e non vengono sovrascritti, quindi le modifiche al contenuto non vengono salvate:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Impossibile creare o scrivere questi file (il disco potrebbe essere pieno o la loro cartella non è scrivibile). Il programma continua senza di essi, ma le modifiche al loro contenuto non vengono conservate:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>Questi file sono conservati, ma l&apos;ultima modifica non è stata scritta in essi (il disco potrebbe essere pieno o la loro cartella non è scrivibile). Contengono ancora ciò che contenevano prima della modifica, ed è questo che Scarica sulla tastiera scriverebbe:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>File danneggiato</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>Collegamento non seguito</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Modifiche non conservate</translation>
     </message>
 </context>
 <context>

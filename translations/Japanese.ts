@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>次のファイルを読み込めませんでした。ファイルは新しい名前でそのまま保存され、プログラムはこれらを使わずに初期状態で起動しました：</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>破損したファイル</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>これらのファイルは読み込めず、フォルダーに書き込めないため退避もできませんでした。そのまま残され上書きはされないため、内容の変更は保存されません：</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>これらのファイルを作成または書き込みできませんでした（ディスクがいっぱいか、フォルダーに書き込めない可能性があります）。プログラムはこれらのファイルなしで動作を続けますが、その内容への変更は保存されません：</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>変更は保存されません</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1（%2 へのリンク）</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>これらのファイルは別の場所にあるファイルへのリンクでした。データフォルダー内のリンクはたどりません。各リンクはそのまま、ここに示す新しい名前で保管され、リンク先のファイルには手を加えていません。プログラムはそれらなしで新たに開始しました：</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>次のファイルを読み込めませんでした。ファイルは新しい名前でそのまま保存され、プログラムはこれらを使わずに初期状態で起動しました：</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>これらのファイルは読み込めず、フォルダーに書き込めないため退避もできませんでした。そのまま残され上書きはされないため、内容の変更は保存されません：</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>これらのファイルを作成または書き込みできませんでした（ディスクがいっぱいか、フォルダーに書き込めない可能性があります）。プログラムはこれらのファイルなしで動作を続けますが、その内容への変更は保存されません：</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>これらのファイルは残っていますが、最新の変更を書き込めませんでした（ディスクがいっぱいか、フォルダーに書き込めない可能性があります）。変更前の内容のままで、キーボードへのダウンロードではその内容が書き込まれます：</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>破損したファイル</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>リンクをたどりませんでした</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>変更は保存されません</translation>
     </message>
 </context>
 <context>

@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>다음 파일을 읽을 수 없습니다. 파일은 새 이름으로 그대로 보관되었으며 프로그램은 해당 파일 없이 새로 시작되었습니다:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>손상된 파일</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>이 파일들은 읽을 수 없고, 폴더에 쓸 수 없어 옮겨 둘 수도 없습니다. 그대로 두었으며 덮어쓰지 않으므로 내용 변경은 저장되지 않습니다:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>이 파일들을 만들거나 쓸 수 없습니다(디스크가 가득 찼거나 폴더에 쓸 수 없을 수 있습니다). 프로그램은 이 파일들 없이 계속 실행되지만, 그 내용에 대한 변경 사항은 저장되지 않습니다:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>변경 사항이 저장되지 않음</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>완료</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (%2에 대한 링크)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>이 파일들은 다른 위치에 있는 파일에 대한 링크였습니다. 데이터 폴더의 링크는 따라가지 않습니다. 각 링크는 여기에 표시된 새 이름으로 그대로 보관되었고, 링크가 가리키는 파일은 변경되지 않았으며, 프로그램은 해당 파일 없이 새로 시작했습니다:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>다음 파일을 읽을 수 없습니다. 파일은 새 이름으로 그대로 보관되었으며 프로그램은 해당 파일 없이 새로 시작되었습니다:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>이 파일들은 읽을 수 없고, 폴더에 쓸 수 없어 옮겨 둘 수도 없습니다. 그대로 두었으며 덮어쓰지 않으므로 내용 변경은 저장되지 않습니다:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>이 파일들을 만들거나 쓸 수 없습니다(디스크가 가득 찼거나 폴더에 쓸 수 없을 수 있습니다). 프로그램은 이 파일들 없이 계속 실행되지만, 그 내용에 대한 변경 사항은 저장되지 않습니다:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>이 파일들은 남아 있지만 마지막 변경 내용을 기록하지 못했습니다(디스크가 가득 찼거나 폴더에 쓸 수 없을 수 있습니다). 변경 전 내용을 그대로 담고 있으며, 키보드로 다운로드하면 그 내용이 기록됩니다:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>손상된 파일</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>링크를 따라가지 않음</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>변경 사항이 저장되지 않음</translation>
     </message>
 </context>
 <context>

@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>Nie udało się odczytać tych plików. Zachowano je bez zmian pod nowymi nazwami, a program uruchomił się od nowa bez nich:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>Uszkodzony plik</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>Nie można odczytać tych plików ani ich odłożyć, bo ich folder nie jest zapisywalny. Pozostawiono je bez zmian i nie są nadpisywane, więc zmiany ich zawartości nie zostaną zapisane:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>Nie udało się utworzyć ani zapisać tych plików (dysk może być pełny albo ich folder nie pozwala na zapis). Program działa dalej bez nich, ale zmiany w ich zawartości nie zostaną zachowane:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>Zmiany nie zostaną zachowane</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>Zakończono</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (dowiązanie do %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>Te pliki były dowiązaniami do plików w innym miejscu. Dowiązania w folderze danych nie są śledzone: każde dowiązanie zachowano bez zmian pod podaną tutaj nową nazwą, plik, do którego prowadzi, pozostał nietknięty, a program uruchomił się od nowa bez niego:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>Nie udało się odczytać tych plików. Zachowano je bez zmian pod nowymi nazwami, a program uruchomił się od nowa bez nich:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Nie można odczytać tych plików ani ich odłożyć, bo ich folder nie jest zapisywalny. Pozostawiono je bez zmian i nie są nadpisywane, więc zmiany ich zawartości nie zostaną zapisane:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Nie udało się utworzyć ani zapisać tych plików (dysk może być pełny albo ich folder nie pozwala na zapis). Program działa dalej bez nich, ale zmiany w ich zawartości nie zostaną zachowane:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>Te pliki są zachowane, ale ostatniej zmiany nie udało się w nich zapisać (dysk może być pełny albo w ich folderze nie można zapisywać). Nadal zawierają stan sprzed zmiany i to właśnie wgranie do klawiatury by zapisało:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>Uszkodzony plik</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>Dowiązanie nie jest śledzone</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Zmiany nie zostaną zachowane</translation>
     </message>
 </context>
 <context>

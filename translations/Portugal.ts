@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>Não foi possível ler estes ficheiros. Foram mantidos tal como estavam, com novos nomes, e o programa foi iniciado de novo sem eles:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>Ficheiro danificado</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>Não foi possível ler estes ficheiros nem pô-los de lado, pois não é possível escrever na pasta. Ficaram como estão e não são substituídos, por isso as alterações ao seu conteúdo não são guardadas:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>Não foi possível criar nem escrever estes ficheiros (o disco pode estar cheio ou a pasta não permite escrita). O programa continua sem eles, mas as alterações ao seu conteúdo não são guardadas:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>Alterações não guardadas</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (ligação para %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>Estes ficheiros eram ligações para ficheiros noutro local. As ligações na pasta de dados não são seguidas: cada ligação foi guardada tal como estava, com o novo nome aqui indicado, o ficheiro para onde aponta não foi alterado e o programa recomeçou sem ela:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>Não foi possível ler estes ficheiros. Foram mantidos tal como estavam, com novos nomes, e o programa foi iniciado de novo sem eles:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Não foi possível ler estes ficheiros nem pô-los de lado, pois não é possível escrever na pasta. Ficaram como estão e não são substituídos, por isso as alterações ao seu conteúdo não são guardadas:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Não foi possível criar nem escrever estes ficheiros (o disco pode estar cheio ou a pasta não permite escrita). O programa continua sem eles, mas as alterações ao seu conteúdo não são guardadas:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>Estes ficheiros mantêm-se, mas a última alteração não pôde ser escrita neles (o disco pode estar cheio ou a pasta pode não permitir escrita). Continuam com o que tinham antes da alteração, que é o que uma transferência para o teclado escreveria:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>Ficheiro danificado</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>Ligação não seguida</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Alterações não guardadas</translation>
     </message>
 </context>
 <context>

@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>Не удалось прочитать эти файлы. Они сохранены без изменений под новыми именами, а программа запущена заново без них:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>Повреждённый файл</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>Эти файлы не удалось прочитать или отложить, так как их папка недоступна для записи. Они оставлены как есть и не перезаписываются, поэтому изменения их содержимого не сохранятся:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>Не удалось создать или записать эти файлы (возможно, диск заполнен или в их папку нельзя записывать). Программа продолжает работу без них, но изменения их содержимого не сохраняются:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>Изменения не сохраняются</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (ссылка на %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>Эти файлы были ссылками на файлы в другом месте. Ссылки в папке данных не открываются: каждая ссылка сохранена как есть под показанным здесь новым именем, файл, на который она указывает, не изменён, и программа начала работу заново без неё:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>Не удалось прочитать эти файлы. Они сохранены без изменений под новыми именами, а программа запущена заново без них:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Эти файлы не удалось прочитать или отложить, так как их папка недоступна для записи. Они оставлены как есть и не перезаписываются, поэтому изменения их содержимого не сохранятся:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Не удалось создать или записать эти файлы (возможно, диск заполнен или в их папку нельзя записывать). Программа продолжает работу без них, но изменения их содержимого не сохраняются:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>Эти файлы сохранены, но последнее изменение не удалось в них записать (возможно, диск заполнен или в их папку нельзя записывать). В них осталось то, что было до изменения, и именно это запишет загрузка в клавиатуру:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>Повреждённый файл</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>Ссылка не открыта</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Изменения не сохраняются</translation>
     </message>
 </context>
 <context>

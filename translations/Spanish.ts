@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>No se pudieron leer estos archivos. Se conservaron tal cual con nombres nuevos y el programa se inició de nuevo sin ellos:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>Archivo dañado</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>Estos archivos no se pudieron leer ni apartar, porque no se puede escribir en su carpeta. Se dejaron como están y no se sobrescriben, así que los cambios en su contenido no se guardan:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>No se pudieron crear ni escribir estos archivos (puede que el disco esté lleno o que no se pueda escribir en su carpeta). El programa continúa sin ellos, pero los cambios en su contenido no se conservan:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>Los cambios no se conservan</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>Completado</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (enlace a %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>Estos archivos eran enlaces a archivos de otro lugar. Los enlaces de la carpeta de datos no se siguen: cada enlace se ha conservado tal como estaba, con el nuevo nombre que se muestra aquí, el archivo al que apunta no se ha tocado y el programa se ha iniciado de nuevo sin él:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>No se pudieron leer estos archivos. Se conservaron tal cual con nombres nuevos y el programa se inició de nuevo sin ellos:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Estos archivos no se pudieron leer ni apartar, porque no se puede escribir en su carpeta. Se dejaron como están y no se sobrescriben, así que los cambios en su contenido no se guardan:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>No se pudieron crear ni escribir estos archivos (puede que el disco esté lleno o que no se pueda escribir en su carpeta). El programa continúa sin ellos, pero los cambios en su contenido no se conservan:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>Estos archivos se conservan, pero el último cambio no se pudo escribir en ellos (puede que el disco esté lleno o que no se pueda escribir en su carpeta). Siguen conteniendo lo que tenían antes del cambio, que es lo que una transferencia al teclado escribiría:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>Archivo dañado</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>Enlace no seguido</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Los cambios no se conservan</translation>
     </message>
 </context>
 <context>

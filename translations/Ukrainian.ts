@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>Не вдалося прочитати ці файли. Їх збережено без змін під новими іменами, а програму запущено заново без них:</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>Пошкоджений файл</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>Ці файли не вдалося прочитати чи відкласти, бо їхня тека недоступна для запису. Їх залишено як є і не перезаписано, тож зміни їхнього вмісту не збережуться:</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>Не вдалося створити або записати ці файли (можливо, диск заповнений або до їхньої теки не можна записувати). Програма працює далі без них, але зміни їхнього вмісту не зберігаються:</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>Зміни не зберігаються</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>Готово</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1 (посилання на %2)</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>Ці файли були посиланнями на файли в іншому місці. Посилання в теці даних не відкриваються: кожне посилання збережено як є під показаним тут новим ім&apos;ям, файл, на який воно вказує, не змінено, і програма почала роботу заново без нього:</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>Не вдалося прочитати ці файли. Їх збережено без змін під новими іменами, а програму запущено заново без них:</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>Ці файли не вдалося прочитати чи відкласти, бо їхня тека недоступна для запису. Їх залишено як є і не перезаписано, тож зміни їхнього вмісту не збережуться:</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>Не вдалося створити або записати ці файли (можливо, диск заповнений або до їхньої теки не можна записувати). Програма працює далі без них, але зміни їхнього вмісту не зберігаються:</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>Ці файли збережено, але останню зміну не вдалося в них записати (можливо, диск заповнений або до їхньої теки не можна записувати). У них лишилося те, що було до зміни, і саме це запише завантаження у клавіатуру:</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>Пошкоджений файл</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>Посилання не відкрито</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>Зміни не зберігаються</translation>
     </message>
 </context>
 <context>

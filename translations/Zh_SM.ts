@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>以下文件无法读取。它们已按原样以新名称保留，程序已在不使用这些文件的情况下重新开始：</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>损坏的文件</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>这些文件无法读取，也无法移到一旁，因为其所在文件夹不可写入。文件保持原样，不会被覆盖，因此对其内容的更改不会保存：</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>无法创建或写入以下文件（磁盘可能已满，或其文件夹不可写）。程序将在没有这些文件的情况下继续运行，但对其内容的更改不会被保存：</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>更改无法保存</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1（指向 %2 的链接）</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>这些文件是指向别处文件的链接。数据文件夹中的链接不会被跟随：每个链接都按原样以此处显示的新名称保留，其指向的文件未被改动，程序已在没有它们的情况下重新开始：</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>以下文件无法读取。它们已按原样以新名称保留，程序已在不使用这些文件的情况下重新开始：</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>这些文件无法读取，也无法移到一旁，因为其所在文件夹不可写入。文件保持原样，不会被覆盖，因此对其内容的更改不会保存：</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>无法创建或写入以下文件（磁盘可能已满，或其文件夹不可写）。程序将在没有这些文件的情况下继续运行，但对其内容的更改不会被保存：</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>这些文件仍在，但最近的更改未能写入（磁盘可能已满，或其文件夹不可写）。它们仍保存更改前的内容，下载到键盘时将写入这些内容：</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>损坏的文件</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>未跟随链接</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>更改无法保存</translation>
     </message>
 </context>
 <context>

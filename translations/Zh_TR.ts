@@ -1268,26 +1268,6 @@
         <source>RGB</source>
         <translation>RGB</translation>
     </message>
-    <message>
-        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
-        <translation>以下檔案無法讀取。它們已按原樣以新名稱保留，程式已在不使用這些檔案的情況下重新開始：</translation>
-    </message>
-    <message>
-        <source>Damaged file</source>
-        <translation>損壞的檔案</translation>
-    </message>
-    <message>
-        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
-        <translation>這些檔案無法讀取，也無法移到一旁，因為其所在資料夾無法寫入。檔案保持原樣，不會被覆寫，因此對其內容的變更不會儲存：</translation>
-    </message>
-    <message>
-        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
-        <translation>無法建立或寫入以下檔案（磁碟可能已滿，或其資料夾無法寫入）。程式將在沒有這些檔案的情況下繼續執行，但對其內容的變更不會被儲存：</translation>
-    </message>
-    <message>
-        <source>Changes not kept</source>
-        <translation>變更無法儲存</translation>
-    </message>
 </context>
 <context>
     <name>DMouseKeyPage</name>
@@ -2767,6 +2747,45 @@
     <message>
         <source>Complete</source>
         <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>damagedFileNotice</name>
+    <message>
+        <source>%1 (a link to %2)</source>
+        <translation>%1（指向 %2 的連結）</translation>
+    </message>
+    <message>
+        <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>
+        <translation>這些檔案是指向別處檔案的連結。資料資料夾中的連結不會被追蹤：每個連結都按原樣以此處顯示的新名稱保留，其指向的檔案未被改動，程式已在沒有它們的情況下重新開始：</translation>
+    </message>
+    <message>
+        <source>These files could not be read. They were kept as they were, under new names, and the program started afresh without them:</source>
+        <translation>以下檔案無法讀取。它們已按原樣以新名稱保留，程式已在不使用這些檔案的情況下重新開始：</translation>
+    </message>
+    <message>
+        <source>These files could not be read, nor moved aside, as their folder cannot be written. They were left as they are; nothing is saved over them, so changes to what they hold are not kept:</source>
+        <translation>這些檔案無法讀取，也無法移到一旁，因為其所在資料夾無法寫入。檔案保持原樣，不會被覆寫，因此對其內容的變更不會儲存：</translation>
+    </message>
+    <message>
+        <source>These files could not be created or written (the disk may be full, or their folder cannot be written). The program goes on without them, but changes to what they hold are not kept:</source>
+        <translation>無法建立或寫入以下檔案（磁碟可能已滿，或其資料夾無法寫入）。程式將在沒有這些檔案的情況下繼續執行，但對其內容的變更不會被儲存：</translation>
+    </message>
+    <message>
+        <source>These files are kept, but the latest change could not be written to them (the disk may be full, or their folder cannot be written). They still hold what they held before it, which a download to the keyboard would write:</source>
+        <translation>這些檔案仍在，但最近的變更未能寫入（磁碟可能已滿，或其資料夾無法寫入）。它們仍保存變更前的內容，下載到鍵盤時將寫入這些內容：</translation>
+    </message>
+    <message>
+        <source>Damaged file</source>
+        <translation>損壞的檔案</translation>
+    </message>
+    <message>
+        <source>Link not followed</source>
+        <translation>未追蹤連結</translation>
+    </message>
+    <message>
+        <source>Changes not kept</source>
+        <translation>變更無法儲存</translation>
     </message>
 </context>
 <context>

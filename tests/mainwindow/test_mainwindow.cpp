@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -304,28 +305,70 @@ private slots:
     }
 
     // Files whose changes are not kept are named in one notice: a notice on screen takes the later
-    // ones (each named once), and once it is closed the next refusal opens a new one.
+    // ones (each named once, under the words of its case), and once it is closed the next refusal
+    // opens a new one. A file that could not be made and one a change could not reach are told apart.
     void filesNotKeptGatherInOneNotice()
     {
         DMainWidget window;
         const auto shown = [&window] {
             QStringList texts;
             for (auto* box : window.findChildren<QMessageBox*>("damagedFileNotice"))
-                if (box->isVisible()) texts << box->windowTitle() + "|" + box->text().section('\n', 1);
+                if (box->isVisible()) texts << box->windowTitle() + "|" + box->text();
             return texts;
+        };
+        const QString notMade = "These files could not be created or written";
+        const QString notReached = "These files are kept, but the latest change could not be written to them";
+        const auto paragraph = [](const QString& text, const QString& words) {
+            const int at = text.indexOf(words);
+            return at < 0 ? QString() : text.mid(at).section("\n\n", 0, 0).section('\n', 1);
         };
         DDataManager* data = DDataManager::instance();
         data->noteFileNotKept("/gathered/first.xml");
         data->noteChangeNotKept("/gathered/second.xml");
-        QTRY_COMPARE(shown(), QStringList{"Changes not kept|/gathered/first.xml\n/gathered/second.xml"});
+        QTRY_COMPARE(shown().size(), 1);
+        QCOMPARE(shown()[0].section('|', 0, 0), QString("Changes not kept"));
+        QCOMPARE(paragraph(shown()[0], notMade), QString("/gathered/first.xml"));
+        QCOMPARE(paragraph(shown()[0], notReached), QString("/gathered/second.xml"));
         data->noteChangeNotKept("/gathered/second.xml");
         data->noteChangeNotKept("/gathered/third.xml");
-        QTRY_COMPARE(shown(), QStringList{"Changes not kept|/gathered/first.xml\n/gathered/second.xml\n"
-                                          "/gathered/third.xml"});
+        data->noteFileNotKept("/gathered/first.xml");  // told once per run
+        QTRY_COMPARE(paragraph(shown().value(0), notReached),
+                     QString("/gathered/second.xml\n/gathered/third.xml"));
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(paragraph(shown()[0], notMade), QString("/gathered/first.xml"));
         window.findChild<QMessageBox*>("damagedFileNotice")->close();
         QTRY_COMPARE(shown(), QStringList());
         data->noteChangeNotKept("/gathered/second.xml");
-        QTRY_COMPARE(shown(), QStringList{"Changes not kept|/gathered/second.xml"});
+        QTRY_COMPARE(shown().size(), 1);
+        QCOMPARE(paragraph(shown()[0], notReached), QString("/gathered/second.xml"));
+        QVERIFY(!shown()[0].contains(notMade));
+    }
+
+    // A refusal told while the window-modal macro editor is open: the notice is above the editor
+    // and takes its clicks; its OK closes it and leaves the editor open.
+    void noticeOverTheMacroEditorClosesWithItsOk()
+    {
+        DMainWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.onShowMacroPage();
+        auto* editor = window.findChild<DMacroPage*>();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), editor);
+        DDataManager::instance()->noteChangeNotKept("/modal/appProfile_Default.xml");
+        QMessageBox* notice = nullptr;
+        QTRY_VERIFY((notice = window.findChild<QMessageBox*>("damagedFileNotice")) && notice->isVisible());
+        QPointer<QMessageBox> watched(notice);
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+        // Through the window system, where a window the editor blocks gets no click.
+        QAbstractButton* ok = notice->button(QMessageBox::Ok);
+        QTest::mouseClick(notice->windowHandle(), Qt::LeftButton, {}, ok->mapTo(notice, ok->rect().center()));
+        QTRY_VERIFY(!watched || !watched->isVisible());
+        QVERIFY(editor->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), editor);
+        editor->close();
+        QTRY_VERIFY(!window.findChild<DMacroPage*>() || !window.findChild<DMacroPage*>()->isVisible());
     }
 
     // ---- frame -----------------------------------------------------------------------------

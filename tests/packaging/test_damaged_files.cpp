@@ -218,6 +218,16 @@ private slots:
         QCOMPARE(kept.size(), 1);
         QVERIFY(QRegularExpression("\\.damaged-\\d{8}-\\d{6}$").match(kept[0]).hasMatch());
         const QString keptPath = QFileInfo(target).path() + "/" + kept[0];
+        // A link is told as a link: not followed, kept under the name shown, with where it led.
+        const bool link = damage.endsWith("link") || damage == "link to a file outside";
+        const QString text = QString::fromUtf8(out).section("\ntext=", 1);
+        QCOMPARE(text.contains("Links in the data folder are not followed"), link);
+        QCOMPARE(text.contains("These files could not be read."), !link);
+        if (link)
+            QVERIFY2(text.contains(keptPath + " (a link to " + QFileInfo(keptPath).symLinkTarget() + ")"),
+                     qPrintable(text));
+        else
+            QVERIFY2(text.contains(keptPath), qPrintable(text));
         if (damage == "directory") {
             QVERIFY(QFileInfo(keptPath + "/inside").isDir());
         } else if (damage == "dangling link") {

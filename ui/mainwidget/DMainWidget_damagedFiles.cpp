@@ -1,18 +1,10 @@
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
 #include "app/DDataManager.h"
 #include "ui/mainwidget/DMainWidget.h"
-
-namespace {
-
-const char* const kNoticeName = "damagedFileNotice";
-// The files a notice on screen names, by kind, kept on it so that later ones join it.
-const char* const kKinds[] = {"keptAside", "leftInPlace", "notKept"};
-
-}  // namespace
+#include "ui/mainwidget/damagedFileNotice.h"
 
 void DMainWidget::watchDamagedFiles()
 {
@@ -28,56 +20,32 @@ void DMainWidget::watchDamagedFiles()
 void DMainWidget::showDamagedFileNotice()
 {
     DDataManager* data = DDataManager::instance();
-    const QStringList fresh[] = {data->takeDamagedFileNotices(), data->takeDamagedFilesLeft(),
-                                 data->takeFilesNotKept()};
-    if (fresh[0].isEmpty() && fresh[1].isEmpty() && fresh[2].isEmpty()) return;
+    const QStringList fresh[damagedFileNotice::KindCount] = {
+        data->takeDamagedFileNotices(), data->takeDamagedFilesLeft(), data->takeFilesNotKept(),
+        data->takeChangesNotKept()};
+    bool any = false;
+    for (const QStringList& files : fresh) any = any || !files.isEmpty();
+    if (!any) return;
     // A notice still on screen takes the new files; otherwise a new one is shown.
-    QMessageBox* box = nullptr;
-    for (auto* open : findChildren<QMessageBox*>(kNoticeName, Qt::FindDirectChildrenOnly))
-        if (open->isVisible()) box = open;
-    const bool shown = box;
-    if (!box) {
-        box = new QMessageBox(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, this);
-        box->setObjectName(kNoticeName);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
-    }
-    QStringList files[3];
-    for (int kind = 0; kind < 3; ++kind) {
-        files[kind] = box->property(kKinds[kind]).toStringList();
-        for (const QString& file : fresh[kind])
-            if (!files[kind].contains(file)) files[kind] << file;
-        box->setProperty(kKinds[kind], files[kind]);
-    }
-    QStringList parts;
-    if (!files[0].isEmpty())
-        parts << tr("These files could not be read. They were kept as they were, under new names, "
-                    "and the program started afresh without them:") +
-                     "\n" + files[0].join('\n');
-    if (!files[1].isEmpty())
-        parts << tr("These files could not be read, nor moved aside, as their folder cannot be "
-                    "written. They were left as they are; nothing is saved over them, so changes "
-                    "to what they hold are not kept:") +
-                     "\n" + files[1].join('\n');
-    if (!files[2].isEmpty())
-        parts << tr("These files could not be created or written (the disk may be full, or their folder "
-                    "cannot be written). The program goes on without them, but changes to what they hold "
-                    "are not kept:") +
-                     "\n" + files[2].join('\n');
+    damagedFileNotice* notice = nullptr;
+    for (auto* open : findChildren<damagedFileNotice*>(QString(), Qt::FindDirectChildrenOnly))
+        if (open->isVisible()) notice = open;
+    const bool shown = notice;
+    if (!notice) notice = new damagedFileNotice(this);
+    for (int kind = 0; kind < damagedFileNotice::KindCount; ++kind)
+        notice->add(static_cast<damagedFileNotice::Kind>(kind), fresh[kind]);
     // Told while a dialog over the window is open (the macro editor whose edit was refused), the
     // notice belongs to that dialog for the window system: it stays above it and takes the clicks
     // that the dialog keeps from the window below.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->windowHandle()) {
-        box->winId();
-        box->windowHandle()->setTransientParent(modal->windowHandle());
+        notice->winId();
+        notice->windowHandle()->setTransientParent(modal->windowHandle());
     }
-    box->setText(parts.join("\n\n"));
-    box->setWindowTitle(files[0].isEmpty() && files[1].isEmpty() ? tr("Changes not kept")
-                                                                 : tr("Damaged file"));
     if (shown)
-        box->raise();
+        notice->raise();
     else
-        box->show();
+        notice->show();
     // Only once it is on screen: a start ended before this tells of them again.
-    if (!fresh[0].isEmpty()) data->noteDamagedFilesTold(fresh[0]);
+    if (!fresh[damagedFileNotice::KeptAside].isEmpty())
+        data->noteDamagedFilesTold(fresh[damagedFileNotice::KeptAside]);
 }
