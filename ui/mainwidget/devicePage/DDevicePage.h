@@ -20,6 +20,7 @@
 #include "app/themeColorInfo.h"
 #include "device/hidStructInfoAll.h"
 #include "devicelib/sdk_types.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyGrid.h"
 
 namespace Ui {
 class DDevicePage;
@@ -418,7 +419,7 @@ private:
     QWidget* m_keyboardViewContainer = nullptr;
     hidDeviceJoinFrame* m_keyboardView = nullptr;
     dragShowArea* m_dragArea = nullptr;
-    keyboardButCustom* m_keyCapGrid[6][22] = {};
+    keyboardButCustom* m_keyCapGrid[keyGrid::kRows][keyGrid::kColumns] = {};
     // The keyboard light mode last chosen on the lighting page (10: Custom).
     int m_keyboardLightMode = -1;
     // (row, column) of the key chosen for calibration; (-1, -1) while none is.

@@ -78,7 +78,8 @@ void DDevicePage::buildKeyboardView(const hidStructInfoAll& record)
     m_keyboardScroll->setWidget(m_keyboardViewContainer);
 
     const QList<keyboardButCustom*> caps = DDataManager::instance()->getKeyButtonList();
-    for (int i = 0; i < caps.size() && i < 6 * 22; ++i) m_keyCapGrid[i / 22][i % 22] = caps.at(i);
+    for (int i = 0; i < caps.size() && i < keyGrid::kKeys; ++i)
+        m_keyCapGrid[i / keyGrid::kColumns][i % keyGrid::kColumns] = caps.at(i);
 
     // The drag area starts beneath the view, so clicks reach the key caps.
     m_dragArea->lower();

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kRows = 6;
-constexpr int kColumns = 22;
 constexpr int kCustomLightMode = 10;
 constexpr int kCustomKeysTab = 0;
 constexpr int kTriggerTab = 4;
@@ -120,9 +118,9 @@ void DDevicePage::startLightEngine()
 {
     m_lightCapGrid.clear();
     QVector<QObject*> caps;
-    caps.reserve(kRows * kColumns);
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
+    caps.reserve(keyGrid::kKeys);
+    for (int row = 0; row < keyGrid::kRows; ++row)
+        for (int column = 0; column < keyGrid::kColumns; ++column) {
             keyboardButCustom* cap = m_keyCapGrid[row][column];
             m_lightCapGrid.append(cap);
             caps.append(lightKeyCapObject(cap));

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "devicelib/sdk_types.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyGrid.h"
 #include "ui/mainwidget/devicePage/keyboardView/layerPaintedButton.h"
 
 namespace Ui {
@@ -62,8 +63,8 @@ class keySelectFrame : public buttonLayer {
     Q_OBJECT
 
 public:
-    static constexpr int kRows = 6;
-    static constexpr int kColumns = 22;
+    static constexpr int kRows = keyGrid::kRows;
+    static constexpr int kColumns = keyGrid::kColumns;
 
     explicit keySelectFrame(QWidget* parent = nullptr);
     ~keySelectFrame() override;

@@ -73,8 +73,6 @@ public:
     void sendKeyboardLightReport(colorInfoData record);
     void sendSideLightReport(colorInfoData record);
     void sendCustomLight(int slot);
-    void sendCustomLightPacket(int slot, int unused, int packet, const QList<int>& colorValues);
-    void sendCustomLightForItem(QString strIndex, int slot);
 
     // ---- state, for the device page and for tests -------------------------------------------------
     colorInfoData currentLightInfo() const { return m_lightInfo; }

@@ -2,7 +2,6 @@
 // edited and which is bound to the keyboard's slot in use, and the light itself on the key caps:
 // shown as the profile stores it, painted by the colours picked and stored from the caps.
 #include <QLayout>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -252,27 +251,10 @@ void DLightsConfigPage::sendUsingCustomLight()
     if (m_customLightSlot != -1) sendCustomLight(m_customLightSlot);
 }
 
-void DLightsConfigPage::sendCustomLightPacket(int slot, int unused, int packet, const QList<int>& colorValues)
-{
-    Q_UNUSED(unused);
-    if (!m_hidInterface) return;
-    QVector<unsigned char> rgb;
-    for (int v : colorValues) rgb << static_cast<unsigned char>(v & 0xFF);
-    enqueue(lightReports::customLightPacket(slot, packet, rgb),
-            "USB serial port [Write custom-Led] Failed ...");
-}
-
 void DLightsConfigPage::sendCustomLight(int slot)
 {
     if (!m_hidInterface) return;
     for (const hidReportBuff& packet : lightReports::customLightPackets(slot, shownColors()))
         enqueue(packet, "USB serial port [Write custom-Led] Failed ...");
-    QThread::msleep(5);
     enqueue(lightReports::customLightClosing(m_lightInfo), "USB serial port [Write Led] Failed ...");
-}
-
-void DLightsConfigPage::sendCustomLightForItem(QString strIndex, int slot)
-{
-    Q_UNUSED(strIndex);
-    sendCustomLight(slot);
 }

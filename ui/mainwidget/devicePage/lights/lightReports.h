@@ -8,12 +8,13 @@
 #include <QVector>
 
 #include "device/hidReportBuff.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyGrid.h"
 
 namespace lightReports {
 
 constexpr int kCustomLightPackets = 8;
 constexpr int kKeysPerPacket = 18;
-constexpr int kMatrixKeys = 132;  // 6 rows of 22
+constexpr int kMatrixKeys = keyGrid::kKeys;
 
 // 0x06 from the record, time stamp at [62..63]; full colour 0 in Static.
 hidReportBuff keyboardEffect(const colorInfoData& record, qint64 epochMs);
