@@ -2752,7 +2752,7 @@
 <context>
     <name>damagedFileNotice</name>
     <message>
-        <source>%1 (a link to %2)</source>
+        <source>(a link to %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2752,8 +2752,8 @@
 <context>
     <name>damagedFileNotice</name>
     <message>
-        <source>%1 (a link to %2)</source>
-        <translation>%1 (Verknüpfung auf %2)</translation>
+        <source>(a link to %1)</source>
+        <translation>(Verknüpfung auf %1)</translation>
     </message>
     <message>
         <source>These files were links to files elsewhere. Links in the data folder are not followed: each link was kept as it was, under the new name shown here, the file it leads to was left untouched, and the program started afresh without it:</source>

@@ -585,7 +585,7 @@ private slots:
         const QByteArray def = s.file("/appProfile_Default.xml");
         s.bind({"/appProfile_Default.xml", 9, "1", "1", "1", "1", {}});
         s.bindMacroCopy("/appProfile_Default.xml", "1", {macroEvent("key", 4, true, 50)});
-        DDataManager::instance()->takeFilesNotKept();
+        DDataManager::instance()->takeChangesNotKept();
         QSignalSpy told(DDataManager::instance(), &DDataManager::sigFileNotKept);
         const QByteArray before = fileBytes(def);
         for (int edit = 1; edit <= 2; ++edit) {
@@ -597,7 +597,7 @@ private slots:
             QCOMPARE(fileBytes(def), before);
             QCOMPARE(told.count(), edit);
             QCOMPARE(told.last().at(0).toString(), QFile::decodeName(def));
-            QCOMPARE(DDataManager::instance()->takeFilesNotKept(), QStringList{QFile::decodeName(def)});
+            QCOMPARE(DDataManager::instance()->takeChangesNotKept(), QStringList{QFile::decodeName(def)});
         }
     }
 };

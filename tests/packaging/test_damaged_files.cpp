@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(text.contains("Links in the data folder are not followed"), link);
         QCOMPARE(text.contains("These files could not be read."), !link);
         if (link)
-            QVERIFY2(text.contains(keptPath + " (a link to " + QFileInfo(keptPath).symLinkTarget() + ")"),
+            QVERIFY2(text.contains(keptPath + "|(a link to " + QFileInfo(keptPath).symLinkTarget() + ")"),
                      qPrintable(text));
         else
             QVERIFY2(text.contains(keptPath), qPrintable(text));

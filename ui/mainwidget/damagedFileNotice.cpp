@@ -27,7 +27,7 @@ void damagedFileNotice::tell()
     for (const QString& kept : qAsConst(m_files[KeptAside])) {
         const QFileInfo info(kept);
         if (info.isSymLink())
-            links << tr("%1 (a link to %2)").arg(kept, info.symLinkTarget());
+            links << kept << tr("(a link to %1)").arg(info.symLinkTarget());
         else
             copies << kept;
     }
