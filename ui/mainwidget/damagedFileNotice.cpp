@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "widgets/buttonText.h"
+
 damagedFileNotice::damagedFileNotice(QWidget* parent)
     : QMessageBox(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, parent)
 {
@@ -21,13 +23,14 @@ void damagedFileNotice::add(Kind kind, const QStringList& files)
 void damagedFileNotice::tell()
 {
     // A name in the data folder that was a link is kept aside as that link: its words say so and
-    // where it led, the file it led to being untouched.
+    // where it led (read left to right in a right-to-left layout too), the file it led to being
+    // untouched.
     QStringList copies;
     QStringList links;
     for (const QString& kept : qAsConst(m_files[KeptAside])) {
         const QFileInfo info(kept);
         if (info.isSymLink())
-            links << kept << tr("(a link to %1)").arg(info.symLinkTarget());
+            links << kept << tr("(a link to %1)").arg(keyNameText(info.symLinkTarget()));
         else
             copies << kept;
     }
