@@ -552,7 +552,6 @@ void TestLightsPage::colourPickIsOneWrite()
     rig.page->onColorItemSelcSignal(picked);
     const int writes = g_cut.passed;
     g_cut = RenameCut{};
-    QCOMPARE(writes, 1);
     QCOMPARE(top(stored(rig.store, 0, KB_LIGHT_CUSTOM)), picked);
     std::vector<customLightCellInfo> cells;
     CQuorinXML_ProFileCustomLightInfoSelectAll(
@@ -562,6 +561,7 @@ void TestLightsPage::colourPickIsOneWrite()
     for (const customLightCellInfo& cell : cells)
         painted += QColor(cell.colorR, cell.colorG, cell.colorB) == picked;
     QCOMPARE(painted, 2);
+    QCOMPARE(writes, 1);
 }
 
 void TestLightsPage::refusedReportsAreLogged()

@@ -705,9 +705,6 @@ private slots:
         quorinsim::clearReceived(magnetic.toStdString());
         quorinsim::clearReceived(other.toStdString());
 
-        const QString name = QString::fromLocal8Bit(page->connectedDevices().value(magnetic).likeName);
-        QVERIFY(!name.isEmpty());
-
         // The first thing the event loop runs after the click.
         QTimer::singleShot(0, page.get(), [&] {
             if (!unplugged) {
@@ -722,8 +719,7 @@ private slots:
         // Over the other keyboard's page the notice names the keyboard that was reset.
         QTRY_COMPARE_WITH_TIMEOUT(
             lastNotice(page.get()),
-            unplugged ? QString("Operate failed") : QString("Keyboard %1 has been reset").arg(name),
-            kTimeoutMs);
+            QString(unplugged ? "Operate failed" : "Keyboard QM84 Magnetic has been reset"), kTimeoutMs);
         QCOMPARE(page->currentLink(), page->deviceLinks().value(other));
         QVERIFY(page->profileXmlPath() != file);
         std::vector<keyBindingInfo> bindings;

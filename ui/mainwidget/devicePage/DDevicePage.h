@@ -295,7 +295,7 @@ private:
     void resetCurrentProfile(bool withKeyTravel);
     void showProfileNotice(const QString& text);
     QString currentProfileName(bool* exists) const;
-    // A keyboard as its card names it: its display name, else its model.
+    // A keyboard as its card names it (product and display name), else by its model.
     QString keyboardName(const DDeviceKeyboardLink* link) const;
     QString dialogStartDirectory() const;
     void buildCompanyLink(const QString& linkColor);

@@ -437,8 +437,10 @@ sleepTimeInfo DDevicePage::storedSleepTimes(const QByteArray& path, int index)
 
 QString DDevicePage::keyboardName(const DDeviceKeyboardLink* link) const
 {
-    const QString name =
-        QString::fromLocal8Bit(devicelib::fixedBytes(m_connectedDevices.value(link->hidPath()).likeName));
+    const hidStructInfoAll record = m_connectedDevices.value(link->hidPath());
+    const QString name = (devicelib::fixedUtf8(record.productName) + ' ' +
+                          QString::fromLocal8Bit(devicelib::fixedBytes(record.likeName)))
+                             .trimmed();
     return name.isEmpty() ? link->hidName() : name;
 }
 
