@@ -379,6 +379,10 @@
         <translation>هل تريد إعادة ضبط ملف التعريف الحالي؟</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>تمت إعادة ضبط لوحة المفاتيح %1</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>Obnovit aktuální profil?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>Klávesnice %1 byla obnovena</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ano</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>Réinitialiser le profil actuel ?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>Le clavier %1 a été réinitialisé</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>

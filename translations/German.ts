@@ -379,6 +379,10 @@
         <translation>Aktuelles Profil zurücksetzen?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>Tastatur %1 wurde zurückgesetzt</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>

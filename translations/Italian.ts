@@ -379,6 +379,10 @@
         <translation>Ripristinare il profilo corrente?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>La tastiera %1 è stata ripristinata</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>現在のプロファイルをリセットしますか？</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>キーボード %1 をリセットしました</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>はい</translation>
     </message>

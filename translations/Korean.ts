@@ -379,6 +379,10 @@
         <translation>현재 프로필을 초기화할까요?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>키보드 %1을(를) 초기화했습니다</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>예</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>Zresetować bieżący profil?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>Klawiatura %1 została zresetowana</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>Repor o perfil atual?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>O teclado %1 foi reposto</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>Сбросить текущий профиль?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>Клавиатура %1 сброшена</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Да</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>¿Restablecer el perfil actual?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>El teclado %1 se ha restablecido</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>Скинути поточний профіль?</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>Клавіатуру %1 скинуто</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>Так</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>是否重置当前配置文件？</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>键盘 %1 已重置</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>

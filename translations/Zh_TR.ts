@@ -379,6 +379,10 @@
         <translation>是否重設目前的設定檔？</translation>
     </message>
     <message>
+        <source>Keyboard %1 has been reset</source>
+        <translation>鍵盤 %1 已重設</translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>

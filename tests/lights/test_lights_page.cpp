@@ -11,6 +11,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <dlfcn.h>
+
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -26,10 +29,35 @@
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lights/SVColorArea.h"
+#include "ui/mainwidget/devicePage/lights/lightEffects.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/sliderCustomWidget.h"
 
 Q_DECLARE_METATYPE(colorInfoData)
+
+namespace {
+
+// A disk that fills up after one write: every store write ends with a rename of the written copy
+// onto the file; while armed, the first rename into `folder` passes and every later one fails.
+struct RenameCut {
+    QString folder;  // empty: not armed
+    int passed = 0;
+};
+RenameCut g_cut;  // main thread only
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to)
+{
+    using Rename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    if (!g_cut.folder.isEmpty() && QFile::decodeName(to).startsWith(g_cut.folder + '/') &&
+        g_cut.passed++ > 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(from, to);
+}
 
 namespace {
 
@@ -244,6 +272,7 @@ private slots:
     void customSlotFromPageOrDevice();
     void sideLightSwitch();
     void customCommitsOnlyForColours();
+    void colourPickIsOneWrite();
     void refusedReportsAreLogged();
     void bindingACustomLight();
     void changesThatCannotBeWritten_data();
@@ -508,6 +537,31 @@ void TestLightsPage::customCommitsOnlyForColours()
     QCOMPARE(custom.count(), 1);
     QCOMPARE(custom.at(0).at(0).toInt(), 0);
     QCOMPARE(top(custom.at(0).at(1).value<colorInfoData>()), QColor(1, 2, 3));
+}
+
+// A colour picked on a custom light is one write: on a disk that fills up after one write, the
+// light's record and the keys it paints land together.
+void TestLightsPage::colourPickIsOneWrite()
+{
+    Rig rig;
+    rig.page->enterLightsPage();
+    rig.clickButton("toolButton_CustomLed");
+    rig.selection = {rig.capWidgets[0].get(), rig.capWidgets[1].get()};
+    const QColor picked(10, 200, 30);
+    g_cut = RenameCut{rig.dir.path(), 0};
+    rig.page->onColorItemSelcSignal(picked);
+    const int writes = g_cut.passed;
+    g_cut = RenameCut{};
+    QCOMPARE(top(stored(rig.store, 0, KB_LIGHT_CUSTOM)), picked);
+    std::vector<customLightCellInfo> cells;
+    CQuorinXML_ProFileCustomLightInfoSelectAll(
+        rig.store.constData(), "1", QByteArray::number(rig.page->currentCustomLightIndex()).constData(),
+        &cells);
+    int painted = 0;
+    for (const customLightCellInfo& cell : cells)
+        painted += QColor(cell.colorR, cell.colorG, cell.colorB) == picked;
+    QCOMPARE(painted, 2);
+    QCOMPARE(writes, 1);
 }
 
 void TestLightsPage::refusedReportsAreLogged()

@@ -21,12 +21,20 @@
 namespace {
 
 int g_refusedLightType = -1;
+int g_refusedModifyType = -1;
 
 // While one lives, the store refuses to add light records of this type.
 class RefusedLightRecords {
 public:
     explicit RefusedLightRecords(int lightType) { g_refusedLightType = lightType; }
     ~RefusedLightRecords() { g_refusedLightType = -1; }
+};
+
+// While one lives, the store refuses to change light records of this type.
+class RefusedLightChanges {
+public:
+    explicit RefusedLightChanges(int lightType) { g_refusedModifyType = lightType; }
+    ~RefusedLightChanges() { g_refusedModifyType = -1; }
 };
 
 QByteArray fileBytes(const QByteArray& path)
@@ -46,6 +54,19 @@ bool addLightRecordUnlessRefused(const char* path, const char* prof, colorInfoDa
 {
     if (record.lightType == g_refusedLightType) return false;
     return storeAddsLightRecord(path, prof, record);
+}
+
+bool storeModifiesLightRecord(
+    const char* path, const char* prof, int lightType, int mode,
+    colorInfoData record) __asm__("__real__Z37CQuorinXML_ModifyProFileLightInfoItemPKcS0_ii13colorInfoData");
+bool modifyLightRecordUnlessRefused(
+    const char* path, const char* prof, int lightType, int mode,
+    colorInfoData record) __asm__("__wrap__Z37CQuorinXML_ModifyProFileLightInfoItemPKcS0_ii13colorInfoData");
+bool modifyLightRecordUnlessRefused(const char* path, const char* prof, int lightType, int mode,
+                                    colorInfoData record)
+{
+    if (lightType == g_refusedModifyType) return false;
+    return storeModifiesLightRecord(path, prof, lightType, mode, record);
 }
 
 class TestDefaultLightsRefused : public QObject {
@@ -95,6 +116,21 @@ private slots:
         QCOMPARE(page->findChild<CbNotice*>()->text(), notice);
         QCOMPARE(fileBytes(file), before);
         QCOMPARE(listed(page.get()), QStringList{"Profile1"});
+    }
+
+    // A fresh keyboard's own light goes over the default record of its effect (the factory's Wave)
+    // in the default layer's set-up change. Refused, the change drops whole: no default layer file,
+    // the user told, and the light left to be stored at the next selection.
+    void keyboardLightRefusedAtFirstSelection()
+    {
+        RefusedLightChanges refused(0);
+        // A keyboard of its own: a file is told once a run.
+        auto page = selectedPage("QK108", nullptr, QString(32, QChar('7')), false);
+        const QString dir = page->keyboardProfileDir();
+        QVERIFY(!dir.isEmpty());
+        QVERIFY(!QFile::exists(dir + "/appProfile_Default.xml"));
+        QCOMPARE(DDataManager::instance()->takeFilesNotKept(), QStringList{dir + "/appProfile_Default.xml"});
+        QVERIFY(!page->currentLink()->isLightInfoSaved());
     }
 };
 

@@ -23,6 +23,7 @@
 #include "tests/store/createdInFolder.h"
 #include "tests/store/failingWrites.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
@@ -115,6 +116,31 @@ bool selectKeyboard(DDevicePage* page, const QString& path)
         page->onHidItemMouseClicked(record);
     }
     return page->currentLink() && page->currentLink()->hidPath() == path && keyboardAnswered(page);
+}
+
+// The sleep-time sets (0x13 sub 1) the keyboard at `path` received.
+int sleepTimeSets(const QString& path)
+{
+    int n = 0;
+    for (const quorinsim::ReceivedReport& r : quorinsim::received(path.toStdString()))
+        n += r.data[1] == HID_CMD_KEYBOARD_SETTINGS && r.data[2] == HID_SETTINGS_SET_SLEEP;
+    return n;
+}
+
+// Light and keyboard sleep times in seconds: those the keyboard at `path` holds, and those profile
+// `profile` of `file` holds ((-1, -1) when it holds none).
+QPair<int, int> keyboardSleepTimes(const QString& path)
+{
+    quorinsim::State st;
+    if (!quorinsim::state(path.toStdString(), &st)) return {-1, -1};
+    return {st.lightSleepSeconds, st.keyboardSleepSeconds};
+}
+
+QPair<int, int> storedSleepTimes(const QByteArray& file, const char* profile)
+{
+    sleepTimeInfo sleep{-1, -1};
+    if (!CQuorinXML_GetProFileIntoSleepTimeInfo(file.constData(), profile, &sleep)) return {-1, -1};
+    return {sleep.lightSeconds, sleep.keyboardMinutes * 60};
 }
 
 // A start of the program with the keyboards as they are, the one at `path` selected.
@@ -690,8 +716,10 @@ private slots:
         });
         page->findChild<QPushButton*>("pushButton_Reset")->click();
         if (!unplugged) QTRY_COMPARE_WITH_TIMEOUT(received(magnetic, 0), 1, kTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(lastNotice(page.get()),
-                                  QString(unplugged ? "Operate failed" : "Operate successful"), kTimeoutMs);
+        // Over the other keyboard's page the notice names the keyboard that was reset.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            lastNotice(page.get()),
+            QString(unplugged ? "Operate failed" : "Keyboard QM84 Magnetic has been reset"), kTimeoutMs);
         QCOMPARE(page->currentLink(), page->deviceLinks().value(other));
         QVERIFY(page->profileXmlPath() != file);
         std::vector<keyBindingInfo> bindings;
@@ -863,6 +891,107 @@ private slots:
         QCOMPARE(lines(file), switched);
         // What the keyboard was sent is what it takes.
         QCOMPARE(quorinsim::violations(keyboard.toStdString()), std::vector<std::string>{});
+    }
+
+    // A sleep time the profile cannot take is told as not set and the keyboard is given back the
+    // times the profile holds: keyboard, page and file agree, and a switch to another profile and
+    // back leaves them so.
+    void refusedSleepTimeIsToldAndUndone()
+    {
+        QString keyboard;
+        auto page = selectedPage("QK108", &keyboard);
+        const QByteArray file = page->profileXmlPath();
+        page->onProfileCreate();
+        const QPair<int, int> held(600, 1800);
+        QCOMPARE(storedSleepTimes(file, "1"), held);
+        page->onCurIndexChangedMainPage(2);
+        auto* performance = page->findChild<DPerformancePage*>();
+        auto* light = performance->findChild<QLineEdit*>("lineEdit_LightSleep");
+        auto* minutes = performance->findChild<QLineEdit*>("lineEdit_KeyboardSleep");
+        light->setText("1234");
+        minutes->setText("30");
+        {
+            FailingWrites full;
+            QVERIFY(full.active());
+            QTest::mouseClick(performance->findChild<QPushButton*>("pushButton_SubmitSleepTime"),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(lastNotice(page.get()), QString("Sleep time set failed"));
+        QVERIFY(keyboardAnswered(page.get()));
+        QCOMPARE(storedSleepTimes(file, "1"), held);
+        QCOMPARE(keyboardSleepTimes(keyboard), held);
+        QCOMPARE(light->text(), QString("600"));
+
+        auto* combo = page->findChild<QComboBox*>("comboBox_profileList");
+        combo->setCurrentIndex(1);
+        combo->setCurrentIndex(0);
+        QCOMPARE(page->currentProfileIndex(), 1);
+        QVERIFY(keyboardAnswered(page.get()));
+        page->onCurIndexChangedMainPage(2);
+        QCOMPARE(storedSleepTimes(file, "1"), held);
+        QCOMPARE(keyboardSleepTimes(keyboard), held);
+        QCOMPARE(light->text(), QString("600"));
+        QCOMPARE(minutes->text(), QString("30"));
+    }
+
+    // A profile switch sends the profile's sleep times, answered by the keyboard as a Submit is.
+    // The Submit's wait takes the answer to its own request only: the switch's answer, arriving
+    // during the wait, does not make a Submit the keyboard leaves unanswered a success.
+    void sleepTimeSubmitTakesItsOwnAnswer_data()
+    {
+        QTest::addColumn<bool>("submitAnswered");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("answered after the switch's") << true << "Sleep time has been set";
+        QTest::newRow("switch's answered, Submit's not") << false << "Sleep time set failed";
+    }
+    void sleepTimeSubmitTakesItsOwnAnswer()
+    {
+        QFETCH(bool, submitAnswered);
+        QFETCH(QString, notice);
+        QString keyboard;
+        auto page = selectedPage("QK108", &keyboard);
+        const QByteArray file = page->profileXmlPath();
+        page->onProfileCreate();
+        const std::string path = keyboard.toStdString();
+        quorinsim::Faults slow;
+        slow.replyLatencyMs[HID_CMD_KEYBOARD_SETTINGS] = 600;
+        quorinsim::setFaults(path, slow);
+        const int before = sleepTimeSets(keyboard);
+        page->findChild<QComboBox*>("comboBox_profileList")->setCurrentIndex(1);
+        // The keyboard has taken the switch's times; its answer is on the way.
+        QVERIFY(QTest::qWaitFor([&] { return sleepTimeSets(keyboard) > before; }, kTimeoutMs));
+        if (!submitAnswered) {
+            quorinsim::Faults silent;
+            silent.dropReplyTo.insert(HID_CMD_KEYBOARD_SETTINGS);
+            quorinsim::setFaults(path, silent);
+        }
+        page->onLightAndKeyboardSleepTime(1200, 2400, 0);
+        QCOMPARE(lastNotice(page.get()), notice);
+        QCOMPARE(storedSleepTimes(file, "2") == qMakePair(1200, 2400), submitAnswered);
+    }
+
+    // A switch gives the keyboard the profile's sleep times only where the user sets them; a
+    // keyboard with magnetic switches keeps its own.
+    void switchSendsSleepTimesWhereTheUserSetsThem_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("sets");
+        QTest::newRow("QK108") << "QK108" << 2;
+        QTest::newRow("QM84") << "QM84" << 0;
+    }
+    void switchSendsSleepTimesWhereTheUserSetsThem()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, sets);
+        QString keyboard;
+        auto page = selectedPage(model.toLatin1().constData(), &keyboard);
+        page->onProfileCreate();
+        quorinsim::clearReceived(keyboard.toStdString());
+        auto* combo = page->findChild<QComboBox*>("comboBox_profileList");
+        combo->setCurrentIndex(1);
+        combo->setCurrentIndex(0);
+        QVERIFY(keyboardAnswered(page.get()));
+        QCOMPARE(sleepTimeSets(keyboard), sets);
     }
 
     // One press on an entry closes the bubble and runs that operation once; the frame between the

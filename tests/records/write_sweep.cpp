@@ -186,8 +186,9 @@ std::unique_ptr<DDevicePage> freshKeyboard(const char* model = "QK108", const QS
     return page;
 }
 
-// The key travel the keyboard keeps, as a file would hold it.
-QMap<QString, QByteArray> keyboardTravel()
+// What the keyboard keeps that the page's operations change (key travel, sleep times, lock
+// switches), as files would hold it.
+QMap<QString, QByteArray> keyboardKept()
 {
     auto st = std::make_unique<quorinsim::State>();
     quorinsim::state(g_keyboard, st.get());
@@ -196,7 +197,12 @@ QMap<QString, QByteArray> keyboardTravel()
         travel += QByteArray::number(k.type) + ',' + QByteArray::number(k.press) + ',' +
                   QByteArray::number(k.release) + ',' + QByteArray::number(k.qtPress) + ',' +
                   QByteArray::number(k.qtRelease) + ';';
-    return {{"key travel (on the keyboard)", travel}};
+    const QByteArray sleep = QByteArray::number(st->lightSleepSeconds) + ',' +
+                             QByteArray::number(st->keyboardSleepSeconds) + ',' +
+                             QByteArray::number(st->prohibitSleep);
+    return {{"key travel (on the keyboard)", travel},
+            {"sleep times (on the keyboard)", sleep},
+            {"lock switches (on the keyboard)", QByteArray(reinterpret_cast<const char*>(st->locks), 4)}};
 }
 
 // Waits until the keyboard has answered every command sent so far and its answers reached the
@@ -339,6 +345,45 @@ void showCustomLights(DDevicePage* page)
     lightsPage(page)->findChild<QAbstractButton*>("toolButton_CustomLed")->click();
 }
 
+// The lighting page's record of the light shown is the one the file holds for that light's effect.
+bool lightRecordAsFile(DDevicePage* page)
+{
+    const colorInfoData shown = lightsPage(page)->currentLightInfo();
+    colorInfoData stored{};
+    if (!CQuorinXML_SelectProfileColorDataInfo(page->profileXmlPath().constData(),
+                                               QByteArray::number(page->currentProfileIndex()).constData(),
+                                               shown.lightType, shown.lightMode, &stored))
+        return false;
+    return QList<int>{shown.brightness, shown.speed, shown.direction, shown.fullColor,
+                      shown.topR,       shown.topG,  shown.topB} ==
+           QList<int>{stored.brightness, stored.speed, stored.direction, stored.fullColor,
+                      stored.topR,       stored.topG,  stored.topB};
+}
+
+// The performance page as a user opens it.
+QWidget* performance(DDevicePage* page)
+{
+    page->onCurIndexChangedMainPage(2);
+    return page->findChild<QWidget*>("DPerformancePage");
+}
+
+// The performance page shows the sleep times and lock switches the file holds.
+bool performanceAsFile(DDevicePage* page)
+{
+    QWidget* shown = page->findChild<QWidget*>("DPerformancePage");
+    const QByteArray prof = QByteArray::number(page->currentProfileIndex());
+    sleepTimeInfo sleep{600, 30};
+    CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(), prof.constData(), &sleep);
+    profileFunctionInfo locks{};
+    CQuorinXML_GetProFileFunctionInfo(page->profileXmlPath().constData(), prof.constData(), &locks);
+    const bool altTab =
+        QByteArray(locks.altTab, int(qstrnlen(locks.altTab, sizeof locks.altTab))).toInt() != 0;
+    return shown &&
+           shown->findChild<QLineEdit*>("lineEdit_LightSleep")->text().toInt() == sleep.lightSeconds &&
+           shown->findChild<QLineEdit*>("lineEdit_KeyboardSleep")->text().toInt() == sleep.keyboardMinutes &&
+           shown->findChild<QCheckBox*>("checkBox_disableALT_TAB")->isChecked() == altTab;
+}
+
 // ---- key function pages ------------------------------------------------------------------------
 
 QByteArray keyProfile(const QString& dir)
@@ -459,7 +504,7 @@ void makeFiles(On on, Desk& d, Scene* scene)
             d.device = freshKeyboard(on == On::Keyboard ? "QK108" : "QM84");
             scene->folders = QStringList{userConfig()};
             scene->file = QFile::decodeName(d.device->profileXmlPath());
-            scene->keyboard = keyboardTravel;
+            scene->keyboard = keyboardKept;
             break;
         case On::KeyPage:
         case On::Files:
@@ -747,6 +792,44 @@ const std::vector<Row>& rows()
          lightPanelShown},
         {"light brightness", On::Keyboard, [=](Desk& d) { showLights(page(d)); },
          [=](Desk& d) { lightsPage(page(d))->onBackCurrentPositionNum_Brightness(1); }, lightPanelShown},
+        {"light speed", On::Keyboard, [=](Desk& d) { showLights(page(d)); },
+         [=](Desk& d) { lightsPage(page(d))->onBackCurrentPositionNum_Speed(0); },
+         [](Desk& d) { return lightPanelShown(d) && lightRecordAsFile(d.device.get()); }},
+        {"light direction", On::Keyboard, [=](Desk& d) { showLights(page(d)); },
+         [=](Desk& d) { lightsPage(page(d))->findChild<QAbstractButton*>("pushButton_Left")->click(); },
+         [](Desk& d) { return lightPanelShown(d) && lightRecordAsFile(d.device.get()); }},
+        {"light full colour", On::Keyboard, [=](Desk& d) { showLights(page(d)); },
+         [=](Desk& d) { lightsPage(page(d))->findChild<QCheckBox*>("checkBox_FullColorMode")->click(); },
+         [](Desk& d) { return lightPanelShown(d) && lightRecordAsFile(d.device.get()); }},
+        {"light colour", On::Keyboard, [=](Desk& d) { showLights(page(d)); },
+         [=](Desk& d) { lightsPage(page(d))->onColorItemSelcSignal(QColor(10, 200, 30)); },
+         [](Desk& d) { return lightPanelShown(d) && lightRecordAsFile(d.device.get()); }},
+        {"side light mode", On::Keyboard,
+         [=](Desk& d) {
+             showLights(page(d));
+             lightsPage(page(d))->findChild<QAbstractButton*>("toolButton_LightSelectTypeChanged")->click();
+         },
+         [=](Desk& d) { lightsPage(page(d))->findChild<QAbstractButton*>("toolButton_SideBreath")->click(); },
+         [=](Desk& d) {
+             return lightsPage(page(d))->sideLightMode() ==
+                        CQuorinXML_SelectProFileMouseLightTypeUsingIndex(
+                            page(d)->profileXmlPath().constData(),
+                            QByteArray::number(page(d)->currentProfileIndex()).constData(), 1) &&
+                    lightRecordAsFile(page(d));
+         }},
+        // The keyboard takes the times first (it answers them); a profile that cannot keep them
+        // has the keyboard given back the times it holds.
+        {"sleep time", On::Keyboard, [=](Desk& d) { performance(page(d)); },
+         [=](Desk& d) {
+             QWidget* shown = performance(page(d));
+             shown->findChild<QLineEdit*>("lineEdit_LightSleep")->setText("1234");
+             shown->findChild<QLineEdit*>("lineEdit_KeyboardSleep")->setText("30");
+             shown->findChild<QPushButton*>("pushButton_SubmitSleepTime")->click();
+         },
+         [=](Desk& d) { return performanceAsFile(page(d)); }},
+        {"lock switch", On::Keyboard, [=](Desk& d) { performance(page(d)); },
+         [=](Desk& d) { performance(page(d))->findChild<QCheckBox*>("checkBox_disableALT_TAB")->click(); },
+         [=](Desk& d) { return performanceAsFile(page(d)); }},
         // The keyboard reports a light change made on it (static red); the link stores it.
         {"keyboard light change", On::Keyboard, [=](Desk& d) { showLights(page(d)); },
          [=](Desk& d) {

@@ -196,6 +196,7 @@ DPerformancePage* DDevicePage::performancePage()
     connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
             &DDevicePage::onLightAndKeyboardSleepTime);
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(m_performancePage, &DPerformancePage::sigMessageTip, this, &DDevicePage::onEveryPageBackTip);
     m_performancePage->setCurrentProfileIndex(m_performanceProfileIndex);
     m_performancePage->setProfileXmlPath(m_performanceProfilePath.constData());
     // Children that measured their size while the page was built keep the style rules they

@@ -217,7 +217,8 @@ public slots:
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                             int is24GValid, QString strCurrentSN);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    void onSleepTimeSetSuccessful();
+    // A keyboard acknowledged sleep times: its oldest request still waiting is answered.
+    void onSleepTimeSetSuccessful(QString hidPath);
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
     void onTheKeyboardModeChanged(int mode);
@@ -283,11 +284,20 @@ private:
     void switchToProfile(int profileIndex);
     // The selected keyboard takes the loaded profile's light effects and sleep times.
     void bringKeyboardToProfile();
+    // The sleep times profile `index` of the layer file holds; the keyboard's usual ones when it
+    // holds none.
+    static sleepTimeInfo storedSleepTimes(const QByteArray& path, int index);
+    // Sends sleep times (in seconds) to a keyboard as a request of its own: the flag returned is set
+    // by the keyboard's acknowledgement of this request, never by one of another.
+    std::shared_ptr<bool> sendSleepTimes(DDeviceKeyboardLink* link, int lightSeconds, int keyboardSeconds,
+                                         int prohibitSleep);
     // Gives the current profile its default contents and, once the file holds them, resets the
     // keyboard (with `withKeyTravel` its key travel first).
     void resetCurrentProfile(bool withKeyTravel);
     void showProfileNotice(const QString& text);
     QString currentProfileName(bool* exists) const;
+    // A keyboard as its card names it (product and display name), else by its model.
+    QString keyboardName(const DDeviceKeyboardLink* link) const;
     QString dialogStartDirectory() const;
     void buildCompanyLink(const QString& linkColor);
 
@@ -424,9 +434,15 @@ private:
     int m_keyboardLightMode = -1;
     // (row, column) of the key chosen for calibration; (-1, -1) while none is.
     QPoint m_calibrationKey{-1, -1};
-    // Set by the keyboard's acknowledgement of new sleep times.
-    bool m_sleepTimeAcked = false;
-    // A sleep-time submission is waiting for that acknowledgement.
+    // Sleep-time requests sent and not yet acknowledged, oldest first, by the keyboard's HID path.
+    // A keyboard answers its commands in turn, so an acknowledgement answers its oldest request;
+    // one left unanswered for long is taken as lost.
+    struct SleepTimeRequest {
+        std::shared_ptr<bool> acked;
+        QElapsedTimer sent;
+    };
+    QMap<QString, QList<SleepTimeRequest>> m_openSleepRequests;
+    // A sleep-time submission is waiting for its acknowledgement.
     bool m_sleepTimeWaiting = false;
 
     // Lights: the custom light in use as last chosen on the lighting page, and the key caps the

@@ -345,9 +345,9 @@ void DDevicePage::connectLinkToPage(DDeviceKeyboardLink* link)
     connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
     connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this,
             &DDevicePage::onWaitForDataReturn_0x0d);
-    connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, [this, selected] {
-        if (selected()) onSleepTimeSetSuccessful();
-    });
+    // Each keyboard's acknowledgements answer that keyboard's own requests, selected or not.
+    connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this,
+            &DDevicePage::onSleepTimeSetSuccessful);
     connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
             [this, selected](int hidType, int ledType) {
                 if (selected()) onLightConfigHaveChanged_HidSend(hidType, ledType);
@@ -386,6 +386,8 @@ void DDevicePage::openKeyboardLink(hidStructInfoAll record, int retries)
 void DDevicePage::retireLink(DDeviceKeyboardLink* link)
 {
     if (!link) return;
+    // A keyboard plugged in again at the path starts with no request waiting.
+    m_openSleepRequests.remove(link->hidPath());
     MainHidInterFace* transport = link->hidInterface();
     if (!transport || !transport->isRunning()) {
         link->deleteLater();

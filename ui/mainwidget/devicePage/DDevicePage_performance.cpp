@@ -1,20 +1,40 @@
 // The device page's side of the performance page: lock switches and sleep times of the selected
 // keyboard (report 0x13 through its link).
+#include <QPointer>
+
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "devicelib/sdk_api.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/DPerformancePage.h"
 
 namespace {
 
 constexpr int kSleepAckWaitMs = 1400;
 constexpr int kShortestKeyboardSleepSeconds = 300;
+// A request the keyboard has not answered in this time is taken as lost: a later acknowledgement
+// answers the requests after it.
+constexpr qint64 kSleepRequestLostMs = 10000;
 
 }  // namespace
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
 {
     if (m_currentLink) m_currentLink->sendLockWinCmd(feature1, feature2, feature3, feature4);
+}
+
+std::shared_ptr<bool> DDevicePage::sendSleepTimes(DDeviceKeyboardLink* link, int lightSeconds,
+                                                  int keyboardSeconds, int prohibitSleep)
+{
+    auto acked = std::make_shared<bool>(false);
+    if (!link) return acked;
+    QList<SleepTimeRequest>& open = m_openSleepRequests[link->hidPath()];
+    while (!open.isEmpty() && open.first().sent.hasExpired(kSleepRequestLostMs)) open.removeFirst();
+    SleepTimeRequest request{acked, {}};
+    request.sent.start();
+    open.append(request);
+    link->sendSetSleepTimeCmd(lightSeconds, keyboardSeconds, prohibitSleep);
+    return acked;
 }
 
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime,
@@ -31,25 +51,37 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         return;
     }
 
-    // The profile of the keyboard the times were sent to, even if another one is selected while
+    // The keyboard and the profile the times were sent to, even if another one is selected while
     // the acknowledgement is awaited.
     DDataManager* data = DDataManager::instance();
     const QByteArray profilePath = data->getProfileXmlPath();
-    const QByteArray profileIndex = QByteArray::number(data->getCurrentProfileIndex());
+    const int profileIndex = data->getCurrentProfileIndex();
+    const int heldProhibit = data->getProhibitSleep();
+    const QPointer<DDeviceKeyboardLink> link = m_currentLink;
 
-    m_sleepTimeAcked = false;
     m_sleepTimeWaiting = true;
-    m_currentLink->sendSetSleepTimeCmd(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-    waitFor([this] { return m_sleepTimeAcked; }, kSleepAckWaitMs);
+    const std::shared_ptr<bool> acked =
+        sendSleepTimes(link, lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
+    waitFor([acked] { return *acked; }, kSleepAckWaitMs);
     m_sleepTimeWaiting = false;
 
-    if (!m_sleepTimeAcked) {
+    if (!*acked) {
+        onEveryPageBackTip(tr("Sleep time set failed"));
+        return;
+    }
+    // The keyboard took the times; the profile keeps them, or the keyboard is given back those the
+    // profile holds and the page shows them again.
+    const bool kept = profilePath.isEmpty() ||
+                      CQuorinXML_SetProFileIntoSleepTimeInfo(profilePath.constData(),
+                                                             QByteArray::number(profileIndex).constData(),
+                                                             lightSleepTime, keyboardSleepTime / 60);
+    if (!kept) {
+        const sleepTimeInfo held = storedSleepTimes(profilePath, profileIndex);
+        if (link) sendSleepTimes(link, held.lightSeconds, held.keyboardMinutes * 60, heldProhibit);
+        if (m_performancePage) m_performancePage->loadSettings();
         onEveryPageBackTip(tr("Sleep time set failed"));
         return;
     }
     data->setProhibitSleep(prohibitSleepStatus);
-    if (!profilePath.isEmpty())
-        CQuorinXML_SetProFileIntoSleepTimeInfo(profilePath.constData(), profileIndex.constData(),
-                                               lightSleepTime, keyboardSleepTime / 60);
     onEveryPageBackTip(tr("Sleep time has been set"));
 }

@@ -19,6 +19,7 @@
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/onboardData.h"
+#include "devicelib/fixed_text.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_change.h"
 #include "devicelib/store_check.h"
@@ -29,6 +30,7 @@
 #include "ui/mainwidget/devicePage/DProfileMenuToolWidget.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/hidDeviceJoinFrame.h"
+#include "ui/mainwidget/devicePage/keyboardView/keySelectFrame.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightDeal/lightDealMain.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
@@ -337,22 +339,13 @@ void DDevicePage::bringKeyboardToProfile()
     // start its lights are stored into the current profile, at every selection its sleep times.
     // Left as the last profile had them, they would be written over this one.
     if (!m_currentLink || m_profileXmlPath.isEmpty()) return;
-    const char* path = m_profileXmlPath.constData();
-    const QByteArray index = decimal(m_currentProfileIndex);
-    for (int target = 0; target < (hasSideLight(m_currentLink) ? 2 : 1); ++target) {
-        const int inUse = CQuorinXML_SelectProFileMouseLightTypeUsingIndex(path, index.constData(), target);
-        colorInfoData record{};
-        if (!CQuorinXML_SelectProfileColorDataInfo(path, index.constData(), target, inUse, &record)) continue;
-        if (target == 0)
-            m_lightsConfigPage->sendKeyboardLightReport(record);
-        else
-            m_lightsConfigPage->sendSideLightReport(record);
-    }
+    m_lightsConfigPage->sendProfileEffects();
     // Sleep times the user cannot set are the keyboard's own, whatever the profile holds.
-    if (!DPerformancePage::sleepTimesSettable()) return;
-    const sleepTimeInfo sleep = DPerformancePage::sleepTimesOf(m_profileXmlPath, m_currentProfileIndex);
-    m_currentLink->sendSetSleepTimeCmd(sleep.lightSeconds, sleep.keyboardMinutes * 60,
-                                       DDataManager::instance()->getProhibitSleep());
+    const keySelectFrame* keys = m_keyboardView ? m_keyboardView->keyLayer() : nullptr;
+    if (!keys || !DPerformancePage::sleepTimesSettable(keys->deviceType())) return;
+    const sleepTimeInfo sleep = storedSleepTimes(m_profileXmlPath, m_currentProfileIndex);
+    sendSleepTimes(m_currentLink, sleep.lightSeconds, sleep.keyboardMinutes * 60,
+                   DDataManager::instance()->getProhibitSleep());
 }
 
 void DDevicePage::on_comboBox_profileList_currentIndexChanged(QString text)
@@ -432,6 +425,23 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
 void DDevicePage::showProfileNotice(const QString& text)
 {
     m_notice->showNotice(text, getNoticePoint());
+}
+
+sleepTimeInfo DDevicePage::storedSleepTimes(const QByteArray& path, int index)
+{
+    sleepTimeInfo sleep = DPerformancePage::kUsualSleepTimes;
+    if (!path.isEmpty())
+        CQuorinXML_GetProFileIntoSleepTimeInfo(path.constData(), decimal(index).constData(), &sleep);
+    return sleep;
+}
+
+QString DDevicePage::keyboardName(const DDeviceKeyboardLink* link) const
+{
+    const hidStructInfoAll record = m_connectedDevices.value(link->hidPath());
+    const QString name = (devicelib::fixedUtf8(record.productName) + ' ' +
+                          QString::fromLocal8Bit(devicelib::fixedBytes(record.likeName)))
+                             .trimmed();
+    return name.isEmpty() ? link->hidName() : name;
 }
 
 QString DDevicePage::currentProfileName(bool* exists) const
@@ -625,7 +635,11 @@ void DDevicePage::resetCurrentProfile(bool withKeyTravel)
         }
         if (link == m_currentLink) loadCurrentProfile();
         if (link) link->sendResetCmd();
-        showProfileNotice(tr("Operate successful"));
+        // Over another keyboard's page the notice names the keyboard that was reset.
+        if (link && link != m_currentLink)
+            showProfileNotice(tr("Keyboard %1 has been reset").arg(keyboardName(link)));
+        else
+            showProfileNotice(tr("Operate successful"));
         if (link) link->sendCheckSleepTimeCmd();
     };
     if (!withKeyTravel) {

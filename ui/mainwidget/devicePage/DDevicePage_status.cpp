@@ -49,7 +49,9 @@ void DDevicePage::onTimerChangingBatteryNum()
     if (++m_batteryAnimLevel >= 100) m_batteryAnimLevel = 0;
 }
 
-void DDevicePage::onSleepTimeSetSuccessful()
+void DDevicePage::onSleepTimeSetSuccessful(QString hidPath)
 {
-    m_sleepTimeAcked = true;
+    auto open = m_openSleepRequests.find(hidPath);
+    if (open == m_openSleepRequests.end() || open->isEmpty()) return;
+    *open->takeFirst().acked = true;
 }

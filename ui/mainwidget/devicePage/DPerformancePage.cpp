@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kDefaultLightSleepSeconds = 600;
-constexpr int kDefaultKeyboardSleepMinutes = 30;
-
 // The keyboard settings of the common desktops, in the order they are looked for.
 struct SettingsProgram {
     const char* program;
@@ -96,28 +93,20 @@ void DPerformancePage::retranslatePage()
 
 // ---- loading ----------------------------------------------------------------------------------
 
-sleepTimeInfo DPerformancePage::sleepTimesOf(const QByteArray& profileXmlPath, int profileIndex)
+bool DPerformancePage::sleepTimesSettable(int keyLayoutKind)
 {
-    sleepTimeInfo sleep{kDefaultLightSleepSeconds, kDefaultKeyboardSleepMinutes};
-    if (!profileXmlPath.isEmpty())
-        CQuorinXML_GetProFileIntoSleepTimeInfo(profileXmlPath.constData(),
-                                               QByteArray::number(profileIndex).constData(), &sleep);
-    return sleep;
-}
-
-bool DPerformancePage::sleepTimesSettable()
-{
-    const DDataManager* data = DDataManager::instance();
-    return !data->isMagneticKeyboard() && data->getHidDeviceType() != 5;
+    return keyLayoutKind != 4 && keyLayoutKind != 5;
 }
 
 void DPerformancePage::loadSettings()
 {
     const QByteArray index = QByteArray::number(m_currentProfileIndex);
     profileFunctionInfo locks{};
-    if (!m_profileXmlPath.isEmpty())
+    sleepTimeInfo sleep = kUsualSleepTimes;
+    if (!m_profileXmlPath.isEmpty()) {
         CQuorinXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), index.constData(), &locks);
-    const sleepTimeInfo sleep = sleepTimesOf(m_profileXmlPath, m_currentProfileIndex);
+        CQuorinXML_GetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), index.constData(), &sleep);
+    }
     ui->checkBox_disableALT_TAB->setChecked(lockOn(locks.altTab));
     ui->checkBox_disableALT_F4->setChecked(lockOn(locks.altF4));
     ui->checkBox_disableSHIFT_TAB->setChecked(lockOn(locks.shiftTab));
@@ -135,7 +124,7 @@ void DPerformancePage::loadSettings()
     } else {
         ui->frame_ProhibitSleep->show();
     }
-    ui->frame_Center->setVisible(sleepTimesSettable());
+    ui->frame_Center->setVisible(!data->isMagneticKeyboard() && sleepTimesSettable(data->getHidDeviceType()));
 }
 
 void DPerformancePage::setSleepFrameVisible(int kind)
@@ -152,9 +141,15 @@ void DPerformancePage::saveLockSwitches()
     const bool altTab = ui->checkBox_disableALT_TAB->isChecked();
     const bool altF4 = ui->checkBox_disableALT_F4->isChecked();
     const QByteArray index = QByteArray::number(m_currentProfileIndex);
-    if (!m_profileXmlPath.isEmpty())
-        CQuorinXML_AddProFileFunctionInfo(m_profileXmlPath.constData(), index.constData(), onOff(altTab),
-                                          onOff(altF4), onOff(shiftTab), onOff(windowsKey));
+    // The profile takes the switches before the keyboard does. Not kept: the switches show what
+    // the profile holds again, the keyboard keeps what it had, and the user is told.
+    if (!m_profileXmlPath.isEmpty() &&
+        !CQuorinXML_AddProFileFunctionInfo(m_profileXmlPath.constData(), index.constData(), onOff(altTab),
+                                           onOff(altF4), onOff(shiftTab), onOff(windowsKey))) {
+        loadSettings();
+        emit sigMessageTip(QObject::tr("Operate failed"));
+        return;
+    }
     emit sigLockWinKeyAbout(windowsKey, shiftTab, altTab, altF4);
 }
 

@@ -39,13 +39,15 @@ public:
     // empty when there is none.
     static QStringList keyboardSettingsCommand();
 
-    // The sleep times shown for a profile: those it holds, the keyboard's usual ones when it holds
-    // none.
-    static sleepTimeInfo sleepTimesOf(const QByteArray& profileXmlPath, int profileIndex);
-    // Whether the selected keyboard's sleep times are the user's to set (the page shows them).
-    static bool sleepTimesSettable();
+    // The sleep times of a profile that holds none: the keyboard's usual ones.
+    static constexpr sleepTimeInfo kUsualSleepTimes{600, 30};
+    // Whether the sleep times of a keyboard of this key-layout kind are the user's to set (the
+    // page shows them): not on magnetic-switch keyboards (kind 4) nor on kind 5.
+    static bool sleepTimesSettable(int keyLayoutKind);
 
 signals:
+    // A change the page could not keep: the text tells the user.
+    void sigMessageTip(QString strTip);
     void sigResetoreCurrentProfile();
     void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);

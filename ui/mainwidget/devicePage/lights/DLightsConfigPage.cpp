@@ -654,6 +654,24 @@ bool DLightsConfigPage::enqueue(const hidReportBuff& report, const char* failure
     return true;
 }
 
+void DLightsConfigPage::sendProfileEffects()
+{
+    if (!m_hidInterface || m_profileXmlPath.isEmpty()) return;
+    const QByteArray profile = profileText();
+    const char* path = m_profileXmlPath.constData();
+    const int lastTarget = m_sideSupport.lightTypeList.isEmpty() ? kKeyboardTarget : kSideTarget;
+    for (int target = kKeyboardTarget; target <= lastTarget; ++target) {
+        const int inUse = CQuorinXML_SelectProFileMouseLightTypeUsingIndex(path, profile.constData(), target);
+        colorInfoData record{};
+        if (!CQuorinXML_SelectProfileColorDataInfo(path, profile.constData(), target, inUse, &record))
+            continue;
+        if (target == kKeyboardTarget)
+            sendKeyboardLightReport(record);
+        else
+            sendSideLightReport(record);
+    }
+}
+
 void DLightsConfigPage::sendKeyboardLightReport(colorInfoData record)
 {
     if (!m_hidInterface) return;

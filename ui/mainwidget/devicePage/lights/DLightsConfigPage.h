@@ -70,6 +70,9 @@ public:
     void applyThemeStyle();
 
     // ---- reports to the keyboard ---------------------------------------------------------------
+    // The effects in use of the page's profile, as the file holds them: the keyboard light's, and
+    // the side light's on a keyboard that has one.
+    void sendProfileEffects();
     void sendKeyboardLightReport(colorInfoData record);
     void sendSideLightReport(colorInfoData record);
     void sendCustomLight(int slot);
