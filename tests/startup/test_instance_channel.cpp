@@ -1,6 +1,7 @@
 // The single-instance socket by itself: the running instance waits for a later start's message
 // without stopping its event loop, and a later start says whether its message went out.
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -290,29 +291,48 @@ private slots:
         QCOMPARE(knocked.count(), 2);
     }
 
-    // Out of descriptors, a queued connection cannot be taken and wakes the helper thread again at
-    // once: the thread neither spins nor stops answering. A spare descriptor makes room for the
-    // connection; without one, it is answered once a descriptor is free again.
+    // Out of descriptors, a queued connection cannot be taken and wakes its taker again at once:
+    // neither the helper thread nor the event loop spins, and neither stops answering. A spare
+    // descriptor makes room for the connection; without one, it is answered once a descriptor is
+    // free again.
     void outOfDescriptors_data()
     {
+        QTest::addColumn<bool>("helper");
         QTest::addColumn<bool>("spareHelps");
-        QTest::newRow("the spare makes room") << true;
-        QTest::newRow("no room at all") << false;
+        QTest::newRow("helper thread, the spare makes room") << true << true;
+        QTest::newRow("helper thread, no room at all") << true << false;
+        QTest::newRow("event loop, the spare makes room") << false << true;
+        QTest::newRow("event loop, no room at all") << false << false;
     }
 
     void outOfDescriptors()
     {
+        QFETCH(bool, helper);
         QFETCH(bool, spareHelps);
         instanceListener listener(60000);
         QCOMPARE(listener.listen(m_path), instanceListener::listening::Yes);
-        const QSet<QString> before = threadIds();
-        listener.answerWhileBusy();
-        const QSet<QString> helpers = threadIds() - before;
-        QCOMPARE(helpers.size(), 1);
+        // The thread that takes the connections: the helper, or this one.
+        QString taker = QString::number(::getpid());
+        if (helper) {
+            const QSet<QString> before = threadIds();
+            listener.answerWhileBusy();
+            const QSet<QString> helpers = threadIds() - before;
+            QCOMPARE(helpers.size(), 1);
+            taker = *helpers.begin();
+        }
         const int stat =
-            ::open(QFile::encodeName("/proc/self/task/" + *helpers.begin() + "/stat").constData(),
-                   O_RDONLY | O_CLOEXEC);
+            ::open(QFile::encodeName("/proc/self/task/" + taker + "/stat").constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(stat >= 0);
+        // Waits for an answer, in the event loop when it is the one answering.
+        const auto answeredWithin = [helper](int fd, int waitMs) {
+            if (helper) return answered(fd, waitMs);
+            QEventLoop loop;
+            QSocketNotifier arrived(fd, QSocketNotifier::Read);
+            connect(&arrived, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+            QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+            return answered(fd, 0);
+        };
         const int start = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         QVERIFY(start >= 0);
         // No descriptor is free below the limit: the lowest free one, or every one past the
@@ -332,17 +352,17 @@ private slots:
         QCOMPARE(::write(start, "x", 1), ssize_t(1));
         ::shutdown(start, SHUT_WR);
         // Answered at once; or, with no room, not while none is free.
-        const bool answeredAtOnce = answered(start, spareHelps ? 10000 : 1000);
+        const bool answeredAtOnce = answeredWithin(start, spareHelps ? 10000 : 1000);
         const qint64 cpuUsed = cpuMs(stat) - cpuBefore;
         const qint64 wallUsed = clock.elapsed();
         limit.restore();
         // A thread that spins takes about all the time that passed; one that waits next to none
         // (the allowance covers the clock's tick).
         const QString used = QString("%1 ms of processor time in %2 ms").arg(cpuUsed).arg(wallUsed);
-        qInfo("the helper thread: %s", qPrintable(used));
+        qInfo("the thread that takes the connections: %s", qPrintable(used));
         QVERIFY2(cpuBefore >= 0 && cpuUsed * 4 <= wallUsed + 50, qPrintable(used));
         QCOMPARE(answeredAtOnce, spareHelps);
-        if (!spareHelps) QVERIFY(answered(start, 10000));
+        if (!spareHelps) QVERIFY(answeredWithin(start, 10000));
         ::close(start);
         ::close(stat);
         // The spare is made again: a later start is answered with every descriptor taken again.
@@ -354,7 +374,7 @@ private slots:
             DescriptorLimit again{rlim_t(freed)};
             QCOMPARE(::connect(next, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
             ::shutdown(next, SHUT_WR);
-            const bool nextAnswered = answered(next, 10000);
+            const bool nextAnswered = answeredWithin(next, 10000);
             again.restore();
             ::close(next);
             QVERIFY(nextAnswered);
