@@ -10,7 +10,7 @@
 // "shown NAME=TEXT" and "items NAME" answers "items NAME=A|B|..."; "hang" answers "hanging" and
 // blocks the GUI thread for good; "winid" answers "winid main=ID" (the main window's X window).
 // PROBE_WINDOWS prints "window CLASS id=ID" once for each other top-level window of the program
-// when it is first shown. NAME is an object name, or
+// when it is first shown after the "ready" line. NAME is an object name, or
 // CLASS.NAME for one inside a window of that class; texts are UTF-8.
 // PROBE_FLOOD=N writes N lines to standard output and N debug lines on the GUI thread after the
 // "ready" line, then "flooded" to descriptor 3 and ends.
