@@ -343,7 +343,11 @@ void DAppllication::createLoginWidget()
 
 void DAppllication::onLoginFinished(bool ok)
 {
-    if (!ok) return;
+    if (!ok) {
+        // No window comes: the event loop answers later starts, which find nothing to show.
+        if (m_localServer) m_localServer->takeBack();
+        return;
+    }
     m_loginWidget->fadeOut();
 
     // The settings dialog switches the translation through the application object.

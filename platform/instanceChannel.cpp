@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace {
 
@@ -30,6 +31,43 @@ bool addressOf(const QString& path, sockaddr_un* address)
 
 // The byte by which the running instance answers a later start.
 const char kAnswer = '1';
+
+// How long a listener that cannot take a queued connection (no descriptor or no memory left) waits
+// before it tries again; the connection stays queued and would wake it again at once.
+const int kBackOffMs = 200;
+
+// Takes the next queued connection; -1 with errno set when there is none or it cannot be taken. Out
+// of descriptors, a queued connection would stay queued for as long as none is free: the spare
+// descriptor kept for it is closed to make room (keepSpare() makes it again once one is free).
+int acceptConnection(int listener, int* spare)
+{
+    for (;;) {
+        const int client = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (client >= 0) return client;
+        if (errno == EINTR) continue;
+        if ((errno != EMFILE && errno != ENFILE) || *spare < 0) return -1;
+        ::close(*spare);
+        *spare = -1;
+    }
+}
+
+// Whether a failed acceptConnection() is over at once: nothing is queued, or a start gave up.
+bool nothingToTake()
+{
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED;
+}
+
+// Makes the spare descriptor of `listener` again when it was used.
+void keepSpare(int listener, int* spare)
+{
+    if (*spare < 0) *spare = ::fcntl(listener, F_DUPFD_CLOEXEC, 0);
+}
+
+void closeFd(int* fd)
+{
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+}
 
 // Waits until the deadline for `events` on fd; true when they came.
 bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
@@ -169,6 +207,8 @@ instanceListener::listening instanceListener::listen(const QString& path)
     }
     m_fd = fd;
     m_path = path;
+    m_spare = -1;
+    keepSpare(fd, &m_spare);
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &instanceListener::acceptPending);
     return listening::Yes;
@@ -185,8 +225,8 @@ void instanceListener::close()
     if (m_fd < 0) return;
     delete m_notifier;
     m_notifier = nullptr;
-    ::close(m_fd);
-    m_fd = -1;
+    closeFd(&m_spare);
+    closeFd(&m_fd);
     QFile::remove(m_path);
     m_path.clear();
 }
@@ -194,10 +234,11 @@ void instanceListener::close()
 void instanceListener::acceptPending()
 {
     for (;;) {
-        const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int client = acceptConnection(m_fd, &m_spare);
         if (client < 0) {
-            if (errno == EINTR) continue;
-            return;  // nothing more queued
+            if (errno == ECONNABORTED) continue;
+            if (!nothingToTake()) backOff();
+            return;
         }
         // What a later start sends is not used; it is waited for while the event loop goes on.
         auto* notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
@@ -219,26 +260,58 @@ void instanceListener::finish(QSocketNotifier* client)
     emit knocked();
     // Its wait is over: what is still to come is not waited for.
     takeMessage(int(client->socket()), 0, -1);
+    if (!m_helper.joinable()) keepSpare(m_fd, &m_spare);
+}
+
+void instanceListener::backOff()
+{
+    // The connection stays queued: the notifier would wake the event loop again at once.
+    m_notifier->setEnabled(false);
+    QTimer::singleShot(kBackOffMs, this, [this] {
+        if (m_notifier && !m_helper.joinable()) m_notifier->setEnabled(true);
+    });
+}
+
+std::thread instanceListener::startThread(std::function<void()> work)
+{
+    return std::thread(std::move(work));
 }
 
 void instanceListener::answerWhileBusy()
 {
     if (m_fd < 0 || m_helper.joinable()) return;
     if (::pipe2(m_wake, O_CLOEXEC) != 0) return;  // the event loop answers, once it runs
+    try {
+        m_helper = startThread([this] { answerUntilWoken(); });
+    } catch (const std::system_error&) {
+        // No thread to be had (the system's limits): the event loop answers, once it runs.
+        for (int& fd : m_wake) closeFd(&fd);
+        return;
+    }
     m_notifier->setEnabled(false);
-    m_helper = std::thread([this] { answerUntilWoken(); });
 }
 
 void instanceListener::answerUntilWoken()
 {
+    // This thread exists because building the window blocks the owner's event loop, for long with
+    // large files or on a loaded machine: later starts are answered meanwhile and hand over at
+    // once, rather than wait for an answer that would come only once the window is built.
     for (;;) {
         pollfd ready[2] = {{m_fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         if (::poll(ready, 2, -1) < 0 && errno != EINTR) return;
         if (ready[1].revents) return;
         if (!ready[0].revents) continue;
-        const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (client < 0) continue;
+        const int client = acceptConnection(m_fd, &m_spare);
+        if (client < 0) {
+            if (nothingToTake()) continue;
+            // No descriptor or no memory to take it: the connection stays queued and would wake
+            // this thread again at once. It is tried again after a while, or the thread is woken.
+            pollfd woken = {m_wake[0], POLLIN, 0};
+            if (::poll(&woken, 1, kBackOffMs) > 0) return;
+            continue;
+        }
         takeMessage(client, m_readWaitMs, m_wake[0]);
+        keepSpare(m_fd, &m_spare);
         ++m_takenByHelper;
     }
 }
@@ -250,16 +323,14 @@ int instanceListener::stopHelper()
     while (::write(m_wake[1], &byte, 1) < 0 && errno == EINTR) {
     }
     m_helper.join();
-    for (int& fd : m_wake) {
-        ::close(fd);
-        fd = -1;
-    }
+    for (int& fd : m_wake) closeFd(&fd);
     return m_takenByHelper.exchange(0);
 }
 
 void instanceListener::takeBack()
 {
     const int taken = stopHelper();
+    if (m_fd >= 0) keepSpare(m_fd, &m_spare);
     if (m_notifier) m_notifier->setEnabled(true);
     for (int i = 0; i < taken; ++i) emit knocked();
 }

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 class QSocketNotifier;
@@ -53,11 +54,17 @@ public:
     // waiting are closed unanswered.
     void close();
     // For an owner whose thread is busy (building the program) before its event loop runs: until
-    // takeBack(), a helper thread takes the connections and answers each at once.
+    // takeBack(), a helper thread takes the connections and answers each at once. When no thread
+    // can be made, the event loop answers them once it runs.
     void answerWhileBusy();
     // The owner's event loop takes the connections again; knocked() is emitted for each one the
     // helper took.
     void takeBack();
+
+protected:
+    // Starts the helper thread running `work`; throws std::system_error when the system has none
+    // to give (a test makes it fail so).
+    virtual std::thread startThread(std::function<void()> work);
 
 signals:
     // A later start connected (once per connection, when its message came or the wait ended).
@@ -67,15 +74,21 @@ private:
     void acceptPending();
     // Ends the wait of an accepted connection: drops what it sent, knocks, answers and closes it.
     void finish(QSocketNotifier* client);
+    // Out of descriptors or memory for a queued connection: the notifier rests for a while.
+    void backOff();
     // The helper thread's work: takes connections until m_wake[0] becomes readable.
     void answerUntilWoken();
     // Ends the helper thread; the number of connections it took.
     int stopHelper();
 
     // Owner's thread; m_readWaitMs and m_fd are also read by the helper thread, which runs only
-    // between answerWhileBusy() and stopHelper() and during which neither changes.
+    // between answerWhileBusy() and stopHelper() and during which neither changes; m_spare is the
+    // helper thread's while it runs.
     int m_readWaitMs;
     int m_fd = -1;
+    // A descriptor kept aside (a duplicate of m_fd): out of descriptors, closing it makes room to
+    // take a queued connection. -1 while used.
+    int m_spare = -1;
     QString m_path;
     QSocketNotifier* m_notifier = nullptr;
     QList<QSocketNotifier*> m_clients;  // accepted connections whose wait runs (own their timers)

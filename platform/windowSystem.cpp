@@ -1,5 +1,6 @@
 #include "windowSystem.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -44,6 +45,29 @@ void focusWhenShown(QWidget* window, int triesLeft)
     QTimer::singleShot(20, window, [guard, triesLeft] {
         if (guard) focusWhenShown(guard, triesLeft - 1);
     });
+}
+
+// Whether `window` stands over `owner` for the window manager (transient for it, directly or
+// through other windows).
+bool standsOver(const QWindow* window, const QWindow* owner)
+{
+    for (const QWindow* parent = window ? window->transientParent() : nullptr; parent;
+         parent = parent->transientParent())
+        if (parent == owner) return true;
+    return false;
+}
+
+// The shown, not minimised windows of the program that stand over `window`'s.
+QList<QWidget*> shownOver(const QWidget* window)
+{
+    QList<QWidget*> over;
+    const QWindow* handle = window->windowHandle();
+    if (!handle) return over;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window && top->isVisible() && !top->isMinimized() && !bypassesWindowManager(top) &&
+            standsOver(top->windowHandle(), handle))
+            over << top;
+    return over;
 }
 
 }  // namespace
@@ -110,10 +134,18 @@ void bringBack(QWidget* window)
         window->show();
         return;
     }
+    // An X11 window manager hands a request to restore or activate a window to the modal window
+    // that stands over it, if any (openbox does): a dialog opened after the window was minimised is
+    // shown already, so nothing happens and the window stays minimised. With the windows over it
+    // minimised first, the window manager restores them together with it; each is asked to come
+    // back as well, for a window manager that keeps them apart.
+    const QList<QWidget*> over = isX11() && window->isMinimized() ? shownOver(window) : QList<QWidget*>();
+    for (QWidget* w : over) w->setWindowState(w->windowState() | Qt::WindowMinimized);
     window->raise();
     window->activateWindow();
     window->setWindowState(state | Qt::WindowActive);
     window->show();
+    for (QWidget* w : over) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
 }
 
 unsigned long inputClock()

@@ -31,9 +31,10 @@ void returnFocus(QWidget* window);
 // True where the desktop blends a window's transparent parts with what lies below. An X11 desktop
 // does so only while a compositing manager runs; without one they are drawn black.
 bool showsTranslucency();
-// Shows a minimised or hidden window again and brings it to the front. Where the window system
-// neither raises nor un-minimises a window on request, the window is taken off the screen and
-// shown anew: a window mapped as a new top-level window is always shown.
+// Shows a minimised or hidden window again and brings it to the front, together with the program's
+// windows that stand over it (a dialog opened after it was minimised included). Where the window
+// system neither raises nor un-minimises a window on request, the window is taken off the screen
+// and shown anew: a window mapped as a new top-level window is always shown.
 void bringBack(QWidget* window);
 // The window system's clock for input events (QInputEvent::timestamp()) now, so that an event can
 // be told to have happened before or after this moment; 0 where it cannot be read (then nothing

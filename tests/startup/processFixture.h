@@ -41,8 +41,9 @@ public:
         env.insert("XDG_CONFIG_HOME", path("config"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QUORIN_DEVICE_BACKEND", "sim");
-        for (const char* name : {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_EXIT", "PROBE_QUIT", "PROBE_OPEN",
-                                 "PROBE_COMMANDS", "PROBE_BOXES", "PROBE_FLOOD", "PROBE_HOLD"})
+        for (const char* name :
+             {"PROBE_MINIMIZE", "PROBE_HIDE", "PROBE_EXIT", "PROBE_QUIT", "PROBE_OPEN", "PROBE_COMMANDS",
+              "PROBE_BOXES", "PROBE_FLOOD", "PROBE_HOLD", "PROBE_WINDOWS"})
             env.remove(name);
         return env;
     }

@@ -8,7 +8,9 @@
 // one a line: "minimize" minimises the window; "choose NAME TEXT" makes TEXT the current entry of
 // the list box NAME and answers "chosen NAME=TEXT" (the entry then current); "show NAME" answers
 // "shown NAME=TEXT" and "items NAME" answers "items NAME=A|B|..."; "hang" answers "hanging" and
-// blocks the GUI thread for good. NAME is an object name, or
+// blocks the GUI thread for good; "winid" answers "winid main=ID" (the main window's X window).
+// PROBE_WINDOWS prints "window CLASS id=ID" once for each other top-level window of the program
+// when it is first shown after the "ready" line. NAME is an object name, or
 // CLASS.NAME for one inside a window of that class; texts are UTF-8.
 // PROBE_FLOOD=N writes N lines to standard output and N debug lines on the GUI thread after the
 // "ready" line, then "flooded" to descriptor 3 and ends.
@@ -57,6 +59,24 @@ public:
         if (type == QEvent::WindowStateChange || type == QEvent::Show || type == QEvent::Hide) {
             auto* window = static_cast<QWidget*>(watched);
             QTimer::singleShot(0, window, [window] { report("state", window); });
+        }
+        return false;
+    }
+};
+
+// Reports each other top-level window of the program the first time it is shown.
+class WindowReporter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() &&
+            !widget->inherits("DMainWidget") && !widget->property("probeReported").toBool()) {
+            widget->setProperty("probeReported", true);
+            std::printf("window %s id=%llu\n", widget->metaObject()->className(),
+                        static_cast<unsigned long long>(widget->winId()));
+            std::fflush(stdout);
         }
         return false;
     }
@@ -134,6 +154,9 @@ void runCommand(QWidget* window, const QString& line)
         if (auto* list = qobject_cast<QComboBox*>(namedWidget(name)))
             for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
         answer("items", name, items.join('|'));
+    } else if (command == "winid") {
+        std::printf("winid main=%llu\n", static_cast<unsigned long long>(window->winId()));
+        std::fflush(stdout);
     } else if (command == "hang") {
         std::puts("hanging");
         std::fflush(stdout);
@@ -183,6 +206,7 @@ void probeMainWindow()
     if (qEnvironmentVariableIsSet("PROBE_QUIT"))
         QMetaObject::invokeMethod(window, "onQuitApp", Qt::QueuedConnection);
     window->installEventFilter(new StateReporter(window));
+    if (qEnvironmentVariableIsSet("PROBE_WINDOWS")) qApp->installEventFilter(new WindowReporter(qApp));
     if (qEnvironmentVariableIsSet("PROBE_COMMANDS")) {
         auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, window);
         auto* pending = new QByteArray;  // lives as long as the process
