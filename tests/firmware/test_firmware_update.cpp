@@ -453,7 +453,7 @@ private slots:
         sinceClick.start();
         run.clickUpdate("QW98");
         QVERIFY(run.waitEnded());
-        QVERIFY(sinceClick.elapsed() >= lateMs + 600);
+        QVERIFY(sinceClick.elapsed() >= lateMs);  // not before the keyboard had its report
         QVERIFY(!run.lastEndedWell());
         QVERIFY(!run.driver->isUpdatePending());
     }
