@@ -57,12 +57,13 @@ wait_for_locks() {
 missing_packages() {
   [ "$#" -gt 0 ] || return 0
   local -A installed=()
-  local name status p
+  local listed name status p
+  listed="$(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' -- "$@" 2>/dev/null)" || true
   while IFS=$'\t' read -r name status; do
     case "$status" in
       installed | triggers-pending | triggers-awaited) installed["$name"]=1 ;;
     esac
-  done < <(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' -- "$@" 2>/dev/null || true)
+  done <<<"$listed"
   for p; do
     [ -n "${installed["$p"]:-}" ] || echo "$p"
   done
