@@ -67,16 +67,19 @@ function(quorin_add_test name)
   # The home has seen this program version, so no firmware offer opens by itself; a test that can open
   # windows stops when one does (tests/support).
   set(home ${CMAKE_BINARY_DIR}/tests/home/${name})
-  # The program's debug lines are off by default; tests read some of them.
-  list(APPEND env "QUORIN_DEVICE_BACKEND=sim" "QUORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "QT_LOGGING_RULES=quorin.*.debug=true"
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  # The program's debug lines are off by default; tests read some of them. Qt Test's own limit on one
+  # test function (300 s unless told) is the test's limit: a long function on a busy machine is
+  # judged by the bound given for the whole test, and a hang still ends there.
+  list(APPEND env "QTEST_FUNCTION_TIMEOUT=${T_TIMEOUT}000"
+       "QUORIN_DEVICE_BACKEND=sim" "QUORIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "QT_LOGGING_RULES=quorin.*.debug=true"
        "XDG_DATA_HOME=${home}/data" "XDG_CONFIG_HOME=${home}/config" "XDG_CACHE_HOME=${home}/cache"
        "XDG_STATE_HOME=${home}/state" "QUORIN_SIM_FACTORY_FRESH=1" "QUORIN_TEST_VERSION_KNOWN=1"
        "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/sanitizers/tsan.supp"
        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/sanitizers/lsan.supp"
        ${T_ENV})
-  if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 120)
-  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT}
                        LABELS "${T_LABELS}")
 endfunction()

@@ -50,15 +50,22 @@ wait_for_locks() {
   done
 }
 
-# missing_packages <package>...: those not installed. One whose triggers have not run yet (another
-# install is busy with them) is installed.
+# missing_packages <package>...: those not installed, in the order given. One whose triggers have not
+# run yet (another install is busy with them) is installed. One query asks for all the names: each
+# dpkg-query reads dpkg's whole status file, which a busy machine makes slow. It exits non-zero when
+# a name is unknown to dpkg (never installed), and lists the others; an unknown name is missing.
 missing_packages() {
-  local p
-  for p; do
-    case "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" in
-      installed | triggers-pending | triggers-awaited) ;;
-      *) echo "$p" ;;
+  [ "$#" -gt 0 ] || return 0
+  local -A installed=()
+  local listed name status p
+  listed="$(dpkg-query -W -f='${Package}\t${db:Status-Status}\n' -- "$@" 2>/dev/null)" || true
+  while IFS=$'\t' read -r name status; do
+    case "$status" in
+      installed | triggers-pending | triggers-awaited) installed["$name"]=1 ;;
     esac
+  done <<<"$listed"
+  for p; do
+    [ -n "${installed["$p"]:-}" ] || echo "$p"
   done
 }
 

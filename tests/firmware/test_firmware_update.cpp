@@ -3,6 +3,7 @@
 // included), and our updater library.
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
@@ -52,7 +53,7 @@ struct Run {
         window->show();
         page = window->devicePage();
         driver = window->firmwareDriver();
-        driver->setBootloaderWaitMs(3000);
+        driver->setUpdateModeWaitMs(3000);
         loads = std::make_unique<QSignalSpy>(page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
         ended = std::make_unique<QSignalSpy>(driver, &DFirmwareUpdateDriver::sigUpdateEnded);
         QObject::connect(page, &DDevicePage::sigKeyboardArrived, page, [this](const QString& path) {
@@ -428,18 +429,63 @@ private slots:
         QCOMPARE(QString::fromStdString(st.firmwareVersion), QString("V2.01"));
     }
 
+    // A keyboard whose bootloader never comes fails the update once it has been silent for the wait
+    // since it took its update-mode report, however late a busy host handed it over.
+    void bootloaderNeverArrives_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        QTest::newRow("handed over at once") << 0;
+        QTest::newRow("handed over late") << 2000;
+    }
     void bootloaderNeverArrives()
     {
+        QFETCH(int, lateMs);
         const std::string kb = quorinsim::plug("QW98", 0);
-        setFaults(kb, [](quorinsim::Faults& f) { f.updateModeNeverAppears = true; });
+        setFaults(kb, [&](quorinsim::Faults& f) {
+            f.updateModeNeverAppears = true;
+            f.updateReportLateMs = lateMs;
+        });
         Run run;
         QVERIFY(run.ready(1));
-        run.driver->setBootloaderWaitMs(600);
+        run.driver->setUpdateModeWaitMs(600);
         QVERIFY(run.driver->collectUpgradeableDevices(1));
+        QElapsedTimer sinceClick;
+        sinceClick.start();
         run.clickUpdate("QW98");
         QVERIFY(run.waitEnded());
+        QVERIFY(sinceClick.elapsed() >= lateMs);  // not before the keyboard had its report
         QVERIFY(!run.lastEndedWell());
         QVERIFY(!run.driver->isUpdatePending());
+    }
+
+    // A busy host writes the update-mode report late (here longer after the click than the first look
+    // for a drive and than the wait for a bootloader): the keyboard answers as soon as it has it, and
+    // the update goes through on both routes.
+    void busyHostUpdates_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("drive") << "QK108"
+                               << "V1.1";
+        QTest::newRow("bootloader") << "QW98"
+                                    << "V2.10";
+    }
+    void busyHostUpdates()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, version);
+        const std::string kb = quorinsim::plug(model.toStdString(), 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.updateReportLateMs = 4000; });
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate(model);
+        QVERIFY(run.waitEnded());
+        QVERIFY(run.lastEndedWell());
+        QVERIFY(nothingLeftToReport(run));
+        QCOMPARE(run.ended->size(), 1);
+        QCOMPARE(enterUpdateReports(kb), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf(model), version, 8000);
     }
 
     void bootloaderWithNothingPendingIsLeftAlone()

@@ -1,6 +1,7 @@
 // How the set-up waits for another package run: while another process holds an fcntl lock (the kind
 // apt and dpkg take) on any of the files it waits, up to its bound, then names the holder; a flock(2)
 // lock, which stops neither, is not waited for. This test process holds the locks on private files.
+// And which of its packages the set-up finds missing.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,6 +56,22 @@ void startWait(QProcess& wait, int seconds, const QStringList& files)
                            files);
 }
 
+// Runs one of the set-up's functions: <function> <argument>..., with PATH first searched in pathFirst
+// (when given); its standard output.
+QString runSetupFunction(const QStringList& call, const QString& pathFirst = QString())
+{
+    const QString script = qEnvironmentVariable("QUORIN_SOURCE_DIR") + "/scripts/setup.sh";
+    QProcess run;
+    if (!pathFirst.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", pathFirst + ":" + env.value("PATH"));
+        run.setProcessEnvironment(env);
+    }
+    run.start("bash", QStringList{"-c", "source \"$1\"; shift; \"$@\"", "bash", script} + call);
+    if (!run.waitForFinished(60000) || run.exitCode() != 0) return QStringLiteral("(failed)");
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
 }  // namespace
 
 class TestSetupLocks : public QObject {
@@ -107,6 +124,45 @@ private slots:
                          said.contains("holds " + file),
                      qPrintable(said));
         }
+    }
+
+    // The packages not installed, in the order given, from one query of dpkg for all of them (each
+    // query reads dpkg's whole status file). dpkg-query fails when any name is unknown to it and
+    // still lists the others; one whose triggers are pending or awaited is installed, one that dpkg
+    // knows but has not installed whole is missing.
+    void missingPackages()
+    {
+        QTemporaryDir dir;
+        QFile fake(dir.filePath("dpkg-query"));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        // It notes each query beside itself and answers in an order of its own, as dpkg does (its
+        // status file's order).
+        fake.write(
+            "#!/bin/sh\n"
+            "printf '%s\\n' \"$*\" >>\"$0.calls\"\n"
+            "status=0\n"
+            "for name; do case \"$name\" in -*) ;; a|b|c|d|e) ;; *)\n"
+            "  echo \"dpkg-query: no packages found matching $name\" >&2; status=1 ;; esac; done\n"
+            "for name in e d c b a; do for asked; do [ \"$asked\" = \"$name\" ] || continue\n"
+            "  case $name in a) s=installed ;; b) s=triggers-pending ;; c) s=config-files ;;\n"
+            "    d) s=half-configured ;; e) s=triggers-awaited ;; esac\n"
+            "  printf '%s\\t%s\\n' \"$name\" \"$s\"; done; done\n"
+            "exit $status\n");
+        fake.close();
+        QVERIFY(fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        QCOMPARE(runSetupFunction({"missing_packages", "x", "a", "b", "c", "y", "d", "e"}, dir.path()),
+                 QString("x\nc\ny\nd\n"));
+        QFile asked(dir.filePath("dpkg-query.calls"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        const QList<QByteArray> queries = asked.readAll().trimmed().split('\n');
+        QCOMPARE(queries.size(), 1);
+        QVERIFY2(queries.first().endsWith(" x a b c y d e"), queries.first().constData());
+        QCOMPARE(runSetupFunction({"missing_packages", "a", "b", "e"}, dir.path()), QString());
+
+        // The real dpkg-query: dpkg and bash are installed on every Debian system.
+        QCOMPARE(runSetupFunction({"missing_packages", "dpkg", "quorin-no-such-package", "bash"}),
+                 QString("quorin-no-such-package\n"));
     }
 };
 

@@ -27,6 +27,8 @@ namespace {
 constexpr int kImageBytes = 524288;
 constexpr int kWindowDelayMs = 1000;
 constexpr int kDrivePauseMs = 2000;
+// How soon the update-mode device is looked for again while it may still come.
+constexpr int kLookAgainMs = 500;
 constexpr int kMaxRetries = 3;
 // A worker result of our own: the image could not be prepared (nothing was written).
 constexpr int kImageUnavailable = -1000;
@@ -70,12 +72,7 @@ DFirmwareUpdateDriver::DFirmwareUpdateDriver(QWidget* mainWindow)
     m_jlPause.setSingleShot(true);
     connect(&m_jlPause, &QTimer::timeout, this, &DFirmwareUpdateDriver::findJlUpgradeDrive);
     m_bootloaderDeadline.setSingleShot(true);
-    connect(&m_bootloaderDeadline, &QTimer::timeout, this, [this] {
-        if (!m_bootloaderPending || isWorkerRunning()) return;
-        qCDebug(lcUi) << "firmware update: no bootloader arrived for" << m_upgradeModelName << "in time";
-        reportFailure();
-        endBootloaderUpdate();
-    });
+    connect(&m_bootloaderDeadline, &QTimer::timeout, this, &DFirmwareUpdateDriver::bootloaderWaitEnded);
 }
 
 DFirmwareUpdateDriver::~DFirmwareUpdateDriver()
@@ -215,6 +212,7 @@ void DFirmwareUpdateDriver::openWindow()
     qCDebug(lcUi).noquote() << "firmware update: the window offers" << offered.join(", ");
     connect(window, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DFirmwareUpdateDriver::windowClosed);
+    connect(window, &DUpdateFirmwareDia::sigUpdateReportWritten, this, &DFirmwareUpdateDriver::keyboardTold);
     connect(window, &DUpdateFirmwareDia::sigStartHidUpgrade, this,
             [this](QString, QString serialNumber, QString model, int usbOrDongle) {
                 emit sigUpdateStarting(serialNumber);
@@ -250,6 +248,7 @@ void DFirmwareUpdateDriver::startUpgrade(const QString& model, int usbOrDongle)
         return;
     }
     m_upgradeRetryCount = 0;
+    m_sinceKeyboard.start();
     switch (m_routes.value(model, Route::None)) {
         case Route::Drive:
             m_jlModel = model;
@@ -260,7 +259,7 @@ void DFirmwareUpdateDriver::startUpgrade(const QString& model, int usbOrDongle)
             m_upgradeModelName = model;
             m_upgradeIsDongle = usbOrDongle;
             m_bootloaderPending = true;
-            m_bootloaderDeadline.start(m_bootloaderWaitMs);
+            m_bootloaderDeadline.start(m_updateModeWaitMs);
             // A keyboard that stayed in its bootloader after failed attempts sends no new arrival.
             findBootloaderHid();
             break;
@@ -290,11 +289,44 @@ void DFirmwareUpdateDriver::findJlUpgradeDrive()
             return;
         }
         if (result == -5 && letter < 'Z') continue;
+        if (result == -5 && updateModeMayComeYet()) {
+            m_jlPause.start(kLookAgainMs);
+            return;
+        }
         qCDebug(lcUi).noquote() << "JL m_queryDevicePidVid()  csErrorText:"
                                 << firmwareRules::updaterErrorText(result, true);
         reportFailure();
         return;
     }
+}
+
+void DFirmwareUpdateDriver::keyboardTold()
+{
+    m_sinceKeyboard.start();
+    // The keyboard's restart takes its time from now on.
+    if (m_jlPause.isActive()) m_jlPause.start(kDrivePauseMs);
+    if (m_bootloaderDeadline.isActive()) m_bootloaderDeadline.start(m_updateModeWaitMs);
+}
+
+bool DFirmwareUpdateDriver::updateModeMayComeYet() const
+{
+    return (m_window && m_window->isUpdateReportQueued()) || !m_sinceKeyboard.isValid() ||
+           m_sinceKeyboard.elapsed() < m_updateModeWaitMs;
+}
+
+void DFirmwareUpdateDriver::bootloaderWaitEnded()
+{
+    if (!m_bootloaderPending || isWorkerRunning()) return;
+    // A bootloader that arrived while the host was too busy to handle its notice is taken now.
+    if (findBootloaderHid()) return;
+    if (updateModeMayComeYet()) {
+        const qint64 left = m_updateModeWaitMs - m_sinceKeyboard.elapsed();
+        m_bootloaderDeadline.start(static_cast<int>(qBound<qint64>(kLookAgainMs, left, m_updateModeWaitMs)));
+        return;
+    }
+    qCDebug(lcUi) << "firmware update: no bootloader arrived for" << m_upgradeModelName << "in time";
+    reportFailure();
+    endBootloaderUpdate();
 }
 
 void DFirmwareUpdateDriver::bootloaderArrived()

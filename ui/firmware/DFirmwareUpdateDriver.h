@@ -6,11 +6,16 @@
 //   - bootloader route: the keyboard restarts as a HID bootloader; the device library writes the
 //     ".bin" image to it, with up to three retries.
 // Everything runs on the GUI thread except the blocking writes, which run on one worker thread at a
-// time. Workers report through queued signals of this object; reports go to the window only while
-// it is open, and are dropped otherwise.
+// time. The wait for the keyboard's update-mode device (bootloader or drive) follows the keyboard,
+// not the host's pace: it is judged by what is present when it is looked for, and it gives up only
+// once the keyboard has been silent for its bound since it last answered (it took the update-mode
+// report), never while that report still waits in a busy host's transport. Workers report through
+// queued signals of this object; reports go to the window only while it is open, and are dropped
+// otherwise.
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -54,8 +59,9 @@ public:
 
     void setUpdater(const Updater& updater) { m_updater = updater; }
     void setDeviceSources(DeviceListSource devices, LinkMapSource links);
-    // How long a bootloader-route update waits for its bootloader (default 30 s).
-    void setBootloaderWaitMs(int ms) { m_bootloaderWaitMs = ms; }
+    // How long an update waits for the keyboard's update-mode device after the keyboard last answered
+    // (default 30 s).
+    void setUpdateModeWaitMs(int ms) { m_updateModeWaitMs = ms; }
 
     // Gathers the keyboards that can take a newer image; true when there is one. With devices
     // found, opens the window at once (fromSettings) or after 1000 ms, and then only once the notices
@@ -70,6 +76,8 @@ public:
     void startUpgrade(const QString& model, int usbOrDongle);
     // A bootloader arrived (600 ms after its notice): go on with a pending update.
     void bootloaderArrived();
+    // The updating keyboard took its update-mode report (the transport wrote it).
+    void keyboardTold();
     // A keyboard arrived with its link open (one that comes back from its update, among others).
     void keyboardArrived(const QString& hidPath, const QString& serialNumber, const QString& firmwareVersion);
 
@@ -99,6 +107,11 @@ private:
                       QByteArray* bytes) const;
     bool loadDriveImage(const QByteArray& ufw, QByteArray* model, QByteArray* version) const;
     void findJlUpgradeDrive();
+    // Whether the wait for the update-mode device goes on: the report still waits in the transport,
+    // or the keyboard answered less than the bound ago.
+    bool updateModeMayComeYet() const;
+    // The bootloader's wait ended: what is there now decides.
+    void bootloaderWaitEnded();
     // Opens the first bootloader that opens and starts a worker on it; false when none opened.
     bool findBootloaderHid();
     void startWorker(std::function<int()> body, firmwareRules::Route route);
@@ -130,8 +143,11 @@ private:
     int m_upgradeIsDongle = 0;
     int m_upgradeRetryCount = 0;
     bool m_bootloaderPending = false;
-    int m_bootloaderWaitMs = 30000;
     QTimer m_bootloaderDeadline;
+
+    // Both routes: the keyboard's last answer (the click, then the write of its update-mode report).
+    QElapsedTimer m_sinceKeyboard;
+    int m_updateModeWaitMs = 30000;
 
     // The one worker thread; joined before the next starts and by the destructor.
     std::thread m_worker;

@@ -128,6 +128,8 @@ struct Faults {
     int failNextUpdates = 0;              // the next N writes fail; the device stays in update mode
     int unplugAtPercent = -1;             // the update-mode device leaves at this percent of a write
     int updateChunkDelayMs = 0;           // pause after each written chunk (0: QUORIN_SIM_UPDATE_CHUNK_MS)
+    // A busy host: the write of the 0x0A report takes this long before the keyboard has it.
+    int updateReportLateMs = 0;
     // transport
     int writeMicros = 0;  // time one write takes (an interrupt-OUT transfer), outside the device lock
 };

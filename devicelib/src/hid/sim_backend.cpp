@@ -358,11 +358,19 @@ public:
         SimHub& hub = SimHub::instance();
         Notices notices;
         int writeMicros = 0;
+        const int code = len > 1 ? data[1] : -1;
+        if (code == 0x0A) {
+            int lateMs = 0;
+            {
+                std::lock_guard<std::mutex> lock(hub.mutex);
+                lateMs = m_k->faults.updateReportLateMs;
+            }
+            if (lateMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
+        }
         {
             std::lock_guard<std::mutex> lock(hub.mutex);
             if (!alive()) return -1;
             writeMicros = m_k->faults.writeMicros;
-            const int code = len > 1 ? data[1] : -1;
             if (m_k->faults.writeFailCodes.count(code)) return -1;
             if (m_k->faults.swallowCodes.count(code)) return static_cast<int>(len);
             if (m_k->receive(data, len, nowMicros()) == SimKeyboard::WriteEffect::EnterFirmwareMode) {
