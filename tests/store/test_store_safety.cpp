@@ -503,6 +503,10 @@ void TestStoreSafety::linksAtOwnNames()
         QVERIFY(plant());
         QCOMPARE(name(p), QString());
         QVERIFY(!CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed"));
+        // A start's fresh file takes the name, whatever link took it again.
+        QVERIFY(plant());
+        QVERIFY(CQuorinXML_CreateXMLFile(p.constData()));
+        QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p.constData()), -1);
     } else {
         QVERIFY(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed"));
         QCOMPARE(name(p), QString("Renamed"));
@@ -510,12 +514,8 @@ void TestStoreSafety::linksAtOwnNames()
     }
     QCOMPARE(fileBytes(victim), victimBytes);
     const QFileInfo own(QFile::decodeName(p));
-    if (when == "uncached") {
-        QVERIFY(!own.exists() && !own.isSymLink());
-    } else {
-        QVERIFY(own.isFile() && !own.isSymLink());
-        QCOMPARE(modeOf(p), 0600u);
-    }
+    QVERIFY(own.isFile() && !own.isSymLink());
+    QCOMPARE(modeOf(p), 0600u);
     // The links kept aside, told as they were moved; none in a linked data folder.
     const QStringList kept =
         QDir(own.path()).entryList({"appProfile_Default.xml.damaged-*"}, QDir::System | QDir::AllEntries);

@@ -49,7 +49,8 @@ FileId idOf(const struct stat& st)
     return id;
 }
 
-// The folder of the program's own files, and who is told of a link kept aside below it.
+// The folder of the program's own files, and who is told of a link kept aside below it. Guarded by
+// storeMutex(), as every store call.
 struct OwnFolder {
     QString folder;  // cleaned, without a trailing separator; empty: none
     std::function<void(const QString&)> keptAside;
