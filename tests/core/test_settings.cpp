@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/DDataManager.h"
+#include "devicelib/sdk_api.h"
 #include "tests/store/failingWrites.h"
 #include "tests/store/plantedLink.h"
 
@@ -70,8 +71,21 @@ int runChildUnderALink()
         }
     }
     written += dm->writeSetting("Probe/last", "done") ? 1 : 0;
+    const QStringList told = dm->takeDamagedFileNotices();
+    // A store file below the same folder: the store's link kept aside is told the same way.
+    const QByteArray macros = QFile::encodeName(dm->getUserConfigDir() + "/appMacro.xml");
+    CQuorinXML_CreateXMLFile(macros.constData());
+    CQuorinXML_CreateMacroXmlParentNode(macros.constData(), "1", "M");
+    plantLink(victim, macros);
+    const bool edited = CQuorinXML_ModifyMacroNodeName(macros.constData(), "1", "N");
+    QCoreApplication::processEvents();
+    const QStringList storeTold = dm->takeDamagedFileNotices();
     QTextStream(stdout) << "written=" << written << "\n"
-                        << "told=" << dm->takeDamagedFileNotices().size() << "\n";
+                        << "told=" << told.size() << "\n"
+                        << "storeTold="
+                        << (edited && storeTold.size() == 1 &&
+                            storeTold.first().startsWith(QFile::decodeName(macros) + ".damaged-"))
+                        << "\n";
     return 0;
 }
 
@@ -251,6 +265,7 @@ private slots:
         const QMap<QString, QString> seen = start(kLinkFlag);
         qunsetenv("OUTSIDE_SETTINGS");
         QCOMPARE(seen.value("written"), QString("10"));
+        QCOMPARE(seen.value("storeTold"), QString("1"));
         QVERIFY(seen.value("told").toInt() >= 1);
         QFile copy(victim);
         QVERIFY(copy.open(QIODevice::ReadOnly));
