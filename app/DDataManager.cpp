@@ -8,8 +8,10 @@
 #include <QMetaType>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
+#include <sys/stat.h>
 #include <cstring>
 #include <utility>
 
@@ -19,6 +21,7 @@
 #include "app/themeConfig.h"
 #include "devicelib/file_keeping.h"
 #include "devicelib/store_check.h"
+#include "devicelib/user_files.h"
 #include "platform/dataDirectory.h"
 #include "platform/privateFiles.h"
 
@@ -63,6 +66,14 @@ void DDataManager::initSettings()
         else
             noteDamagedFileLeft(settingsPath);
     }
+    // The settings as they are; they stand in for the file should something else take its name.
+    devicelib::readOwnFile(settingsPath, damagedFiles::kMaxSettingsFileBytes, &m_settingsBytes);
+    // The store keeps the files below the folder as the start does: a link that takes the name of
+    // one while the program runs is never followed but kept aside, and told of like the ones above.
+    devicelib::setOwnFolder(m_userConfigDir, [this](const QString& kept) {
+        QMetaObject::invokeMethod(
+            this, [this, kept] { noteKeptAside(kept); }, Qt::QueuedConnection);
+    });
     // Copies kept aside by an earlier start that ended before it could tell of them are told now.
     for (const QString& copy : damagedFiles::untoldCopies(m_userConfigDir))
         if (!m_damagedFileNotices.contains(copy)) m_damagedFileNotices << copy;
@@ -159,28 +170,70 @@ bool DDataManager::writeSetting(const QString& key, const QVariant& value)
 bool DDataManager::writeSettings(const QVariantMap& values)
 {
     if (values.isEmpty()) return true;
-    // A settings object keeps the first error it met for good (even one of another object's failed
-    // save, which its construction retries): each write has a fresh one.
-    QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    QVariantMap before;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        before.insert(it.key(), settings.value(it.key()));
-        settings.setValue(it.key(), it.value());
+    const QString path = settingsFilePath();
+    const QByteArray name = QFile::encodeName(path);
+    // The file as it is now, read and written as the start does: never through a link. Something
+    // other than a settings file that took its name (a link, a pipe, a file far too large) is kept
+    // aside and told, and the settings last read or written stand in for it.
+    QByteArray current;
+    struct stat st;
+    switch (devicelib::readOwnFile(path, damagedFiles::kMaxSettingsFileBytes, &current)) {
+        case devicelib::ImportRead::Read:
+            break;
+        case devicelib::ImportRead::NotAFile:
+        case devicelib::ImportRead::TooLarge:
+            noteKeptAside(devicelib::files::keepAside(path));
+            current = m_settingsBytes;
+            break;
+        case devicelib::ImportRead::Failed:
+            if (::lstat(name.constData(), &st) == 0) {  // there, but cannot be read: left as it is
+                qCWarning(lcApp).noquote() << "cannot read" << path << "- kept as it was:" << values.keys();
+                return false;
+            }
+            current.clear();  // a first start, or a file removed meanwhile: a new file
+            break;
     }
-    settings.sync();
-    if (settings.status() == QSettings::NoError) return true;
-    // Not written (a full disk, a folder that cannot be written). The framework keeps the values as
-    // changes still to be saved with the next save of this file, whichever object makes it: they
-    // are taken back.
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (it.value().isValid())
-            settings.setValue(it.key(), it.value());
-        else
-            settings.remove(it.key());
+    QByteArray bytes;
+    if (!settingsWith(current, values, &bytes)) {
+        qCWarning(lcApp).noquote() << "cannot write" << path << "- kept as it was:" << values.keys();
+        return false;
     }
-    qCWarning(lcApp).noquote() << "cannot write" << settingsFilePath()
-                               << "- kept as it was:" << values.keys();
-    return false;
+    devicelib::OwnWrite how;
+    const bool written = devicelib::writeOwnFile(path, bytes, &how);
+    noteKeptAside(how.keptAside);  // a link that took the name between the read and the write
+    if (!written) {
+        qCWarning(lcApp).noquote() << "cannot write" << path << "- kept as it was:" << values.keys();
+        return false;
+    }
+    m_settingsBytes = bytes;
+    return true;
+}
+
+bool DDataManager::settingsWith(const QByteArray& current, const QVariantMap& values, QByteArray* bytes)
+{
+    // The framework's settings class writes the file's format; it works on a private copy, and the
+    // result goes in place in one write of our own (its own save would follow a link at the name).
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const QString copy = scratch.filePath(QStringLiteral("settings.ini"));
+    devicelib::OwnWrite unsynced;
+    unsynced.sync = false;
+    if (!devicelib::writeOwnFile(copy, current, &unsynced)) return false;
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) settings.setValue(it.key(), it.value());
+        settings.sync();
+        if (settings.status() != QSettings::NoError) return false;
+    }
+    return devicelib::readOwnFile(copy, damagedFiles::kMaxSettingsFileBytes, bytes) ==
+           devicelib::ImportRead::Read;
+}
+
+void DDataManager::noteKeptAside(const QString& keptCopy)
+{
+    if (keptCopy.isEmpty()) return;
+    if (!m_damagedFileNotices.contains(keptCopy)) m_damagedFileNotices << keptCopy;
+    emit sigDamagedFileKeptAside(keptCopy);
 }
 
 void DDataManager::printStartBanner()

@@ -224,6 +224,11 @@ private:
     void initSettings();
     // Adds the first-start values missing from `settings` to `values`; true when auto start was.
     static bool firstStartValues(const QSettings& settings, QVariantMap* values);
+    // `values` written over the settings file's bytes `current`, in the file's format, as *bytes.
+    static bool settingsWith(const QByteArray& current, const QVariantMap& values, QByteArray* bytes);
+    // A copy kept aside while the program runs (a link that took the name of a file of ours): told
+    // like the ones the start kept aside. Nothing for an empty text.
+    void noteKeptAside(const QString& keptCopy);
     // Remembers a damaged file that stays in place; false when it was noted before.
     bool noteDamagedFileLeft(const QString& path);
     void registerKeySelectFrame(keySelectFrame* frame, QObject* frameObject);
@@ -232,6 +237,7 @@ private:
     // Settings
     QString m_dataLocation;
     QString m_userConfigDir;
+    QByteArray m_settingsBytes;          // the settings file as last read or written (main thread)
     QStringList m_damagedFileNotices;    // kept copies not yet told to the user
     QStringList m_damagedFilesLeft;      // damaged files that could not be moved, not yet told
     QStringList m_damagedFilesLeftSeen;  // every such file, told once per run

@@ -209,9 +209,15 @@ void writeDump(int sig, siginfo_t* info, long tid)
     path[used++] = '_';
     appendDigits(path, used, now.second, 2);
     append(path, sizeof(path), used, ".dmp");
+    // The dump is written under a name of its own and renamed over its name when whole: whatever has
+    // the dump's name (a link) is replaced, never written through.
+    char part[PATH_MAX];
+    size_t partUsed = 0;
+    if (!append(part, sizeof(part), partUsed, path) || !append(part, sizeof(part), partUsed, ".part")) return;
 
     makeDumpDirectory();
-    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    unlink(part);  // a name left by an earlier crash, a link itself and never what it points at
+    int fd = open(part, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return;  // no dump; the notice and the default action still follow
 
     putText(fd, "Crash dump\nProgram: ");
@@ -252,7 +258,9 @@ void writeDump(int sig, siginfo_t* info, long tid)
     backtrace_symbols_fd(frames, count, fd);
     putText(fd, "\nMemory map:\n");
     copyFile(fd, "/proc/self/maps");
+    fsync(fd);
     close(fd);
+    if (rename(part, path) != 0) unlink(part);
 }
 
 // Starts the program file again, only to tell the user; the crashed process does not wait for it.

@@ -7,9 +7,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <thread>
 
 #include "app/DDataManager.h"
+#include "devicelib/sdk_api.h"
 #include "tests/store/failingWrites.h"
+#include "tests/store/plantedLink.h"
 
 namespace {
 
@@ -44,6 +47,45 @@ int runChildOnAFullDisk()
     later.sync();
     QTextStream(stdout) << "notKept=" << DDataManager::instance()->takeFilesNotKept().size() << "\n"
                         << "written=" << (later.status() == QSettings::NoError ? 1 : 0) << "\n";
+    return 0;
+}
+
+const char* const kLinkFlag = "--write-under-a-link";
+
+// Child side: after the start, a link to a copy of the settings outside the data folder takes the
+// settings file's name, once before a write and then again and again during eight writes.
+int runChildUnderALink()
+{
+    DDataManager* dm = DDataManager::instance();
+    const QString path = dm->settingsFilePath();
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray victim = qgetenv("OUTSIDE_SETTINGS");
+    if (!QFile::copy(path, QFile::decodeName(victim))) return 2;
+    plantLink(victim, name);
+    int written = dm->writeSetting("Theme/selectThemeIndex", 2) ? 1 : 0;
+    {
+        LinkPlanter planter(victim, name);
+        for (int i = 0; i < 8; ++i) {
+            written += dm->writeSetting("Probe/count", i) ? 1 : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    written += dm->writeSetting("Probe/last", "done") ? 1 : 0;
+    const QStringList told = dm->takeDamagedFileNotices();
+    // A store file below the same folder: the store's link kept aside is told the same way.
+    const QByteArray macros = QFile::encodeName(dm->getUserConfigDir() + "/appMacro.xml");
+    CQuorinXML_CreateXMLFile(macros.constData());
+    CQuorinXML_CreateMacroXmlParentNode(macros.constData(), "1", "M");
+    plantLink(victim, macros);
+    const bool edited = CQuorinXML_ModifyMacroNodeName(macros.constData(), "1", "N");
+    QCoreApplication::processEvents();
+    const QStringList storeTold = dm->takeDamagedFileNotices();
+    QTextStream(stdout) << "written=" << written << "\n"
+                        << "told=" << told.size() << "\n"
+                        << "storeTold="
+                        << (edited && storeTold.size() == 1 &&
+                            storeTold.first().startsWith(QFile::decodeName(macros) + ".damaged-"))
+                        << "\n";
     return 0;
 }
 
@@ -210,6 +252,42 @@ private slots:
         QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 0);
     }
 
+    // A link that takes the settings file's name while the program runs is never written through:
+    // it is kept aside and told, and the file in the data folder keeps every setting with the change,
+    // readable by the user alone.
+    void writesNeverFollowALink()
+    {
+        start();
+        const QByteArray before = QSettings(userFile(), QSettings::IniFormat).allKeys().join(',').toUtf8();
+        QTemporaryDir outside;
+        const QString victim = outside.filePath("QuorinConfig.ini");
+        qputenv("OUTSIDE_SETTINGS", QFile::encodeName(victim));
+        const QMap<QString, QString> seen = start(kLinkFlag);
+        qunsetenv("OUTSIDE_SETTINGS");
+        QCOMPARE(seen.value("written"), QString("10"));
+        QCOMPARE(seen.value("storeTold"), QString("1"));
+        QVERIFY(seen.value("told").toInt() >= 1);
+        QFile copy(victim);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(!copy.readAll().contains("Probe"));
+        QSettings outsideSettings(victim, QSettings::IniFormat);
+        QCOMPARE(outsideSettings.value("Theme/selectThemeIndex").toInt(), 0);
+
+        const QFileInfo own(userFile());
+        QVERIFY(own.isFile() && !own.isSymLink());
+        QCOMPARE(int(own.permissions() & 0x7777),
+                 int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
+        QSettings after(userFile(), QSettings::IniFormat);
+        for (const QByteArray& key : before.split(',')) QVERIFY2(after.contains(key), key.constData());
+        QCOMPARE(after.value("Theme/selectThemeIndex").toInt(), 2);
+        QCOMPARE(after.value("Probe/count").toInt(), 7);
+        QCOMPARE(after.value("Probe/last").toString(), QString("done"));
+        const QStringList kept =
+            own.dir().entryList({"QuorinConfig.ini.damaged-*"}, QDir::Files | QDir::System);
+        QCOMPARE(kept.size(), seen.value("told").toInt());
+        for (const QString& k : kept) QCOMPARE(QFileInfo(own.dir().filePath(k)).symLinkTarget(), victim);
+    }
+
     // The saved background-image switch decides whether translucent theme colours keep their alpha.
     void savedThemeAndBackgroundImage()
     {
@@ -234,6 +312,10 @@ int main(int argc, char** argv)
     if (argc > 1 && qstrcmp(argv[1], kFullDiskFlag) == 0) {
         QApplication app(argc, argv);
         return runChildOnAFullDisk();
+    }
+    if (argc > 1 && qstrcmp(argv[1], kLinkFlag) == 0) {
+        QApplication app(argc, argv);
+        return runChildUnderALink();
     }
     QApplication app(argc, argv);
     TestSettings test;

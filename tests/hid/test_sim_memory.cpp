@@ -14,6 +14,7 @@
 #include "hid/sim_backend.h"
 #include "hid/sim_state.h"
 #include "sim_test_util.h"
+#include "tests/store/plantedLink.h"
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -92,6 +93,7 @@ private slots:
     void earlierFileLoads();
     void concurrentChangesKeepTheLast();
     void aWriteWaitsForTheOneOnTheDisk();
+    void linkNeverFollowed();
 
 private:
     QScopedPointer<QTemporaryDir> m_home;
@@ -387,4 +389,45 @@ void TestSimMemory::aWriteWaitsForTheOneOnTheDisk()
 }
 
 QTEST_GUILESS_MAIN(TestSimMemory)
+// A link that takes the memory file's name (to another keyboard's file outside the folder) is never
+// read or written through: a write puts a file of its own in its place, a start reads a
+// factory-fresh keyboard, and the link is kept aside each time.
+void TestSimMemory::linkNeverFollowed()
+{
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("other.json");
+    {
+        SimHandle kb(kQM84);
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x0A}, {7, 1}, {8, 3}}));  // anti-shake 3
+    }
+    QVERIFY(QFile::copy(m_file, victim));
+    const QByteArray victimBytes = readAll(victim);
+    auto plant = [&] { return plantLink(QFile::encodeName(victim), QFile::encodeName(m_file)); };
+    auto keptAside = [&] {
+        return QDir(QFileInfo(m_file).path())
+            .entryList({QFileInfo(m_file).fileName() + ".damaged-*"}, QDir::System | QDir::AllEntries)
+            .size();
+    };
+
+    QVERIFY(plant());
+    {
+        SimHandle kb(kQM84);
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x0A}, {7, 1}, {8, 5}}));  // anti-shake 5
+    }
+    QCOMPARE(readAll(victim), victimBytes);
+    QVERIFY(QFileInfo(m_file).isFile() && !QFileInfo(m_file).isSymLink());
+    QCOMPARE(mode(m_file), 0600);
+    QVERIFY(readAll(m_file) != victimBytes);
+    QCOMPARE(keptAside(), 1);
+
+    QVERIFY(plant());
+    quorinsim::reset(true);
+    quorinsim::State st;
+    QVERIFY(quorinsim::state(kQM84, &st));
+    QVERIFY(st.antiShake != 3);  // not read from the link's target
+    QCOMPARE(readAll(victim), victimBytes);
+    QVERIFY(!QFileInfo(m_file).isSymLink());
+    QCOMPARE(keptAside(), 2);
+}
+
 #include "test_sim_memory.moc"

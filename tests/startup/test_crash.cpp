@@ -29,6 +29,7 @@ class TestStartupCrash : public QObject {
 private slots:
     void crashLeavesDumpAndDiesBySignal_data();
     void crashLeavesDumpAndDiesBySignal();
+    void dumpNeverWrittenThroughALink();
     void noticeShowsMessageBox();
 };
 
@@ -99,6 +100,46 @@ void TestStartupCrash::crashLeavesDumpAndDiesBySignal()
 
     // The notice process was started with the internal argument.
     QTRY_COMPARE_WITH_TIMEOUT(readFile(marker), QByteArray("--crash-notice\n"), 5000);
+}
+
+// Links under every name the dump may take in the next half minute, to a file outside the dump
+// folder: the dump replaces the link of its name with a file of the user's alone and the file
+// outside keeps its bytes.
+void TestStartupCrash::dumpNeverWrittenThroughALink()
+{
+    PrivateHome home;
+    QProcessEnvironment env = home.environment();
+    env.insert("TZ", "UTC");
+    env.insert("CRASH_NOTICE_MARKER", home.path("notice"));
+    const QString victim = home.path("victim");
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the user's own file\n");
+    file.close();
+    const QDir dumpDir(home.dataHome() + "/startup_crash_helper/dump");
+    QVERIFY(QDir().mkpath(dumpDir.path()));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int s = -1; s <= 30; ++s) {
+        const QString name = now.addSecs(s).toString("yyyy_MM_dd_hh_mm_ss") + ".dmp";
+        QVERIFY(QFile::link(victim, dumpDir.filePath(name)));
+        QVERIFY(QFile::link(victim, dumpDir.filePath(name + ".part")));
+    }
+
+    QProcess helper;
+    helper.setProcessEnvironment(env);
+    helper.start(CRASH_HELPER, {"abort"});
+    QVERIFY(helper.waitForFinished(20000));
+    QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(readFile(victim), QByteArray("the user's own file\n"));
+    QStringList dumps;
+    for (const QFileInfo& entry : dumpDir.entryInfoList(QDir::Files | QDir::System))
+        if (!entry.isSymLink()) dumps << entry.fileName();
+    QCOMPARE(dumps.size(), 1);
+    QVERIFY(dumps.first().endsWith(".dmp"));
+    QVERIFY(readFile(dumpDir.filePath(dumps.first())).contains("\nSignal: 6 (SIGABRT)"));
+    QCOMPARE(QFileInfo(dumpDir.filePath(dumps.first())).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(home.path("notice")), QByteArray("--crash-notice\n"), 5000);
 }
 
 void TestStartupCrash::noticeShowsMessageBox()

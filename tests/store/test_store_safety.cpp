@@ -6,8 +6,11 @@
 #include <QSaveFile>
 #include <thread>
 
+#include "devicelib/store_change.h"
+#include "devicelib/store_check.h"
 #include "devicelib/user_files.h"
 #include "failingWrites.h"
+#include "plantedLink.h"
 #include "store_fixture.h"
 
 namespace {
@@ -113,6 +116,8 @@ private slots:
     void unknownContentKept();
     void concurrentCalls();
     void fileModes();
+    void linksAtOwnNames_data();
+    void linksAtOwnNames();
     void exportsNeverWriteThroughLinks_data();
     void exportsNeverWriteThroughLinks();
     void exportsTakeTheLongestNames();
@@ -420,6 +425,105 @@ void TestStoreSafety::fileModes()
     QVERIFY(CQuorinXML_ModifyProfileNodeInfo(shared.constData(), "1", "renamed"));
     QVERIFY(fileBytes(shared).contains("renamed"));
     QCOMPARE(modeOf(shared), 0640u);
+}
+
+// A link that takes the name of one of the program's own files while it runs (another keyboard's
+// file, or any file in the store's format) is neither read nor written through: it is kept aside and
+// told, and the file the store held takes the name again with the user's change. Only the name
+// itself is looked at: a data folder that is a link works as any other.
+void TestStoreSafety::linksAtOwnNames_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("planted after a read, then an edit") << "edit";
+    QTest::newRow("planted after a read, then a read") << "read";
+    QTest::newRow("planted inside a change") << "change";
+    QTest::newRow("planted before anything was read") << "uncached";
+    QTest::newRow("re-made all through eight saves") << "race";
+    QTest::newRow("the data folder is a link") << "linked folder";
+}
+
+void TestStoreSafety::linksAtOwnNames()
+{
+    QFETCH(QString, when);
+    StoreDir d;
+    QTemporaryDir outside;
+    QString folder = d.dir.path() + "/UserConfig";
+    QVERIFY(QDir().mkpath(folder));
+    if (when == "linked folder") {
+        QVERIFY(QFile::link(folder, d.dir.path() + "/Synced"));
+        folder = d.dir.path() + "/Synced";
+    }
+    QStringList told;
+    devicelib::setOwnFolder(folder, [&](const QString& kept) { told << kept; });
+    const QByteArray p = QFile::encodeName(folder + "/QK108/serial/appProfile_Default.xml");
+    QVERIFY(CQuorinXML_CreateXMLFile(p.constData()));
+    QVERIFY(CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Mine", 0));
+    // The link's target: a file in the store's format outside the data folder.
+    const QByteArray victim = QFile::encodeName(outside.filePath("appProfile_Default.xml"));
+    QVERIFY(CQuorinXML_CreateXMLFile(victim.constData()));
+    QVERIFY(CQuorinXML_CreateProFileXmlParentNode(victim.constData(), "1", "Theirs", 0));
+    const QByteArray victimBytes = fileBytes(victim);
+    if (when == "uncached") QCOMPARE(CQuorinXML_Init(), 0);  // the start's empty cache
+    auto plant = [&] { return plantLink(victim, p); };
+    auto name = [](const QByteArray& path) {
+        profileNodeInfo info{};
+        return CQuorinXML_SelectProfileNodeInfo(path.constData(), "1", &info) ? QString(info.name)
+                                                                              : QString();
+    };
+
+    if (when == "race") {
+        int saved = 0;
+        {
+            LinkPlanter planter(victim, p);
+            QVERIFY(planter.planted());
+            for (int i = 0; i < 8; ++i) {
+                saved +=
+                    CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", QByteArray("Mine") + char('0' + i));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        QCOMPARE(saved, 8);
+        QCOMPARE(name(p), QString("Mine7"));
+    } else if (when == "edit") {
+        QVERIFY(plant());
+        QVERIFY(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed"));
+        QCOMPARE(name(p), QString("Renamed"));
+    } else if (when == "read") {
+        QVERIFY(plant());
+        QCOMPARE(name(p), QString("Mine"));
+    } else if (when == "change") {
+        QVERIFY(plant());
+        devicelib::StoreChange change(p.constData());
+        QVERIFY(change.take(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed")));
+        QVERIFY(plant());
+        QVERIFY(change.land());
+        QCOMPARE(name(p), QString("Renamed"));
+    } else if (when == "uncached") {
+        // Nothing of the user's is held: the name is free, as after a start that kept the link aside.
+        QVERIFY(plant());
+        QCOMPARE(name(p), QString());
+        QVERIFY(!CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed"));
+        // A start's fresh file takes the name, whatever link took it again.
+        QVERIFY(plant());
+        QVERIFY(CQuorinXML_CreateXMLFile(p.constData()));
+        QCOMPARE(CQuorinXML_GetCreateXMLFileProfileIndex(p.constData()), -1);
+    } else {
+        QVERIFY(CQuorinXML_ModifyProfileNodeInfo(p.constData(), "1", "Renamed"));
+        QCOMPARE(name(p), QString("Renamed"));
+        QVERIFY(QFileInfo(d.dir.path() + "/UserConfig/QK108/serial/appProfile_Default.xml").isFile());
+    }
+    QCOMPARE(fileBytes(victim), victimBytes);
+    const QFileInfo own(QFile::decodeName(p));
+    QVERIFY(own.isFile() && !own.isSymLink());
+    QCOMPARE(modeOf(p), 0600u);
+    // The links kept aside, told as they were moved; none in a linked data folder.
+    const QStringList kept =
+        QDir(own.path()).entryList({"appProfile_Default.xml.damaged-*"}, QDir::System | QDir::AllEntries);
+    QCOMPARE(kept.size(), told.size());
+    QCOMPARE(told.isEmpty(), when == "linked folder");
+    for (const QString& copy : qAsConst(told))
+        QCOMPARE(QFileInfo(copy).symLinkTarget(), QFile::decodeName(victim));
+    devicelib::setOwnFolder(QString(), {});
 }
 
 // An export goes into a folder other users may share: whatever has the file's name there is

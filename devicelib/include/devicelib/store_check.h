@@ -1,6 +1,9 @@
 // Whether a store file can be read, asked before the program starts editing it.
 #pragma once
 
+#include <QString>
+#include <functional>
+
 namespace devicelib {
 
 // The largest store file (profile layer, macro or advanced-key file, profile export) that is read.
@@ -24,5 +27,13 @@ StoreFileState storeFileState(const char* path, bool seniorFile);
 
 // True when `path` names a file larger than kMaxStoreFileBytes (links followed).
 bool storeFileTooLarge(const char* path);
+
+// The folder of the program's own files (the user configuration folder, a link itself or not). The
+// store reads and writes a name below it as the start does: a link there is never followed. It is
+// kept aside (files::keepAside); the file the store last read or wrote under that name, when it
+// still holds it, takes the name again, and otherwise the name is missing from then on. `keptAside`
+// is called with each copy kept aside so (with the store lock held, on the thread of the store
+// call). Names outside the folder (a profile file to import) are read through links.
+void setOwnFolder(const QString& folder, std::function<void(const QString& keptAside)> keptAside);
 
 }  // namespace devicelib

@@ -63,10 +63,28 @@ int openRegularFile(const QString& path);
 // (NotAFile for a link, a folder, a pipe, a device or a socket); opening it never waits.
 ImportRead readOwnFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
 
+// How writeOwnFile writes, and what it found at the name.
+struct OwnWrite {
+    // An existing file at the name keeps its mode; otherwise the file is the user's alone (0600).
+    bool keepMode = false;
+    // False for a file that holds nothing of the user's yet: it lands whole, but without waiting
+    // for the disk.
+    bool sync = true;
+    // Set by the write: where a link (or a folder, a pipe, a device, a socket) that had the name was
+    // kept aside (files::keepAside); empty when the name held a file or nothing.
+    QString keptAside;
+};
+
 // Writes `bytes` as the file `path`, readable by the user alone (0600): a new file written beside
-// the name and renamed over it, so that it lands whole or not at all. The rename replaces the name
-// itself (a link is replaced, what it points at is neither read nor written); a folder at the name
-// is not. False when nothing was written: whatever had the name is then unchanged.
-bool writeOwnFile(const QString& path, const QByteArray& bytes);
+// the name and renamed over it, so that it lands whole or not at all. Whatever has the name and is
+// not a file is kept aside first, as the start keeps aside what it cannot read; the rename replaces
+// the name itself in any case (a link that takes the name meanwhile is replaced, what it points at
+// is neither read nor written). False when nothing was written: whatever had the name is then
+// unchanged (or kept aside).
+bool writeOwnFile(const QString& path, const QByteArray& bytes, OwnWrite* how = nullptr);
+
+// Opens `path` for reading when the name itself is a regular file (never through a link), without
+// waiting on a pipe or a device: a descriptor to close, or -1.
+int openOwnFile(const QString& path);
 
 }  // namespace devicelib

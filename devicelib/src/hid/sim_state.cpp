@@ -1,6 +1,7 @@
 #include "hid/sim_state.h"
 
 #include "devicelib/file_keeping.h"
+#include "devicelib/user_files.h"
 
 #include <QDebug>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cctype>
 #include <cmath>
@@ -289,10 +289,10 @@ Load load(const std::string& serial, quorinsim::State* st)
     const QString path = filePath(serial);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return Load::Missing;
-    QFile file(path);
-    const bool ok = info.isFile() && info.size() <= kMaxFileBytes && file.open(QIODevice::ReadOnly) &&
-                    decode(file.readAll(), st);
-    file.close();
+    // Never through a link, nor from a pipe: whatever is not a state file is kept aside.
+    QByteArray bytes;
+    const bool ok = devicelib::readOwnFile(path, kMaxFileBytes, &bytes) == devicelib::ImportRead::Read &&
+                    decode(bytes, st);
     if (!ok) {
         devicelib::files::keepAside(path);
         return Load::Damaged;
@@ -307,14 +307,13 @@ bool save(const std::string& serial, const QByteArray& encoded)
         qWarning().noquote() << "simulated keyboard: cannot create" << folder();
         return false;
     }
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         file.write(encoded) == encoded.size() && file.flush() && file.commit();
-    if (!written) {
-        qWarning().noquote() << "simulated keyboard: cannot write" << path << "-" << file.errorString();
-        file.cancelWriting();
-    }
+    // Written beside the name and renamed over it: a link that took the name is kept aside, never
+    // written through.
+    devicelib::OwnWrite how;
+    const bool written = devicelib::writeOwnFile(path, encoded, &how);
+    if (!how.keptAside.isEmpty())
+        qWarning().noquote() << "simulated keyboard: not a state file, kept as" << how.keptAside;
+    if (!written) qWarning().noquote() << "simulated keyboard: cannot write" << path;
     return written;
 }
 

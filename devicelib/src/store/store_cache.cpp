@@ -6,10 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <cerrno>
-#include <cstdio>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -51,10 +49,44 @@ FileId idOf(const struct stat& st)
     return id;
 }
 
-bool statPath(const QString& path, FileId* id)
+// The folder of the program's own files, and who is told of a link kept aside below it. Guarded by
+// storeMutex(), as every store call.
+struct OwnFolder {
+    QString folder;  // cleaned, without a trailing separator; empty: none
+    std::function<void(const QString&)> keptAside;
+};
+
+OwnFolder& ownFolder()
+{
+    static OwnFolder own;
+    return own;
+}
+
+// A name of the program's own (below the own folder): a link there is never followed.
+bool ownName(const QString& path)
+{
+    const QString& folder = ownFolder().folder;
+    return !folder.isEmpty() && QDir::cleanPath(path).startsWith(folder + QLatin1Char('/'));
+}
+
+void tellKeptAside(const QString& kept)
+{
+    if (!kept.isEmpty() && ownFolder().keptAside) ownFolder().keptAside(kept);
+}
+
+bool isLink(const QString& path)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// What has the name: an own name as it is (a link is a link), any other name through its links.
+bool statPath(const QString& path, FileId* id)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0) return false;
+    if (S_ISLNK(st.st_mode) && !ownName(path) && ::stat(name.constData(), &st) != 0) return false;
     *id = idOf(st);
     return true;
 }
@@ -126,8 +158,11 @@ void readEntry(const QString& path, Entry* e)
         e->status = Load::Broken;
         return;
     }
-    // Whatever took the path since the stat, opening it does not wait (a pipe, a device).
-    const int fd = e->id.regular ? devicelib::openRegularFile(path) : -1;
+    // Whatever took the path since the stat, opening it does not wait (a pipe, a device), nor follow
+    // a link that took an own name.
+    const int fd = !e->id.regular  ? -1
+                   : ownName(path) ? devicelib::openOwnFile(path)
+                                   : devicelib::openRegularFile(path);
     QFile file;
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0) ::close(fd);
@@ -174,6 +209,38 @@ void readEntry(const QString& path, Entry* e)
     e->status = Load::Foreign;
 }
 
+bool writeEntry(const QString& path, Entry&& e);
+
+// A link has taken an own name since the store last looked: it is kept aside unfollowed, and the
+// file the cache holds for the name (the last one read or written) takes the name again.
+Entry* linkAtOwnName(const QString& path, Load* status)
+{
+    auto& entries = cache();
+    const QString kept = devicelib::files::keepAside(path);
+    qWarning().noquote() << "[XML store] a link has the name of a store file, not followed:" << path
+                         << (kept.isEmpty() ? QStringLiteral("(left in place)") : "kept as " + kept);
+    tellKeptAside(kept);
+    auto it = entries.find(path);
+    if (it == entries.end() || it->second.status != Load::Ok) {
+        if (it != entries.end()) entries.erase(it);
+        *status = kept.isEmpty() ? Load::Broken : Load::Missing;
+        return nullptr;
+    }
+    Entry e = std::move(it->second);
+    entries.erase(it);
+    if (!writeEntry(path, std::move(e))) {
+        *status = Load::Broken;
+        return nullptr;
+    }
+    it = entries.find(path);
+    if (it == entries.end()) {
+        *status = Load::Broken;
+        return nullptr;
+    }
+    *status = it->second.status;
+    return &it->second;
+}
+
 Entry* lookup(const QString& path, Load* status)
 {
     auto& entries = cache();
@@ -192,6 +259,7 @@ Entry* lookup(const QString& path, Load* status)
         *status = Load::Missing;
         return nullptr;
     }
+    if (!id.regular && ownName(path) && isLink(path)) return linkAtOwnName(path, status);
     auto it = entries.find(path);
     if (it != entries.end() && it->second.id == id) {
         it->second.lastUse = nextUse();
@@ -209,57 +277,15 @@ Entry* lookup(const QString& path, Load* status)
     return &stored;
 }
 
-bool writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    const bool existed = QFileInfo::exists(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
-        return false;
-    }
-    // Recorded keystrokes and typed texts: a new file is the user's alone. An existing file keeps
-    // its mode (the save file takes it over).
-    if (!existed) file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // QSaveFile::commit() still renames after a flush that wrote only part of the data (a
-    // full disk, a file-size limit), so flush here and check that everything reached the file.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError ||
-        file.size() != bytes.size()) {
-        qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
-        return false;
-    }
-    return true;
-}
-
 // A new file with nothing of the user's in it (no profile, macro or key, nothing kept from a newer
 // version): losing it to a power cut loses nothing, so it goes in place atomically but without a
-// disk sync. Created 0600 like every new store file.
+// disk sync.
 bool holdsNothing(const Entry& e)
 {
     if (e.store) return e.store->profiles.empty() && e.store->macros.empty() && e.store->extra.empty();
     if (e.senior)
         return e.senior->keys.empty() && e.senior->extra.empty() && e.senior->containerExtra.empty();
     return false;
-}
-
-bool placeWithoutSync(const QString& path, const QByteArray& bytes)
-{
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        qWarning().noquote() << "[XML store] cannot write" << path << "-" << file.errorString();
-        return false;
-    }
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        qWarning().noquote() << "[XML store] cannot write" << path << "-" << qt_error_string(errno);
-        return false;
-    }
-    file.setAutoRemove(false);
-    return true;
 }
 
 bool serialise(const Entry& e, QByteArray* bytes)
@@ -279,8 +305,15 @@ bool writeEntry(const QString& path, Entry&& e)
         entries.erase(path);
         return false;
     }
-    const bool written = holdsNothing(e) && !QFileInfo::exists(path) ? placeWithoutSync(path, bytes)
-                                                                     : writeAtomically(path, bytes);
+    // Written beside the name and renamed over it, never through a link that has the name: such a
+    // link is kept aside first. A new file is the user's alone (recorded keystrokes, typed texts);
+    // an existing one keeps its mode.
+    struct stat st;
+    devicelib::OwnWrite how;
+    how.keepMode = true;
+    how.sync = !(holdsNothing(e) && ::lstat(QFile::encodeName(path).constData(), &st) != 0);
+    const bool written = devicelib::writeOwnFile(path, bytes, &how);
+    tellKeptAside(how.keptAside);
     if (!written) {
         entries.erase(path);
         return false;
@@ -391,7 +424,10 @@ void beginBatch(const QString& path)
     auto& entries = cache();
     auto it = entries.find(path);
     FileId id;
-    if (it != entries.end() && (!statPath(path, &id) || !(it->second.id == id))) entries.erase(it);
+    // A link that took an own name keeps the cached file: the scope's write puts it back.
+    if (it != entries.end() && !(ownName(path) && isLink(path)) &&
+        (!statPath(path, &id) || !(it->second.id == id)))
+        entries.erase(it);
 }
 
 bool endBatch(const QString& path)
@@ -426,3 +462,14 @@ void refuseBatch(const QString& path)
 }
 
 }  // namespace xmlstore
+
+namespace devicelib {
+
+void setOwnFolder(const QString& folder, std::function<void(const QString& keptAside)> keptAside)
+{
+    xmlstore::StoreLock lock(xmlstore::storeMutex());
+    xmlstore::ownFolder().folder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+    xmlstore::ownFolder().keptAside = std::move(keptAside);
+}
+
+}  // namespace devicelib

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "devicelib/file_keeping.h"
 #include "store_text.h"
 
 namespace devicelib {
@@ -111,7 +112,7 @@ enum class Replaced { Done, NotWritten, NotRenamed };
 // to `exactMode` when that is not -1), synced and renamed over `path`. The rename replaces the name
 // itself, whatever it is now; it never follows a link. *error holds the failing step's error.
 Replaced replaceByNewFile(const QString& path, const QByteArray& bytes, mode_t createMode, int exactMode,
-                          int* error)
+                          int* error, bool sync = true)
 {
     QByteArray temporary = temporaryTemplate(path);
     const int fd = createTemporary(&temporary, createMode);
@@ -119,8 +120,8 @@ Replaced replaceByNewFile(const QString& path, const QByteArray& bytes, mode_t c
         *error = errno;
         return Replaced::NotWritten;
     }
-    const bool written =
-        writeAll(fd, bytes) && (exactMode < 0 || ::fchmod(fd, mode_t(exactMode)) == 0) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && (exactMode < 0 || ::fchmod(fd, mode_t(exactMode)) == 0) &&
+                         (!sync || ::fsync(fd) == 0);
     *error = errno;
     if (::close(fd) != 0 || !written) {
         ::unlink(temporary.constData());
@@ -220,12 +221,32 @@ ImportRead readOwnFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
     return readRegular(path, false, maxBytes, bytes);
 }
 
-bool writeOwnFile(const QString& path, const QByteArray& bytes)
+bool writeOwnFile(const QString& path, const QByteArray& bytes, OwnWrite* how)
 {
+    OwnWrite defaults;
+    if (!how) how = &defaults;
+    how->keptAside.clear();
+    int mode = 0600;
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            // Never written through: kept aside as the start keeps what it cannot read. Should that
+            // fail, the rename below still replaces a link itself.
+            how->keptAside = files::keepAside(path);
+        } else if (how->keepMode) {
+            mode = int(st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+        }
+    }
     int error = 0;
-    if (replaceByNewFile(path, bytes, 0600, 0600, &error) == Replaced::Done) return true;
+    if (replaceByNewFile(path, bytes, 0600, mode, &error, how->sync) == Replaced::Done) return true;
     qWarning().noquote() << "cannot write" << path << "-" << qt_error_string(error);
     return false;
+}
+
+int openOwnFile(const QString& path)
+{
+    Opened result;
+    return openRegular(QFile::encodeName(path), &result, false);
 }
 
 ImportRead readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes)

@@ -42,9 +42,11 @@ bool CQuorinXML_CreateXMLFile(const char* path)
     const QString file = decodePath(path);
     if (file.isEmpty()) return false;
     if (pathExists(file)) {
-        // Never truncate: an existing store file is fine as it is, anything else is refused.
+        // Never truncate: an existing store file is fine as it is, anything else is refused. A link
+        // the store has just kept aside leaves the name free.
         Load status;
-        return loadStore(file, &status) != nullptr;
+        if (loadStore(file, &status)) return true;
+        if (status != Load::Missing || pathExists(file)) return false;
     }
     return createStoreFile(file, std::make_unique<StoreDoc>());
 }

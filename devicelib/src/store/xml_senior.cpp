@@ -13,7 +13,8 @@ bool CQuorinXML_SeniorKey_CreateXMLFile(const char* path)
     if (file.isEmpty()) return false;
     if (pathExists(file)) {
         Load status;
-        return loadSenior(file, &status) != nullptr;
+        if (loadSenior(file, &status)) return true;
+        if (status != Load::Missing || pathExists(file)) return false;
     }
     return createSeniorFile(file, std::make_unique<SeniorDoc>());
 }
