@@ -232,7 +232,7 @@ bool DDataManager::settingsWith(const QByteArray& current, const QVariantMap& va
 void DDataManager::noteKeptAside(const QString& keptCopy)
 {
     if (keptCopy.isEmpty()) return;
-    if (!m_damagedFileNotices.contains(keptCopy)) m_damagedFileNotices << keptCopy;
+    if (!m_keptAsideWhileRunning.contains(keptCopy)) m_keptAsideWhileRunning << keptCopy;
     emit sigDamagedFileKeptAside(keptCopy);
 }
 
@@ -269,6 +269,13 @@ QStringList DDataManager::takeDamagedFileNotices()
     QStringList notices;
     notices.swap(m_damagedFileNotices);
     return notices;
+}
+
+QStringList DDataManager::takeKeptAsideWhileRunning()
+{
+    QStringList kept;
+    kept.swap(m_keptAsideWhileRunning);
+    return kept;
 }
 
 void DDataManager::noteDamagedFilesTold(const QStringList& keptCopies)

@@ -183,6 +183,9 @@ public:
     // The copies kept so far, by this start or by one that ended before it told of them, that the
     // user has not been told about (then forgotten).
     QStringList takeDamagedFileNotices();
+    // The copies kept aside while the program ran, not yet told (then forgotten): something that
+    // took the name of a file of ours, whose place the program's own copy then took.
+    QStringList takeKeptAsideWhileRunning();
     // The user was shown `keptCopies` (taken above): no later start tells of them again.
     void noteDamagedFilesTold(const QStringList& keptCopies);
     // The damaged files that could not be moved aside and that the user has not been told about.
@@ -227,7 +230,7 @@ private:
     // `values` written over the settings file's bytes `current`, in the file's format, as *bytes.
     static bool settingsWith(const QByteArray& current, const QVariantMap& values, QByteArray* bytes);
     // A copy kept aside while the program runs (a link that took the name of a file of ours): told
-    // like the ones the start kept aside. Nothing for an empty text.
+    // in words of its own, as the program's copy went on under the name. Nothing for an empty text.
     void noteKeptAside(const QString& keptCopy);
     // Remembers a damaged file that stays in place; false when it was noted before.
     bool noteDamagedFileLeft(const QString& path);
@@ -237,13 +240,14 @@ private:
     // Settings
     QString m_dataLocation;
     QString m_userConfigDir;
-    QByteArray m_settingsBytes;          // the settings file as last read or written (main thread)
-    QStringList m_damagedFileNotices;    // kept copies not yet told to the user
-    QStringList m_damagedFilesLeft;      // damaged files that could not be moved, not yet told
-    QStringList m_damagedFilesLeftSeen;  // every such file, told once per run
-    QStringList m_filesNotKept;          // files that could not be written, not yet told
-    QStringList m_filesNotKeptSeen;      // every such file, told once per run (noteFileNotKept)
-    QStringList m_changesNotKept;        // files a change could not reach, not yet told
+    QByteArray m_settingsBytes;           // the settings file as last read or written (main thread)
+    QStringList m_damagedFileNotices;     // kept copies not yet told to the user
+    QStringList m_keptAsideWhileRunning;  // copies kept aside while running, not yet told
+    QStringList m_damagedFilesLeft;       // damaged files that could not be moved, not yet told
+    QStringList m_damagedFilesLeftSeen;   // every such file, told once per run
+    QStringList m_filesNotKept;           // files that could not be written, not yet told
+    QStringList m_filesNotKeptSeen;       // every such file, told once per run (noteFileNotKept)
+    QStringList m_changesNotKept;         // files a change could not reach, not yet told
     // Fonts and theme
     bool m_useLocalFont = true;
     QFont m_fontBold;

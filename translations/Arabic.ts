@@ -2780,6 +2780,10 @@
         <translation>هذه الملفات محفوظة، لكن تعذّرت كتابة التغيير الأخير فيها (قد يكون القرص ممتلئًا، أو لا يمكن الكتابة في مجلدها). لا تزال تحتوي على ما كانت عليه قبله، وهو ما سيكتبه التنزيل إلى لوحة المفاتيح:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>أثناء عمل البرنامج، أخذ هذه الأسماء شيءٌ غير ملفه الخاص: رابط إلى ملف في مكان آخر، أو ملف لا يستطيع قراءته. لا تُتتبَّع الروابط في مجلد البيانات ولم يُقرأ شيء عبرها: احتُفظ بكل منها كما هو تحت الاسم الجديد المعروض هنا، ولم يُمسّ الملف الذي يشير إليه الرابط، واستعاد ملف البرنامج الخاص الاسم:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>ملف تالف</translation>
     </message>

@@ -2780,6 +2780,10 @@
         <translation>Tyto soubory zůstávají, ale poslední změnu do nich nebylo možné zapsat (disk může být plný nebo do jejich složky nelze zapisovat). Stále obsahují to, co před změnou, a právě to by nahrání do klávesnice zapsalo:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>Zatímco program běžel, tyto názvy zabralo něco jiného než jeho vlastní soubor: odkaz na soubor jinde nebo soubor, který nemůže přečíst. Odkazy ve složce dat se nenásledují a nic se přes ně nečetlo: každý byl uchován tak, jak byl, pod zde uvedeným novým názvem, soubor, na který odkaz vede, zůstal nedotčen a vlastní soubor programu získal název zpět:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>Poškozený soubor</translation>
     </message>

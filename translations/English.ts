@@ -2780,6 +2780,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2780,6 +2780,10 @@
         <translation>Ces fichiers sont conservés, mais la dernière modification n&apos;a pas pu y être écrite (le disque est peut-être plein, ou leur dossier n&apos;est pas accessible en écriture). Ils contiennent toujours leur état d&apos;avant, qu&apos;un téléchargement vers le clavier écrirait :</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>Pendant que le programme fonctionnait, autre chose que son propre fichier a pris ces noms : un lien vers un fichier situé ailleurs, ou un fichier qu&apos;il ne peut pas lire. Les liens du dossier de données ne sont pas suivis et rien n&apos;a été lu à travers eux : chacun a été conservé tel quel, sous le nouveau nom indiqué ici, le fichier vers lequel pointe un lien n&apos;a pas été touché, et le propre fichier du programme a repris le nom :</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>Fichier endommagé</translation>
     </message>

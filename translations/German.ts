@@ -2780,6 +2780,10 @@
         <translation>Diese Dateien bleiben erhalten, aber die letzte Änderung konnte nicht in sie geschrieben werden (der Datenträger ist möglicherweise voll, oder in ihren Ordner kann nicht geschrieben werden). Sie enthalten weiterhin den Stand vor der Änderung, den ein Übertragen auf die Tastatur schreiben würde:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>Während das Programm lief, hat etwas anderes als seine eigene Datei diese Namen eingenommen: eine Verknüpfung auf eine Datei an anderer Stelle oder eine Datei, die es nicht lesen kann. Verknüpfungen im Datenordner werden nicht verfolgt, und nichts wurde über sie gelesen: Jede wurde unverändert unter dem hier gezeigten neuen Namen aufbewahrt, die Datei, auf die eine Verknüpfung zeigt, blieb unberührt, und die eigene Datei des Programms hat den Namen zurückerhalten:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>Beschädigte Datei</translation>
     </message>

@@ -2780,6 +2780,10 @@
         <translation>Questi file sono conservati, ma l&apos;ultima modifica non è stata scritta in essi (il disco potrebbe essere pieno o la loro cartella non è scrivibile). Contengono ancora ciò che contenevano prima della modifica, ed è questo che Scarica sulla tastiera scriverebbe:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>Mentre il programma era in esecuzione, qualcosa di diverso dal suo file ha preso questi nomi: un collegamento a un file che si trova altrove o un file che non può leggere. I collegamenti nella cartella dei dati non vengono seguiti e nulla è stato letto attraverso di essi: ognuno è stato conservato così com&apos;era, con il nuovo nome indicato qui, il file a cui punta un collegamento non è stato toccato e il file del programma ha ripreso il nome:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>File danneggiato</translation>
     </message>

@@ -2780,6 +2780,10 @@
         <translation>これらのファイルは残っていますが、最新の変更を書き込めませんでした（ディスクがいっぱいか、フォルダーに書き込めない可能性があります）。変更前の内容のままで、キーボードへのダウンロードではその内容が書き込まれます：</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>プログラムの実行中に、プログラム自身のファイル以外のものがこれらの名前を使っていました（別の場所にあるファイルへのリンク、または読み取れないファイル）。データフォルダー内のリンクはたどらず、リンクを通して何も読み取っていません。それぞれそのまま、ここに示す新しい名前で保管され、リンク先のファイルには手を加えていません。元の名前にはプログラム自身のファイルを戻しました：</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>破損したファイル</translation>
     </message>

@@ -2780,6 +2780,10 @@
         <translation>이 파일들은 남아 있지만 마지막 변경 내용을 기록하지 못했습니다(디스크가 가득 찼거나 폴더에 쓸 수 없을 수 있습니다). 변경 전 내용을 그대로 담고 있으며, 키보드로 다운로드하면 그 내용이 기록됩니다:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>프로그램이 실행되는 동안 프로그램 자신의 파일이 아닌 것이 이 이름을 차지했습니다(다른 위치에 있는 파일에 대한 링크 또는 읽을 수 없는 파일). 데이터 폴더의 링크는 따라가지 않으며 링크를 통해 아무것도 읽지 않았습니다. 각각 여기에 표시된 새 이름으로 그대로 보관되었고, 링크가 가리키는 파일은 변경되지 않았으며, 원래 이름에는 프로그램 자신의 파일이 다시 들어갔습니다:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>손상된 파일</translation>
     </message>

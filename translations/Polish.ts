@@ -2780,6 +2780,10 @@
         <translation>Te pliki są zachowane, ale ostatniej zmiany nie udało się w nich zapisać (dysk może być pełny albo w ich folderze nie można zapisywać). Nadal zawierają stan sprzed zmiany i to właśnie wgranie do klawiatury by zapisało:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>Podczas działania programu te nazwy zajęło coś innego niż jego własny plik: dowiązanie do pliku w innym miejscu lub plik, którego nie może odczytać. Dowiązania w folderze danych nie są śledzone i nic nie zostało przez nie odczytane: każde zachowano bez zmian pod podaną tutaj nową nazwą, plik, do którego prowadzi dowiązanie, pozostał nietknięty, a własny plik programu odzyskał nazwę:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>Uszkodzony plik</translation>
     </message>

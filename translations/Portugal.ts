@@ -2780,6 +2780,10 @@
         <translation>Estes ficheiros mantêm-se, mas a última alteração não pôde ser escrita neles (o disco pode estar cheio ou a pasta pode não permitir escrita). Continuam com o que tinham antes da alteração, que é o que uma transferência para o teclado escreveria:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>Enquanto o programa estava em execução, algo que não é o seu próprio ficheiro ocupou estes nomes: uma ligação para um ficheiro noutro local ou um ficheiro que não consegue ler. As ligações na pasta de dados não são seguidas e nada foi lido através delas: cada uma foi guardada tal como estava, com o novo nome aqui indicado, o ficheiro para onde aponta uma ligação não foi alterado e o próprio ficheiro do programa recuperou o nome:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>Ficheiro danificado</translation>
     </message>

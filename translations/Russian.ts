@@ -2780,6 +2780,10 @@
         <translation>Эти файлы сохранены, но последнее изменение не удалось в них записать (возможно, диск заполнен или в их папку нельзя записывать). В них осталось то, что было до изменения, и именно это запишет загрузка в клавиатуру:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>Пока программа работала, эти имена заняло нечто иное, чем её собственный файл: ссылка на файл в другом месте или файл, который она не может прочитать. Ссылки в папке данных не открываются, и через них ничего не прочитано: каждая сохранена как есть под показанным здесь новым именем, файл, на который указывает ссылка, не изменён, а собственный файл программы вернул себе имя:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>Повреждённый файл</translation>
     </message>

@@ -2780,6 +2780,10 @@
         <translation>Estos archivos se conservan, pero el último cambio no se pudo escribir en ellos (puede que el disco esté lleno o que no se pueda escribir en su carpeta). Siguen conteniendo lo que tenían antes del cambio, que es lo que una transferencia al teclado escribiría:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>Mientras el programa se ejecutaba, algo distinto de su propio archivo ocupó estos nombres: un enlace a un archivo de otro lugar o un archivo que no puede leer. Los enlaces de la carpeta de datos no se siguen y no se ha leído nada a través de ellos: cada uno se ha conservado tal como estaba, con el nuevo nombre que se muestra aquí, el archivo al que apunta un enlace no se ha tocado y el propio archivo del programa ha recuperado el nombre:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>Archivo dañado</translation>
     </message>

@@ -2780,6 +2780,10 @@
         <translation>Ці файли збережено, але останню зміну не вдалося в них записати (можливо, диск заповнений або до їхньої теки не можна записувати). У них лишилося те, що було до зміни, і саме це запише завантаження у клавіатуру:</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>Поки програма працювала, ці імена зайняло щось інше, ніж її власний файл: посилання на файл в іншому місці або файл, який вона не може прочитати. Посилання в теці даних не відкриваються, і через них нічого не прочитано: кожне збережено як є під показаним тут новим ім&apos;ям, файл, на який вказує посилання, не змінено, а власний файл програми повернув собі ім&apos;я:</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>Пошкоджений файл</translation>
     </message>

@@ -2780,6 +2780,10 @@
         <translation>这些文件仍在，但最近的更改未能写入（磁盘可能已满，或其文件夹不可写）。它们仍保存更改前的内容，下载到键盘时将写入这些内容：</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>程序运行期间，这些名称被并非程序自身文件的东西占用：指向别处文件的链接，或程序无法读取的文件。数据文件夹中的链接不会被跟随，也未通过它们读取任何内容：每一项都按原样以此处显示的新名称保留，链接指向的文件未被改动，程序自身的文件已重新使用原名称：</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>损坏的文件</translation>
     </message>

@@ -2780,6 +2780,10 @@
         <translation>這些檔案仍在，但最近的變更未能寫入（磁碟可能已滿，或其資料夾無法寫入）。它們仍保存變更前的內容，下載到鍵盤時將寫入這些內容：</translation>
     </message>
     <message>
+        <source>While the program ran, something other than its own file took these names: a link to a file elsewhere, or a file it cannot read. Links in the data folder are not followed and nothing was read through them: each was kept as it was, under the new name shown here, the file a link leads to was left untouched, and the program&apos;s own file took the name back:</source>
+        <translation>程式執行期間，這些名稱被並非程式自身檔案的東西佔用：指向別處檔案的連結，或程式無法讀取的檔案。資料資料夾中的連結不會被追蹤，也未透過它們讀取任何內容：每一項都按原樣以此處顯示的新名稱保留，連結指向的檔案未被改動，程式自身的檔案已重新使用原名稱：</translation>
+    </message>
+    <message>
         <source>Damaged file</source>
         <translation>損壞的檔案</translation>
     </message>

@@ -71,7 +71,7 @@ int runChildUnderALink()
         }
     }
     written += dm->writeSetting("Probe/last", "done") ? 1 : 0;
-    const QStringList told = dm->takeDamagedFileNotices();
+    const QStringList told = dm->takeKeptAsideWhileRunning();
     // A store file below the same folder: the store's link kept aside is told the same way.
     const QByteArray macros = QFile::encodeName(dm->getUserConfigDir() + "/appMacro.xml");
     CQuorinXML_CreateXMLFile(macros.constData());
@@ -79,7 +79,7 @@ int runChildUnderALink()
     plantLink(victim, macros);
     const bool edited = CQuorinXML_ModifyMacroNodeName(macros.constData(), "1", "N");
     QCoreApplication::processEvents();
-    const QStringList storeTold = dm->takeDamagedFileNotices();
+    const QStringList storeTold = dm->takeKeptAsideWhileRunning();
     QTextStream(stdout) << "written=" << written << "\n"
                         << "told=" << told.size() << "\n"
                         << "storeTold="

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -342,6 +343,44 @@ private slots:
         QTRY_COMPARE(shown().size(), 1);
         QCOMPARE(paragraph(shown()[0], notReached), QString("/gathered/second.xml"));
         QVERIFY(!shown()[0].contains(notMade));
+    }
+
+    // A link that takes a store file's name while the program runs: the store keeps the link
+    // aside and writes its own copy back, and the notice says so in words of their own (not those
+    // of a start that went on without the file), with where the link led.
+    void linkTakenWhileRunningIsTold()
+    {
+        DMainWidget window;
+        const QString dir = DDataManager::instance()->getUserConfigDir();
+        const QByteArray macros = QFile::encodeName(dir + "/appMacro.xml");
+        QVERIFY(CQuorinXML_CreateXMLFile(macros.constData()));
+        QVERIFY(CQuorinXML_CreateMacroXmlParentNode(macros.constData(), "1", "M"));
+        QTemporaryDir outside;
+        const QString target = outside.filePath("theirs.xml");
+        QVERIFY(QFile::copy(QFile::decodeName(macros), target));
+        QVERIFY(QFile::remove(QFile::decodeName(macros)));
+        QVERIFY(QFile::link(target, QFile::decodeName(macros)));
+        const QByteArray theirs = [&target] {
+            QFile file(target);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(CQuorinXML_ModifyMacroNodeName(macros.constData(), "1", "N"));
+        QMessageBox* notice = nullptr;
+        QTRY_VERIFY((notice = window.findChild<QMessageBox*>("damagedFileNotice")) && notice->isVisible());
+        QCOMPARE(notice->windowTitle(), QString("Link not followed"));
+        const QString text = notice->text();
+        QVERIFY2(text.startsWith("While the program ran, something other than its own file took these names"),
+                 qPrintable(text));
+        QVERIFY2(!text.contains("started afresh"), qPrintable(text));
+        const QStringList lines = text.section('\n', 1).split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith(QFile::decodeName(macros) + ".damaged-"));
+        QVERIFY(lines[1].contains(target));
+        QVERIFY(!QFileInfo(QFile::decodeName(macros)).isSymLink());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), theirs);
+        notice->close();
     }
 
     // A refusal told while the window-modal macro editor is open: the notice is above the editor

@@ -22,7 +22,7 @@ void DMainWidget::showDamagedFileNotice()
     DDataManager* data = DDataManager::instance();
     const QStringList fresh[damagedFileNotice::KindCount] = {
         data->takeDamagedFileNotices(), data->takeDamagedFilesLeft(), data->takeFilesNotKept(),
-        data->takeChangesNotKept()};
+        data->takeChangesNotKept(), data->takeKeptAsideWhileRunning()};
     bool any = false;
     for (const QStringList& files : fresh) any = any || !files.isEmpty();
     if (!any) return;
@@ -46,6 +46,7 @@ void DMainWidget::showDamagedFileNotice()
     else
         notice->show();
     // Only once it is on screen: a start ended before this tells of them again.
-    if (!fresh[damagedFileNotice::KeptAside].isEmpty())
-        data->noteDamagedFilesTold(fresh[damagedFileNotice::KeptAside]);
+    const QStringList told =
+        fresh[damagedFileNotice::KeptAside] + fresh[damagedFileNotice::TakenWhileRunning];
+    if (!told.isEmpty()) data->noteDamagedFilesTold(told);
 }

@@ -27,19 +27,27 @@ void damagedFileNotice::tell()
     // untouched.
     QStringList copies;
     QStringList links;
-    for (const QString& kept : qAsConst(m_files[KeptAside])) {
-        const QFileInfo info(kept);
-        if (info.isSymLink())
-            links << kept << tr("(a link to %1)").arg(keyNameText(info.symLinkTarget()));
-        else
-            copies << kept;
-    }
+    for (const QString& kept : qAsConst(m_files[KeptAside]))
+        (QFileInfo(kept).isSymLink() ? links : copies) << kept;
+    // Each kept copy that is a link on a line of its own, then where it led on the next.
+    const auto listed = [](const QStringList& files) {
+        QStringList lines;
+        for (const QString& kept : files) {
+            lines << kept;
+            const QFileInfo info(kept);
+            if (info.isSymLink()) lines << tr("(a link to %1)").arg(keyNameText(info.symLinkTarget()));
+        }
+        return lines.join('\n');
+    };
+    bool anyLink = !links.isEmpty();
+    for (const QString& kept : qAsConst(m_files[TakenWhileRunning]))
+        anyLink = anyLink || QFileInfo(kept).isSymLink();
     QStringList parts;
     if (!links.isEmpty())
         parts << tr("These files were links to files elsewhere. Links in the data folder are not followed: "
                     "each link was kept as it was, under the new name shown here, the file it leads to "
                     "was left untouched, and the program started afresh without it:") +
-                     "\n" + links.join('\n');
+                     "\n" + listed(links);
     if (!copies.isEmpty())
         parts << tr("These files could not be read. They were kept as they were, under new names, "
                     "and the program started afresh without them:") +
@@ -59,11 +67,20 @@ void damagedFileNotice::tell()
                     "be full, or their folder cannot be written). They still hold what they held before "
                     "it, which a download to the keyboard would write:") +
                      "\n" + m_files[ChangeNotKept].join('\n');
+    if (!m_files[TakenWhileRunning].isEmpty())
+        parts << tr("While the program ran, something other than its own file took these names: a link to "
+                    "a file elsewhere, or a file it cannot read. Links in the data folder are not followed "
+                    "and nothing was read through them: each was kept as it was, under the new name shown "
+                    "here, the file a link leads to was left untouched, and the program's own file took "
+                    "the name back:") +
+                     "\n" + listed(m_files[TakenWhileRunning]);
     setText(parts.join("\n\n"));
     if (!copies.isEmpty() || !m_files[LeftInPlace].isEmpty())
         setWindowTitle(tr("Damaged file"));
-    else if (!links.isEmpty())
+    else if (anyLink)
         setWindowTitle(tr("Link not followed"));
+    else if (!m_files[TakenWhileRunning].isEmpty())
+        setWindowTitle(tr("Damaged file"));
     else
         setWindowTitle(tr("Changes not kept"));
 }

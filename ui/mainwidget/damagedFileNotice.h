@@ -12,10 +12,11 @@ class damagedFileNotice : public QMessageBox {
 public:
     // What became of a file.
     enum Kind {
-        KeptAside,      // could not be read; moved aside under a new name (a link too)
-        LeftInPlace,    // could not be read nor moved aside
-        FileNotKept,    // could not be created or written when it was needed
-        ChangeNotKept,  // a change could not reach the copy this file keeps of it
+        KeptAside,          // could not be read; moved aside under a new name (a link too)
+        LeftInPlace,        // could not be read nor moved aside
+        FileNotKept,        // could not be created or written when it was needed
+        ChangeNotKept,      // a change could not reach the copy this file keeps of it
+        TakenWhileRunning,  // its name taken while the program ran (a link): moved aside, ours put back
         KindCount
     };
 
