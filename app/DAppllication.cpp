@@ -44,11 +44,6 @@ const int kReadWaitMs = 1000;
 // says so and ends.
 const int kAnswerWaitMs = 10000;
 
-QString userSettingsPath(const QString& userConfigDir)
-{
-    return userConfigDir + "/QuorinConfig.ini";
-}
-
 // Loads the user's language for a process that builds no data manager; no setting is written.
 void loadLanguageUntouched(QtLinguist& translation)
 {
@@ -362,8 +357,8 @@ void DAppllication::onLoginFinished(bool ok)
     setActivationWindow(m_mainWidget, true);
 
     // Started by the auto-start entry (it adds " --AutoUp"): the program starts in the tray.
-    QSettings settings(userSettingsPath(DDataManager::instance()->getUserConfigDir()), QSettings::IniFormat);
-    if (settings.value(settingsKeys::kAutoStart, false).toBool() && rawCommandLine().contains("AutoUp"))
+    if (DDataManager::instance()->readSettings().value(settingsKeys::kAutoStart, false).toBool() &&
+        rawCommandLine().contains("AutoUp"))
         m_mainWidget->hide();
     // The event loop answers later starts from now on; those that came meanwhile show the window.
     if (m_localServer) m_localServer->takeBack();

@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "app/QtLinguist.h"
@@ -29,6 +30,18 @@ namespace {
 const char* const kUserSettingsFile = "/QuorinConfig.ini";
 const char* const kDefaultConfigFile = ":/images/configDir/QuorinDefaultConfig.ini";
 const char* const kDefaultFontFamily = "Microsoft YaHei";
+
+// The framework's settings class reads and writes the settings' format, but only by a file's name,
+// and it would follow a link at that name: it works on a private copy of the bytes instead.
+bool onPrivateCopy(const QByteArray& bytes, const std::function<bool(const QString& copy)>& use)
+{
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const QString copy = scratch.filePath(QStringLiteral("settings.ini"));
+    devicelib::OwnWrite unsynced;
+    unsynced.sync = false;
+    return devicelib::writeOwnFile(copy, bytes, &unsynced) && use(copy);
+}
 }  // namespace
 
 DDataManager* DDataManager::instance()
@@ -80,7 +93,7 @@ void DDataManager::initSettings()
 
     // Read only: what the start changes is written at the end, in one save.
     const int language = QtLinguist::startLanguageIndex(m_userConfigDir);
-    const QSettings user(settingsPath, QSettings::IniFormat);
+    const QVariantMap user = settingsIn(m_settingsBytes);
     QVariantMap changes;
 
     int themeIndex = 0;
@@ -139,7 +152,7 @@ void DDataManager::initSettings()
     privateFiles::tightenTree(m_dataLocation);
 }
 
-bool DDataManager::firstStartValues(const QSettings& settings, QVariantMap* values)
+bool DDataManager::firstStartValues(const QVariantMap& settings, QVariantMap* values)
 {
     const bool autoStartMissing = !settings.contains(QLatin1String(settingsKeys::kAutoStart));
     for (const char* key :
@@ -151,8 +164,7 @@ bool DDataManager::firstStartValues(const QSettings& settings, QVariantMap* valu
 bool DDataManager::addFirstStartValues()
 {
     QVariantMap values;
-    const bool autoStartMissing =
-        firstStartValues(QSettings(settingsFilePath(), QSettings::IniFormat), &values);
+    const bool autoStartMissing = firstStartValues(readSettings(), &values);
     writeSettings(values);
     return autoStartMissing;
 }
@@ -167,31 +179,58 @@ bool DDataManager::writeSetting(const QString& key, const QVariant& value)
     return writeSettings({{key, value}});
 }
 
+bool DDataManager::currentSettingsBytes(QByteArray* current)
+{
+    // The file as it is now, read as the start reads it: never through a link. Something other than
+    // a settings file that took its name (a link, a pipe, a file far too large) is kept aside and
+    // told, and the settings last read or written stand in for it.
+    const QString path = settingsFilePath();
+    switch (devicelib::readOwnFile(path, damagedFiles::kMaxSettingsFileBytes, current)) {
+        case devicelib::ImportRead::Read:
+            m_settingsBytes = *current;
+            return true;
+        case devicelib::ImportRead::NotAFile:
+        case devicelib::ImportRead::TooLarge:
+            noteKeptAside(devicelib::files::keepAside(path));
+            *current = m_settingsBytes;
+            return true;
+        case devicelib::ImportRead::Failed:
+            break;
+    }
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0) return false;  // there, but unreadable
+    current->clear();  // a first start, or a file removed meanwhile: a new file
+    return true;
+}
+
+QVariantMap DDataManager::readSettings()
+{
+    QByteArray bytes;
+    // A file that is there but cannot be read: the settings last read or written stand in.
+    if (!currentSettingsBytes(&bytes)) bytes = m_settingsBytes;
+    return settingsIn(bytes);
+}
+
+QVariantMap DDataManager::settingsIn(const QByteArray& bytes)
+{
+    QVariantMap values;
+    if (bytes.isEmpty()) return values;
+    onPrivateCopy(bytes, [&values](const QString& copy) {
+        const QSettings settings(copy, QSettings::IniFormat);
+        for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
+        return true;
+    });
+    return values;
+}
+
 bool DDataManager::writeSettings(const QVariantMap& values)
 {
     if (values.isEmpty()) return true;
     const QString path = settingsFilePath();
-    const QByteArray name = QFile::encodeName(path);
-    // The file as it is now, read and written as the start does: never through a link. Something
-    // other than a settings file that took its name (a link, a pipe, a file far too large) is kept
-    // aside and told, and the settings last read or written stand in for it.
     QByteArray current;
-    struct stat st;
-    switch (devicelib::readOwnFile(path, damagedFiles::kMaxSettingsFileBytes, &current)) {
-        case devicelib::ImportRead::Read:
-            break;
-        case devicelib::ImportRead::NotAFile:
-        case devicelib::ImportRead::TooLarge:
-            noteKeptAside(devicelib::files::keepAside(path));
-            current = m_settingsBytes;
-            break;
-        case devicelib::ImportRead::Failed:
-            if (::lstat(name.constData(), &st) == 0) {  // there, but cannot be read: left as it is
-                qCWarning(lcApp).noquote() << "cannot read" << path << "- kept as it was:" << values.keys();
-                return false;
-            }
-            current.clear();  // a first start, or a file removed meanwhile: a new file
-            break;
+    if (!currentSettingsBytes(&current)) {  // there, but cannot be read: left as it is
+        qCWarning(lcApp).noquote() << "cannot read" << path << "- kept as it was:" << values.keys();
+        return false;
     }
     QByteArray bytes;
     if (!settingsWith(current, values, &bytes)) {
@@ -211,22 +250,18 @@ bool DDataManager::writeSettings(const QVariantMap& values)
 
 bool DDataManager::settingsWith(const QByteArray& current, const QVariantMap& values, QByteArray* bytes)
 {
-    // The framework's settings class writes the file's format; it works on a private copy, and the
-    // result goes in place in one write of our own (its own save would follow a link at the name).
-    const QTemporaryDir scratch;
-    if (!scratch.isValid()) return false;
-    const QString copy = scratch.filePath(QStringLiteral("settings.ini"));
-    devicelib::OwnWrite unsynced;
-    unsynced.sync = false;
-    if (!devicelib::writeOwnFile(copy, current, &unsynced)) return false;
-    {
-        QSettings settings(copy, QSettings::IniFormat);
-        for (auto it = values.cbegin(); it != values.cend(); ++it) settings.setValue(it.key(), it.value());
-        settings.sync();
-        if (settings.status() != QSettings::NoError) return false;
-    }
-    return devicelib::readOwnFile(copy, damagedFiles::kMaxSettingsFileBytes, bytes) ==
-           devicelib::ImportRead::Read;
+    // The result goes in place in one write of our own.
+    return onPrivateCopy(current, [&values, bytes](const QString& copy) {
+        {
+            QSettings settings(copy, QSettings::IniFormat);
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+            settings.sync();
+            if (settings.status() != QSettings::NoError) return false;
+        }
+        return devicelib::readOwnFile(copy, damagedFiles::kMaxSettingsFileBytes, bytes) ==
+               devicelib::ImportRead::Read;
+    });
 }
 
 void DDataManager::noteKeptAside(const QString& keptCopy)

@@ -22,7 +22,6 @@
 #include "app/winTypes.h"
 #include "devicelib/sdk_types.h"
 
-class QSettings;
 class keyboardButCustom;
 class keySelectFrame;
 
@@ -50,6 +49,13 @@ public:
     // back, so that no later save of the file, whoever makes it, carries them along.
     bool writeSettings(const QVariantMap& values);
     bool writeSetting(const QString& key, const QVariant& value);
+    // Every read of the settings file while the program runs goes through this: the values by key
+    // ("Group/key"), read as the start reads them. Something other than a settings file that took
+    // its name (a link, a pipe, a file far too large) is kept aside and told, and the settings last
+    // read or written stand in for it.
+    QVariantMap readSettings();
+    // The values of a settings file's bytes `bytes`, by key, as the framework's settings class reads them.
+    static QVariantMap settingsIn(const QByteArray& bytes);
     // First start: puts the tray and auto-start switches on where the settings file has no value
     // yet (a user's own value is kept). True when the auto-start value was missing.
     bool addFirstStartValues();
@@ -226,7 +232,10 @@ private:
     DDataManager();
     void initSettings();
     // Adds the first-start values missing from `settings` to `values`; true when auto start was.
-    static bool firstStartValues(const QSettings& settings, QVariantMap* values);
+    static bool firstStartValues(const QVariantMap& settings, QVariantMap* values);
+    // The settings file's bytes as they are now, never read through a link (see readSettings()).
+    // False when the file is there but cannot be read.
+    bool currentSettingsBytes(QByteArray* current);
     // `values` written over the settings file's bytes `current`, in the file's format, as *bytes.
     static bool settingsWith(const QByteArray& current, const QVariantMap& values, QByteArray* bytes);
     // A copy kept aside while the program runs (a link that took the name of a file of ours): told

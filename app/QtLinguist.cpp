@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMetaEnum>
-#include <QSettings>
 #include <QTranslator>
 
 #include "app/DDataManager.h"
 #include "app/damagedFiles.h"
 #include "app/settingsKeys.h"
+#include "devicelib/user_files.h"
 
 QtLinguist::QtLinguist() : QObject(nullptr)
 {
@@ -92,10 +92,12 @@ int QtLinguist::startLanguageIndex(const QString& userConfigDir)
 {
     const QString path = userConfigDir + QStringLiteral("/QuorinConfig.ini");
     // Only a settings file that can be read: never through a link, nor a pipe (it would wait).
+    QByteArray bytes;
     if (!userConfigDir.isEmpty() && QFileInfo(userConfigDir).isDir() &&
-        !damagedFiles::settingsUnreadable(path)) {
-        QSettings settings(path, QSettings::IniFormat);
-        const QVariant saved = settings.value(QLatin1String(settingsKeys::kLanguage));
+        !damagedFiles::settingsUnreadable(path) &&
+        devicelib::readOwnFile(path, damagedFiles::kMaxSettingsFileBytes, &bytes) ==
+            devicelib::ImportRead::Read) {
+        const QVariant saved = DDataManager::settingsIn(bytes).value(QLatin1String(settingsKeys::kLanguage));
         if (saved.isValid() && saved.toInt() != -1) return saved.toInt();
     }
     return systemLanguageIndex();

@@ -9,6 +9,9 @@
 #include <QtTest>
 #include <thread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "tests/store/failingWrites.h"
@@ -86,6 +89,36 @@ int runChildUnderALink()
                         << (edited && storeTold.size() == 1 &&
                             storeTold.first().startsWith(QFile::decodeName(macros) + ".damaged-"))
                         << "\n";
+    return 0;
+}
+
+const char* const kReadFlag = "--read-under-a-link";
+
+// Child side: after the start and a write, something else takes the settings file's name (a link to
+// a settings file outside the data folder holding other values, or a pipe), then the settings are
+// read as the program reads them while it runs.
+int runChildReadUnderALink()
+{
+    DDataManager* dm = DDataManager::instance();
+    if (!dm->writeSetting("Theme/selectThemeIndex", 2)) return 2;
+    dm->takeDamagedFileNotices();
+    const QByteArray name = QFile::encodeName(dm->settingsFilePath());
+    const QByteArray victim = qgetenv("OUTSIDE_SETTINGS");
+    if (victim.isEmpty()) {
+        if (::unlink(name.constData()) != 0 || ::mkfifo(name.constData(), 0600) != 0) return 3;
+    } else {
+        QSettings outside(QFile::decodeName(victim), QSettings::IniFormat);
+        outside.setValue("Theme/selectThemeIndex", 3);
+        outside.setValue("Probe/outside", 1);
+        outside.sync();
+        if (!plantLink(victim, name)) return 3;
+    }
+    const QVariantMap read = dm->readSettings();
+    const QStringList told = dm->takeDamagedFileNotices();
+    QTextStream(stdout) << "theme=" << read.value("Theme/selectThemeIndex").toInt() << "\n"
+                        << "outside=" << (read.contains("Probe/outside") ? 1 : 0) << "\n"
+                        << "told=" << told.size() << "\n"
+                        << "keptAt=" << (told.isEmpty() ? QString() : told.first()) << "\n";
     return 0;
 }
 
@@ -288,6 +321,33 @@ private slots:
         for (const QString& k : kept) QCOMPARE(QFileInfo(own.dir().filePath(k)).symLinkTarget(), victim);
     }
 
+    // A read while the program runs is never made through a link or from a pipe that took the settings
+    // file's name: it is kept aside and told, and the settings last written are what is read.
+    void readsNeverFollowALink_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("link to outside settings") << true;
+        QTest::newRow("pipe") << false;
+    }
+
+    void readsNeverFollowALink()
+    {
+        QFETCH(bool, link);
+        start();
+        QTemporaryDir outside;
+        const QString victim = outside.filePath("QuorinConfig.ini");
+        if (link) qputenv("OUTSIDE_SETTINGS", QFile::encodeName(victim));
+        const QMap<QString, QString> seen = start(kReadFlag);
+        qunsetenv("OUTSIDE_SETTINGS");
+        QCOMPARE(seen.value("theme"), QString("2"));
+        QCOMPARE(seen.value("outside"), QString("0"));
+        QCOMPARE(seen.value("told"), QString("1"));
+        const QFileInfo kept(seen.value("keptAt"));
+        QVERIFY(kept.fileName().startsWith("QuorinConfig.ini.damaged-"));
+        if (link) QCOMPARE(kept.symLinkTarget(), victim);
+        QCOMPARE(QSettings(victim, QSettings::IniFormat).value("Theme/selectThemeIndex", 3).toInt(), 3);
+    }
+
     // The saved background-image switch decides whether translucent theme colours keep their alpha.
     void savedThemeAndBackgroundImage()
     {
@@ -305,18 +365,16 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], kChildFlag) == 0) {
-        QApplication app(argc, argv);
-        return runChild();
-    }
-    if (argc > 1 && qstrcmp(argv[1], kFullDiskFlag) == 0) {
-        QApplication app(argc, argv);
-        return runChildOnAFullDisk();
-    }
-    if (argc > 1 && qstrcmp(argv[1], kLinkFlag) == 0) {
-        QApplication app(argc, argv);
-        return runChildUnderALink();
-    }
+    // A child start runs one of the children above, chosen by its flag.
+    const std::pair<const char*, int (*)()> children[] = {{kChildFlag, runChild},
+                                                          {kFullDiskFlag, runChildOnAFullDisk},
+                                                          {kLinkFlag, runChildUnderALink},
+                                                          {kReadFlag, runChildReadUnderALink}};
+    for (const auto& child : children)
+        if (argc > 1 && qstrcmp(argv[1], child.first) == 0) {
+            QApplication app(argc, argv);
+            return child.second();
+        }
     QApplication app(argc, argv);
     TestSettings test;
     return QTest::qExec(&test, argc, argv);

@@ -82,8 +82,6 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     setWindowIcon(QIcon(":/images/quorinLogo.png"));
 
     m_userConfigPath = data->settingsFilePath();
-    m_userSettings = new QSettings(m_userConfigPath, QSettings::IniFormat, this);
-    QSettings userFile(m_userConfigPath, QSettings::IniFormat);
 
     // The start's own settings write normally holds the first-start values already; then nothing
     // is written here.
@@ -94,7 +92,7 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     m_frameBgRule = ui->frame_Bg->styleSheet();
     // The frame's style sheets go on before the pages are built under it (the device page themes
     // itself as it is built), so every widget starts with its sheet and nothing built is restyled.
-    applyFrameTheme(userFile.value(settingsKeys::kTheme, 0).toInt());
+    applyFrameTheme(data->readSettings().value(settingsKeys::kTheme, 0).toInt());
 
     initTrayIcon();
     registerDeviceNotification();

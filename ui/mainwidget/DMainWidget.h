@@ -27,7 +27,6 @@ class DMainWidget;
 class QAction;
 class QMenu;
 class QPushButton;
-class QSettings;
 class QTimer;
 class DDevicePage;
 class DFirmwareUpdateDriver;
@@ -209,7 +208,6 @@ private:
     QByteArray m_seniorKeyXmlPath;
     QString m_userConfigPath;
     QString m_frameBgRule;  // the outer frame's own rule, kept while background pictures are on
-    QSettings* m_userSettings = nullptr;
     QString m_productName = "HID";
     QString m_deviceName = "RGB";
     bool m_lightSyncOffQueued = false;

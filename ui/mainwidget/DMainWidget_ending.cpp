@@ -1,12 +1,12 @@
 // Ending the program: the close button (or hiding to the tray), Quit, a close from the window system,
 // and the process's end with the settings written and the last light command sent.
 #include <QCloseEvent>
-#include <QSettings>
 #include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/DDataManager.h"
 #include "app/settingsKeys.h"
 #include "ui/logging.h"
 #include "ui/mainwidget/DMainWidget.h"
@@ -21,12 +21,11 @@ const int kExitDrainMs = 200;
 
 void DMainWidget::on_pushButton_Close_clicked()
 {
-    QSettings userFile(m_userConfigPath, QSettings::IniFormat);
     // Only a tray icon brings a hidden window back. Without a status area the window is closed as
     // with the setting off: a minimised window would be just as lost on a desktop that shows no
     // minimised windows (a window manager without a panel), with the program still running.
-    if (userFile.value(settingsKeys::kCloseToTray, false).toBool() && m_trayIcon &&
-        QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (DDataManager::instance()->readSettings().value(settingsKeys::kCloseToTray, false).toBool() &&
+        m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
         hide();
         return;
     }
@@ -54,7 +53,6 @@ void DMainWidget::closeEvent(QCloseEvent* event)
 
 void DMainWidget::endProcessNow()
 {
-    m_userSettings->sync();
     if (m_lightSyncOffQueued && m_devicePage && m_devicePage->selectedTransport())
         QThread::msleep(kExitDrainMs);
     emit sigProcessEnding();

@@ -125,9 +125,9 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
 
     DDataManager* data = DDataManager::instance();
     m_settingsFilePath = data->settingsFilePath();
-    m_settings = new QSettings(m_settingsFilePath, QSettings::IniFormat, this);
-    ui->checkBox_AutoStart->setChecked(m_settings->value(settingsKeys::kAutoStart, false).toBool());
-    ui->checkBox_Close->setChecked(m_settings->value(settingsKeys::kCloseToTray, false).toBool());
+    const QVariantMap settings = data->readSettings();
+    ui->checkBox_AutoStart->setChecked(settings.value(settingsKeys::kAutoStart, false).toBool());
+    ui->checkBox_Close->setChecked(settings.value(settingsKeys::kCloseToTray, false).toBool());
 
     ui->stackedWidget->setCurrentWidget(ui->page_Settings);
     ui->pushButton_General->setChecked(true);
@@ -139,14 +139,14 @@ DSettingsDia::DSettingsDia(QWidget* parent) : QDialog(parent), ui(new Ui::DSetti
     fillThemeList();
     // The list shows the language the program is in, and always offers the system's language, so
     // that a user who picked another one finds the way back.
-    const int language = m_settings->value(settingsKeys::kLanguage, -1).toInt();
+    const int language = settings.value(settingsKeys::kLanguage, -1).toInt();
     const int system = QtLinguist::systemLanguageIndex();
     m_languageInEffect = language >= 1 && language <= 15 ? language : system;
     if (languageInEffect()) m_languageInEffect = languageInEffect()();
     for (int index : offeredLanguages(system, m_languageInEffect))
         ui->comboBox_Language->addItem(shownLanguageName(index));
     selectLanguage(m_languageInEffect);
-    m_themeIndex = m_settings->value(settingsKeys::kTheme, 0).toInt();
+    m_themeIndex = settings.value(settingsKeys::kTheme, 0).toInt();
     selectTheme(m_themeIndex);
     ui->comboBox_Language->blockSignals(false);
     ui->comboBox_Theme->blockSignals(false);

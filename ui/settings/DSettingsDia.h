@@ -16,7 +16,6 @@ class DSettingsDia;
 }
 
 class QButtonGroup;
-class QSettings;
 class CbNotice;
 
 class DSettingsDia : public QDialog {
@@ -97,7 +96,6 @@ private:
     QString m_companyLink;
     QString m_companyName;
     QString m_settingsFilePath;
-    QSettings* m_settings = nullptr;
     int m_themeIndex = 0;
     int m_languageInEffect = 1;
     bool m_closeSignalled = false;
