@@ -101,7 +101,7 @@ int runChildReadUnderALink()
 {
     DDataManager* dm = DDataManager::instance();
     if (!dm->writeSetting("Theme/selectThemeIndex", 2)) return 2;
-    dm->takeDamagedFileNotices();
+    dm->takeKeptAsideWhileRunning();
     const QByteArray name = QFile::encodeName(dm->settingsFilePath());
     const QByteArray victim = qgetenv("OUTSIDE_SETTINGS");
     if (victim.isEmpty()) {
@@ -114,7 +114,7 @@ int runChildReadUnderALink()
         if (!plantLink(victim, name)) return 3;
     }
     const QVariantMap read = dm->readSettings();
-    const QStringList told = dm->takeDamagedFileNotices();
+    const QStringList told = dm->takeKeptAsideWhileRunning();
     QTextStream(stdout) << "theme=" << read.value("Theme/selectThemeIndex").toInt() << "\n"
                         << "outside=" << (read.contains("Probe/outside") ? 1 : 0) << "\n"
                         << "told=" << told.size() << "\n"

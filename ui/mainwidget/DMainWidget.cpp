@@ -81,8 +81,6 @@ DMainWidget::DMainWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DMainWid
     ui->appLogo->setStyleSheet(QString("QPushButton{border-image: url(%1);}").arg(":/images/quorinLogo.png"));
     setWindowIcon(QIcon(":/images/quorinLogo.png"));
 
-    m_userConfigPath = data->settingsFilePath();
-
     // The start's own settings write normally holds the first-start values already; then nothing
     // is written here.
     const bool autoStartMissing = data->addFirstStartValues();

@@ -206,7 +206,6 @@ private:
     QString m_companyName = "CompanyName";
     QByteArray m_macroXmlPath;
     QByteArray m_seniorKeyXmlPath;
-    QString m_userConfigPath;
     QString m_frameBgRule;  // the outer frame's own rule, kept while background pictures are on
     QString m_productName = "HID";
     QString m_deviceName = "RGB";
