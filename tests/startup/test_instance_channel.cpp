@@ -1,7 +1,6 @@
 // The single-instance socket by itself: the running instance waits for a later start's message
 // without stopping its event loop, and a later start says whether its message went out.
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -323,15 +322,13 @@ private slots:
         const int stat =
             ::open(QFile::encodeName("/proc/self/task/" + taker + "/stat").constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(stat >= 0);
-        // Waits for an answer, in the event loop when it is the one answering.
+        // Waits for an answer, in the event loop when it is the one answering. No object is
+        // made or called here while descriptors are out: the undefined-behaviour checker needs
+        // a pipe to look at an object's type, and without one it reports a sound object as
+        // broken and spends this thread's time doing so.
         const auto answeredWithin = [helper](int fd, int waitMs) {
             if (helper) return answered(fd, waitMs);
-            QEventLoop loop;
-            QSocketNotifier arrived(fd, QSocketNotifier::Read);
-            connect(&arrived, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-            QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
-            loop.exec();
-            return answered(fd, 0);
+            return QTest::qWaitFor([fd] { return answered(fd, 0); }, waitMs);
         };
         const int start = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         QVERIFY(start >= 0);
@@ -356,11 +353,13 @@ private slots:
         const qint64 cpuUsed = cpuMs(stat) - cpuBefore;
         const qint64 wallUsed = clock.elapsed();
         limit.restore();
-        // A thread that spins takes about all the time that passed; one that waits next to none
-        // (the allowance covers the clock's tick).
+        // A thread that spins takes about all the time that passed; one that waits next to none.
+        // Processor time is counted in whole clock ticks, so each of the two readings may be a
+        // tick ahead: a short wait can show two ticks of it in less time than that.
+        const qint64 tickMs = qMax(1L, 1000 / ::sysconf(_SC_CLK_TCK));
         const QString used = QString("%1 ms of processor time in %2 ms").arg(cpuUsed).arg(wallUsed);
         qInfo("the thread that takes the connections: %s", qPrintable(used));
-        QVERIFY2(cpuBefore >= 0 && cpuUsed * 4 <= wallUsed + 50, qPrintable(used));
+        QVERIFY2(cpuBefore >= 0 && (cpuUsed - 2 * tickMs) * 4 <= wallUsed + 50, qPrintable(used));
         QCOMPARE(answeredAtOnce, spareHelps);
         if (!spareHelps) QVERIFY(answeredWithin(start, 10000));
         ::close(start);
