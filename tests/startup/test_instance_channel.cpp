@@ -1,6 +1,7 @@
 // The single-instance socket by itself: the running instance waits for a later start's message
 // without stopping its event loop, and a later start says whether its message went out.
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
@@ -322,14 +323,27 @@ private slots:
         const int stat =
             ::open(QFile::encodeName("/proc/self/task/" + taker + "/stat").constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(stat >= 0);
-        // Waits for an answer, in the event loop when it is the one answering. No object is
-        // made or called here while descriptors are out: the undefined-behaviour checker needs
-        // a pipe to look at an object's type, and without one it reports a sound object as
-        // broken and spends this thread's time doing so.
+        // Waits for an answer, in the event loop when it is the one answering.
         const auto answeredWithin = [helper](int fd, int waitMs) {
             if (helper) return answered(fd, waitMs);
-            return QTest::qWaitFor([fd] { return answered(fd, 0); }, waitMs);
+            QEventLoop loop;
+            QSocketNotifier arrived(fd, QSocketNotifier::Read);
+            connect(&arrived, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+            QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+            return answered(fd, 0);
         };
+        // The sanitizer build checks the type of each object a call is made on, through a pipe,
+        // and remembers each type it has checked. Once descriptors are out it can make no pipe:
+        // it would report the wait's own loop as broken and spend this thread's time doing so.
+        // One wait while descriptors are free lets it check those types first.
+        if (!helper) {
+            int idle[2];
+            QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, idle) == 0);
+            QVERIFY(!answeredWithin(idle[0], 0));
+            ::close(idle[0]);
+            ::close(idle[1]);
+        }
         const int start = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         QVERIFY(start >= 0);
         // No descriptor is free below the limit: the lowest free one, or every one past the
