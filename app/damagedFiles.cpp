@@ -205,7 +205,9 @@ int removeInterruptedSaves(const QString& userConfigDir)
 QStringList untoldCopies(const QString& userConfigDir)
 {
     // devicelib::files::keepAside names a copy "<name>.damaged-<yyyyMMdd-hhmmss>", "-2" … added.
-    const QRegularExpression keptCopy = ownNameWith(QStringLiteral("\\.damaged-\\d{8}-\\d{6}(-\\d+)?"));
+    // Any decimal digits: earlier builds wrote the date in the system locale's own digits.
+    QRegularExpression keptCopy = ownNameWith(QStringLiteral("\\.damaged-\\d{8}-\\d{6}(-\\d+)?"));
+    keptCopy.setPatternOptions(QRegularExpression::UseUnicodePropertiesOption);
     keepAsideUnreadableRecord(userConfigDir);
     const QStringList told = toldCopies(userConfigDir);
     const QDir root(userConfigDir);

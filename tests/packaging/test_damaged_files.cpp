@@ -465,10 +465,15 @@ private slots:
         const QString keyboard = dir.path() + "/QK108/SERIAL";
         QVERIFY(QDir().mkpath(keyboard));
         QVERIFY(QDir().mkpath(dir.path() + "/SeniorKeyConfig.xml.damaged-20260101-000000-2"));
-        const QStringList copies = {dir.path() + "/QuorinConfig.ini.damaged-20260101-000000",
-                                    dir.path() + "/SeniorKeyConfig.xml.damaged-20260101-000000-2",
-                                    dir.path() + "/appMacro.xml.damaged-20250101-000000",
-                                    keyboard + "/appProfile_FN.xml.damaged-20260303-101010"};
+        const QStringList copies = {
+            dir.path() + "/QuorinConfig.ini.damaged-20260101-000000",
+            dir.path() + "/SeniorKeyConfig.xml.damaged-20260101-000000-2",
+            dir.path() + "/appMacro.xml.damaged-20250101-000000",
+            keyboard + "/appProfile_FN.xml.damaged-20260303-101010",
+            // as an earlier build named it under a locale with digits of its own
+            keyboard + QString::fromUtf8("/appProfile_Default.xml.damaged-"
+                                         "\u0662\u0660\u0662\u0666\u0660\u0663\u0660\u0663-"
+                                         "\u0661\u0660\u0661\u0660\u0661\u0660")};
         const QStringList foreign = {dir.path() + "/notes.txt.damaged-20260101-000000",
                                      dir.path() + "/appMacro.xml.damaged-1",
                                      dir.path() + "/appMacro.xml.Ab12Cd", keyboard + "/appProfile_FN.xml"};
@@ -484,7 +489,7 @@ private slots:
 
         // Told in two notices; a copy the user removed meanwhile is forgotten.
         QVERIFY(damagedFiles::noteTold(dir.path(), copies.mid(0, 2)));
-        QCOMPARE(damagedFiles::untoldCopies(dir.path()).size(), 2);
+        QCOMPARE(damagedFiles::untoldCopies(dir.path()).size(), copies.size() - 2);
         QVERIFY(QFile::remove(copies[2]));
         QVERIFY(damagedFiles::noteTold(dir.path(), copies.mid(3)));
         QCOMPARE(damagedFiles::untoldCopies(dir.path()), QStringList());

@@ -1,5 +1,6 @@
 // Keeping a damaged file aside: the name itself moves (a link that leads nowhere too), and a name
-// that something takes while the move is under way is never replaced.
+// that something takes while the move is under way is never replaced. Every row runs under a
+// system locale that writes digits of its own: the kept copy's name is the same under any locale.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,7 @@ class TestFileKeeping : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(QLocale::system().zeroDigit() != QLatin1Char('0')); }
     void cleanup() { keepAsideSeam() = {}; }
     void nameTakenDuringTheMoveIsKept_data();
     void nameTakenDuringTheMoveIsKept();
@@ -77,5 +79,12 @@ void TestFileKeeping::nameTakenDuringTheMoveIsKept()
     if (kind == "folder") QCOMPARE(contentOf(kept + "/inside"), QByteArray("damaged"));
 }
 
-QTEST_GUILESS_MAIN(TestFileKeeping)
+int main(int argc, char** argv)
+{
+    // Arabic as written in Egypt: the system locale is read once, before the application is made.
+    qputenv("LC_ALL", "ar_EG.UTF-8");
+    QCoreApplication app(argc, argv);
+    TestFileKeeping test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_file_keeping.moc"

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 
 namespace devicelib {
@@ -75,8 +76,10 @@ bool nameTaken(const QString& path)
 QString keepAside(const QString& path, const QDateTime& when)
 {
     if (!nameTaken(path)) return {};
+    // In the C locale: the system's own would write the digits of its language (Arabic ones under
+    // an Arabic locale), and the name must read the same, and be found again, under any locale.
     const QString base =
-        path + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        path + QStringLiteral(".damaged-") + QLocale::c().toString(when, QStringLiteral("yyyyMMdd-hhmmss"));
     const QByteArray from = QFile::encodeName(path);
     for (int n = 1; n <= 1000; ++n) {
         const QString target = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
