@@ -213,13 +213,22 @@ QVariantMap DDataManager::readSettings()
 
 QVariantMap DDataManager::settingsIn(const QByteArray& bytes)
 {
+    // The same bytes read again (each read while the program runs, the start's several) give the
+    // values parsed last: no private copy to parse. Main thread only, as every settings read.
+    static QByteArray parsedBytes;
+    static QVariantMap parsedValues;
+    if (bytes.isEmpty()) return {};
+    if (bytes == parsedBytes) return parsedValues;
     QVariantMap values;
-    if (bytes.isEmpty()) return values;
-    onPrivateCopy(bytes, [&values](const QString& copy) {
+    const bool parsed = onPrivateCopy(bytes, [&values](const QString& copy) {
         const QSettings settings(copy, QSettings::IniFormat);
         for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
         return true;
     });
+    if (parsed) {
+        parsedBytes = bytes;
+        parsedValues = values;
+    }
     return values;
 }
 

@@ -110,11 +110,9 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
     const int code = m_qtKeyMap.value(key.code, macroEvents::kUnknownKeyCode);
     const QString caption = m_keyCharMap.value(code);
     if (!m_isRecording) {
-        // The key goes to the field that switched the hook on, and stays with that field only.
-        KeyField* field = m_keyTarget;
-        if (ui->lineEdit_EnterKey->hasFocus()) field = &m_insertKey;
-        if (ui->lineEdit_PressKey->hasFocus()) field = &m_modifyKey;
-        if (field) showKey(*field, code, caption);
+        // The key goes to the field that switched the hook on (the one with the focus, or the last
+        // one that had it), and stays with that field only.
+        if (m_keyTarget) showKey(*m_keyTarget, code, caption);
         return;
     }
     if (key.flag == 1) {

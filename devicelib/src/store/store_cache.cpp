@@ -29,6 +29,7 @@ struct FileId {
     long nsec = 0;
     off_t size = 0;
     bool regular = false;
+    bool link = false;  // a link at an own name, found as it is (other names are seen through links)
 
     bool operator==(const FileId& o) const
     {
@@ -46,6 +47,7 @@ FileId idOf(const struct stat& st)
     id.nsec = st.st_mtim.tv_nsec;
     id.size = st.st_size;
     id.regular = S_ISREG(st.st_mode);
+    id.link = S_ISLNK(st.st_mode);
     return id;
 }
 
@@ -72,12 +74,6 @@ bool ownName(const QString& path)
 void tellKeptAside(const QString& kept)
 {
     if (!kept.isEmpty() && ownFolder().keptAside) ownFolder().keptAside(kept);
-}
-
-bool isLink(const QString& path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 // What has the name: an own name as it is (a link is a link), any other name through its links.
@@ -259,7 +255,7 @@ Entry* lookup(const QString& path, Load* status)
         *status = Load::Missing;
         return nullptr;
     }
-    if (!id.regular && ownName(path) && isLink(path)) return linkAtOwnName(path, status);
+    if (id.link) return linkAtOwnName(path, status);
     auto it = entries.find(path);
     if (it != entries.end() && it->second.id == id) {
         it->second.lastUse = nextUse();
@@ -423,11 +419,12 @@ void beginBatch(const QString& path)
     // The scope starts from the file as it is now: a cached copy of an older file goes.
     auto& entries = cache();
     auto it = entries.find(path);
+    if (it == entries.end()) return;
     FileId id;
+    const bool seen = statPath(path, &id);
     // A link that took an own name keeps the cached file: the scope's write puts it back.
-    if (it != entries.end() && !(ownName(path) && isLink(path)) &&
-        (!statPath(path, &id) || !(it->second.id == id)))
-        entries.erase(it);
+    if (seen && id.link) return;
+    if (!seen || !(it->second.id == id)) entries.erase(it);
 }
 
 bool endBatch(const QString& path)
