@@ -1,11 +1,17 @@
 #include "platform/autostart.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace autostart {
 
@@ -43,6 +49,44 @@ QString escapeValue(const QString& value)
     return out;
 }
 
+// Writes all of text to fd, synced to the disk; false when any of it did not reach the file (a full
+// disk takes part of a write).
+bool writeWhole(int fd, const QByteArray& text)
+{
+    const char* data = text.constData();
+    qint64 left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        left -= n;
+    }
+    struct stat st;
+    return ::fsync(fd) == 0 && ::fstat(fd, &st) == 0 && st.st_size == text.size();
+}
+
+// Puts text in place at path: written whole under a new name beside it, then renamed over the name.
+// Whatever has the name (a link) is replaced, never written through. The entry is no private data
+// file: it is created 0666 and the umask applies.
+bool replaceFile(const QString& path, const QByteArray& text)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray part = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        const int fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST || errno == EINTR) continue;
+            return false;
+        }
+        const bool written = writeWhole(fd, text);
+        if (::close(fd) == 0 && written && ::rename(part.constData(), name.constData()) == 0) return true;
+        ::unlink(part.constData());
+        return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString entryPath()
@@ -74,15 +118,7 @@ bool writeEntry(const QString& programPath)
     text += "Terminal=false\n";
     text += "X-GNOME-Autostart-enabled=true\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    // The save file still puts a file in place after a flush that wrote only part of the text (a
-    // full disk): everything must have reached it first.
-    if (file.write(text) != text.size() || !file.flush() || file.size() != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFile(path, text);
 }
 
 bool removeEntry()

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -177,11 +178,38 @@ private slots:
         QCOMPARE(autostart::execLine(path), exec);
     }
 
+    // Whatever has the entry's name is replaced: a link there is never written through.
+    void autostartEntryIsWrittenAndRemoved_data()
+    {
+        QTest::addColumn<bool>("linkAtName");
+        QTest::newRow("no entry") << false;
+        QTest::newRow("entry name is a link to a file outside") << true;
+    }
     void autostartEntryIsWrittenAndRemoved()
     {
+        QFETCH(bool, linkAtName);
         autostart::removeEntry();
         QVERIFY(!autostart::hasEntry());
+        QTemporaryDir outside;
+        // A link left by a failed row would outlive its target and stand in the later tests' way.
+        const auto dropLink = qScopeGuard([] { QFile::remove(autostart::entryPath()); });
+        const QString target = outside.filePath("elsewhere");
+        const QByteArray before = "not the entry\n";
+        if (linkAtName) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+            file.close();
+            QVERIFY(QDir().mkpath(QFileInfo(autostart::entryPath()).absolutePath()));
+            QVERIFY(QFile::link(target, autostart::entryPath()));
+        }
         QVERIFY(autostart::writeEntry("/home/a b/quorin"));
+        if (linkAtName) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            QVERIFY(!QFileInfo(autostart::entryPath()).isSymLink());
+            QVERIFY(QFileInfo(autostart::entryPath()).isFile());
+        }
         QVERIFY(autostart::entryPath().endsWith("/autostart/quorin.desktop"));
         QVERIFY(autostart::entryPath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
         QCOMPARE(autostartExec(), QString("\"/home/a b/quorin\" --AutoUp"));
@@ -356,6 +384,8 @@ private slots:
         QVERIFY(CQuorinXML_CreateXMLFile(macros.constData()));
         QVERIFY(CQuorinXML_CreateMacroXmlParentNode(macros.constData(), "1", "M"));
         QTemporaryDir outside;
+        // A link left by a failed row would outlive its target and stand in the later tests' way.
+        const auto dropLink = qScopeGuard([] { QFile::remove(autostart::entryPath()); });
         const QString target = outside.filePath("theirs.xml");
         QVERIFY(QFile::copy(QFile::decodeName(macros), target));
         QVERIFY(QFile::remove(QFile::decodeName(macros)));

@@ -53,6 +53,7 @@
 #include "device/onboardDownloader.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
+#include "platform/autostart.h"
 #include "tests/macro/macroFixture.h"
 #include "tests/profiles/selectedKeyboard.h"
 #include "tests/seniorKeys/seniorFixture.h"
@@ -77,6 +78,8 @@
 #include "ui/seniorKeys/DSeniorKeysPage.h"
 #include "ui/settings/DSettingsDia.h"
 #include "widgets/CbNotice.h"
+
+Q_DECLARE_METATYPE(colorInfoData)
 
 namespace {
 
@@ -422,6 +425,11 @@ QString settingsFile()
     return userConfig() + "/QuorinConfig.ini";
 }
 
+QString autostartFolder()
+{
+    return QFileInfo(autostart::entryPath()).path();
+}
+
 // Every run starts from the same settings: the first start's values, in English.
 void firstStartSettings()
 {
@@ -540,7 +548,8 @@ void makeFiles(On on, Desk& d, Scene* scene)
             scene->file = QFile::decodeName(d.senior->path);
             break;
         case On::Settings:
-            scene->folders = QStringList{userConfig()};
+            // The auto-start box also writes the session's autostart entry.
+            scene->folders = QStringList{userConfig(), autostartFolder()};
             scene->file = settingsFile();
             firstStartSettings();
             break;
@@ -835,9 +844,12 @@ const std::vector<Row>& rows()
          [=](Desk& d) {
              QSignalSpy shown(lightsPage(page(d)), &DLightsConfigPage::sigLightConfigHaveChanged);
              QSignalSpy tips(lightsPage(page(d)), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
+             // A change the profile cannot keep is refused by the link.
+             QSignalSpy refused(page(d)->currentLink(), &DDeviceKeyboardLink::sigLightInfoNotKept);
              const uint8_t record[12] = {KB_LIGHT_STATIC, 2, 2, 255, 0, 0, 0, 0, 255, 0, 0, 0};
              quorinsim::changeLightOnKeyboard(g_keyboard, 0, record);
-             if (!QTest::qWaitFor([&] { return !shown.isEmpty() || !tips.isEmpty(); }, 5000))
+             if (!QTest::qWaitFor([&] { return !shown.isEmpty() || !tips.isEmpty() || !refused.isEmpty(); },
+                                  5000))
                  qWarning("the keyboard's light change did not arrive");
          },
          lightPanelShown},
@@ -1067,6 +1079,13 @@ void factoryKeyboards()
     }
 }
 
+// Every cell starts without an autostart entry, in the folder that holds it.
+void noAutostartEntry()
+{
+    QFile::remove(autostart::entryPath());
+    QDir().mkpath(autostartFolder());
+}
+
 // `control`: the run without a fault. Under a fault the files are either as they were or hold the
 // whole change (a write limit lets a change through that does not grow its file); anything else
 // lost data. Files that already held the whole change left nothing to write: kept, nothing owed.
@@ -1075,6 +1094,7 @@ Cell runCell(const Row& row, Fault fault, const Cell* control = nullptr)
     Cell cell;
     Scene scene;
     factoryKeyboards();
+    noAutostartEntry();
     cell.outcome = runRow(row, &scene, [&](const std::function<void()>& act) {
         cell.before = snapshot(scene);
         std::unique_ptr<FailingWrites> limit;
@@ -1221,6 +1241,7 @@ int main(int argc, char** argv)
     if (!takeOwnFolders()) return 2;
     QCoreApplication::setSetuidAllowed(true);  // as root only the effective ids changed, for the folders
     QApplication app(argc, argv);
+    qRegisterMetaType<colorInfoData>();  // a light change's signal carries it
     const bool strict = app.arguments().contains("--strict");
     const QString only = app.arguments().size() > 1 && !app.arguments().last().startsWith("--")
                              ? app.arguments().last()

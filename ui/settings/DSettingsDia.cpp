@@ -267,14 +267,29 @@ bool DSettingsDia::writeSetting(const char* key, const QVariant& value)
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {
     const bool wanted = ui->checkBox_AutoStart->isChecked();
-    // The file first: the entry is changed only once the file holds the new value.
-    if (!writeSetting(settingsKeys::kAutoStart, wanted)) {
-        ui->checkBox_AutoStart->setChecked(!wanted);
-        return;
-    }
-    if (wanted ? autostart::writeEntry(QCoreApplication::applicationFilePath()) : autostart::removeEntry()) {
-        showConfigResult(true);
-        return;
+    if (wanted) {
+        // The entry first: when the file then refuses the value, a new entry goes again (a removal
+        // needs no room on a full disk), so that neither holds the change.
+        const bool hadEntry = autostart::hasEntry();
+        if (autostart::writeEntry(QCoreApplication::applicationFilePath())) {
+            if (writeSetting(settingsKeys::kAutoStart, true)) {
+                showConfigResult(true);
+                return;
+            }
+            if (!hadEntry) autostart::removeEntry();
+            ui->checkBox_AutoStart->setChecked(false);
+            return;
+        }
+    } else {
+        // The file first: the entry is removed only once the file holds the new value.
+        if (!writeSetting(settingsKeys::kAutoStart, false)) {
+            ui->checkBox_AutoStart->setChecked(true);
+            return;
+        }
+        if (autostart::removeEntry()) {
+            showConfigResult(true);
+            return;
+        }
     }
     // Leave the box and the key as the system really is.
     const bool actual = autostart::hasEntry();
