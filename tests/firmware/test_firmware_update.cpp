@@ -460,26 +460,39 @@ private slots:
 
     // A busy host writes the update-mode report late (here longer after the click than the first look
     // for a drive and than the wait for a bootloader): the keyboard answers as soon as it has it, and
-    // the update goes through on both routes.
+    // the update goes through on both routes, also when the window is closed while the report waits.
     void busyHostUpdates_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("closeWindow");
         QTest::newRow("drive") << "QK108"
-                               << "V1.1";
+                               << "V1.1" << false;
         QTest::newRow("bootloader") << "QW98"
-                                    << "V2.10";
+                                    << "V2.10" << false;
+        QTest::newRow("drive, window closed while the report waits") << "QK108"
+                                                                     << "V1.1" << true;
+        QTest::newRow("bootloader, window closed while the report waits") << "QW98"
+                                                                          << "V2.10" << true;
     }
     void busyHostUpdates()
     {
         QFETCH(QString, model);
         QFETCH(QString, version);
+        QFETCH(bool, closeWindow);
         const std::string kb = quorinsim::plug(model.toStdString(), 0);
         setFaults(kb, [](quorinsim::Faults& f) { f.updateReportLateMs = 4000; });
         Run run;
         QVERIFY(run.ready(1));
         QVERIFY(run.driver->collectUpgradeableDevices(1));
         run.clickUpdate(model);
+        if (closeWindow) {
+            QPointer<DUpdateFirmwareDia> window = run.driver->window();
+            QTest::keyClick(window.data(), Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_VERIFY(window.isNull());
+            QCOMPARE(enterUpdateReports(kb), 0);
+        }
         QVERIFY(run.waitEnded());
         QVERIFY(run.lastEndedWell());
         QVERIFY(nothingLeftToReport(run));

@@ -198,13 +198,7 @@ void DFirmwareUpdateDriver::openWindow()
     m_window = window;
     m_overlay = dialogOverlay::dimUnder(m_mainWindow, window);
     if (m_upgradeFromSettings == 0) m_overlay->show();
-    window->setTransportLookup([this](const QString& path) -> MainHidInterFace* {
-        const QMap<QString, DDeviceKeyboardLink*> links =
-            m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>();
-        DDeviceKeyboardLink* link = links.value(path, nullptr);
-        if (!link) qCDebug(lcUi) << "firmware update: no open link for" << path;
-        return link ? link->hidInterface() : nullptr;
-    });
+    window->setTransportLookup([this](const QString& path) { return transportFor(path); });
     window->setDeviceList(m_upgradeableDevices,
                           m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>());
     QStringList offered;
@@ -212,11 +206,11 @@ void DFirmwareUpdateDriver::openWindow()
     qCDebug(lcUi).noquote() << "firmware update: the window offers" << offered.join(", ");
     connect(window, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this,
             &DFirmwareUpdateDriver::windowClosed);
-    connect(window, &DUpdateFirmwareDia::sigUpdateReportWritten, this, &DFirmwareUpdateDriver::keyboardTold);
     connect(window, &DUpdateFirmwareDia::sigStartHidUpgrade, this,
-            [this](QString, QString serialNumber, QString model, int usbOrDongle) {
+            [this, window](QString, QString serialNumber, QString model, int usbOrDongle) {
                 emit sigUpdateStarting(serialNumber);
-                startUpgrade(model, usbOrDongle);
+                const UpdateFirmwareInfoItem* row = window->currentRow();
+                startUpgrade(model, usbOrDongle, row ? row->reportTransport() : nullptr);
             });
     frameWindow::openCentred(window, m_mainWindow);
 }
@@ -240,7 +234,8 @@ void DFirmwareUpdateDriver::windowClosed()
 
 // ---- updates -----------------------------------------------------------------------------------
 
-void DFirmwareUpdateDriver::startUpgrade(const QString& model, int usbOrDongle)
+void DFirmwareUpdateDriver::startUpgrade(const QString& model, int usbOrDongle,
+                                         MainHidInterFace* reportTransport)
 {
     if (isWorkerRunning() || m_bootloaderPending || m_jlPause.isActive()) {
         qCDebug(lcUi) << "firmware update: an update is running; the request for" << model
@@ -249,6 +244,8 @@ void DFirmwareUpdateDriver::startUpgrade(const QString& model, int usbOrDongle)
     }
     m_upgradeRetryCount = 0;
     m_sinceKeyboard.start();
+    m_reportTransport = reportTransport;
+    m_reportWritten = false;
     switch (m_routes.value(model, Route::None)) {
         case Route::Drive:
             m_jlModel = model;
@@ -300,6 +297,32 @@ void DFirmwareUpdateDriver::findJlUpgradeDrive()
     }
 }
 
+MainHidInterFace* DFirmwareUpdateDriver::transportFor(const QString& hidPath)
+{
+    const QMap<QString, DDeviceKeyboardLink*> links =
+        m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>();
+    DDeviceKeyboardLink* link = links.value(hidPath, nullptr);
+    MainHidInterFace* transport = link ? link->hidInterface() : nullptr;
+    if (!transport) {
+        qCDebug(lcUi) << "firmware update: no open link for" << hidPath;
+        return nullptr;
+    }
+    // Connected before the report is queued: the transport's thread may write it at once.
+    connect(transport, &MainHidInterFace::sigCmdReportWritten, this,
+            &DFirmwareUpdateDriver::onCmdReportWritten, Qt::UniqueConnection);
+    return transport;
+}
+
+void DFirmwareUpdateDriver::onCmdReportWritten(const QByteArray& report, bool ok)
+{
+    Q_UNUSED(ok);
+    if (report.size() < 2 || report.at(1) != 0x0A || !m_reportTransport ||
+        sender() != m_reportTransport.data() || m_reportWritten)
+        return;
+    m_reportWritten = true;
+    keyboardTold();
+}
+
 void DFirmwareUpdateDriver::keyboardTold()
 {
     m_sinceKeyboard.start();
@@ -310,8 +333,8 @@ void DFirmwareUpdateDriver::keyboardTold()
 
 bool DFirmwareUpdateDriver::updateModeMayComeYet() const
 {
-    return (m_window && m_window->isUpdateReportQueued()) || !m_sinceKeyboard.isValid() ||
-           m_sinceKeyboard.elapsed() < m_updateModeWaitMs;
+    const bool reportQueued = m_reportTransport && m_reportTransport->isOpen() && !m_reportWritten;
+    return reportQueued || !m_sinceKeyboard.isValid() || m_sinceKeyboard.elapsed() < m_updateModeWaitMs;
 }
 
 void DFirmwareUpdateDriver::bootloaderWaitEnded()

@@ -9,7 +9,8 @@
 // time. The wait for the keyboard's update-mode device (bootloader or drive) follows the keyboard,
 // not the host's pace: it is judged by what is present when it is looked for, and it gives up only
 // once the keyboard has been silent for its bound since it last answered (it took the update-mode
-// report), never while that report still waits in a busy host's transport. Workers report through
+// report), never while that report still waits in a busy host's transport. The driver follows that
+// report in the transport itself, so closing the window changes nothing. Workers report through
 // queued signals of this object; reports go to the window only while it is open, and are dropped
 // otherwise.
 #pragma once
@@ -31,6 +32,7 @@
 #include "ui/firmware/firmwareRules.h"
 
 class DDeviceKeyboardLink;
+class MainHidInterFace;
 class QWidget;
 
 class DFirmwareUpdateDriver : public QObject {
@@ -72,12 +74,11 @@ public:
 
     void openWindow();
     void windowClosed();
-    // A row asked for an update (its keyboard was sent the update-mode report).
-    void startUpgrade(const QString& model, int usbOrDongle);
+    // A row asked for an update (its keyboard was sent the update-mode report, queued in
+    // reportTransport; null when it was not queued).
+    void startUpgrade(const QString& model, int usbOrDongle, MainHidInterFace* reportTransport = nullptr);
     // A bootloader arrived (600 ms after its notice): go on with a pending update.
     void bootloaderArrived();
-    // The updating keyboard took its update-mode report (the transport wrote it).
-    void keyboardTold();
     // A keyboard arrived with its link open (one that comes back from its update, among others).
     void keyboardArrived(const QString& hidPath, const QString& serialNumber, const QString& firmwareVersion);
 
@@ -107,6 +108,12 @@ private:
                       QByteArray* bytes) const;
     bool loadDriveImage(const QByteArray& ufw, QByteArray* model, QByteArray* version) const;
     void findJlUpgradeDrive();
+    // The transport of the keyboard on a HID path now, or null; the rows send through it. Its written
+    // reports are followed from then on (before a row queues its report there).
+    MainHidInterFace* transportFor(const QString& hidPath);
+    void onCmdReportWritten(const QByteArray& report, bool ok);
+    // The updating keyboard took its update-mode report (the transport wrote it).
+    void keyboardTold();
     // Whether the wait for the update-mode device goes on: the report still waits in the transport,
     // or the keyboard answered less than the bound ago.
     bool updateModeMayComeYet() const;
@@ -145,8 +152,11 @@ private:
     bool m_bootloaderPending = false;
     QTimer m_bootloaderDeadline;
 
-    // Both routes: the keyboard's last answer (the click, then the write of its update-mode report).
+    // Both routes: the keyboard's last answer (the click, then the write of its update-mode report),
+    // the transport that report was queued in and whether it has been written.
     QElapsedTimer m_sinceKeyboard;
+    QPointer<MainHidInterFace> m_reportTransport;
+    bool m_reportWritten = false;
     int m_updateModeWaitMs = 30000;
 
     // The one worker thread; joined before the next starts and by the destructor.

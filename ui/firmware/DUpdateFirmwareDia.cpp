@@ -128,9 +128,6 @@ void DUpdateFirmwareDia::setDeviceList(const QList<hidStructInfoAll>& devices,
         if (m_lookup) row->setTransportLookup(m_lookup);
         connect(row, &UpdateFirmwareInfoItem::sigStartUpgradeing, this,
                 &DUpdateFirmwareDia::onStartUpgradeing);
-        connect(row, &UpdateFirmwareInfoItem::sigUpdateReportWritten, this, [this, row](bool ok) {
-            if (row == m_currentRow) emit sigUpdateReportWritten(ok);
-        });
         ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, row);
         m_rows.append(row);
     }

@@ -42,8 +42,6 @@ public:
 
     const QList<UpdateFirmwareInfoItem*>& rows() const { return m_rows; }
     UpdateFirmwareInfoItem* currentRow() const { return m_currentRow; }
-    // The current row's update-mode report still waits in its transport, unwritten.
-    bool isUpdateReportQueued() const { return m_currentRow && m_currentRow->isUpdateReportQueued(); }
 
 signals:
     void sigUpdateFirmwareWindowClose();
@@ -51,8 +49,6 @@ signals:
     void sigUpgradeProgress(int ProgressNum);
     void sigUpgradeFirmwareSuc();
     void sigUpgradeFirmwareFailed();
-    // The current row's keyboard was handed its update-mode report (ok: the write succeeded).
-    void sigUpdateReportWritten(bool ok);
 
 public slots:
     void onStartUpgradeing();

@@ -99,11 +99,6 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     report[1] = 0x0A;
     MainHidInterFace* transport = m_lookup ? m_lookup(m_hidPath) : m_transport;
     m_sentThrough = nullptr;
-    m_reportWritten = false;
-    // Connected before the report is queued: the transport's thread may write it at once.
-    if (transport)
-        connect(transport, &MainHidInterFace::sigCmdReportWritten, this,
-                &UpdateFirmwareInfoItem::onReportWritten, Qt::UniqueConnection);
     if (!transport || transport->enqueueCmdReport(report) < 0)
         qCDebug(lcUi) << "USB serial port [Into firmware] Failed ...";
     else
@@ -111,15 +106,7 @@ void UpdateFirmwareInfoItem::on_pushButton_Update_clicked()
     emit sigStartUpgradeing();
 }
 
-void UpdateFirmwareInfoItem::onReportWritten(const QByteArray& report, bool ok)
+MainHidInterFace* UpdateFirmwareInfoItem::reportTransport() const
 {
-    if (report.size() < 2 || report.at(1) != 0x0A || sender() != m_sentThrough.data() || m_reportWritten)
-        return;
-    m_reportWritten = true;
-    emit sigUpdateReportWritten(ok);
-}
-
-bool UpdateFirmwareInfoItem::isUpdateReportQueued() const
-{
-    return m_updateRequested && m_sentThrough && m_sentThrough->isOpen() && !m_reportWritten;
+    return m_sentThrough.data();
 }

@@ -1,10 +1,8 @@
 // One keyboard of the firmware update window: its names, current and new version, progress and
 // the "Update" button (or "Complete" after a successful update). A click sends the keyboard the
-// report that makes it enter its update mode and tells the window; the row tells again once the
-// transport has written that report to the keyboard.
+// report that makes it enter its update mode and tells the window.
 #pragma once
 
-#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -45,21 +43,17 @@ public:
     QString model() const { return m_model; }
     int usbOrDongle() const { return m_usbOrDongle; }
     bool updateRequested() const { return m_updateRequested; }
-    // The update-mode report waits in an open transport and has not been written yet: the host is
-    // behind, the keyboard has not been asked.
-    bool isUpdateReportQueued() const;
+    // The transport the last click queued the update-mode report in, or null when it could not be
+    // queued (or the transport is gone).
+    MainHidInterFace* reportTransport() const;
 
 signals:
     void sigStartUpgradeing();
-    // The transport wrote the update-mode report to the keyboard (ok: the write succeeded).
-    void sigUpdateReportWritten(bool ok);
 
 private slots:
     void on_pushButton_Update_clicked();
 
 private:
-    void onReportWritten(const QByteArray& report, bool ok);
-
     Ui::UpdateFirmwareInfoItem* ui = nullptr;
     MainHidInterFace* m_transport = nullptr;
     TransportLookup m_lookup;
@@ -69,7 +63,6 @@ private:
     int m_usbOrDongle = 0;
     QString m_newVersion;
     bool m_updateRequested = false;
-    // The transport the last update-mode report went to, and whether it has written it.
+    // The transport the last update-mode report was queued in.
     QPointer<MainHidInterFace> m_sentThrough;
-    bool m_reportWritten = false;
 };
