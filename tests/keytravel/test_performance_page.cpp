@@ -199,22 +199,23 @@ void TestPerformancePage::sleepTimes_data()
     QTest::addColumn<bool>("prohibit");
     QTest::addColumn<int>("ackLatencyMs");
     QTest::addColumn<QString>("notice");
-    QTest::addColumn<bool>("sent");
+    QTest::addColumn<int>("sets");  // sleep-time requests the keyboard receives
     QTest::addColumn<bool>("stored");
     QTest::newRow("300 s and 5 min") << "300"
-                                     << "5" << true << 0 << "Sleep time has been set" << true << true;
+                                     << "5" << true << 0 << "Sleep time has been set" << 1 << true;
     QTest::newRow("600 s and 10 min") << "600"
-                                      << "10" << false << 0 << "Sleep time has been set" << true << true;
+                                      << "10" << false << 0 << "Sleep time has been set" << 1 << true;
     QTest::newRow("light longer than keyboard")
         << "600"
         << "5" << false << 0
-        << "The time when the light enters sleep cannot be longer than the keyboard enters sleep" << false
+        << "The time when the light enters sleep cannot be longer than the keyboard enters sleep" << 0
         << false;
     QTest::newRow("240 s keyboard") << "0"
-                                    << "4" << false << 0 << "Keyboard enters sleep time is too short" << false
+                                    << "4" << false << 0 << "Keyboard enters sleep time is too short" << 0
                                     << false;
+    // The keyboard answering after the wait has taken the times: it is given back the profile's.
     QTest::newRow("late acknowledgement") << "600"
-                                          << "10" << true << 1500 << "Sleep time set failed" << true << false;
+                                          << "10" << true << 1500 << "Sleep time set failed" << 2 << false;
 }
 
 void TestPerformancePage::sleepTimes()
@@ -224,7 +225,7 @@ void TestPerformancePage::sleepTimes()
     QFETCH(bool, prohibit);
     QFETCH(int, ackLatencyMs);
     QFETCH(QString, notice);
-    QFETCH(bool, sent);
+    QFETCH(int, sets);
     QFETCH(bool, stored);
     std::string path;
     auto page = selectedPage("QK61", &path);
@@ -245,16 +246,26 @@ void TestPerformancePage::sleepTimes()
     QCOMPARE(noticeText(page.get()), notice);
 
     QVERIFY(flushed(page.get(), path));
-    int sets = 0;
-    for (const Bytes& r : receivedOf(path, HID_CMD_KEYBOARD_SETTINGS)) sets += r[2] == HID_SETTINGS_SET_SLEEP;
-    QCOMPARE(sets, sent ? 1 : 0);
-    quorinsim::State st;
-    QVERIFY(quorinsim::state(path, &st));
-    if (sent) {
-        QCOMPARE(st.lightSleepSeconds, light.toInt());
-        QCOMPARE(st.keyboardSleepSeconds, keyboard.toInt() * 60);
-        QCOMPARE(st.prohibitSleep, prohibit ? 1 : 0);
+    if (sets > 0) {
+        // The keyboard ends with the submitted times, or with those the profile holds.
+        const sleepTimeInfo held = DPerformancePage::kUsualSleepTimes;
+        const int wantLight = stored ? light.toInt() : held.lightSeconds;
+        const int wantKeyboard = (stored ? keyboard.toInt() : held.keyboardMinutes) * 60;
+        quorinsim::State st;
+        const auto holds = [&] {
+            return quorinsim::state(path, &st) && st.lightSleepSeconds == wantLight &&
+                   st.keyboardSleepSeconds == wantKeyboard;
+        };
+        QVERIFY2(QTest::qWaitFor(holds, kTimeoutMs), qPrintable(QString("keyboard holds %1 s / %2 s")
+                                                                    .arg(st.lightSleepSeconds)
+                                                                    .arg(st.keyboardSleepSeconds)));
+        QCOMPARE(st.prohibitSleep, stored && prohibit ? 1 : 0);
+        QCOMPARE(child<QLineEdit>(performance, "lineEdit_KeyboardSleep")->text().toInt(), wantKeyboard / 60);
     }
+    int received = 0;
+    for (const Bytes& r : receivedOf(path, HID_CMD_KEYBOARD_SETTINGS))
+        received += r[2] == HID_SETTINGS_SET_SLEEP;
+    QCOMPARE(received, sets);
     sleepTimeInfo times{-1, -1};
     QCOMPARE(CQuorinXML_GetProFileIntoSleepTimeInfo(profile.constData(), "1", &times), stored);
     if (stored) {

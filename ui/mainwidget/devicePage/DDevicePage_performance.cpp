@@ -65,19 +65,18 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     waitFor([acked] { return *acked; }, kSleepAckWaitMs);
     m_sleepTimeWaiting = false;
 
-    if (!*acked) {
-        onEveryPageBackTip(tr("Sleep time set failed"));
-        return;
-    }
-    // The keyboard took the times; the profile keeps them, or the keyboard is given back those the
-    // profile holds and the page shows them again.
-    const bool kept = profilePath.isEmpty() ||
-                      CQuorinXML_SetProFileIntoSleepTimeInfo(profilePath.constData(),
-                                                             QByteArray::number(profileIndex).constData(),
-                                                             lightSleepTime, keyboardSleepTime / 60);
+    // The keyboard took the times and the profile keeps them. A keyboard that answered too late
+    // has taken them all the same; it, like one whose times the profile refused, is given back
+    // those the profile holds, and the page shows them again.
+    const bool kept = *acked && (profilePath.isEmpty() ||
+                                 CQuorinXML_SetProFileIntoSleepTimeInfo(
+                                     profilePath.constData(), QByteArray::number(profileIndex).constData(),
+                                     lightSleepTime, keyboardSleepTime / 60));
     if (!kept) {
         const sleepTimeInfo held = storedSleepTimes(profilePath, profileIndex);
-        if (link) sendSleepTimes(link, held.lightSeconds, held.keyboardMinutes * 60, heldProhibit);
+        // Without a profile there are no times to give back (as at a profile switch).
+        if (link && !profilePath.isEmpty())
+            sendSleepTimes(link, held.lightSeconds, held.keyboardMinutes * 60, heldProhibit);
         if (m_performancePage) m_performancePage->loadSettings();
         onEveryPageBackTip(tr("Sleep time set failed"));
         return;
