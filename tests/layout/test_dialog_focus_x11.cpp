@@ -5,15 +5,18 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
 
+#include "app/DDataManager.h"
 #include "devicelib/sim_control.h"
 #include "platform/x11/X11TestInput.h"
 #include "tests/store/failingWrites.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
+#include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/seniorKeys/DAllKeysShowPage.h"
@@ -48,6 +51,40 @@ void click(const QWidget* widget)
 }
 
 pid_t g_windowManager = 0;
+
+// The window manager's frame of a top-level window: the root window's child that holds it.
+Window frameOf(Display* display, Window window)
+{
+    for (;;) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root) return window;
+        window = parent;
+    }
+}
+
+// Whether `upper` stands above `lower` on the screen (the root's children come bottom first).
+bool standsAbove(const QWidget* upper, const QWidget* lower)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const Window up = frameOf(display, upper->winId());
+    const Window low = frameOf(display, lower->winId());
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    int upAt = -1, lowAt = -1;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            if (children[i] == up) upAt = int(i);
+            if (children[i] == low) lowAt = int(i);
+        }
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return upAt >= 0 && lowAt >= 0 && upAt > lowAt;
+}
 
 }  // namespace
 
@@ -149,6 +186,38 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
         pressKey(kEscape);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    }
+
+    // A file notice told while the macro editor is open stands over the editor, and stays there when
+    // the editor is clicked; its OK closes the notice alone, and Esc then the editor.
+    void fileNoticeStaysOverTheMacroEditor()
+    {
+        m_window->onShowMacroPage();
+        QPointer<DMacroPage> editor = m_window->findChild<DMacroPage*>();
+        QVERIFY(editor);
+        QTRY_COMPARE(QApplication::activeWindow(), editor.data());
+        DDataManager::instance()->noteChangeNotKept("/over/the/editor/appMacro.xml");
+        QPointer<QMessageBox> notice;
+        QTRY_VERIFY((notice = m_window->findChild<QMessageBox*>("damagedFileNotice")) && notice->isVisible());
+        QTRY_COMPARE(testWindowManager::activeWindow(), static_cast<unsigned long>(notice->winId()));
+        QVERIFY(standsAbove(notice, editor));
+
+        // A click on the editor beside the notice: the window manager takes it to the editor.
+        const QPoint beside = editor->mapToGlobal(QPoint(30, editor->height() - 30));
+        QVERIFY(!notice->frameGeometry().contains(beside));
+        QVERIFY(x11::movePointer(beside.x(), beside.y()));
+        QVERIFY(x11::sendButton(1, true));
+        QVERIFY(x11::sendButton(1, false));
+        QTRY_COMPARE(testWindowManager::activeWindow(), static_cast<unsigned long>(editor->winId()));
+        QVERIFY2(standsAbove(notice, editor), "the notice went under the editor");
+
+        click(notice->button(QMessageBox::Ok));
+        QTRY_VERIFY(!notice || !notice->isVisible());
+        QVERIFY(editor && editor->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), editor.data());
+        pressKey(kEscape);
+        QTRY_VERIFY(!editor || !editor->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), m_window);
     }
 

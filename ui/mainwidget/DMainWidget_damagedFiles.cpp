@@ -35,9 +35,12 @@ void DMainWidget::showDamagedFileNotice()
     for (int kind = 0; kind < damagedFileNotice::KindCount; ++kind)
         notice->add(static_cast<damagedFileNotice::Kind>(kind), fresh[kind]);
     // Told while a dialog over the window is open (the macro editor whose edit was refused), the
-    // notice belongs to that dialog for the window system: it stays above it and takes the clicks
-    // that the dialog keeps from the window below.
+    // notice belongs to that dialog for the window system and takes the clicks that the dialog
+    // keeps from the window below. It is modal over that dialog: a window manager keeps a modal
+    // window above the one it stands over, where a plain one would go under the dialog at its
+    // next click (openbox does so).
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->windowHandle()) {
+        if (!shown) notice->setWindowModality(Qt::WindowModal);
         notice->winId();
         notice->windowHandle()->setTransientParent(modal->windowHandle());
     }
