@@ -83,10 +83,16 @@ void DDataManager::initSettings()
     devicelib::readOwnFile(settingsPath, damagedFiles::kMaxSettingsFileBytes, &m_settingsBytes);
     // The store keeps the files below the folder as the start does: a link that takes the name of
     // one while the program runs is never followed but kept aside, and told of like the ones above.
-    devicelib::setOwnFolder(m_userConfigDir, [this](const QString& kept) {
-        QMetaObject::invokeMethod(
-            this, [this, kept] { noteKeptAside(kept); }, Qt::QueuedConnection);
-    });
+    devicelib::setOwnFolder(
+        m_userConfigDir,
+        [this](const QString& kept) {
+            QMetaObject::invokeMethod(
+                this, [this, kept] { noteKeptAside(kept); }, Qt::QueuedConnection);
+        },
+        [this](const QString& kept) {
+            QMetaObject::invokeMethod(
+                this, [this, kept] { noteKeptAsideNotPutBack(kept); }, Qt::QueuedConnection);
+        });
     // Copies kept aside by an earlier start that ended before it could tell of them are told now.
     for (const QString& copy : damagedFiles::untoldCopies(m_userConfigDir))
         if (!m_damagedFileNotices.contains(copy)) m_damagedFileNotices << copy;
@@ -280,6 +286,13 @@ void DDataManager::noteKeptAside(const QString& keptCopy)
     emit sigDamagedFileKeptAside(keptCopy);
 }
 
+void DDataManager::noteKeptAsideNotPutBack(const QString& keptCopy)
+{
+    if (keptCopy.isEmpty()) return;
+    if (!m_keptAsideNotPutBack.contains(keptCopy)) m_keptAsideNotPutBack << keptCopy;
+    emit sigDamagedFileKeptAside(keptCopy);
+}
+
 void DDataManager::printStartBanner()
 {
     qCDebug(lcApp).noquote() << "------------------------- *** App Runing *** ------------------------------";
@@ -320,6 +333,11 @@ QStringList DDataManager::takeKeptAsideWhileRunning()
     QStringList kept;
     kept.swap(m_keptAsideWhileRunning);
     return kept;
+}
+
+QStringList DDataManager::takeKeptAsideNotPutBack()
+{
+    return std::exchange(m_keptAsideNotPutBack, {});
 }
 
 void DDataManager::noteDamagedFilesTold(const QStringList& keptCopies)

@@ -192,6 +192,9 @@ public:
     // The copies kept aside while the program ran, not yet told (then forgotten): something that
     // took the name of a file of ours, whose place the program's own copy then took.
     QStringList takeKeptAsideWhileRunning();
+    // The same for copies whose name the program's own file could not take back yet (a full disk):
+    // the store holds that file and writes it at the next chance.
+    QStringList takeKeptAsideNotPutBack();
     // The user was shown `keptCopies` (taken above): no later start tells of them again.
     void noteDamagedFilesTold(const QStringList& keptCopies);
     // The damaged files that could not be moved aside and that the user has not been told about.
@@ -241,6 +244,8 @@ private:
     // A copy kept aside while the program runs (a link that took the name of a file of ours): told
     // in words of its own, as the program's copy went on under the name. Nothing for an empty text.
     void noteKeptAside(const QString& keptCopy);
+    // The same when the program's own copy could not take the name back (yet).
+    void noteKeptAsideNotPutBack(const QString& keptCopy);
     // Remembers a damaged file that stays in place; false when it was noted before.
     bool noteDamagedFileLeft(const QString& path);
     void registerKeySelectFrame(keySelectFrame* frame, QObject* frameObject);
@@ -252,6 +257,7 @@ private:
     QByteArray m_settingsBytes;           // the settings file as last read or written (main thread)
     QStringList m_damagedFileNotices;     // kept copies not yet told to the user
     QStringList m_keptAsideWhileRunning;  // copies kept aside while running, not yet told
+    QStringList m_keptAsideNotPutBack;    // the same, whose name ours could not take back, not yet told
     QStringList m_damagedFilesLeft;       // damaged files that could not be moved, not yet told
     QStringList m_damagedFilesLeftSeen;   // every such file, told once per run
     QStringList m_filesNotKept;           // files that could not be written, not yet told

@@ -12,6 +12,7 @@
 
 #include "devicelib/file_keeping.h"
 #include "devicelib/user_files.h"
+#include "posix/landFile.h"
 
 namespace damagedFiles {
 
@@ -101,14 +102,14 @@ QRegularExpression ownNameWith(const QString& suffix)
 }
 
 // The folders that hold our files: the user configuration folder and its keyboard folders
-// (<model>/<serial>/).
+// (<model>/<serial>/). A link in a folder's place leads elsewhere and is not one of them.
 QStringList ownFolders(const QString& userConfigDir)
 {
     QStringList dirs{userConfigDir};
     const QDir root(userConfigDir);
-    for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         const QDir modelDir(root.filePath(model));
-        for (const QString& serial : modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& serial : modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
             dirs << modelDir.filePath(serial);
     }
     return dirs;
@@ -185,8 +186,15 @@ bool removeStaleSettingsLock(const QString& userConfigDir)
 
 int removeInterruptedSaves(const QString& userConfigDir)
 {
-    // An atomic save writes "<name>.XXXXXX" (six letters or digits) and renames it over <name>.
-    const QRegularExpression leftover = ownNameWith(QStringLiteral("\\.[A-Za-z0-9]{6}"));
+    // A save writes ".<name>" + landFile::kMark + six letters or digits and renames it over <name>:
+    // only that marked, hidden name is swept. "<name>.backup" and the like are copies the user made
+    // (as are names of the shape older builds gave their temporaries, which cannot be told apart).
+    QStringList alternatives;
+    for (const QString& name : ownFileNames()) alternatives << QRegularExpression::escape(name);
+    const QRegularExpression leftover(QStringLiteral("^\\.(%1)%2[A-Za-z0-9]{%3}$")
+                                          .arg(alternatives.join('|'),
+                                               QRegularExpression::escape(QLatin1String(landFile::kMark)))
+                                          .arg(landFile::kRandomBytes));
     int removed = removeStaleSettingsLock(userConfigDir) ? 1 : 0;
     for (const QString& dirPath : ownFolders(userConfigDir)) {
         const QDir dir(dirPath);
@@ -221,6 +229,15 @@ QStringList untoldCopies(const QString& userConfigDir)
             const QString path = dir.filePath(name);
             if (!told.contains(root.relativeFilePath(path))) untold << path;
         }
+    }
+    // The crash dump's folder in the data folder, kept aside when something other than a folder of
+    // ours had its name (see platform/crashHandler.cpp).
+    const QRegularExpression keptDumpFolder(QStringLiteral("^dump\\.damaged-\\d{8}-\\d{6}(-\\d+)?$"));
+    const QDir dataDir(QFileInfo(QDir::cleanPath(userConfigDir)).path());
+    for (const QString& name :
+         dataDir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = dataDir.filePath(name);
+        if (keptDumpFolder.match(name).hasMatch() && !told.contains(root.relativeFilePath(path))) untold << path;
     }
     return untold;
 }

@@ -20,8 +20,9 @@ bool settingsUnreadable(const QString& path);
 // Our own file names in the user configuration folders, whose interrupted saves may be cleaned.
 const QStringList& ownFileNames();
 
-// Removes the temporary files that an interrupted atomic save of one of our files leaves beside
-// it ("<own name>.XXXXXX") in `userConfigDir` and in its keyboard folders (<model>/<serial>/), and
+// Removes the temporary files that an interrupted save of one of our files leaves beside it (the
+// marked, hidden ".<own name>.q-saving-XXXXXX", see landFile) in `userConfigDir` and in its keyboard
+// folders (<model>/<serial>/, never through a link), and
 // the settings' lock file when nobody holds it. Returns how many were removed. Anything else at
 // the lock's names (a link, a pipe, a folder) is kept aside; nothing else is touched.
 int removeInterruptedSaves(const QString& userConfigDir);

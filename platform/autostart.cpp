@@ -4,11 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "posix/landFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -49,42 +50,22 @@ QString escapeValue(const QString& value)
     return out;
 }
 
-// Writes all of text to fd, synced to the disk; false when any of it did not reach the file (a full
-// disk takes part of a write).
-bool writeWhole(int fd, const QByteArray& text)
-{
-    const char* data = text.constData();
-    qint64 left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        left -= n;
-    }
-    struct stat st;
-    return ::fsync(fd) == 0 && ::fstat(fd, &st) == 0 && st.st_size == text.size();
-}
-
-// Puts text in place at path: written whole under a new name beside it, then renamed over the name.
-// Whatever has the name (a link) is replaced, never written through. The entry is no private data
-// file: it is created 0666 and the umask applies.
+// Puts text in place at path as the program's own files land (landFile): written whole under a
+// hidden name beside it, then renamed over the name. Whatever has the name (a link) is replaced,
+// never written through. The folder is the desktop's: reached as any program reaches it. The entry
+// is no private data file: it is created 0666 and the umask applies.
 bool replaceFile(const QString& path, const QByteArray& text)
 {
-    const QByteArray name = QFile::encodeName(path);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray part = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        const int fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST || errno == EINTR) continue;
-            return false;
-        }
-        const bool written = writeWhole(fd, text);
-        if (::close(fd) == 0 && written && ::rename(part.constData(), name.constData()) == 0) return true;
-        ::unlink(part.constData());
-        return false;
-    }
-    return false;
+    const int dirFd = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return false;
+    landFile::Options options;
+    options.createMode = 0666;
+    int error = 0;
+    const auto fill = [&text](int fd) { return landFile::writeAll(fd, text.constData(), std::size_t(text.size())); };
+    const landFile::Result result =
+        landFile::land(dirFd, QFile::encodeName(QFileInfo(path).fileName()).constData(), fill, options, &error);
+    ::close(dirFd);
+    return result == landFile::Result::Done;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "posix/landFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -153,9 +155,15 @@ const char* signalName(int sig)
     }
 }
 
-// Creates every missing directory of the dump directory.
-void makeDumpDirectory()
+// Opens the dump folder, creating what is missing: a descriptor, or -1. The folder that holds it
+// (the data folder) is reached as any program reaches it, a link or not; the dump folder itself is
+// ours and never followed: a link (or anything else that is no folder) in its place is kept aside as
+// "dump.damaged-<yyyyMMdd-hhmmss>" and a fresh folder takes the name.
+int openDumpDirectory(const CivilTime& now)
 {
+    char* last = strrchr(g_dumpDir, '/');
+    if (!last || last == g_dumpDir) return -1;
+    *last = '\0';
     for (char* p = g_dumpDir + 1; *p; ++p) {
         if (*p != '/') continue;
         *p = '\0';
@@ -163,6 +171,33 @@ void makeDumpDirectory()
         *p = '/';
     }
     mkdir(g_dumpDir, 0700);
+    const int dataFd = open(g_dumpDir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    *last = '/';
+    if (dataFd < 0) return -1;
+    const char* name = last + 1;
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = openat(dataFd, name, flags);
+    if (fd < 0 && (errno == ELOOP || errno == ENOTDIR)) {
+        char kept[NAME_MAX + 1];
+        size_t used = 0;
+        if (append(kept, sizeof(kept), used, name) && append(kept, sizeof(kept), used, ".damaged-") &&
+            used + 16 < sizeof(kept)) {
+            appendDigits(kept, used, now.year, 4);
+            appendDigits(kept, used, now.month, 2);
+            appendDigits(kept, used, now.day, 2);
+            kept[used++] = '-';
+            appendDigits(kept, used, now.hour, 2);
+            appendDigits(kept, used, now.minute, 2);
+            appendDigits(kept, used, now.second, 2);
+            if (renameat2(dataFd, name, dataFd, kept, RENAME_NOREPLACE) == 0) errno = ENOENT;
+        }
+    }
+    if (fd < 0 && errno == ENOENT) {
+        mkdirat(dataFd, name, 0700);
+        fd = openat(dataFd, name, flags);
+    }
+    close(dataFd);
+    return fd;
 }
 
 void copyFile(int fd, const char* path)
@@ -188,15 +223,14 @@ void copyFile(int fd, const char* path)
     close(in);
 }
 
+bool fillDump(int fd, int sig, siginfo_t* info, long tid, const CivilTime& now);
+
 void writeDump(int sig, siginfo_t* info, long tid)
 {
     const CivilTime now = civilTime(time(nullptr));
 
-    char path[PATH_MAX];
+    char path[NAME_MAX + 1];
     size_t used = 0;
-    if (!append(path, sizeof(path), used, g_dumpDir) || !append(path, sizeof(path), used, "/") ||
-        used + 24 > sizeof(path))
-        return;
     appendDigits(path, used, now.year, 4);
     path[used++] = '_';
     appendDigits(path, used, now.month, 2);
@@ -209,17 +243,20 @@ void writeDump(int sig, siginfo_t* info, long tid)
     path[used++] = '_';
     appendDigits(path, used, now.second, 2);
     append(path, sizeof(path), used, ".dmp");
-    // The dump is written under a name of its own and renamed over its name when whole: whatever has
-    // the dump's name (a link) is replaced, never written through.
-    char part[PATH_MAX];
-    size_t partUsed = 0;
-    if (!append(part, sizeof(part), partUsed, path) || !append(part, sizeof(part), partUsed, ".part")) return;
+    // The dump lands as every file of ours does (landFile): whatever has the dump's name (a link) is
+    // replaced, never written through.
+    const int dirFd = openDumpDirectory(now);
+    if (dirFd < 0) return;  // no dump; the notice and the default action still follow
+    landFile::Options options;
+    options.createMode = 0600;
+    int error = 0;
+    landFile::land(
+        dirFd, path, [&](int fd) { return fillDump(fd, sig, info, tid, now); }, options, &error);
+    close(dirFd);
+}
 
-    makeDumpDirectory();
-    unlink(part);  // a name left by an earlier crash, a link itself and never what it points at
-    int fd = open(part, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return;  // no dump; the notice and the default action still follow
-
+bool fillDump(int fd, int sig, siginfo_t* info, long tid, const CivilTime& now)
+{
     putText(fd, "Crash dump\nProgram: ");
     putText(fd, g_program);
     putText(fd, "\nProcess: ");
@@ -258,9 +295,7 @@ void writeDump(int sig, siginfo_t* info, long tid)
     backtrace_symbols_fd(frames, count, fd);
     putText(fd, "\nMemory map:\n");
     copyFile(fd, "/proc/self/maps");
-    fsync(fd);
-    close(fd);
-    if (rename(part, path) != 0) unlink(part);
+    return true;
 }
 
 // Starts the program file again, only to tell the user; the crashed process does not wait for it.

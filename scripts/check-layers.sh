@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when code of a lower layer includes a header of a higher one.
-#   devicelib, platform  <  app  <  device, widgets  <  ui
+#   posix  <  devicelib, platform  <  app  <  device, widgets  <  ui
 # Folders of one rank do not include each other either. The application object and the program
 # entry build the main window and may reach ui/.
 # Usage: scripts/check-layers.sh [source root]
@@ -9,7 +9,7 @@ root="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 exec python3 - "$root" <<'PY'
 import os, re, sys
 root = sys.argv[1]
-rank = {"devicelib": 0, "platform": 0, "app": 1, "device": 2, "widgets": 2, "ui": 3}
+rank = {"posix": -1, "devicelib": 0, "platform": 0, "app": 1, "device": 2, "widgets": 2, "ui": 3}
 allowed = {"app/main.cpp", "app/DAppllication.cpp"}
 search = ["", "devicelib/include", "devicelib/src"]
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

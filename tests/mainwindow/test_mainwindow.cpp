@@ -30,10 +30,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "app/DDataManager.h"
 #include "devicelib/sdk_api.h"
 #include "platform/autostart.h"
+#include "tests/store/failingWrites.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -375,9 +377,20 @@ private slots:
 
     // A link that takes a store file's name while the program runs: the store keeps the link
     // aside and writes its own copy back, and the notice says so in words of their own (not those
-    // of a start that went on without the file), with where the link led.
+    // of a start that went on without the file), with where the link led. On a full disk its copy
+    // cannot go back yet: the words say that instead, and the file is back once there is room.
+    void linkTakenWhileRunningIsTold_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("put back") << false
+                                  << "While the program ran, something other than its own file took these names";
+        QTest::newRow("full disk") << true << "While the program ran, a link or a file it cannot read took these names";
+    }
     void linkTakenWhileRunningIsTold()
     {
+        QFETCH(bool, full);
+        QFETCH(QString, words);
         DMainWidget window;
         const QString dir = DDataManager::instance()->getUserConfigDir();
         const QByteArray macros = QFile::encodeName(dir + "/appMacro.xml");
@@ -394,18 +407,27 @@ private slots:
             QFile file(target);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
-        QVERIFY(CQuorinXML_ModifyMacroNodeName(macros.constData(), "1", "N"));
+        {
+            std::optional<FailingWrites> noRoom;
+            if (full) noRoom.emplace();
+            QCOMPARE(CQuorinXML_ModifyMacroNodeName(macros.constData(), "1", "N"), !full);
+        }
         QMessageBox* notice = nullptr;
         QTRY_VERIFY((notice = window.findChild<QMessageBox*>("damagedFileNotice")) && notice->isVisible());
         QCOMPARE(notice->windowTitle(), QString("Link not followed"));
         const QString text = notice->text();
-        QVERIFY2(text.startsWith("While the program ran, something other than its own file took these names"),
-                 qPrintable(text));
+        QVERIFY2(text.startsWith(words), qPrintable(text));
         QVERIFY2(!text.contains("started afresh"), qPrintable(text));
+        QCOMPARE(text.contains("took the name back"), !full);
         const QStringList lines = text.section('\n', 1).split('\n');
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].startsWith(QFile::decodeName(macros) + ".damaged-"));
         QVERIFY(lines[1].contains(target));
+        std::vector<macroNodeInfo> nodes;
+        QVERIFY(CQuorinXML_SelectMacroAllNodes(macros.constData(), &nodes));
+        QCOMPARE(nodes.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(nodes[0].name), QString(full ? "M" : "N"));
+        QVERIFY(QFileInfo(QFile::decodeName(macros)).isFile());
         QVERIFY(!QFileInfo(QFile::decodeName(macros)).isSymLink());
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -370,20 +370,24 @@ private slots:
             QVERIFY(QFile::setPermissions(dataHome, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
-    // The temporary names our atomic saves use, beside our own files only, are removed at start.
+    // The temporary names our saves use, beside our own files only, are removed at start; copies
+    // the user made by hand beside them stay.
     void interruptedSavesAreRemoved()
     {
-        // An atomic save writes an unnamed file, links it as "<name>.XXXXXX" (six letters or
-        // digits) and renames that over <name>: a save killed between the two leaves the link.
+        // A save writes ".<name>.q-saving-XXXXXX" (six letters or digits) and renames that over
+        // <name>: a save killed between the two leaves it.
         QTemporaryDir dir;
         const QString keyboard = dir.path() + "/QK108/SERIAL";
         QVERIFY(QDir().mkpath(keyboard));
-        const QStringList leftovers = {dir.path() + "/appMacro.xml.Ab12Cd",
-                                       dir.path() + "/QuorinConfig.ini.zzzzzz",
-                                       keyboard + "/appProfile_FN.xml.q1W2e3"};
+        const QStringList leftovers = {dir.path() + "/.appMacro.xml.q-saving-Ab12Cd",
+                                       dir.path() + "/.QuorinConfig.ini.q-saving-zzzzzz",
+                                       keyboard + "/.appProfile_FN.xml.q-saving-q1W2e3"};
         const QStringList foreign = {dir.path() + "/notes.txt.Ab12Cd", dir.path() + "/appMacro.xml.damaged-1",
                                      dir.path() + "/appMacro.xml.Ab12C", keyboard + "/appProfile_FN.xml",
-                                     dir.path() + "/appMacro.xml"};
+                                     dir.path() + "/appMacro.xml", dir.path() + "/appMacro.xml.backup",
+                                     keyboard + "/appProfile_Default.xml.before",
+                                     dir.path() + "/QuorinConfig.ini.backup", dir.path() + "/appMacro.xml.orig12",
+                                     dir.path() + "/.notes.txt.q-saving-Ab12Cd"};
         for (const QString& p : leftovers + foreign) {
             QFile f(p);
             QVERIFY(f.open(QIODevice::WriteOnly));

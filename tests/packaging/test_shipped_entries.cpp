@@ -1,5 +1,7 @@
 // The entries we ship or write pass the desktop's own validators.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -54,6 +56,47 @@ private slots:
             const QString out = run("desktop-file-validate", {autostart::entryPath()}, &code);
             QVERIFY2(code == 0 && out.trimmed().isEmpty(), qPrintable(out));
         }
+    }
+
+    // A link at the entry's name: one to a file is an entry, one that leads nowhere is none and
+    // stays where it is at a removal. A write replaces the link itself, never what it points at, and
+    // leaves nothing beside it.
+    void autostartEntryLinks_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("a link to a file") << false;
+        QTest::newRow("a link that leads nowhere") << true;
+    }
+    void autostartEntryLinks()
+    {
+        QFETCH(bool, dangling);
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const QString target = config.filePath("elsewhere.desktop");
+        if (!dangling) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("theirs\n");
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(autostart::entryPath()).path()));
+        QVERIFY(QFile::link(target, autostart::entryPath()));
+        QCOMPARE(autostart::hasEntry(), !dangling);
+        if (dangling) {
+            QVERIFY(autostart::removeEntry());
+            QVERIFY(QFileInfo(autostart::entryPath()).isSymLink());
+        }
+        QVERIFY(autostart::writeEntry("/usr/bin/quorin"));
+        QVERIFY(autostart::hasEntry());
+        QVERIFY(!QFileInfo(autostart::entryPath()).isSymLink());
+        QCOMPARE(QFileInfo::exists(target), !dangling);
+        if (!dangling) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("theirs\n"));
+        }
+        QCOMPARE(QDir(QFileInfo(autostart::entryPath()).path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"quorin.desktop"});
     }
 };
 

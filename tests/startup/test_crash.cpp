@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/DAppllication.h"
+#include "app/damagedFiles.h"
 #include "processFixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ private slots:
     void crashLeavesDumpAndDiesBySignal_data();
     void crashLeavesDumpAndDiesBySignal();
     void dumpNeverWrittenThroughALink();
+    void dumpFolderLinkIsKeptAside();
     void noticeShowsMessageBox();
 };
 
@@ -139,6 +141,36 @@ void TestStartupCrash::dumpNeverWrittenThroughALink()
     QVERIFY(readFile(dumpDir.filePath(dumps.first())).contains("\nSignal: 6 (SIGABRT)"));
     QCOMPARE(QFileInfo(dumpDir.filePath(dumps.first())).permissions(),
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(home.path("notice")), QByteArray("--crash-notice\n"), 5000);
+}
+
+// A link in the place of the dump folder, to a folder outside the data folder: the crash keeps the
+// link aside, writes the dump into a fresh folder of its own and leaves the outside folder as it
+// was; the next start tells of the kept link.
+void TestStartupCrash::dumpFolderLinkIsKeptAside()
+{
+    PrivateHome home;
+    QProcessEnvironment env = home.environment();
+    env.insert("CRASH_NOTICE_MARKER", home.path("notice"));
+    const QString outside = home.path("outside");
+    QVERIFY(QDir().mkpath(outside));
+    const QString dataDir = home.dataHome() + "/startup_crash_helper";
+    QVERIFY(QDir().mkpath(dataDir));
+    QVERIFY(QFile::link(outside, dataDir + "/dump"));
+    QProcess helper;
+    helper.setProcessEnvironment(env);
+    helper.start(CRASH_HELPER, {"abort"});
+    QVERIFY(helper.waitForFinished(20000));
+    QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    const QFileInfo dump(dataDir + "/dump");
+    QVERIFY(dump.isDir() && !dump.isSymLink());
+    QCOMPARE(QDir(dump.filePath()).entryList({"*.dmp"}, QDir::Files).size(), 1);
+    const QStringList kept = QDir(dataDir).entryList({"dump.damaged-*"}, QDir::AllEntries | QDir::System);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(QFileInfo(dataDir + "/" + kept.first()).symLinkTarget(), outside);
+    QCOMPARE(damagedFiles::untoldCopies(dataDir + "/UserConfig"), QStringList{dataDir + "/" + kept.first()});
     QTRY_COMPARE_WITH_TIMEOUT(readFile(home.path("notice")), QByteArray("--crash-notice\n"), 5000);
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QSaveFile>
 #include <thread>
 
@@ -118,6 +119,10 @@ private slots:
     void fileModes();
     void linksAtOwnNames_data();
     void linksAtOwnNames();
+    void intrudersOnTheWay_data();
+    void intrudersOnTheWay();
+    void heldCopyOutlivesAFailedWriteBack();
+    void swappedTemporaryRefusesTheSave();
     void exportsNeverWriteThroughLinks_data();
     void exportsNeverWriteThroughLinks();
     void exportsTakeTheLongestNames();
@@ -524,6 +529,153 @@ void TestStoreSafety::linksAtOwnNames()
     for (const QString& copy : qAsConst(told))
         QCOMPARE(QFileInfo(copy).symLinkTarget(), QFile::decodeName(victim));
     devicelib::setOwnFolder(QString(), {});
+}
+
+namespace {
+
+// A data folder with one keyboard's profile file ("Mine"), a folder outside it with a file of the
+// same name ("Theirs"), and the store told of copies kept aside: `told` when the store's file took
+// the name again, `held` when it could not (yet).
+struct OwnFolderScene {
+    StoreDir d;
+    QTemporaryDir outside;
+    QString folder = d.dir.path() + "/UserConfig";
+    QByteArray p = QFile::encodeName(folder + "/QK108/serial/appProfile_Default.xml");
+    QByteArray victim = QFile::encodeName(outside.filePath("appProfile_Default.xml"));
+    QByteArray victimBytes;
+    QStringList told;
+    QStringList held;
+
+    bool make()
+    {
+        devicelib::setOwnFolder(
+            folder, [this](const QString& kept) { told << kept; }, [this](const QString& kept) { held << kept; });
+        if (!CQuorinXML_CreateXMLFile(p.constData()) ||
+            !CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Mine", 0) ||
+            !CQuorinXML_CreateXMLFile(victim.constData()) ||
+            !CQuorinXML_CreateProFileXmlParentNode(victim.constData(), "1", "Theirs", 0))
+            return false;
+        victimBytes = fileBytes(victim);
+        return true;
+    }
+    ~OwnFolderScene() { devicelib::setOwnFolder(QString(), {}); }
+
+    QString name() const
+    {
+        profileNodeInfo info{};
+        return CQuorinXML_SelectProfileNodeInfo(p.constData(), "1", &info) ? QString(info.name) : QString();
+    }
+    // The outside folder holds its one file, as it was.
+    bool outsideUntouched() const { return fileBytes(victim) == victimBytes && dirEntries(outside.path()).size() == 1; }
+    bool ownIsAFile() const
+    {
+        const QFileInfo own(QFile::decodeName(p));
+        return own.isFile() && !own.isSymLink();
+    }
+};
+
+}  // namespace
+
+// A link in the place of a keyboard's folder or a model's folder, or a pipe at a file's name, met
+// while the program runs: nothing is read or written through it, it is kept aside and told, and the
+// store's file takes its name again in a fresh folder of the data folder's own.
+void TestStoreSafety::intrudersOnTheWay_data()
+{
+    QTest::addColumn<QString>("at");  // relative to the data folder
+    QTest::addColumn<bool>("edit");   // an edit after the planting, or a read
+    QTest::newRow("link at the keyboard folder, an edit") << "QK108/serial" << true;
+    QTest::newRow("link at the keyboard folder, a read") << "QK108/serial" << false;
+    QTest::newRow("link at the model folder, an edit") << "QK108" << true;
+    QTest::newRow("pipe at the file, an edit") << "QK108/serial/appProfile_Default.xml" << true;
+}
+
+void TestStoreSafety::intrudersOnTheWay()
+{
+    QFETCH(QString, at);
+    QFETCH(bool, edit);
+    OwnFolderScene s;
+    QVERIFY(s.make());
+    QCOMPARE(s.name(), QString("Mine"));  // held by the store from here on
+    const QByteArray planted = QFile::encodeName(s.folder + "/" + at);
+    const QByteArray spare = planted + ".planting";
+    if (at.endsWith(".xml")) {
+        QCOMPARE(::mkfifo(spare.constData(), 0600), 0);
+    } else {
+        // The outside folder laid out as the data folder is below the planted name.
+        const QString below = QString("QK108/serial").mid(at.size());
+        QVERIFY(QDir().mkpath(s.d.dir.path() + "/elsewhere" + below));
+        QVERIFY(QFile::rename(QFile::decodeName(s.victim), s.d.dir.path() + "/elsewhere" + below +
+                                                               "/appProfile_Default.xml"));
+        s.victim = QFile::encodeName(s.d.dir.path() + "/elsewhere" + below + "/appProfile_Default.xml");
+        QCOMPARE(::symlink(QFile::encodeName(s.d.dir.path() + "/elsewhere").constData(), spare.constData()), 0);
+    }
+    QVERIFY(::rename(spare.constData(), planted.constData()) == 0 ||
+            (QDir(QFile::decodeName(planted)).removeRecursively() && ::rename(spare.constData(), planted.constData()) == 0));
+    if (edit) QVERIFY(CQuorinXML_ModifyProfileNodeInfo(s.p.constData(), "1", "Renamed"));
+    QCOMPARE(s.name(), QString(edit ? "Renamed" : "Mine"));
+    QVERIFY(s.ownIsAFile());
+    QCOMPARE(fileBytes(s.victim), s.victimBytes);
+    QStringList outsideFiles;
+    for (QDirIterator it(s.d.dir.path() + "/elsewhere", QDir::AllEntries | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        if (!it.next().endsWith('.')) outsideFiles << it.filePath();
+    if (!at.endsWith(".xml")) QCOMPARE(outsideFiles.filter(".xml"), QStringList{QFile::decodeName(s.victim)});
+    QVERIFY(s.held.isEmpty());
+    QCOMPARE(s.told.size(), 1);
+    const QFileInfo kept(s.told.first());
+    QCOMPARE(kept.path(), QFileInfo(QFile::decodeName(planted)).path());
+    QVERIFY(kept.fileName().startsWith(QFileInfo(QFile::decodeName(planted)).fileName() + ".damaged-"));
+    QVERIFY(at.endsWith(".xml") ? !kept.isSymLink() && !kept.isFile() : kept.isSymLink());
+}
+
+// A link at a profile file met by a read while the disk is full: the store's file cannot take the
+// name again, so the store holds it, serves it and says so; once there is room it is back.
+void TestStoreSafety::heldCopyOutlivesAFailedWriteBack()
+{
+    OwnFolderScene s;
+    QVERIFY(s.make());
+    QCOMPARE(s.name(), QString("Mine"));
+    QVERIFY(plantLink(s.victim, s.p));
+    {
+        FailingWrites full;
+        QVERIFY(full.active());
+        QCOMPARE(s.name(), QString("Mine"));
+        // An edit meanwhile is refused, and what is held stays as it was.
+        QVERIFY(!CQuorinXML_ModifyProfileNodeInfo(s.p.constData(), "1", "Renamed"));
+        QCOMPARE(s.name(), QString("Mine"));
+    }
+    QVERIFY(s.told.isEmpty());
+    QCOMPARE(s.held.size(), 1);
+    QVERIFY(QFileInfo(s.held.first()).isSymLink());
+    QCOMPARE(s.name(), QString("Mine"));
+    QVERIFY(s.ownIsAFile());
+    QVERIFY(s.outsideUntouched());
+}
+
+// Whoever can write the data folder may swap a link in for the new file between its write and its
+// rename, at every attempt: the save is then refused, not told done, the links kept aside and told,
+// and the profile as it was before the refused edit takes its name again.
+void TestStoreSafety::swappedTemporaryRefusesTheSave()
+{
+    OwnFolderScene s;
+    QVERIFY(s.make());
+    QCOMPARE(s.name(), QString("Mine"));
+    int swapped = 0;
+    devicelib::ownFileSeam().beforeRename = [&](const QString& temporary) {
+        swapped += plantLink(s.victim, QFile::encodeName(temporary));
+    };
+    const bool saved = CQuorinXML_ModifyProfileNodeInfo(s.p.constData(), "1", "Renamed");
+    devicelib::ownFileSeam() = {};
+    QVERIFY(!saved);
+    QVERIFY(swapped > 0);
+    QCOMPARE(s.held.size(), swapped);
+    for (const QString& kept : qAsConst(s.held)) QVERIFY(QFileInfo(kept).isSymLink());
+    QCOMPARE(s.name(), QString("Mine"));
+    QVERIFY(s.ownIsAFile());
+    QVERIFY(s.outsideUntouched());
+    // Nothing of the temporary is left beside the file.
+    QCOMPARE(dirEntries(QFileInfo(QFile::decodeName(s.p)).path()).filter(".q-saving-"), QStringList());
 }
 
 // An export goes into a folder other users may share: whatever has the file's name there is

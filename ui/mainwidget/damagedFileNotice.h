@@ -17,6 +17,7 @@ public:
         FileNotKept,        // could not be created or written when it was needed
         ChangeNotKept,      // a change could not reach the copy this file keeps of it
         TakenWhileRunning,  // its name taken while the program ran (a link): moved aside, ours put back
+        TakenNotPutBack,    // the same, but ours could not be written back yet: held, written later
         KindCount
     };
 

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace devicelib {
@@ -27,6 +28,23 @@ struct KeepAsideSeam {
     bool noReplaceRefused = false;
 };
 KeepAsideSeam& keepAsideSeam();
+
+// Own roots: folders below which every part of every name is the program's own (the data folder,
+// the simulated keyboards' memory). A root itself may be a link (a synced folder); below it no link
+// is followed, whatever part of a name it takes.
+void addOwnRoot(const QString& root);
+void removeOwnRoot(const QString& root);
+// The root that `path` lies below (cleaned), or an empty text.
+QString ownRootOf(const QString& path);
+
+// Opens the folder that holds `path` for the calls that act on its last part: a descriptor to
+// close, or -1 (errno set). Below an own root the folders are walked one by one from the root and a
+// link (or anything else that is no folder) in a folder's place is kept aside (added to *kept);
+// `make` then creates a fresh folder of ours (0700) in its place, as it creates missing ones.
+// Without `make` such a name counts as missing (ENOENT). Without `kept` nothing is kept aside: the
+// walk stops there (ELOOP for a link, ENOTDIR for something else). A path below no root opens its
+// folder as any program does. *leaf receives the last part's name.
+int openOwnParent(const QString& path, bool make, QByteArray* leaf, QStringList* kept);
 
 }  // namespace files
 }  // namespace devicelib

@@ -30,10 +30,16 @@ bool storeFileTooLarge(const char* path);
 
 // The folder of the program's own files (the user configuration folder, a link itself or not). The
 // store reads and writes a name below it as the start does: a link there is never followed. It is
-// kept aside (files::keepAside); the file the store last read or wrote under that name, when it
-// still holds it, takes the name again, and otherwise the name is missing from then on. `keptAside`
-// is called with each copy kept aside so (with the store lock held, on the thread of the store
-// call). Names outside the folder (a profile file to import) are read through links.
-void setOwnFolder(const QString& folder, std::function<void(const QString& keptAside)> keptAside);
+// kept aside (files::keepAside), as is a pipe, a device or a folder at a file's name, and a link in
+// the place of one of the file's folders; the file the store last read or wrote under that name,
+// when it still holds it, takes the name again (in a fresh folder of ours), and otherwise the name
+// is missing from then on. `keptAside` is called with each copy kept aside so (with the store lock
+// held, on the thread of the store call). When the store's file cannot be written in its place (a
+// full disk), or a write is refused because something else took the name as it landed, the store
+// holds the file it last read or wrote there, serves it, and writes it at the next call on the name:
+// the copies kept aside then go to `notPutBack` (to `keptAside` when none is given). Names outside
+// the folder (a profile file to import) are read through links.
+void setOwnFolder(const QString& folder, std::function<void(const QString& keptAside)> keptAside,
+                  std::function<void(const QString& keptAside)> notPutBack = {});
 
 }  // namespace devicelib

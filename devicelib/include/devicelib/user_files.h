@@ -7,6 +7,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <functional>
+
+struct stat;
 
 namespace devicelib {
 
@@ -56,8 +60,19 @@ ImportRead readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes);
 // a descriptor to close, or -1.
 int openRegularFile(const QString& path);
 
-// The program's own files in its data folder: a link there is never followed, whether it is read
-// or written.
+// The program's own files: every file the program keeps for itself (the store's files, the
+// settings, the record of the copies told, the simulated keyboards' memory) is read and written
+// through these calls alone. Their contract:
+// - No link is followed at any part of a name below an own root (files::addOwnRoot: the data
+//   folder, the simulated keyboards' state folder); the root itself may be a link. What is found in
+//   a file's or a folder's place and is not one (a link, a pipe, a device) is never opened: a write
+//   keeps it aside (files::keepAside) and says so, a read takes the name as missing.
+// - Opening never waits (a pipe, a device), and nothing larger than the caller's bound is read.
+// - A write lands whole or not at all: written under a marked, hidden name beside the file
+//   (landFile::kMark) and renamed over it. It is told done only once the name holds the very file
+//   written (device and inode compared after the rename); anything swapped in meanwhile is kept
+//   aside and the file written again, and after a few such attempts the write is refused. On every false return the file the name held is unchanged, or kept
+//   aside and named in OwnWrite.
 
 // Reads the whole of `path` when the name itself is a regular file of at most maxBytes bytes
 // (NotAFile for a link, a folder, a pipe, a device or a socket); opening it never waits.
@@ -73,18 +88,39 @@ struct OwnWrite {
     // Set by the write: where a link (or a folder, a pipe, a device, a socket) that had the name was
     // kept aside (files::keepAside); empty when the name held a file or nothing.
     QString keptAside;
+    // Set by the write: where links (or other things that are no folder) in the place of the file's
+    // folders below the own root were kept aside; fresh folders of ours took their places.
+    QStringList keptOnTheWay;
+    // Set by the write: where what was swapped in for the file as it landed was kept aside. The
+    // file is then written again, a few times at most: true when it landed in the end.
+    QStringList notHeld;
 };
 
-// Writes `bytes` as the file `path`, readable by the user alone (0600): a new file written beside
-// the name and renamed over it, so that it lands whole or not at all. Whatever has the name and is
-// not a file is kept aside first, as the start keeps aside what it cannot read; the rename replaces
-// the name itself in any case (a link that takes the name meanwhile is replaced, what it points at
-// is neither read nor written). False when nothing was written: whatever had the name is then
-// unchanged (or kept aside).
+// Writes `bytes` as the file `path`, readable by the user alone (0600), as the contract above says;
+// missing folders below the own root are made (0700). False when the name does not hold what was
+// written: whatever had the name is then unchanged, or kept aside (OwnWrite says where).
 bool writeOwnFile(const QString& path, const QByteArray& bytes, OwnWrite* how = nullptr);
 
 // Opens `path` for reading when the name itself is a regular file (never through a link), without
 // waiting on a pipe or a device: a descriptor to close, or -1.
 int openOwnFile(const QString& path);
+
+// What has an own name.
+enum class OwnName {
+    Missing,   // nothing (or a folder on the way is missing)
+    File,      // a regular file: *st describes it
+    Intruder,  // a link, a pipe, a device, a socket or a folder, at the name or in a folder's place
+};
+OwnName ownNameOf(const QString& path, struct stat* st);
+
+// Keeps aside whatever intrudes on an own name (see OwnName::Intruder): the kept copies.
+QStringList keepAsideIntruders(const QString& path);
+
+// What tests drive inside the writes. Not for the program's own use.
+struct OwnFileSeam {
+    // Runs after a file was written under its temporary name (given) and before its rename.
+    std::function<void(const QString& temporary)> beforeRename;
+};
+OwnFileSeam& ownFileSeam();
 
 }  // namespace devicelib

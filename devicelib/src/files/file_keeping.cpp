@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+#include <mutex>
 
 namespace devicelib {
 namespace files {
@@ -99,6 +100,111 @@ QString keepAside(const QString& path, const QDateTime& when)
     }
     qWarning().noquote() << "cannot keep the damaged file" << path << "aside: every name is taken";
     return {};
+}
+
+namespace {
+
+struct Roots {
+    std::mutex mutex;
+    QStringList folders;  // cleaned
+};
+
+Roots& roots()
+{
+    static Roots r;
+    return r;
+}
+
+}  // namespace
+
+void addOwnRoot(const QString& root)
+{
+    if (root.isEmpty()) return;
+    const QString clean = QDir::cleanPath(root);
+    std::lock_guard<std::mutex> lock(roots().mutex);
+    if (!roots().folders.contains(clean)) roots().folders << clean;
+}
+
+void removeOwnRoot(const QString& root)
+{
+    std::lock_guard<std::mutex> lock(roots().mutex);
+    roots().folders.removeAll(QDir::cleanPath(root));
+}
+
+QString ownRootOf(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    std::lock_guard<std::mutex> lock(roots().mutex);
+    QString found;
+    for (const QString& root : qAsConst(roots().folders))
+        if (clean.startsWith(root + QLatin1Char('/')) && root.size() > found.size()) found = root;
+    return found;
+}
+
+namespace {
+
+int openFolder(int at, const QByteArray& name, bool follow)
+{
+    return ::openat(at, name.constData(),
+                    O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
+}
+
+}  // namespace
+
+int openOwnParent(const QString& path, bool make, QByteArray* leaf, QStringList* kept)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QFileInfo info(clean);
+    *leaf = QFile::encodeName(info.fileName());
+    const QString root = ownRootOf(clean);
+    if (root.isEmpty()) {
+        const QString parent = info.path();
+        if (make && !makePrivateFolders(parent)) return -1;
+        return openFolder(AT_FDCWD, QFile::encodeName(parent), true);
+    }
+    if (make && !makePrivateFolders(root)) return -1;
+    int fd = openFolder(AT_FDCWD, QFile::encodeName(root), true);
+    QString walked = root;
+    const QStringList parts = clean.mid(root.size() + 1).split(QLatin1Char('/'));
+    for (int i = 0; fd >= 0 && i + 1 < parts.size(); ++i) {
+        const QByteArray part = QFile::encodeName(parts.at(i));
+        walked += QLatin1Char('/') + parts.at(i);
+        int next = openFolder(fd, part, false);
+        if (next < 0 && (errno == ELOOP || errno == ENOTDIR)) {
+            struct stat st {};
+            const bool link = ::fstatat(fd, part.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+            // Without `kept` nothing is moved: the caller learns of it (ELOOP). Otherwise a link is
+            // never followed and goes aside at once; something else that is no folder goes only
+            // when a folder of ours must take its place.
+            if (!kept) {
+                ::close(fd);
+                errno = link ? ELOOP : ENOTDIR;
+                return -1;
+            }
+            if (link || make) {
+                const QString copy = keepAside(walked);
+                if (copy.isEmpty()) {
+                    ::close(fd);
+                    errno = EACCES;
+                    return -1;
+                }
+                if (kept) *kept << copy;
+            }
+            errno = ENOENT;
+        }
+        if (next < 0 && errno == ENOENT && make) {
+            if (::mkdirat(fd, part.constData(), 0700) != 0 && errno != EEXIST) {
+                ::close(fd);
+                return -1;
+            }
+            next = openFolder(fd, part, false);
+        }
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        fd = next;
+    }
+    return fd;
 }
 
 }  // namespace files

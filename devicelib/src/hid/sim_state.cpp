@@ -5,6 +5,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -287,14 +289,18 @@ QByteArray keptBytes(const quorinsim::State& st)
 Load load(const std::string& serial, quorinsim::State* st)
 {
     const QString path = filePath(serial);
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return Load::Missing;
-    // Never through a link, nor from a pipe: whatever is not a state file is kept aside.
+    // The state folder is the simulated keyboards' own root: no link below it is followed.
+    devicelib::files::addOwnRoot(stateHome());
+    struct stat info;
+    if (devicelib::ownNameOf(path, &info) == devicelib::OwnName::Missing) return Load::Missing;
+    // Never through a link, nor from a pipe: whatever is not a state file is kept aside (a link in
+    // the place of a folder with it).
     QByteArray bytes;
     const bool ok = devicelib::readOwnFile(path, kMaxFileBytes, &bytes) == devicelib::ImportRead::Read &&
                     decode(bytes, st);
     if (!ok) {
-        devicelib::files::keepAside(path);
+        const QStringList kept = devicelib::keepAsideIntruders(path);
+        if (kept.isEmpty()) devicelib::files::keepAside(path);
         return Load::Damaged;
     }
     return Load::Loaded;
@@ -303,16 +309,13 @@ Load load(const std::string& serial, quorinsim::State* st)
 bool save(const std::string& serial, const QByteArray& encoded)
 {
     const QString path = filePath(serial);
-    if (!devicelib::files::makePrivateFolders(folder())) {
-        qWarning().noquote() << "simulated keyboard: cannot create" << folder();
-        return false;
-    }
+    devicelib::files::addOwnRoot(stateHome());
     // Written beside the name and renamed over it: a link that took the name is kept aside, never
     // written through.
     devicelib::OwnWrite how;
     const bool written = devicelib::writeOwnFile(path, encoded, &how);
-    if (!how.keptAside.isEmpty())
-        qWarning().noquote() << "simulated keyboard: not a state file, kept as" << how.keptAside;
+    for (const QString& kept : how.keptOnTheWay + how.notHeld + QStringList{how.keptAside})
+        if (!kept.isEmpty()) qWarning().noquote() << "simulated keyboard: not ours, kept as" << kept;
     if (!written) qWarning().noquote() << "simulated keyboard: cannot write" << path;
     return written;
 }

@@ -29,7 +29,8 @@ struct FileId {
     long nsec = 0;
     off_t size = 0;
     bool regular = false;
-    bool link = false;  // a link at an own name, found as it is (other names are seen through links)
+    bool intruder = false;  // no file at an own name: a link, a pipe, a device, a folder, or a link in
+                            // the place of one of its folders (other names are seen through links)
 
     bool operator==(const FileId& o) const
     {
@@ -47,7 +48,6 @@ FileId idOf(const struct stat& st)
     id.nsec = st.st_mtim.tv_nsec;
     id.size = st.st_size;
     id.regular = S_ISREG(st.st_mode);
-    id.link = S_ISLNK(st.st_mode);
     return id;
 }
 
@@ -55,7 +55,8 @@ FileId idOf(const struct stat& st)
 // storeMutex(), as every store call.
 struct OwnFolder {
     QString folder;  // cleaned, without a trailing separator; empty: none
-    std::function<void(const QString&)> keptAside;
+    std::function<void(const QString&)> keptAside;   // ours took the name again
+    std::function<void(const QString&)> notPutBack;  // ours is held, not yet written
 };
 
 OwnFolder& ownFolder()
@@ -71,18 +72,34 @@ bool ownName(const QString& path)
     return !folder.isEmpty() && QDir::cleanPath(path).startsWith(folder + QLatin1Char('/'));
 }
 
-void tellKeptAside(const QString& kept)
+// Tells of copies kept aside: `putBack` when the store's own file took their name again, otherwise
+// the store holds its copy and writes it at the next chance.
+void tellKeptAside(const QStringList& kept, bool putBack = true)
 {
-    if (!kept.isEmpty() && ownFolder().keptAside) ownFolder().keptAside(kept);
+    const auto& tell = putBack ? ownFolder().keptAside : ownFolder().notPutBack;
+    for (const QString& copy : kept)
+        if (!copy.isEmpty() && tell) tell(copy);
 }
 
-// What has the name: an own name as it is (a link is a link), any other name through its links.
+// What has the name: an own name as it is (every part of it walked, a link is an intruder), any
+// other name through its links.
 bool statPath(const QString& path, FileId* id)
 {
-    const QByteArray name = QFile::encodeName(path);
     struct stat st;
-    if (::lstat(name.constData(), &st) != 0) return false;
-    if (S_ISLNK(st.st_mode) && !ownName(path) && ::stat(name.constData(), &st) != 0) return false;
+    if (ownName(path)) {
+        switch (devicelib::ownNameOf(path, &st)) {
+            case devicelib::OwnName::Missing:
+                return false;
+            case devicelib::OwnName::File:
+                *id = idOf(st);
+                return true;
+            case devicelib::OwnName::Intruder:
+                *id = FileId();
+                id->intruder = true;
+                return true;
+        }
+    }
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
     *id = idOf(st);
     return true;
 }
@@ -93,7 +110,9 @@ struct Entry {
     std::unique_ptr<StoreDoc> store;
     std::unique_ptr<SeniorDoc> senior;
     quint64 lastUse = 0;
-    bool dirty = false;  // edited inside a batch scope and not yet written
+    bool dirty = false;    // edited inside a batch scope and not yet written
+    bool unsaved = false;  // the name holds no file of ours: this copy is written at the next chance
+    QByteArray landed;     // the file as last read or written, what a refused edit falls back to
 };
 
 struct QStringHash {
@@ -182,6 +201,7 @@ void readEntry(const QString& path, Entry* e)
             e->status = Load::Broken;
             return;
     }
+    e->landed = data;
     XmlNode root;
     QString error;
     if (!parseTree(data, &root, &error)) {
@@ -206,33 +226,81 @@ void readEntry(const QString& path, Entry* e)
 }
 
 bool writeEntry(const QString& path, Entry&& e);
+bool holdsNothing(const Entry& e);
 
-// A link has taken an own name since the store last looked: it is kept aside unfollowed, and the
-// file the cache holds for the name (the last one read or written) takes the name again.
-Entry* linkAtOwnName(const QString& path, Load* status)
+// After a write that failed: when the name no longer holds a file of ours (what had it was kept
+// aside, or something was swapped in and kept aside), the store keeps the file it last read or wrote
+// there, to be written at the next chance; a refused edit is not in it. When the file is still
+// there, nothing is held: the next call reads it as it is.
+void keepUnsaved(const QString& path, Entry&& e)
+{
+    FileId id;
+    if (!ownName(path) || (statPath(path, &id) && !id.intruder)) return;
+    if (!e.landed.isEmpty()) {
+        XmlNode root;
+        QString error;
+        if (!parseTree(e.landed, &root, &error)) return;
+        if (e.store) {
+            auto store = std::make_unique<StoreDoc>();
+            if (!toStoreDoc(root, store.get())) return;
+            e.store = std::move(store);
+        } else if (e.senior) {
+            auto senior = std::make_unique<SeniorDoc>();
+            if (!toSeniorDoc(root, senior.get())) return;
+            e.senior = std::move(senior);
+        }
+    } else if (!holdsNothing(e)) {
+        return;  // a new file's first write: the caller is told it failed, nothing was there
+    }
+    e.status = Load::Ok;
+    e.unsaved = true;
+    e.dirty = false;
+    e.id = FileId();
+    e.lastUse = nextUse();
+    makeRoom();
+    cache().emplace(path, std::move(e));
+    qWarning().noquote() << "[XML store] holding the file until it can be written:" << path;
+}
+
+// Something other than a file of ours has taken an own name (a link, a pipe, a link in a folder's
+// place) since the store last looked: it is kept aside unfollowed and unopened, and the file the
+// cache holds for the name (the last one read or written) takes the name again.
+Entry* intruderAtOwnName(const QString& path, Load* status)
 {
     auto& entries = cache();
-    const QString kept = devicelib::files::keepAside(path);
-    qWarning().noquote() << "[XML store] a link has the name of a store file, not followed:" << path
-                         << (kept.isEmpty() ? QStringLiteral("(left in place)") : "kept as " + kept);
-    tellKeptAside(kept);
+    const QStringList kept = devicelib::keepAsideIntruders(path);
+    qWarning().noquote() << "[XML store] not a store file of ours at" << path
+                         << (kept.isEmpty() ? QStringLiteral("(left in place)") : "- kept as " + kept.join(", "));
     auto it = entries.find(path);
     if (it == entries.end() || it->second.status != Load::Ok) {
+        tellKeptAside(kept);
         if (it != entries.end()) entries.erase(it);
         *status = kept.isEmpty() ? Load::Broken : Load::Missing;
         return nullptr;
     }
     Entry e = std::move(it->second);
     entries.erase(it);
-    if (!writeEntry(path, std::move(e))) {
-        *status = Load::Broken;
-        return nullptr;
-    }
+    const bool written = writeEntry(path, std::move(e));
+    tellKeptAside(kept, written);
     it = entries.find(path);
     if (it == entries.end()) {
         *status = Load::Broken;
         return nullptr;
     }
+    *status = it->second.status;
+    return &it->second;
+}
+
+// A held copy whose name is free again (or taken by an intruder): written now if it can be.
+Entry* writeHeldCopy(const QString& path, Entry&& e, Load* status)
+{
+    writeEntry(path, std::move(e));
+    auto it = cache().find(path);
+    if (it == cache().end()) {
+        *status = Load::Missing;
+        return nullptr;
+    }
+    it->second.lastUse = nextUse();
     *status = it->second.status;
     return &it->second;
 }
@@ -250,12 +318,22 @@ Entry* lookup(const QString& path, Load* status)
         }
     }
     FileId id;
-    if (!statPath(path, &id)) {
+    const bool seen = statPath(path, &id);
+    auto held = entries.find(path);
+    if (held != entries.end() && held->second.unsaved && (!seen || id.intruder)) {
+        // The store holds the file of this name that could not be written back: it goes in now, or
+        // stays held and serves the reads meanwhile.
+        if (seen) return intruderAtOwnName(path, status);
+        Entry e = std::move(held->second);
+        entries.erase(held);
+        return writeHeldCopy(path, std::move(e), status);
+    }
+    if (!seen) {
         entries.erase(path);
         *status = Load::Missing;
         return nullptr;
     }
-    if (id.link) return linkAtOwnName(path, status);
+    if (id.intruder) return intruderAtOwnName(path, status);
     auto it = entries.find(path);
     if (it != entries.end() && it->second.id == id) {
         it->second.lastUse = nextUse();
@@ -309,9 +387,13 @@ bool writeEntry(const QString& path, Entry&& e)
     how.keepMode = true;
     how.sync = !(holdsNothing(e) && ::lstat(QFile::encodeName(path).constData(), &st) != 0);
     const bool written = devicelib::writeOwnFile(path, bytes, &how);
-    tellKeptAside(how.keptAside);
+    QStringList kept = how.keptOnTheWay;
+    if (!how.keptAside.isEmpty()) kept << how.keptAside;
+    kept << how.notHeld;
+    tellKeptAside(kept, written);
     if (!written) {
         entries.erase(path);
+        keepUnsaved(path, std::move(e));
         return false;
     }
     FileId id;
@@ -322,6 +404,8 @@ bool writeEntry(const QString& path, Entry&& e)
     e.id = id;
     e.status = Load::Ok;
     e.lastUse = nextUse();
+    e.unsaved = false;
+    e.landed = bytes;
     entries.erase(path);
     makeRoom();
     entries.emplace(path, std::move(e));
@@ -387,7 +471,8 @@ bool commit(const QString& path)
 
 bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc)
 {
-    if (!devicelib::files::makePrivateFolders(QFileInfo(path).absolutePath())) return false;
+    // Below the own folder the write makes the folders, walking them.
+    if (!ownName(path) && !devicelib::files::makePrivateFolders(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.store = std::move(doc);
     return batching(path) ? keepPending(path, std::move(e)) : writeEntry(path, std::move(e));
@@ -395,7 +480,7 @@ bool createStoreFile(const QString& path, std::unique_ptr<StoreDoc> doc)
 
 bool createSeniorFile(const QString& path, std::unique_ptr<SeniorDoc> doc)
 {
-    if (!devicelib::files::makePrivateFolders(QFileInfo(path).absolutePath())) return false;
+    if (!ownName(path) && !devicelib::files::makePrivateFolders(QFileInfo(path).absolutePath())) return false;
     Entry e;
     e.senior = std::move(doc);
     return batching(path) ? keepPending(path, std::move(e)) : writeEntry(path, std::move(e));
@@ -404,7 +489,10 @@ bool createSeniorFile(const QString& path, std::unique_ptr<SeniorDoc> doc)
 bool pathExists(const QString& path)
 {
     if (batching(path) && cache().count(path)) return true;
+    auto held = cache().find(path);
+    if (held != cache().end() && held->second.unsaved) return true;
     struct stat st;
+    if (ownName(path)) return devicelib::ownNameOf(path, &st) != devicelib::OwnName::Missing;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
@@ -422,8 +510,9 @@ void beginBatch(const QString& path)
     if (it == entries.end()) return;
     FileId id;
     const bool seen = statPath(path, &id);
-    // A link that took an own name keeps the cached file: the scope's write puts it back.
-    if (seen && id.link) return;
+    // An intruder at an own name keeps the cached file, as does a held one: the scope's write puts
+    // it back.
+    if ((seen && id.intruder) || it->second.unsaved) return;
     if (!seen || !(it->second.id == id)) entries.erase(it);
 }
 
@@ -462,11 +551,16 @@ void refuseBatch(const QString& path)
 
 namespace devicelib {
 
-void setOwnFolder(const QString& folder, std::function<void(const QString& keptAside)> keptAside)
+void setOwnFolder(const QString& folder, std::function<void(const QString& keptAside)> keptAside,
+                  std::function<void(const QString& keptAside)> notPutBack)
 {
     xmlstore::StoreLock lock(xmlstore::storeMutex());
-    xmlstore::ownFolder().folder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
-    xmlstore::ownFolder().keptAside = std::move(keptAside);
+    xmlstore::OwnFolder& own = xmlstore::ownFolder();
+    if (!own.folder.isEmpty()) files::removeOwnRoot(own.folder);
+    own.folder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+    if (!own.folder.isEmpty()) files::addOwnRoot(own.folder);
+    own.keptAside = std::move(keptAside);
+    own.notPutBack = notPutBack ? std::move(notPutBack) : own.keptAside;
 }
 
 }  // namespace devicelib

@@ -1,11 +1,30 @@
 #include "devicelib/store_check.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "devicelib/file_keeping.h"
 
 #include "store_cache.h"
 #include "store_text.h"
 
 namespace devicelib {
+
+namespace {
+
+bool leafIntruder(const QString& file)
+{
+    QByteArray leaf;
+    const int dirFd = files::openOwnParent(file, false, &leaf, nullptr);
+    if (dirFd < 0) return false;
+    struct stat st;
+    const bool intruder = ::fstatat(dirFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode);
+    ::close(dirFd);
+    return intruder;
+}
+
+}  // namespace
 
 StoreFileState storeFileState(const char* path, bool seniorFile)
 {
@@ -14,8 +33,9 @@ StoreFileState storeFileState(const char* path, bool seniorFile)
     if (file.isEmpty() || !xmlstore::pathExists(file)) return StoreFileState::Missing;
     // A file of the data folder is never read or written through a link: the link is no store file
     // of ours (its target may be anybody's), whatever it points at.
-    struct stat st;
-    if (::lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) return StoreFileState::Damaged;
+    // Nor is a pipe, a device or a folder at the name: the start keeps such a name aside. A link in
+    // the place of one of its folders is the store's to keep aside (the outside file is no concern).
+    if (leafIntruder(file)) return StoreFileState::Damaged;
     xmlstore::Load status = xmlstore::Load::Missing;
     const bool ok = seniorFile ? xmlstore::loadSenior(file, &status) != nullptr
                                : xmlstore::loadStore(file, &status) != nullptr;

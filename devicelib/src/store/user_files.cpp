@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -11,14 +12,17 @@
 #include <climits>
 
 #include "devicelib/file_keeping.h"
-#include "store_text.h"
+#include "posix/landFile.h"
 
 namespace devicelib {
 
-namespace {
+OwnFileSeam& ownFileSeam()
+{
+    static OwnFileSeam seam;
+    return seam;
+}
 
-// The temporary name is the file's name followed by a dot and six random characters.
-constexpr int kTemporarySuffixBytes = 7;
+namespace {
 
 enum class Opened { File, NotAFile, Failed };
 
@@ -38,13 +42,14 @@ QString cutUtf8(const QString& text, int maxBytes)
     return text.left(end);
 }
 
-// Opens `name` for reading when it is a regular file (the name itself when `followLink` is false).
-// Anything else is refused before it is opened (opening a device may act on it, opening a pipe waits
-// for a writer); the open itself does not wait either, nor follow a link that took the name since.
-int openRegular(const QByteArray& name, Opened* result, bool followLink = true)
+// Opens `name` in the folder `dirFd` for reading when it is a regular file (the name itself when
+// `followLink` is false). Anything else is refused before it is opened (opening a device may act on
+// it, opening a pipe waits for a writer); the open itself does not wait either, nor follow a link
+// that took the name since.
+int openRegular(int dirFd, const QByteArray& name, Opened* result, bool followLink = true)
 {
     struct stat st;
-    if ((followLink ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0) {
+    if (::fstatat(dirFd, name.constData(), &st, followLink ? 0 : AT_SYMLINK_NOFOLLOW) != 0) {
         *result = Opened::Failed;
         return -1;
     }
@@ -52,8 +57,8 @@ int openRegular(const QByteArray& name, Opened* result, bool followLink = true)
         *result = Opened::NotAFile;
         return -1;
     }
-    const int fd = ::open(name.constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    const int fd = ::openat(dirFd, name.constData(),
+                            O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         *result = errno == ELOOP ? Opened::NotAFile : Opened::Failed;
         return -1;
@@ -67,72 +72,64 @@ int openRegular(const QByteArray& name, Opened* result, bool followLink = true)
     return fd;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
+// Opens an own name (every part walked from its root, see files::openOwnParent).
+int openOwn(const QString& path, Opened* result)
 {
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<std::size_t>(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        left -= n;
+    QByteArray leaf;
+    const int dirFd = files::openOwnParent(path, false, &leaf, nullptr);
+    if (dirFd < 0) {
+        *result = Opened::Failed;
+        return -1;
     }
-    return true;
+    const int fd = openRegular(dirFd, leaf, result, false);
+    ::close(dirFd);
+    return fd;
 }
 
-// A name beside `path` for the new file: the file's own name, cut so that the whole stays within
-// the longest name a folder takes, and six random characters.
-QByteArray temporaryTemplate(const QString& path)
+enum class Replaced { Done, NotWritten, NotRenamed, NotHeld };
+
+// How often a write lands again after something was swapped in for it.
+constexpr int kLandingAttempts = 3;
+
+void seamBeforeRename(int, const char* temporary, void* folder)
 {
-    const QFileInfo info(path);
-    const QByteArray base =
-        xmlstore::cutUtf8(QFile::encodeName(info.fileName()), NAME_MAX - kTemporarySuffixBytes);
-    return QFile::encodeName(info.path()) + '/' + base + ".XXXXXX";
+    if (ownFileSeam().beforeRename)
+        ownFileSeam().beforeRename(*static_cast<const QString*>(folder) + QLatin1Char('/') +
+                                   QFile::decodeName(temporary));
 }
 
-// Creates a new file under a free name made from `name` by replacing its last six characters
-// (the template's "XXXXXX"), with `mode` less the umask. An export, like a document any program of
-// the user's saves, gets the user's usual mode (0666 less the umask), not the data folder's privacy.
-int createTemporary(QByteArray* name, mode_t mode = 0666)
+// Lands `bytes` as `leaf` in the folder `dirFd` (landFile::land): created with `createMode` less the
+// umask (then set to `exactMode` when that is not -1), synced unless told otherwise.
+Replaced replaceByNewFile(const QString& path, int dirFd, const QByteArray& leaf, const QByteArray& bytes,
+                          mode_t createMode, int exactMode, int* error, bool sync = true)
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        for (int i = name->size() - 6; i < name->size(); ++i)
-            (*name)[i] = kLetters[QRandomGenerator::system()->bounded(int(sizeof(kLetters)) - 1)];
-        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
+    QString folder = QFileInfo(path).path();
+    landFile::Options options;
+    options.createMode = createMode;
+    options.exactMode = exactMode;
+    options.sync = sync;
+    if (ownFileSeam().beforeRename) {
+        options.beforeRename = seamBeforeRename;
+        options.beforeRenameContext = &folder;
     }
-    return -1;
+    const auto fill = [&bytes](int fd) { return landFile::writeAll(fd, bytes.constData(), std::size_t(bytes.size())); };
+    switch (landFile::land(dirFd, leaf.constData(), fill, options, error)) {
+        case landFile::Result::Done:
+            return Replaced::Done;
+        case landFile::Result::NotWritten:
+            return Replaced::NotWritten;
+        case landFile::Result::NotRenamed:
+            return Replaced::NotRenamed;
+        case landFile::Result::NotHeld:
+            break;
+    }
+    return Replaced::NotHeld;
 }
 
-enum class Replaced { Done, NotWritten, NotRenamed };
-
-// Writes `bytes` into a new file beside `path`, created with `createMode` less the umask (then set
-// to `exactMode` when that is not -1), synced and renamed over `path`. The rename replaces the name
-// itself, whatever it is now; it never follows a link. *error holds the failing step's error.
-Replaced replaceByNewFile(const QString& path, const QByteArray& bytes, mode_t createMode, int exactMode,
-                          int* error, bool sync = true)
+// The folder of `path` opened as any program opens it (an export's, a shared folder).
+int openParentFollowing(const QString& path)
 {
-    QByteArray temporary = temporaryTemplate(path);
-    const int fd = createTemporary(&temporary, createMode);
-    if (fd < 0) {
-        *error = errno;
-        return Replaced::NotWritten;
-    }
-    const bool written = writeAll(fd, bytes) && (exactMode < 0 || ::fchmod(fd, mode_t(exactMode)) == 0) &&
-                         (!sync || ::fsync(fd) == 0);
-    *error = errno;
-    if (::close(fd) != 0 || !written) {
-        ::unlink(temporary.constData());
-        return Replaced::NotWritten;
-    }
-    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = errno;
-        ::unlink(temporary.constData());
-        return Replaced::NotRenamed;
-    }
-    return Replaced::Done;
+    return ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -172,9 +169,18 @@ ExportWrite writeExportFile(const QString& path, const QByteArray& bytes)
     }
 
     int error = 0;
-    switch (replaceByNewFile(path, bytes, 0666, keepMode ? int(mode) : -1, &error)) {
+    const int dirFd = openParentFollowing(path);
+    const Replaced replaced = dirFd < 0 ? Replaced::NotWritten
+                                        : replaceByNewFile(path, dirFd, QFile::encodeName(QFileInfo(path).fileName()),
+                                                           bytes, 0666, keepMode ? int(mode) : -1, &error);
+    if (dirFd < 0)
+        error = errno;
+    else
+        ::close(dirFd);
+    switch (replaced) {
         case Replaced::Done:
             break;
+        case Replaced::NotHeld:
         case Replaced::NotWritten:
             qWarning().noquote() << "[export] cannot write" << path << "-" << qt_error_string(error);
             return ExportWrite::Failed;
@@ -191,7 +197,7 @@ ExportWrite writeExportFile(const QString& path, const QByteArray& bytes)
 int openRegularFile(const QString& path)
 {
     Opened result;
-    return openRegular(QFile::encodeName(path), &result);
+    return openRegular(AT_FDCWD, QFile::encodeName(path), &result);
 }
 
 namespace {
@@ -199,7 +205,7 @@ namespace {
 ImportRead readRegular(const QString& path, bool followLink, qint64 maxBytes, QByteArray* bytes)
 {
     Opened result;
-    const int fd = openRegular(QFile::encodeName(path), &result, followLink);
+    const int fd = followLink ? openRegular(AT_FDCWD, QFile::encodeName(path), &result) : openOwn(path, &result);
     if (fd < 0) return result == Opened::NotAFile ? ImportRead::NotAFile : ImportRead::Failed;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -226,9 +232,17 @@ bool writeOwnFile(const QString& path, const QByteArray& bytes, OwnWrite* how)
     OwnWrite defaults;
     if (!how) how = &defaults;
     how->keptAside.clear();
+    how->keptOnTheWay.clear();
+    how->notHeld.clear();
+    QByteArray leaf;
+    const int dirFd = files::openOwnParent(path, true, &leaf, &how->keptOnTheWay);
+    if (dirFd < 0) {
+        qWarning().noquote() << "cannot write" << path << "-" << qt_error_string(errno);
+        return false;
+    }
     int mode = 0600;
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
+    if (::fstatat(dirFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISREG(st.st_mode)) {
             // Never written through: kept aside as the start keeps what it cannot read. Should that
             // fail, the rename below still replaces a link itself.
@@ -238,7 +252,25 @@ bool writeOwnFile(const QString& path, const QByteArray& bytes, OwnWrite* how)
         }
     }
     int error = 0;
-    if (replaceByNewFile(path, bytes, 0600, mode, &error, how->sync) == Replaced::Done) return true;
+    Replaced replaced = Replaced::NotHeld;
+    // Something swapped in for the file as it landed (a link renamed over the temporary, or over
+    // the name right after the rename) holds the name instead: it goes aside like any intruder and
+    // the file is written again, a few times at most; then the write is refused.
+    for (int attempt = 0; attempt < kLandingAttempts && replaced == Replaced::NotHeld; ++attempt) {
+        replaced = replaceByNewFile(path, dirFd, leaf, bytes, 0600, mode, &error, how->sync);
+        if (replaced != Replaced::NotHeld) break;
+        const QString kept = files::keepAside(path);
+        qWarning().noquote() << "a write's name then held something else:" << path
+                             << (kept.isEmpty() ? QStringLiteral("(left in place)") : "kept as " + kept);
+        if (kept.isEmpty()) break;
+        how->notHeld << kept;
+    }
+    ::close(dirFd);
+    if (replaced == Replaced::Done) return true;
+    if (replaced == Replaced::NotHeld) {
+        qWarning().noquote() << "refused a write whose name did not hold what was written:" << path;
+        return false;
+    }
     qWarning().noquote() << "cannot write" << path << "-" << qt_error_string(error);
     return false;
 }
@@ -246,7 +278,35 @@ bool writeOwnFile(const QString& path, const QByteArray& bytes, OwnWrite* how)
 int openOwnFile(const QString& path)
 {
     Opened result;
-    return openRegular(QFile::encodeName(path), &result, false);
+    return openOwn(path, &result);
+}
+
+OwnName ownNameOf(const QString& path, struct stat* st)
+{
+    QByteArray leaf;
+    const int dirFd = files::openOwnParent(path, false, &leaf, nullptr);
+    // A link in a folder's place is an intruder as a link at the name is.
+    if (dirFd < 0) return errno == ELOOP ? OwnName::Intruder : OwnName::Missing;
+    const bool seen = ::fstatat(dirFd, leaf.constData(), st, AT_SYMLINK_NOFOLLOW) == 0;
+    ::close(dirFd);
+    if (!seen) return OwnName::Missing;
+    return S_ISREG(st->st_mode) ? OwnName::File : OwnName::Intruder;
+}
+
+QStringList keepAsideIntruders(const QString& path)
+{
+    QStringList kept;
+    QByteArray leaf;
+    const int dirFd = files::openOwnParent(path, false, &leaf, &kept);
+    if (dirFd < 0) return kept;
+    struct stat st;
+    const bool intruder = ::fstatat(dirFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode);
+    ::close(dirFd);
+    if (intruder) {
+        const QString copy = files::keepAside(path);
+        if (!copy.isEmpty()) kept << copy;
+    }
+    return kept;
 }
 
 ImportRead readWhole(QFile& file, qint64 maxBytes, QByteArray* bytes)
