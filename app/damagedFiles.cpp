@@ -191,10 +191,10 @@ int removeInterruptedSaves(const QString& userConfigDir)
     // (as are names of the shape older builds gave their temporaries, which cannot be told apart).
     QStringList alternatives;
     for (const QString& name : ownFileNames()) alternatives << QRegularExpression::escape(name);
-    const QRegularExpression leftover(QStringLiteral("^\\.(%1)%2[A-Za-z0-9]{%3}$")
-                                          .arg(alternatives.join('|'),
-                                               QRegularExpression::escape(QLatin1String(landFile::kMark)))
-                                          .arg(landFile::kRandomBytes));
+    const QRegularExpression leftover(
+        QStringLiteral("^\\.(%1)%2[A-Za-z0-9]{%3}$")
+            .arg(alternatives.join('|'), QRegularExpression::escape(QLatin1String(landFile::kMark)))
+            .arg(landFile::kRandomBytes));
     int removed = removeStaleSettingsLock(userConfigDir) ? 1 : 0;
     for (const QString& dirPath : ownFolders(userConfigDir)) {
         const QDir dir(dirPath);
@@ -234,10 +234,11 @@ QStringList untoldCopies(const QString& userConfigDir)
     // ours had its name (see platform/crashHandler.cpp).
     const QRegularExpression keptDumpFolder(QStringLiteral("^dump\\.damaged-\\d{8}-\\d{6}(-\\d+)?$"));
     const QDir dataDir(QFileInfo(QDir::cleanPath(userConfigDir)).path());
-    for (const QString& name :
-         dataDir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& name : dataDir.entryList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString path = dataDir.filePath(name);
-        if (keptDumpFolder.match(name).hasMatch() && !told.contains(root.relativeFilePath(path))) untold << path;
+        if (keptDumpFolder.match(name).hasMatch() && !told.contains(root.relativeFilePath(path)))
+            untold << path;
     }
     return untold;
 }

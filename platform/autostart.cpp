@@ -56,14 +56,17 @@ QString escapeValue(const QString& value)
 // is no private data file: it is created 0666 and the umask applies.
 bool replaceFile(const QString& path, const QByteArray& text)
 {
-    const int dirFd = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd =
+        ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) return false;
     landFile::Options options;
     options.createMode = 0666;
     int error = 0;
-    const auto fill = [&text](int fd) { return landFile::writeAll(fd, text.constData(), std::size_t(text.size())); };
-    const landFile::Result result =
-        landFile::land(dirFd, QFile::encodeName(QFileInfo(path).fileName()).constData(), fill, options, &error);
+    const auto fill = [&text](int fd) {
+        return landFile::writeAll(fd, text.constData(), std::size_t(text.size()));
+    };
+    const landFile::Result result = landFile::land(
+        dirFd, QFile::encodeName(QFileInfo(path).fileName()).constData(), fill, options, &error);
     ::close(dirFd);
     return result == landFile::Result::Done;
 }

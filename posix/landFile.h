@@ -82,14 +82,16 @@ inline int createTemporary(int dirFd, char* temporary, mode_t mode)
         if (getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != ssize_t(sizeof bytes)) {
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
-            unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^ (static_cast<unsigned long>(getpid()) << 16) ^
+            unsigned long mix = static_cast<unsigned long>(now.tv_nsec) ^
+                                (static_cast<unsigned long>(getpid()) << 16) ^
                                 static_cast<unsigned long>(attempt) * 2654435761UL;
             for (unsigned char& b : bytes) {
                 b = static_cast<unsigned char>(mix);
                 mix = mix * 6364136223846793005UL + 1442695040888963407UL;
             }
         }
-        for (std::size_t i = 0; i < kRandomBytes; ++i) random[i] = kLetters[bytes[i] % (sizeof(kLetters) - 1)];
+        for (std::size_t i = 0; i < kRandomBytes; ++i)
+            random[i] = kLetters[bytes[i] % (sizeof(kLetters) - 1)];
         const int fd = openat(dirFd, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || (errno != EEXIST && errno != EINTR)) return fd;
     }

@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>لم تُحفظ التغييرات</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>أثناء عمل البرنامج، أخذ هذه الأسماء رابطٌ أو ملف لا يستطيع قراءته. احتُفظ بكل منها كما هو تحت الاسم الجديد المعروض هنا، ولم يُقرأ شيء عبره. تعذّرت إعادة كتابة ملف البرنامج الخاص في مكانه (قد يكون القرص ممتلئًا، أو لا يمكن الكتابة في مجلده): يحتفظ البرنامج به ويكتبه عند أول فرصة، وحتى ذلك الحين لا تُحفظ التغييرات عليه:</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>Změny se neuloží</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>Zatímco program běžel, tyto názvy zabral odkaz nebo soubor, který nemůže přečíst. Každý byl uchován tak, jak byl, pod zde uvedeným novým názvem, a nic se přes něj nečetlo. Vlastní soubor programu se nepodařilo zapsat zpět na jeho místo (disk může být plný nebo do jeho složky nelze zapisovat): program si jej drží a zapíše jej při nejbližší příležitosti; do té doby se jeho změny neukládají:</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

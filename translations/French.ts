@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>Modifications non conservées</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>Pendant que le programme fonctionnait, un lien ou un fichier qu&apos;il ne peut pas lire a pris ces noms. Chacun a été conservé tel quel, sous le nouveau nom indiqué ici, et rien n&apos;a été lu à travers lui. Le propre fichier du programme n&apos;a pas pu être réécrit à sa place (le disque est peut-être plein, ou son dossier n&apos;est pas accessible en écriture) : le programme le garde et l&apos;écrit à la prochaine occasion ; d&apos;ici là, les modifications qui y sont apportées ne sont pas conservées :</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>Änderungen werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>Während das Programm lief, hat eine Verknüpfung oder eine Datei, die es nicht lesen kann, diese Namen eingenommen. Jede wurde unverändert unter dem hier gezeigten neuen Namen aufbewahrt, und nichts wurde über sie gelesen. Die eigene Datei des Programms konnte nicht an ihre Stelle zurückgeschrieben werden (der Datenträger ist möglicherweise voll, oder in ihren Ordner kann nicht geschrieben werden): Das Programm behält sie und schreibt sie bei der nächsten Gelegenheit; bis dahin werden Änderungen an ihr nicht gespeichert:</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

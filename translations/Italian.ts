@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>Modifiche non conservate</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>Mentre il programma era in esecuzione, un collegamento o un file che non può leggere ha preso questi nomi. Ognuno è stato conservato così com&apos;era, con il nuovo nome indicato qui, e nulla è stato letto attraverso di esso. Il file del programma non è stato riscritto al suo posto (il disco potrebbe essere pieno o la sua cartella non è scrivibile): il programma lo conserva e lo scrive alla prossima occasione; fino ad allora le modifiche non vengono salvate:</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

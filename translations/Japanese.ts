@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>変更は保存されません</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>プログラムの実行中に、リンクまたは読み取れないファイルがこれらの名前を使っていました。それぞれそのまま、ここに示す新しい名前で保管され、それを通して何も読み取っていません。プログラム自身のファイルを元の場所に書き戻せませんでした（ディスクがいっぱいか、フォルダーに書き込めない可能性があります）。プログラムはそのファイルを保持し、次の機会に書き込みます。それまでの変更は保存されません：</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>변경 사항이 저장되지 않음</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>프로그램이 실행되는 동안 링크 또는 읽을 수 없는 파일이 이 이름을 차지했습니다. 각각 여기에 표시된 새 이름으로 그대로 보관되었고, 그것을 통해 아무것도 읽지 않았습니다. 프로그램 자신의 파일을 원래 자리에 다시 쓸 수 없었습니다(디스크가 가득 찼거나 폴더에 쓸 수 없을 수 있습니다). 프로그램이 파일을 보관하고 다음 기회에 씁니다. 그때까지의 변경 내용은 저장되지 않습니다:</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

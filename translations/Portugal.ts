@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>Alterações não guardadas</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>Enquanto o programa estava em execução, uma ligação ou um ficheiro que não consegue ler ocupou estes nomes. Cada um foi guardado tal como estava, com o novo nome aqui indicado, e nada foi lido através dele. Não foi possível voltar a escrever o próprio ficheiro do programa no seu lugar (o disco pode estar cheio ou a pasta pode não permitir escrita): o programa guarda-o e escreve-o na próxima oportunidade; até lá, as alterações não são guardadas:</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>Изменения не сохраняются</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>Пока программа работала, эти имена заняла ссылка или файл, который она не может прочитать. Каждый сохранён как есть под показанным здесь новым именем, и через него ничего не прочитано. Собственный файл программы не удалось записать обратно на его место (возможно, диск заполнен или в его папку нельзя записывать): программа хранит его и запишет при первой возможности; до тех пор изменения в нём не сохраняются:</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>Los cambios no se conservan</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>Mientras el programa se ejecutaba, un enlace o un archivo que no puede leer ocupó estos nombres. Cada uno se ha conservado tal como estaba, con el nuevo nombre que se muestra aquí, y no se ha leído nada a través de él. El propio archivo del programa no se ha podido volver a escribir en su lugar (puede que el disco esté lleno o que no se pueda escribir en su carpeta): el programa lo conserva y lo escribe en la próxima ocasión; hasta entonces, los cambios en él no se guardan:</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

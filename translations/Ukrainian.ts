@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>Зміни не зберігаються</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>Поки програма працювала, ці імена зайняло посилання або файл, який вона не може прочитати. Кожне збережено як є під показаним тут новим ім&apos;ям, і через нього нічого не прочитано. Власний файл програми не вдалося записати назад на його місце (можливо, диск заповнений або до його теки не можна записувати): програма зберігає його і запише за першої нагоди; доти зміни в ньому не зберігаються:</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>更改无法保存</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>程序运行期间，这些名称被链接或程序无法读取的文件占用。每一项都按原样以此处显示的新名称保留，未通过它读取任何内容。程序自身的文件无法写回原处（磁盘可能已满，或其文件夹不可写）：程序会保留该文件并在下次有机会时写入；在此之前，对它的更改不会保存：</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -2795,6 +2795,10 @@
         <source>Changes not kept</source>
         <translation>變更無法儲存</translation>
     </message>
+    <message>
+        <source>While the program ran, a link or a file it cannot read took these names. Each was kept as it was, under the new name shown here, and nothing was read through it. The program&apos;s own file could not be written back in its place (the disk may be full, or its folder cannot be written): the program holds it and writes it at the next chance; until then changes to it are not kept:</source>
+        <translation>程式執行期間，這些名稱被連結或程式無法讀取的檔案佔用。每一項都按原樣以此處顯示的新名稱保留，未透過它讀取任何內容。程式自身的檔案無法寫回原處（磁碟可能已滿，或其資料夾無法寫入）：程式會保留該檔案並在下次有機會時寫入；在此之前，對它的變更不會儲存：</translation>
+    </message>
 </context>
 <context>
     <name>hidDeviceJoinFrame</name>

@@ -383,9 +383,10 @@ private slots:
     {
         QTest::addColumn<bool>("full");
         QTest::addColumn<QString>("words");
-        QTest::newRow("put back") << false
-                                  << "While the program ran, something other than its own file took these names";
-        QTest::newRow("full disk") << true << "While the program ran, a link or a file it cannot read took these names";
+        QTest::newRow("put back")
+            << false << "While the program ran, something other than its own file took these names";
+        QTest::newRow("full disk")
+            << true << "While the program ran, a link or a file it cannot read took these names";
     }
     void linkTakenWhileRunningIsTold()
     {
@@ -394,6 +395,7 @@ private slots:
         DMainWidget window;
         const QString dir = DDataManager::instance()->getUserConfigDir();
         const QByteArray macros = QFile::encodeName(dir + "/appMacro.xml");
+        QFile::remove(QFile::decodeName(macros));  // an earlier row's
         QVERIFY(CQuorinXML_CreateXMLFile(macros.constData()));
         QVERIFY(CQuorinXML_CreateMacroXmlParentNode(macros.constData(), "1", "M"));
         QTemporaryDir outside;

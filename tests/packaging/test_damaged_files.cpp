@@ -382,11 +382,15 @@ private slots:
         const QStringList leftovers = {dir.path() + "/.appMacro.xml.q-saving-Ab12Cd",
                                        dir.path() + "/.QuorinConfig.ini.q-saving-zzzzzz",
                                        keyboard + "/.appProfile_FN.xml.q-saving-q1W2e3"};
-        const QStringList foreign = {dir.path() + "/notes.txt.Ab12Cd", dir.path() + "/appMacro.xml.damaged-1",
-                                     dir.path() + "/appMacro.xml.Ab12C", keyboard + "/appProfile_FN.xml",
-                                     dir.path() + "/appMacro.xml", dir.path() + "/appMacro.xml.backup",
+        const QStringList foreign = {dir.path() + "/notes.txt.Ab12Cd",
+                                     dir.path() + "/appMacro.xml.damaged-1",
+                                     dir.path() + "/appMacro.xml.Ab12C",
+                                     keyboard + "/appProfile_FN.xml",
+                                     dir.path() + "/appMacro.xml",
+                                     dir.path() + "/appMacro.xml.backup",
                                      keyboard + "/appProfile_Default.xml.before",
-                                     dir.path() + "/QuorinConfig.ini.backup", dir.path() + "/appMacro.xml.orig12",
+                                     dir.path() + "/QuorinConfig.ini.backup",
+                                     dir.path() + "/appMacro.xml.orig12",
                                      dir.path() + "/.notes.txt.q-saving-Ab12Cd"};
         for (const QString& p : leftovers + foreign) {
             QFile f(p);

@@ -549,7 +549,8 @@ struct OwnFolderScene {
     bool make()
     {
         devicelib::setOwnFolder(
-            folder, [this](const QString& kept) { told << kept; }, [this](const QString& kept) { held << kept; });
+            folder, [this](const QString& kept) { told << kept; },
+            [this](const QString& kept) { held << kept; });
         if (!CQuorinXML_CreateXMLFile(p.constData()) ||
             !CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Mine", 0) ||
             !CQuorinXML_CreateXMLFile(victim.constData()) ||
@@ -566,7 +567,10 @@ struct OwnFolderScene {
         return CQuorinXML_SelectProfileNodeInfo(p.constData(), "1", &info) ? QString(info.name) : QString();
     }
     // The outside folder holds its one file, as it was.
-    bool outsideUntouched() const { return fileBytes(victim) == victimBytes && dirEntries(outside.path()).size() == 1; }
+    bool outsideUntouched() const
+    {
+        return fileBytes(victim) == victimBytes && dirEntries(outside.path()).size() == 1;
+    }
     bool ownIsAFile() const
     {
         const QFileInfo own(QFile::decodeName(p));
@@ -604,13 +608,15 @@ void TestStoreSafety::intrudersOnTheWay()
         // The outside folder laid out as the data folder is below the planted name.
         const QString below = QString("QK108/serial").mid(at.size());
         QVERIFY(QDir().mkpath(s.d.dir.path() + "/elsewhere" + below));
-        QVERIFY(QFile::rename(QFile::decodeName(s.victim), s.d.dir.path() + "/elsewhere" + below +
-                                                               "/appProfile_Default.xml"));
+        QVERIFY(QFile::rename(QFile::decodeName(s.victim),
+                              s.d.dir.path() + "/elsewhere" + below + "/appProfile_Default.xml"));
         s.victim = QFile::encodeName(s.d.dir.path() + "/elsewhere" + below + "/appProfile_Default.xml");
-        QCOMPARE(::symlink(QFile::encodeName(s.d.dir.path() + "/elsewhere").constData(), spare.constData()), 0);
+        QCOMPARE(::symlink(QFile::encodeName(s.d.dir.path() + "/elsewhere").constData(), spare.constData()),
+                 0);
     }
     QVERIFY(::rename(spare.constData(), planted.constData()) == 0 ||
-            (QDir(QFile::decodeName(planted)).removeRecursively() && ::rename(spare.constData(), planted.constData()) == 0));
+            (QDir(QFile::decodeName(planted)).removeRecursively() &&
+             ::rename(spare.constData(), planted.constData()) == 0));
     if (edit) QVERIFY(CQuorinXML_ModifyProfileNodeInfo(s.p.constData(), "1", "Renamed"));
     QCOMPARE(s.name(), QString(edit ? "Renamed" : "Mine"));
     QVERIFY(s.ownIsAFile());

@@ -21,8 +21,8 @@ void DMainWidget::showDamagedFileNotice()
 {
     DDataManager* data = DDataManager::instance();
     const QStringList fresh[damagedFileNotice::KindCount] = {
-        data->takeDamagedFileNotices(), data->takeDamagedFilesLeft(), data->takeFilesNotKept(),
-        data->takeChangesNotKept(), data->takeKeptAsideWhileRunning(), data->takeKeptAsideNotPutBack()};
+        data->takeDamagedFileNotices(), data->takeDamagedFilesLeft(),      data->takeFilesNotKept(),
+        data->takeChangesNotKept(),     data->takeKeptAsideWhileRunning(), data->takeKeptAsideNotPutBack()};
     bool any = false;
     for (const QStringList& files : fresh) any = any || !files.isEmpty();
     if (!any) return;
@@ -49,8 +49,8 @@ void DMainWidget::showDamagedFileNotice()
     else
         notice->show();
     // Only once it is on screen: a start ended before this tells of them again.
-    const QStringList told =
-        fresh[damagedFileNotice::KeptAside] + fresh[damagedFileNotice::TakenWhileRunning] +
-        fresh[damagedFileNotice::TakenNotPutBack];
+    const QStringList told = fresh[damagedFileNotice::KeptAside] +
+                             fresh[damagedFileNotice::TakenWhileRunning] +
+                             fresh[damagedFileNotice::TakenNotPutBack];
     if (!told.isEmpty()) data->noteDamagedFilesTold(told);
 }

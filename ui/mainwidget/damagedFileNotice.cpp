@@ -38,10 +38,11 @@ struct Paragraph {
 
 const Paragraph kParagraphs[] = {
     {damagedFileNotice::KeptAside, Which::Links, true,
-     QT_TRANSLATE_NOOP("damagedFileNotice",
-                       "These files were links to files elsewhere. Links in the data folder are not followed: "
-                       "each link was kept as it was, under the new name shown here, the file it leads to "
-                       "was left untouched, and the program started afresh without it:")},
+     QT_TRANSLATE_NOOP(
+         "damagedFileNotice",
+         "These files were links to files elsewhere. Links in the data folder are not followed: "
+         "each link was kept as it was, under the new name shown here, the file it leads to "
+         "was left untouched, and the program started afresh without it:")},
     {damagedFileNotice::KeptAside, Which::NotLinks, false,
      QT_TRANSLATE_NOOP("damagedFileNotice",
                        "These files could not be read. They were kept as they were, under new names, "
@@ -57,24 +58,27 @@ const Paragraph kParagraphs[] = {
                        "cannot be written). The program goes on without them, but changes to what they hold "
                        "are not kept:")},
     {damagedFileNotice::ChangeNotKept, Which::All, false,
-     QT_TRANSLATE_NOOP("damagedFileNotice",
-                       "These files are kept, but the latest change could not be written to them (the disk may "
-                       "be full, or their folder cannot be written). They still hold what they held before "
-                       "it, which a download to the keyboard would write:")},
+     QT_TRANSLATE_NOOP(
+         "damagedFileNotice",
+         "These files are kept, but the latest change could not be written to them (the disk may "
+         "be full, or their folder cannot be written). They still hold what they held before "
+         "it, which a download to the keyboard would write:")},
     {damagedFileNotice::TakenWhileRunning, Which::All, true,
-     QT_TRANSLATE_NOOP("damagedFileNotice",
-                       "While the program ran, something other than its own file took these names: a link to "
-                       "a file elsewhere, or a file it cannot read. Links in the data folder are not followed "
-                       "and nothing was read through them: each was kept as it was, under the new name shown "
-                       "here, the file a link leads to was left untouched, and the program's own file took "
-                       "the name back:")},
+     QT_TRANSLATE_NOOP(
+         "damagedFileNotice",
+         "While the program ran, something other than its own file took these names: a link to "
+         "a file elsewhere, or a file it cannot read. Links in the data folder are not followed "
+         "and nothing was read through them: each was kept as it was, under the new name shown "
+         "here, the file a link leads to was left untouched, and the program's own file took "
+         "the name back:")},
     {damagedFileNotice::TakenNotPutBack, Which::All, true,
-     QT_TRANSLATE_NOOP("damagedFileNotice",
-                       "While the program ran, a link or a file it cannot read took these names. Each was kept "
-                       "as it was, under the new name shown here, and nothing was read through it. The "
-                       "program's own file could not be written back in its place (the disk may be full, or "
-                       "its folder cannot be written): the program holds it and writes it at the next "
-                       "chance; until then changes to it are not kept:")},
+     QT_TRANSLATE_NOOP(
+         "damagedFileNotice",
+         "While the program ran, a link or a file it cannot read took these names. Each was kept "
+         "as it was, under the new name shown here, and nothing was read through it. The "
+         "program's own file could not be written back in its place (the disk may be full, or "
+         "its folder cannot be written): the program holds it and writes it at the next "
+         "chance; until then changes to it are not kept:")},
 };
 
 }  // namespace

@@ -172,7 +172,8 @@ int openOwnParent(const QString& path, bool make, QByteArray* leaf, QStringList*
         int next = openFolder(fd, part, false);
         if (next < 0 && (errno == ELOOP || errno == ENOTDIR)) {
             struct stat st {};
-            const bool link = ::fstatat(fd, part.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+            const bool link =
+                ::fstatat(fd, part.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
             // Without `kept` nothing is moved: the caller learns of it (ELOOP). Otherwise a link is
             // never followed and goes aside at once; something else that is no folder goes only
             // when a folder of ours must take its place.

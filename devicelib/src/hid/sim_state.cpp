@@ -3,9 +3,9 @@
 #include "devicelib/file_keeping.h"
 #include "devicelib/user_files.h"
 
+#include <sys/stat.h>
 #include <QDebug>
 #include <QDir>
-#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>

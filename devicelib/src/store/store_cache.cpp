@@ -54,7 +54,7 @@ FileId idOf(const struct stat& st)
 // The folder of the program's own files, and who is told of a link kept aside below it. Guarded by
 // storeMutex(), as every store call.
 struct OwnFolder {
-    QString folder;  // cleaned, without a trailing separator; empty: none
+    QString folder;                                  // cleaned, without a trailing separator; empty: none
     std::function<void(const QString&)> keptAside;   // ours took the name again
     std::function<void(const QString&)> notPutBack;  // ours is held, not yet written
 };
@@ -270,7 +270,8 @@ Entry* intruderAtOwnName(const QString& path, Load* status)
     auto& entries = cache();
     const QStringList kept = devicelib::keepAsideIntruders(path);
     qWarning().noquote() << "[XML store] not a store file of ours at" << path
-                         << (kept.isEmpty() ? QStringLiteral("(left in place)") : "- kept as " + kept.join(", "));
+                         << (kept.isEmpty() ? QStringLiteral("(left in place)")
+                                            : "- kept as " + kept.join(", "));
     auto it = entries.find(path);
     if (it == entries.end() || it->second.status != Load::Ok) {
         tellKeptAside(kept);

@@ -19,7 +19,8 @@ bool leafIntruder(const QString& file)
     const int dirFd = files::openOwnParent(file, false, &leaf, nullptr);
     if (dirFd < 0) return false;
     struct stat st;
-    const bool intruder = ::fstatat(dirFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode);
+    const bool intruder =
+        ::fstatat(dirFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode);
     ::close(dirFd);
     return intruder;
 }

@@ -112,7 +112,9 @@ Replaced replaceByNewFile(const QString& path, int dirFd, const QByteArray& leaf
         options.beforeRename = seamBeforeRename;
         options.beforeRenameContext = &folder;
     }
-    const auto fill = [&bytes](int fd) { return landFile::writeAll(fd, bytes.constData(), std::size_t(bytes.size())); };
+    const auto fill = [&bytes](int fd) {
+        return landFile::writeAll(fd, bytes.constData(), std::size_t(bytes.size()));
+    };
     switch (landFile::land(dirFd, leaf.constData(), fill, options, error)) {
         case landFile::Result::Done:
             return Replaced::Done;
@@ -170,9 +172,10 @@ ExportWrite writeExportFile(const QString& path, const QByteArray& bytes)
 
     int error = 0;
     const int dirFd = openParentFollowing(path);
-    const Replaced replaced = dirFd < 0 ? Replaced::NotWritten
-                                        : replaceByNewFile(path, dirFd, QFile::encodeName(QFileInfo(path).fileName()),
-                                                           bytes, 0666, keepMode ? int(mode) : -1, &error);
+    const Replaced replaced =
+        dirFd < 0 ? Replaced::NotWritten
+                  : replaceByNewFile(path, dirFd, QFile::encodeName(QFileInfo(path).fileName()), bytes, 0666,
+                                     keepMode ? int(mode) : -1, &error);
     if (dirFd < 0)
         error = errno;
     else
@@ -205,7 +208,8 @@ namespace {
 ImportRead readRegular(const QString& path, bool followLink, qint64 maxBytes, QByteArray* bytes)
 {
     Opened result;
-    const int fd = followLink ? openRegular(AT_FDCWD, QFile::encodeName(path), &result) : openOwn(path, &result);
+    const int fd =
+        followLink ? openRegular(AT_FDCWD, QFile::encodeName(path), &result) : openOwn(path, &result);
     if (fd < 0) return result == Opened::NotAFile ? ImportRead::NotAFile : ImportRead::Failed;
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -300,7 +304,8 @@ QStringList keepAsideIntruders(const QString& path)
     const int dirFd = files::openOwnParent(path, false, &leaf, &kept);
     if (dirFd < 0) return kept;
     struct stat st;
-    const bool intruder = ::fstatat(dirFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode);
+    const bool intruder =
+        ::fstatat(dirFd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode);
     ::close(dirFd);
     if (intruder) {
         const QString copy = files::keepAside(path);
