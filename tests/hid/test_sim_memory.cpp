@@ -389,9 +389,9 @@ void TestSimMemory::aWriteWaitsForTheOneOnTheDisk()
 }
 
 QTEST_GUILESS_MAIN(TestSimMemory)
-// A link that takes the memory file's name (to another keyboard's file outside the folder) is never
-// read or written through: a write puts a file of its own in its place, a start reads a
-// factory-fresh keyboard, and the link is kept aside each time.
+// A link that takes the memory file's name (to another keyboard's file outside the folder), or its
+// folder's, is never read or written through: a write puts a file of its own in its place, a start
+// reads a factory-fresh keyboard, and the link is kept aside each time.
 void TestSimMemory::linkNeverFollowed()
 {
     QTemporaryDir outside;
@@ -428,6 +428,29 @@ void TestSimMemory::linkNeverFollowed()
     QCOMPARE(readAll(victim), victimBytes);
     QVERIFY(!QFileInfo(m_file).isSymLink());
     QCOMPARE(keptAside(), 2);
+
+    // A link in the place of the memory's folder is no more followed: kept aside at a read, and a
+    // write makes a fresh folder of its own.
+    const QString folder = QFileInfo(m_file).path();
+    const QString outsideCopy = outside.filePath(QFileInfo(m_file).fileName());
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QFile::copy(victim, outsideCopy));
+    QVERIFY(QFile::link(outside.path(), folder));
+    quorinsim::reset(true);
+    QVERIFY(quorinsim::state(kQM84, &st));
+    QVERIFY(st.antiShake != 3);
+    {
+        SimHandle kb(kQM84);
+        kb.write(hostReport(0x29, {{5, 0x18}, {6, 0x0A}, {7, 1}, {8, 5}}));
+    }
+    QCOMPARE(readAll(outsideCopy), victimBytes);
+    QCOMPARE(readAll(victim), victimBytes);
+    QVERIFY(QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink());
+    QVERIFY(QFileInfo(m_file).isFile());
+    QCOMPARE(QDir(QFileInfo(folder).path())
+                 .entryList({QFileInfo(folder).fileName() + ".damaged-*"}, QDir::System | QDir::AllEntries)
+                 .size(),
+             1);
 }
 
 #include "test_sim_memory.moc"
