@@ -24,7 +24,9 @@ StoreDoc* loadStore(const QString& path, Load* status);
 SeniorDoc* loadSenior(const QString& path, Load* status);
 
 // Writes the cached document of `path` (after an edit in place) atomically. On failure the
-// cached copy is dropped, so the next call sees the file as it still is on disk.
+// cached copy is dropped, so the next call sees the file as it still is on disk; when no file of
+// ours is left at an own name (what had it was kept aside), the file as last read or written is
+// held instead and written at the next call on the name.
 bool commit(const QString& path);
 
 // Creates a new file (parent directories included) holding `doc`. The caller has made sure
