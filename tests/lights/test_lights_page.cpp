@@ -25,6 +25,7 @@
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
 #include "tests/store/failingWrites.h"
+#include "tests/store/renameTarget.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
@@ -57,6 +58,19 @@ extern "C" int rename(const char* from, const char* to)
         return -1;
     }
     return real(from, to);
+}
+
+// The same for a rename within a folder held open (every file of ours lands so).
+extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to)
+{
+    using RenameAt = int (*)(int, const char*, int, const char*);
+    static const auto real = reinterpret_cast<RenameAt>(::dlsym(RTLD_NEXT, "renameat"));
+    if (!g_cut.folder.isEmpty() &&
+        QFile::decodeName(renameTarget(toDir, to)).startsWith(g_cut.folder + '/') && g_cut.passed++ > 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(fromDir, from, toDir, to);
 }
 
 namespace {

@@ -58,6 +58,7 @@
 #include "tests/profiles/selectedKeyboard.h"
 #include "tests/seniorKeys/seniorFixture.h"
 #include "tests/store/failingWrites.h"
+#include "tests/store/renameTarget.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyDisablePage.h"
@@ -117,6 +118,18 @@ extern "C" int rename(const char* from, const char* to)
         return -1;
     }
     return real(from, to);
+}
+
+// The same for a rename within a folder held open (every file of ours lands so).
+extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to)
+{
+    using RenameAt = int (*)(int, const char*, int, const char*);
+    static const auto real = reinterpret_cast<RenameAt>(::dlsym(RTLD_NEXT, "renameat"));
+    if (g_cut.armed && inFolders(renameTarget(toDir, to).constData(), g_cut.folders) && g_cut.passed++ > 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(fromDir, from, toDir, to);
 }
 
 namespace {

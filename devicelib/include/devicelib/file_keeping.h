@@ -32,18 +32,25 @@ KeepAsideSeam& keepAsideSeam();
 // Own roots: folders below which every part of every name is the program's own (the data folder,
 // the simulated keyboards' memory). A root itself may be a link (a synced folder); below it no link
 // is followed, whatever part of a name it takes.
-void addOwnRoot(const QString& root);
+// `told` (when given) hears of each copy kept aside below the root by the own-file routines
+// (devicelib/user_files.h) that their caller does not tell itself: a link in a folder's place, or
+// what was swapped in for a file as it landed; `ownTookTheName` when the file written then took the
+// name.
+using KeptTold = std::function<void(const QString& kept, bool ownTookTheName)>;
+void addOwnRoot(const QString& root, KeptTold told = {});
 void removeOwnRoot(const QString& root);
+// Tells the root's `told` of copies kept aside below it (nothing when none was given).
+void tellKept(const QString& path, const QStringList& kept, bool ownTookTheName);
 // The root that `path` lies below (cleaned), or an empty text.
 QString ownRootOf(const QString& path);
 
 // Opens the folder that holds `path` for the calls that act on its last part: a descriptor to
 // close, or -1 (errno set). Below an own root the folders are walked one by one from the root and a
-// link (or anything else that is no folder) in a folder's place is kept aside (added to *kept);
-// `make` then creates a fresh folder of ours (0700) in its place, as it creates missing ones.
-// Without `make` such a name counts as missing (ENOENT). Without `kept` nothing is kept aside: the
-// walk stops there (ELOOP for a link, ENOTDIR for something else). A path below no root opens its
-// folder as any program does. *leaf receives the last part's name.
+// link in a folder's place is kept aside (added to *kept); `make` then creates a fresh folder of
+// ours (0700) in its place, as it creates missing ones. Without `make` such a name counts as
+// missing (ENOENT). Without `kept` nothing is kept aside and the walk stops there (ELOOP).
+// Something else that is no folder (a file of the user's) stops the walk (ENOTDIR). A path below no
+// root opens its folder as any program does. *leaf receives the last part's name.
 int openOwnParent(const QString& path, bool make, QByteArray* leaf, QStringList* kept);
 
 }  // namespace files

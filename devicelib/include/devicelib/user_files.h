@@ -71,7 +71,10 @@ int openRegularFile(const QString& path);
 // - A write lands whole or not at all: written under a marked, hidden name beside the file
 //   (landFile::kMark) and renamed over it. It is told done only once the name holds the very file
 //   written (device and inode compared after the rename); anything swapped in meanwhile is kept
-//   aside and the file written again, and after a few such attempts the write is refused. On every false
+//   aside and the file written again, and after a few such attempts the write is refused.
+// - A copy kept aside at the name itself is named in OwnWrite.keptAside for the caller to tell;
+//   the others (OwnWrite.keptOnTheWay, OwnWrite.notHeld) are told through the root's `told`
+//   (files::addOwnRoot) as well. On every false
 //   return the file the name held is unchanged, or kept aside and named in OwnWrite.
 
 // Reads the whole of `path` when the name itself is a regular file of at most maxBytes bytes

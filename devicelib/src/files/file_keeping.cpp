@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 #include <QStringList>
 #include <mutex>
 
@@ -107,6 +108,7 @@ namespace {
 struct Roots {
     std::mutex mutex;
     QStringList folders;  // cleaned
+    QMap<QString, KeptTold> told;
 };
 
 Roots& roots()
@@ -117,18 +119,34 @@ Roots& roots()
 
 }  // namespace
 
-void addOwnRoot(const QString& root)
+void addOwnRoot(const QString& root, KeptTold told)
 {
     if (root.isEmpty()) return;
     const QString clean = QDir::cleanPath(root);
     std::lock_guard<std::mutex> lock(roots().mutex);
     if (!roots().folders.contains(clean)) roots().folders << clean;
+    if (told) roots().told.insert(clean, std::move(told));
 }
 
 void removeOwnRoot(const QString& root)
 {
     std::lock_guard<std::mutex> lock(roots().mutex);
     roots().folders.removeAll(QDir::cleanPath(root));
+    roots().told.remove(QDir::cleanPath(root));
+}
+
+void tellKept(const QString& path, const QStringList& kept, bool ownTookTheName)
+{
+    if (kept.isEmpty()) return;
+    const QString root = ownRootOf(path);
+    KeptTold told;
+    {
+        std::lock_guard<std::mutex> lock(roots().mutex);
+        told = roots().told.value(root);
+    }
+    if (!told) return;
+    for (const QString& copy : kept)
+        if (!copy.isEmpty()) told(copy, ownTookTheName);
 }
 
 QString ownRootOf(const QString& path)
@@ -174,23 +192,21 @@ int openOwnParent(const QString& path, bool make, QByteArray* leaf, QStringList*
             struct stat st {};
             const bool link =
                 ::fstatat(fd, part.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-            // Without `kept` nothing is moved: the caller learns of it (ELOOP). Otherwise a link is
-            // never followed and goes aside at once; something else that is no folder goes only
-            // when a folder of ours must take its place.
-            if (!kept) {
+            // Only a link is kept aside (and never followed); something else that is no folder is
+            // the user's, and the name cannot be used. Without `kept` nothing is moved: the caller
+            // learns of it (ELOOP).
+            if (!link || !kept) {
                 ::close(fd);
                 errno = link ? ELOOP : ENOTDIR;
                 return -1;
             }
-            if (link || make) {
-                const QString copy = keepAside(walked);
-                if (copy.isEmpty()) {
-                    ::close(fd);
-                    errno = EACCES;
-                    return -1;
-                }
-                if (kept) *kept << copy;
+            const QString copy = keepAside(walked);
+            if (copy.isEmpty()) {
+                ::close(fd);
+                errno = EACCES;
+                return -1;
             }
+            *kept << copy;
             errno = ENOENT;
         }
         if (next < 0 && errno == ENOENT && make) {

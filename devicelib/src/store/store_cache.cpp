@@ -388,10 +388,8 @@ bool writeEntry(const QString& path, Entry&& e)
     how.keepMode = true;
     how.sync = !(holdsNothing(e) && ::lstat(QFile::encodeName(path).constData(), &st) != 0);
     const bool written = devicelib::writeOwnFile(path, bytes, &how);
-    QStringList kept = how.keptOnTheWay;
-    if (!how.keptAside.isEmpty()) kept << how.keptAside;
-    kept << how.notHeld;
-    tellKeptAside(kept, written);
+    // The copies kept on the way and those swapped in are told through the own folder's root.
+    tellKeptAside({how.keptAside}, written);
     if (!written) {
         entries.erase(path);
         keepUnsaved(path, std::move(e));
@@ -559,9 +557,14 @@ void setOwnFolder(const QString& folder, std::function<void(const QString& keptA
     xmlstore::OwnFolder& own = xmlstore::ownFolder();
     if (!own.folder.isEmpty()) files::removeOwnRoot(own.folder);
     own.folder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
-    if (!own.folder.isEmpty()) files::addOwnRoot(own.folder);
     own.keptAside = std::move(keptAside);
     own.notPutBack = notPutBack ? std::move(notPutBack) : own.keptAside;
+    if (!own.folder.isEmpty())
+        files::addOwnRoot(own.folder, [putBack = own.keptAside, notPutBack = own.notPutBack](
+                                          const QString& kept, bool ownTookTheName) {
+            const auto& tell = ownTookTheName ? putBack : notPutBack;
+            if (tell) tell(kept);
+        });
 }
 
 }  // namespace devicelib

@@ -241,6 +241,7 @@ bool writeOwnFile(const QString& path, const QByteArray& bytes, OwnWrite* how)
     QByteArray leaf;
     const int dirFd = files::openOwnParent(path, true, &leaf, &how->keptOnTheWay);
     if (dirFd < 0) {
+        files::tellKept(path, how->keptOnTheWay, false);
         qWarning().noquote() << "cannot write" << path << "-" << qt_error_string(errno);
         return false;
     }
@@ -270,6 +271,7 @@ bool writeOwnFile(const QString& path, const QByteArray& bytes, OwnWrite* how)
         how->notHeld << kept;
     }
     ::close(dirFd);
+    files::tellKept(path, how->keptOnTheWay + how->notHeld, replaced == Replaced::Done);
     if (replaced == Replaced::Done) return true;
     if (replaced == Replaced::NotHeld) {
         qWarning().noquote() << "refused a write whose name did not hold what was written:" << path;
