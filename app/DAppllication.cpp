@@ -211,7 +211,7 @@ void DAppllication::initApp()
     QtLinguist* translation = linguist();
     translation->systemLanguageIndex();
     // The data manager has kept the start language in the settings file.
-    translation->loadLanguage(QtLinguist::startLanguageIndex(dataManager->getUserConfigDir()));
+    translation->loadLanguage(dataManager->startLanguage());
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
