@@ -1265,6 +1265,7 @@ int main(int argc, char** argv)
                .arg("fault", -16);
     QStringList failures;
     int operations = 0, measured = 0, cells = 0, lost = 0, silent = 0, differs = 0, startedApart = 0;
+    int notLanded = 0;
     for (const Row& op : rows()) {
         if (!only.isEmpty() && !op.name.contains(only)) continue;
         ++operations;
@@ -1307,7 +1308,7 @@ int main(int argc, char** argv)
                 failures << where + "the files did not start as in the run without a fault";
             }
             if (fault == Fault::NoTemporaryFolder && !landed) {
-                ++lost;
+                ++notLanded;
                 failures << where + "the change did not land, though it needs no temporary folder";
             } else if (cell.files == Files::Lost) {
                 ++lost;
@@ -1325,14 +1326,15 @@ int main(int argc, char** argv)
     }
     out << QString(
                "\n%1 of %2 operations measured; %3 cells: %4 lost bytes, %5 not told, %6 screen "
-               "differs from files, %7 started apart\n")
+               "differs from files, %7 started apart, %8 not landed without a temporary folder\n")
                .arg(measured)
                .arg(operations)
                .arg(cells)
                .arg(lost)
                .arg(silent)
                .arg(differs)
-               .arg(startedApart);
+               .arg(startedApart)
+               .arg(notLanded);
     if (operations == 0) failures << "no operation matches " + only;
     for (const QString& failure : failures) out << "FAILED: " << failure << "\n";
     out.flush();
