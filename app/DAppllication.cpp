@@ -210,8 +210,8 @@ void DAppllication::initApp()
 
     QtLinguist* translation = linguist();
     translation->systemLanguageIndex();
-    // The data manager has kept the start language in the settings file.
-    translation->loadLanguage(QtLinguist::startLanguageIndex(dataManager->getUserConfigDir()));
+    // The language the data manager read from the settings at its start (and kept in the file).
+    translation->loadLanguage(dataManager->startLanguage());
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }

@@ -8,16 +8,15 @@
 #include <QMetaType>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <sys/stat.h>
 #include <cstring>
-#include <functional>
 #include <utility>
 
 #include "app/QtLinguist.h"
 #include "app/damagedFiles.h"
+#include "app/settingsFile.h"
 #include "app/settingsKeys.h"
 #include "app/themeConfig.h"
 #include "devicelib/file_keeping.h"
@@ -30,18 +29,6 @@ namespace {
 const char* const kUserSettingsFile = "/QuorinConfig.ini";
 const char* const kDefaultConfigFile = ":/images/configDir/QuorinDefaultConfig.ini";
 const char* const kDefaultFontFamily = "Microsoft YaHei";
-
-// The framework's settings class reads and writes the settings' format, but only by a file's name,
-// and it would follow a link at that name: it works on a private copy of the bytes instead.
-bool onPrivateCopy(const QByteArray& bytes, const std::function<bool(const QString& copy)>& use)
-{
-    const QTemporaryDir scratch;
-    if (!scratch.isValid()) return false;
-    const QString copy = scratch.filePath(QStringLiteral("settings.ini"));
-    devicelib::OwnWrite unsynced;
-    unsynced.sync = false;
-    return devicelib::writeOwnFile(copy, bytes, &unsynced) && use(copy);
-}
 }  // namespace
 
 DDataManager* DDataManager::instance()
@@ -80,7 +67,18 @@ void DDataManager::initSettings()
             noteDamagedFileLeft(settingsPath);
     }
     // The settings as they are; they stand in for the file should something else take its name.
-    devicelib::readOwnFile(settingsPath, damagedFiles::kMaxSettingsFileBytes, &m_settingsBytes);
+    // A file that is there but cannot be read as settings, nor moved aside, leaves them unknown:
+    // what can be read of it is used, and see below.
+    QByteArray startBytes;
+    if (devicelib::readOwnFile(settingsPath, damagedFiles::kMaxSettingsFileBytes, &startBytes) ==
+        devicelib::ImportRead::Read) {
+        m_settingsUnknown = !settingsUsable(startBytes);
+    } else {
+        struct stat st;
+        m_settingsUnknown = ::lstat(QFile::encodeName(settingsPath).constData(), &st) == 0;
+        if (m_settingsUnknown) noteDamagedFileLeft(settingsPath);
+    }
+    if (!m_settingsUnknown) m_settingsBytes = startBytes;
     // The store keeps the files below the folder as the start does: a link that takes the name of
     // one while the program runs is never followed but kept aside, and told of like the ones above.
     devicelib::setOwnFolder(
@@ -98,8 +96,9 @@ void DDataManager::initSettings()
         if (!m_damagedFileNotices.contains(copy)) m_damagedFileNotices << copy;
 
     // Read only: what the start changes is written at the end, in one save.
-    const int language = QtLinguist::startLanguageIndex(m_userConfigDir);
-    const QVariantMap user = settingsIn(m_settingsBytes);
+    const QVariantMap user = settingsIn(startBytes);
+    const int language = QtLinguist::startLanguageIndex(user);
+    m_startLanguage = language;
     QVariantMap changes;
 
     int themeIndex = 0;
@@ -132,7 +131,8 @@ void DDataManager::initSettings()
     const QString version =
         defaults.value(QStringLiteral("AppVersion/Version"), QStringLiteral("V_1.00.00")).toString();
     const QString storedVersion = user.value(QLatin1String(settingsKeys::kVersion)).toString();
-    m_versionChanged = !user.contains(QLatin1String(settingsKeys::kVersion)) || version != storedVersion;
+    m_versionChanged = !m_settingsUnknown &&
+                       (!user.contains(QLatin1String(settingsKeys::kVersion)) || version != storedVersion);
     if (m_versionChanged) changes.insert(QLatin1String(settingsKeys::kVersion), version);
 
     m_lightSynchronize = defaults.value(QStringLiteral("LightSynchronize/isSynchronize"), false).toBool();
@@ -147,12 +147,16 @@ void DDataManager::initSettings()
     if (!user.contains(languageKey) || user.value(languageKey).toInt() != language)
         changes.insert(languageKey, language);
 
-    m_autoStartTurnedOn = firstStartValues(user, &changes);
-
-    // A first start in a folder that cannot be written, or on a full disk: the settings chosen from
-    // now on last only as long as the program runs. (A damaged file left in place is told as such.)
-    if (!writeSettings(changes) && !m_damagedFilesLeftSeen.contains(settingsPath))
-        noteFileNotKept(settingsPath);
+    // A settings file that is there but could not be read, nor moved aside (told as a damaged file
+    // left in place), is no first start: this start runs on the defaults, writes nothing over the
+    // file and turns nothing on (no auto-start entry, no new-version offer).
+    if (!m_settingsUnknown) {
+        m_autoStartTurnedOn = firstStartValues(user, &changes);
+        // A first start in a folder that cannot be written, or on a full disk: the settings chosen
+        // from now on last only as long as the program runs.
+        if (!writeSettings(changes) && !m_damagedFilesLeftSeen.contains(settingsPath))
+            noteFileNotKept(settingsPath);
+    }
     // Macros hold recorded keystrokes and text keys typed text: the whole data folder is closed to
     // other users, files an older version made included.
     privateFiles::tightenTree(m_dataLocation);
@@ -170,7 +174,9 @@ bool DDataManager::firstStartValues(const QVariantMap& settings, QVariantMap* va
 bool DDataManager::addFirstStartValues()
 {
     QVariantMap values;
-    const bool autoStartMissing = firstStartValues(readSettings(), &values);
+    const QVariantMap settings = readSettings();
+    if (m_settingsUnknown) return false;  // not a first start: values unknown are not missing ones
+    const bool autoStartMissing = firstStartValues(settings, &values);
     writeSettings(values);
     return autoStartMissing;
 }
@@ -188,25 +194,61 @@ bool DDataManager::writeSetting(const QString& key, const QVariant& value)
 bool DDataManager::currentSettingsBytes(QByteArray* current)
 {
     // The file as it is now, read as the start reads it: never through a link. Something other than
-    // a settings file that took its name (a link, a pipe, a file far too large) is kept aside and
-    // told, and the settings last read or written stand in for it.
+    // a settings file that took its name (a link, a pipe, a file far too large) is kept aside, and
+    // the settings last read or written take the name back at once, so that the data folder keeps
+    // the user's settings should the program end now.
     const QString path = settingsFilePath();
     switch (devicelib::readOwnFile(path, damagedFiles::kMaxSettingsFileBytes, current)) {
         case devicelib::ImportRead::Read:
-            m_settingsBytes = *current;
+            m_settingsUnknown = !settingsUsable(*current);
+            if (!m_settingsUnknown) {
+                m_settingsBytes = *current;
+                m_settingsOwed = false;
+            }
             return true;
         case devicelib::ImportRead::NotAFile:
         case devicelib::ImportRead::TooLarge:
-            noteKeptAside(devicelib::files::keepAside(path));
             *current = m_settingsBytes;
+            putSettingsBack(devicelib::files::keepAside(path));
             return true;
         case devicelib::ImportRead::Failed:
             break;
     }
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) == 0) return false;  // there, but unreadable
-    current->clear();  // a first start, or a file removed meanwhile: a new file
+    // A first start, or a file removed meanwhile: a new file. The settings held since a copy that
+    // could not take the name back stand in for it.
+    *current = m_settingsOwed ? m_settingsBytes : QByteArray();
     return true;
+}
+
+bool DDataManager::settingsUsable(const QByteArray& bytes) const
+{
+    // A damaged settings file left in place at the start is told as one nothing is saved over.
+    QVariantMap values;
+    return settingsFile::valuesIn(bytes, &values) && !m_damagedFilesLeftSeen.contains(settingsFilePath());
+}
+
+void DDataManager::putSettingsBack(const QString& keptCopy)
+{
+    if (keptCopy.isEmpty()) return;  // nothing moved: what took the name stays, and is never followed
+    const QString path = settingsFilePath();
+    devicelib::OwnWrite how;
+    // With nothing read yet there is no copy of the user's to put back (an empty file would read as
+    // a damaged one at the next start).
+    const bool back = !m_settingsBytes.isEmpty() && devicelib::writeOwnFile(path, m_settingsBytes, &how);
+    noteKeptAside(how.keptAside);
+    if (back) {
+        m_settingsOwed = false;
+        noteKeptAside(keptCopy);  // told in words that say the program's file took the name back
+        return;
+    }
+    // The name is free, but the program's copy could not take it (a full disk): it is held and goes
+    // with the next write of the settings. Until then the file is told as one not kept.
+    m_settingsOwed = !m_settingsBytes.isEmpty();
+    qCWarning(lcApp).noquote() << "kept aside" << keptCopy << "- the settings could not be put back at"
+                               << path;
+    noteFileNotKept(path);
 }
 
 QVariantMap DDataManager::readSettings()
@@ -219,22 +261,10 @@ QVariantMap DDataManager::readSettings()
 
 QVariantMap DDataManager::settingsIn(const QByteArray& bytes)
 {
-    // The same bytes read again (each read while the program runs, the start's several) give the
-    // values parsed last: no private copy to parse. Main thread only, as every settings read.
-    static QByteArray parsedBytes;
-    static QVariantMap parsedValues;
-    if (bytes.isEmpty()) return {};
-    if (bytes == parsedBytes) return parsedValues;
+    // Read from the bytes alone: no file, no folder. Lines that are no settings are passed over, as
+    // the start does (a file with such lines is kept aside at the start).
     QVariantMap values;
-    const bool parsed = onPrivateCopy(bytes, [&values](const QString& copy) {
-        const QSettings settings(copy, QSettings::IniFormat);
-        for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
-        return true;
-    });
-    if (parsed) {
-        parsedBytes = bytes;
-        parsedValues = values;
-    }
+    settingsFile::valuesIn(bytes, &values);
     return values;
 }
 
@@ -243,7 +273,8 @@ bool DDataManager::writeSettings(const QVariantMap& values)
     if (values.isEmpty()) return true;
     const QString path = settingsFilePath();
     QByteArray current;
-    if (!currentSettingsBytes(&current)) {  // there, but cannot be read: left as it is
+    // There, but cannot be read (or not as settings): left as it is.
+    if (!currentSettingsBytes(&current) || m_settingsUnknown) {
         qCWarning(lcApp).noquote() << "cannot read" << path << "- kept as it was:" << values.keys();
         return false;
     }
@@ -260,23 +291,15 @@ bool DDataManager::writeSettings(const QVariantMap& values)
         return false;
     }
     m_settingsBytes = bytes;
+    m_settingsUnknown = false;
+    m_settingsOwed = false;
     return true;
 }
 
 bool DDataManager::settingsWith(const QByteArray& current, const QVariantMap& values, QByteArray* bytes)
 {
-    // The result goes in place in one write of our own.
-    return onPrivateCopy(current, [&values, bytes](const QString& copy) {
-        {
-            QSettings settings(copy, QSettings::IniFormat);
-            for (auto it = values.cbegin(); it != values.cend(); ++it)
-                settings.setValue(it.key(), it.value());
-            settings.sync();
-            if (settings.status() != QSettings::NoError) return false;
-        }
-        return devicelib::readOwnFile(copy, damagedFiles::kMaxSettingsFileBytes, bytes) ==
-               devicelib::ImportRead::Read;
-    });
+    // Built in memory; the result goes in place in one write of our own.
+    return settingsFile::withValues(current, values, bytes);
 }
 
 void DDataManager::noteKeptAside(const QString& keptCopy)

@@ -41,6 +41,9 @@ public:
     bool isBgImageUsing() const;
     void setBgImageUsing(bool isUsing);  // in memory only; the settings dialog writes the file
     bool isVersionChanged() const;       // first run of this program version
+    // The language the start chose: the settings file's, else the system's (the start keeps it in
+    // the file).
+    int startLanguage() const { return m_startLanguage; }
     // The user settings file (QuorinConfig.ini in the user configuration folder).
     QString settingsFilePath() const;
     // Every change of the settings file goes through these: the values (keys "Group/key", see
@@ -52,9 +55,10 @@ public:
     // Every read of the settings file while the program runs goes through this: the values by key
     // ("Group/key"), read as the start reads them. Something other than a settings file that took
     // its name (a link, a pipe, a file far too large) is kept aside and told, and the settings last
-    // read or written stand in for it.
+    // read or written stand in for it and take its name back at once.
     QVariantMap readSettings();
-    // The values of a settings file's bytes `bytes`, by key, as the framework's settings class reads them.
+    // The values of a settings file's bytes `bytes`, by key, as the framework's settings class reads
+    // them; parsed from the bytes alone (no file is needed). Any thread.
     static QVariantMap settingsIn(const QByteArray& bytes);
     // First start: puts the tray and auto-start switches on where the settings file has no value
     // yet (a user's own value is kept). True when the auto-start value was missing.
@@ -239,6 +243,12 @@ private:
     // The settings file's bytes as they are now, never read through a link (see readSettings()).
     // False when the file is there but cannot be read.
     bool currentSettingsBytes(QByteArray* current);
+    // Whether `bytes` read at the settings file's name are settings that may be written over: of
+    // the format, and not a damaged file left in place at the start.
+    bool settingsUsable(const QByteArray& bytes) const;
+    // Something that took the settings file's name was kept aside at `keptCopy` (nothing when
+    // empty): the settings last read or written take the name back at once and the user is told.
+    void putSettingsBack(const QString& keptCopy);
     // `values` written over the settings file's bytes `current`, in the file's format, as *bytes.
     static bool settingsWith(const QByteArray& current, const QVariantMap& values, QByteArray* bytes);
     // A copy kept aside while the program runs (a link that took the name of a file of ours): told
@@ -276,6 +286,9 @@ private:
     QByteArray m_magneticProfileXmlPath;
     QByteArray m_seniorKeyXmlPath;
     // Settings switches
+    bool m_settingsUnknown = false;  // the file there cannot be read as settings: nothing goes over it
+    bool m_settingsOwed = false;     // m_settingsBytes could not take the name back: next write
+    int m_startLanguage = 0;
     bool m_isUserConfig = false;
     bool m_bgImageUsing = false;
     bool m_versionChanged = false;

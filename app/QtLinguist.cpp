@@ -7,10 +7,11 @@
 #include <QMetaEnum>
 #include <QTranslator>
 
-#include "app/DDataManager.h"
 #include "app/damagedFiles.h"
+#include "app/settingsFile.h"
 #include "app/settingsKeys.h"
 #include "devicelib/user_files.h"
+#include "platform/dataDirectory.h"
 
 QtLinguist::QtLinguist() : QObject(nullptr)
 {
@@ -85,7 +86,14 @@ int QtLinguist::languageIndexForLocale(const QLocale& locale)
 
 QString QtLinguist::catalogueDir()
 {
-    return DDataManager::getAppDirPath() + QStringLiteral("/translation/");
+    return dataDirectory::current() + QStringLiteral("/translation/");
+}
+
+int QtLinguist::startLanguageIndex(const QVariantMap& settings)
+{
+    const QVariant saved = settings.value(QLatin1String(settingsKeys::kLanguage));
+    if (saved.isValid() && saved.toInt() != -1) return saved.toInt();
+    return systemLanguageIndex();
 }
 
 int QtLinguist::startLanguageIndex(const QString& userConfigDir)
@@ -93,14 +101,13 @@ int QtLinguist::startLanguageIndex(const QString& userConfigDir)
     const QString path = userConfigDir + QStringLiteral("/QuorinConfig.ini");
     // Only a settings file that can be read: never through a link, nor a pipe (it would wait).
     QByteArray bytes;
+    QVariantMap settings;
     if (!userConfigDir.isEmpty() && QFileInfo(userConfigDir).isDir() &&
         !damagedFiles::settingsUnreadable(path) &&
         devicelib::readOwnFile(path, damagedFiles::kMaxSettingsFileBytes, &bytes) ==
-            devicelib::ImportRead::Read) {
-        const QVariant saved = DDataManager::settingsIn(bytes).value(QLatin1String(settingsKeys::kLanguage));
-        if (saved.isValid() && saved.toInt() != -1) return saved.toInt();
-    }
-    return systemLanguageIndex();
+            devicelib::ImportRead::Read)
+        settingsFile::valuesIn(bytes, &settings);
+    return startLanguageIndex(settings);
 }
 
 QString QtLinguist::catalogueFileName(int language) const

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 class QTranslator;
 
@@ -39,8 +40,11 @@ public:
     static int languageIndexForLocale(const QLocale& locale);
     static QString catalogueDir();  // <program directory>/translation/
 
-    // The language to load at start: the saved "Language/selectLanguageIndex" of the user settings
-    // file in userConfigDir when the directory exists and the value is not -1, else the system's.
+    // The language to load at start: the saved "Language/selectLanguageIndex" among the settings'
+    // values (by key) when it is there and not -1, else the system's.
+    static int startLanguageIndex(const QVariantMap& settings);
+    // The same for a process that reads the user settings file in userConfigDir itself (one that
+    // builds no data manager): the system's when the directory or a readable file is missing.
     static int startLanguageIndex(const QString& userConfigDir);
 
     // Loads and installs a language's catalogue. A failed load (unknown index, missing or unreadable

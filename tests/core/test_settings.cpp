@@ -1,7 +1,10 @@
 // Settings at start-up: the first start writes the defaults and reports a new version, the second
 // start rewrites nothing, a version that differs (even in letter case) counts as changed, and the
-// "Other" theme falls back to Black when the build allows no user theme. The data manager is
-// process-wide, so every start runs in a fresh child process with its own data location.
+// "Other" theme falls back to Black when the build allows no user theme. The file's format is read
+// and written from bytes alone, as the framework's settings class has it, so no start or write needs
+// a temporary folder. The data manager is process-wide, so every start runs in a fresh child
+// process with its own data location.
+#include <QDate>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -9,10 +12,15 @@
 #include <QtTest>
 #include <thread>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "app/DDataManager.h"
+#include "app/settingsFile.h"
+#include "app/settingsKeys.h"
 #include "devicelib/sdk_api.h"
 #include "tests/store/failingWrites.h"
 #include "tests/store/plantedLink.h"
@@ -96,13 +104,15 @@ const char* const kReadFlag = "--read-under-a-link";
 
 // Child side: after the start and a write, something else takes the settings file's name (a link to
 // a settings file outside the data folder holding other values, or a pipe), then the settings are
-// read as the program reads them while it runs.
+// read as the program reads them while it runs, on a full disk when FULL_DISK_AT_READ is set; then
+// (the disk has room again) another setting is written.
 int runChildReadUnderALink()
 {
     DDataManager* dm = DDataManager::instance();
     if (!dm->writeSetting("Theme/selectThemeIndex", 2)) return 2;
     dm->takeKeptAsideWhileRunning();
-    const QByteArray name = QFile::encodeName(dm->settingsFilePath());
+    const QString path = dm->settingsFilePath();
+    const QByteArray name = QFile::encodeName(path);
     const QByteArray victim = qgetenv("OUTSIDE_SETTINGS");
     if (victim.isEmpty()) {
         if (::unlink(name.constData()) != 0 || ::mkfifo(name.constData(), 0600) != 0) return 3;
@@ -113,14 +123,80 @@ int runChildReadUnderALink()
         outside.sync();
         if (!plantLink(victim, name)) return 3;
     }
-    const QVariantMap read = dm->readSettings();
+    QVariantMap read;
+    {
+        std::unique_ptr<FailingWrites> full;
+        if (qEnvironmentVariableIsSet("FULL_DISK_AT_READ")) full = std::make_unique<FailingWrites>();
+        read = dm->readSettings();
+    }
     const QStringList told = dm->takeKeptAsideWhileRunning();
+    const QStringList notKept = dm->takeFilesNotKept();
+    // The data folder's own file, as the next start would find it (-1: none of its own there).
+    const auto ownTheme = [&path] {
+        const QFileInfo own(path);
+        if (!own.isFile() || own.isSymLink()) return -1;
+        return QSettings(path, QSettings::IniFormat).value("Theme/selectThemeIndex", -1).toInt();
+    };
+    const int themeAfterRead = ownTheme();
+    const bool written = dm->writeSetting("Probe/later", 1);
     QTextStream(stdout) << "theme=" << read.value("Theme/selectThemeIndex").toInt() << "\n"
                         << "outside=" << (read.contains("Probe/outside") ? 1 : 0) << "\n"
                         << "told=" << told.size() << "\n"
-                        << "keptAt=" << (told.isEmpty() ? QString() : told.first()) << "\n";
+                        << "keptAt=" << (told.isEmpty() ? QString() : told.first()) << "\n"
+                        << "notKept=" << notKept.join(',') << "\n"
+                        << "ownTheme=" << themeAfterRead << "\n"
+                        << "laterWritten=" << written << "\n"
+                        << "themeAfterWrite=" << ownTheme() << "\n";
     return 0;
 }
+
+const char* const kNoTemporaryFolderFlag = "--start-without-a-temporary-folder";
+
+// Child side: a start and a settings write with a TMPDIR that cannot hold anything (set by the
+// parent), and what the user would see of them.
+int runChildWithoutTemporaryFolder()
+{
+    DDataManager* dm = DDataManager::instance();
+    const bool turnedOn = dm->takeAutoStartTurnedOn();
+    const bool missing = dm->addFirstStartValues();
+    const QVariantMap read = dm->readSettings();
+    QStringList told = dm->takeDamagedFileNotices() + dm->takeDamagedFilesLeft() + dm->takeFilesNotKept() +
+                       dm->takeChangesNotKept() + dm->takeKeptAsideWhileRunning();
+    const bool written = dm->writeSetting(QLatin1String(settingsKeys::kTheme), 3);
+    told += dm->takeFilesNotKept() + dm->takeChangesNotKept();
+    QTextStream(stdout) << "autoStartEntry=" << (turnedOn || missing) << "\n"
+                        << "versionChanged=" << dm->isVersionChanged() << "\n"
+                        << "language=" << dm->startLanguage() << "\n"
+                        << "AllBgColor=" << dm->getThemeColorInfo().AllBgColor << "\n"
+                        << "closeToTray=" << read.value(settingsKeys::kCloseToTray).toBool() << "\n"
+                        << "told=" << told.join(',') << "\n"
+                        << "written=" << written << "\n";
+    return 0;
+}
+
+// A small file system of its own, filled up, for a TMPDIR that is full; unmounted when done.
+class FullFolder {
+public:
+    explicit FullFolder(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        QDir().mkpath(path);
+        if (::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=64k") != 0) return;
+        m_mounted = true;
+        QFile filler(path + "/filler");
+        if (filler.open(QIODevice::WriteOnly))
+            while (filler.write(QByteArray(4096, 'f')) > 0 && filler.flush()) {
+            }
+    }
+    ~FullFolder()
+    {
+        if (m_mounted) ::umount(m_path.constData());
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
 
 }  // namespace
 
@@ -132,10 +208,11 @@ class TestSettings : public QObject {
     QString dataLocation() const { return m_home.path() + "/data/test_core_settings"; }
     QString userFile() const { return dataLocation() + "/UserConfig/QuorinConfig.ini"; }
 
-    QMap<QString, QString> start(const char* flag = kChildFlag)
+    QMap<QString, QString> start(const char* flag = kChildFlag, const QString& temporaryFolder = QString())
     {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!temporaryFolder.isEmpty()) env.insert("TMPDIR", temporaryFolder);
         env.insert("XDG_DATA_HOME", m_home.path() + "/data");
         env.insert("XDG_CONFIG_HOME", m_home.path() + "/config");
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -322,30 +399,187 @@ private slots:
     }
 
     // A read while the program runs is never made through a link or from a pipe that took the settings
-    // file's name: it is kept aside and told, and the settings last written are what is read.
+    // file's name: it is kept aside, the settings last written are what is read, and they take the
+    // name back at once (the next start finds the user's settings), told in words that say so. On a
+    // full disk they cannot: the name is told as a file not kept, and the next write puts them back.
     void readsNeverFollowALink_data()
     {
         QTest::addColumn<bool>("link");
-        QTest::newRow("link to outside settings") << true;
-        QTest::newRow("pipe") << false;
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("link to outside settings") << true << false;
+        QTest::newRow("pipe") << false << false;
+        QTest::newRow("link, on a full disk") << true << true;
     }
 
     void readsNeverFollowALink()
     {
         QFETCH(bool, link);
+        QFETCH(bool, fullDisk);
         start();
         QTemporaryDir outside;
         const QString victim = outside.filePath("QuorinConfig.ini");
         if (link) qputenv("OUTSIDE_SETTINGS", QFile::encodeName(victim));
+        if (fullDisk) qputenv("FULL_DISK_AT_READ", "1");
         const QMap<QString, QString> seen = start(kReadFlag);
         qunsetenv("OUTSIDE_SETTINGS");
+        qunsetenv("FULL_DISK_AT_READ");
         QCOMPARE(seen.value("theme"), QString("2"));
         QCOMPARE(seen.value("outside"), QString("0"));
-        QCOMPARE(seen.value("told"), QString("1"));
-        const QFileInfo kept(seen.value("keptAt"));
-        QVERIFY(kept.fileName().startsWith("QuorinConfig.ini.damaged-"));
-        if (link) QCOMPARE(kept.symLinkTarget(), victim);
+        QCOMPARE(seen.value("told"), QString(fullDisk ? "0" : "1"));
+        QCOMPARE(seen.value("notKept"), fullDisk ? userFile() : QString());
+        QCOMPARE(seen.value("ownTheme"), QString(fullDisk ? "-1" : "2"));
+        QCOMPARE(seen.value("laterWritten"), QString("1"));
+        QCOMPARE(seen.value("themeAfterWrite"), QString("2"));
+        QCOMPARE(stored("Probe/later").toInt(), 1);
+        QCOMPARE(stored(settingsKeys::kAutoStart).toBool(), true);  // the first start's values stay
+
+        const QStringList kept =
+            QFileInfo(userFile()).dir().entryList({"QuorinConfig.ini.damaged-*"}, QDir::Files | QDir::System);
+        QCOMPARE(kept.size(), 1);
+        if (!fullDisk) QCOMPARE(QFileInfo(seen.value("keptAt")).fileName(), kept.first());
+        if (link)
+            QCOMPARE(QFileInfo(QFileInfo(userFile()).dir().filePath(kept.first())).symLinkTarget(), victim);
         QCOMPARE(QSettings(victim, QSettings::IniFormat).value("Theme/selectThemeIndex", 3).toInt(), 3);
+    }
+
+    // With a TMPDIR that cannot be used, the start reads the user's settings and a change is written
+    // as ever: nothing is told, auto start stays off, and the theme, language and tray switch are
+    // the file's.
+    void noTemporaryFolderNeeded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a plain file") << "file";
+        QTest::newRow("a missing folder") << "missing";
+        QTest::newRow("a full file system") << "full";
+    }
+
+    void noTemporaryFolderNeeded()
+    {
+        QFETCH(QString, kind);
+        writeUserFile({{settingsKeys::kAutoStart, false},
+                       {settingsKeys::kCloseToTray, true},
+                       {settingsKeys::kMinimizeToTray, true},
+                       {settingsKeys::kLanguage, 9},
+                       {settingsKeys::kTheme, 1},
+                       {settingsKeys::kBgImage, false},
+                       {settingsKeys::kVersion, "V_2.03.05"}});
+        const QString folder = m_home.path() + "/tmp";
+        std::unique_ptr<FullFolder> full;
+        if (kind == "file") {
+            QFile plain(folder);
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        } else if (kind == "full") {
+            full = std::make_unique<FullFolder>(folder);
+            if (!full->mounted()) QSKIP("no file system can be mounted here");
+        }
+        const QMap<QString, QString> seen = start(kNoTemporaryFolderFlag, folder);
+        full.reset();
+        QCOMPARE(seen.value("autoStartEntry"), QString("0"));
+        QCOMPARE(seen.value("versionChanged"), QString("0"));
+        QCOMPARE(seen.value("language"), QString("9"));
+        QCOMPARE(seen.value("AllBgColor"), QString("220,220,220"));  // Light
+        QCOMPARE(seen.value("closeToTray"), QString("1"));
+        QCOMPARE(seen.value("told"), QString());
+        QCOMPARE(seen.value("written"), QString("1"));
+        QSettings after(userFile(), QSettings::IniFormat);
+        QCOMPARE(after.allKeys().size(), 7);
+        QCOMPARE(after.value(settingsKeys::kTheme).toInt(), 3);
+        QCOMPARE(after.value(settingsKeys::kAutoStart).toBool(), false);
+        QCOMPARE(after.value(settingsKeys::kLanguage).toInt(), 9);
+    }
+
+    // The file's format, read and written from bytes, against the framework's settings class on
+    // the same bytes in a file: the same values (and the same verdict on a file not of the
+    // format), and the same bytes after the same changes.
+    void formatAsTheFrameworkHasIt_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QVariantMap>("changes");
+        QTest::newRow("the old build's file")
+            << QByteArray(
+                   "[AutoStart]\nisAutoStart=true\n\n[CloseToTray]\nisCloseToTray=true\n\n[Language]\n"
+                   "selectLanguageIndex=3\n\n[MinimizeToTray]\nisMinimizeToTray=true\n\n[Theme]\n"
+                   "selectThemeIndex=0\n\n[ThemeBgImage]\nBgImageIsUsing=false\n\n[oldVersion]\n"
+                   "VersionInfo=V_2.03.05\n")
+            << QVariantMap{{settingsKeys::kTheme, 2}, {settingsKeys::kAutoStart, false}};
+        QTest::newRow("a first start") << QByteArray()
+                                       << QVariantMap{{settingsKeys::kAutoStart, true},
+                                                      {settingsKeys::kCloseToTray, true},
+                                                      {settingsKeys::kMinimizeToTray, true},
+                                                      {settingsKeys::kLanguage, 13},
+                                                      {settingsKeys::kTheme, 0},
+                                                      {settingsKeys::kBgImage, false},
+                                                      {settingsKeys::kVersion, QString("V_2.03.05")}};
+        QTest::newRow("comments, blanks, CR LF")
+            << QByteArray(
+                   "; saved by hand\r\n\r\n[Theme]\r\n  selectThemeIndex = 2 \r\n;x=1\r\n[Language]\r\n"
+                   "selectLanguageIndex=9 ; nine\r\n")
+            << QVariantMap{{"Probe/text", QString(" a;b=c, \"q\" \\ \t")}};
+        QTest::newRow("quotes, lists, escapes, @ forms")
+            << QByteArray(
+                   "[A]\nq=\" a;b \"\nl=a, \"b,c\" ,@@d\ne=tab\\there\\x41\\101\\\"\\q\nat=@@x\n"
+                   "s=@String(a)\nb=@ByteArray(xy)\ni=@Invalid()\nz=1,\nv=@x, @@y\nend=\\x\n")
+            << QVariantMap{{"A/list", QStringList{"x", "@y", ""}},
+                           {"A/none", QStringList{}},
+                           {"A/one", QStringList{"solo"}},
+                           {"A/at", QString("@at")},
+                           {"A/date", QDate(2026, 12, 14)},
+                           {"A/bytes", QByteArray("\x01\xff(x)")},
+                           {"A/numbers", QVariantList{1, 2.5, -3}},
+                           {"A/double", 0.1},
+                           {"A/long", qint64(1) << 40}};
+        QTest::newRow("general group, odd names")
+            << QByteArray(
+                   "root=1\n[General]\nr2=2\n[%General]\ng=3\n[a%20b]\nk\\sub=4\n%U00E9t%C3=5\nx%2=6\n")
+            << QVariantMap{{"general/x", 1},
+                           {"top", 2},
+                           {"A/B/c", 3},
+                           {QString::fromUtf8("Grp/k ey%\xc3\xa9\xe2\x82\xac"), 4}};
+        QTest::newRow("text beyond ASCII")
+            << QByteArray("[A]\nx=\xc3\xa9\\xe9\n")
+            << QVariantMap{{"A/y", QString::fromUtf8("\xc3\xa9\xe2\x82\xac") + QChar(0) + "1f"},
+                           {"A/z", QString::fromUtf8("\x7f\x1f"
+                                                     "ab\xc2\x80")}};
+        QTest::newRow("a UTF-8 mark") << QByteArray("\xef\xbb\xbf[A]\nx=\xc3\xa9\n")
+                                      << QVariantMap{{"A/y", QString::fromUtf8("\xc3\xa9")}};
+        QTest::newRow("a group named twice")
+            << QByteArray("[A]\nx=1\n[B]\ny=2\n[A]\nx=3\n") << QVariantMap{{"B/y", 5}};
+        QTest::newRow("continued lines")
+            << QByteArray("[A]\nx=a\\\nb\ny=\"multi\nline\"\nz=c\\\r\nd\n") << QVariantMap{{"A/w", "w"}};
+        QTest::newRow("values that end early")
+            << QByteArray("[A]\nx=a\\\ny=\\x\nz=\\101") << QVariantMap{{"A/w", 1}};
+        QTest::newRow("not a settings file") << QByteArray("[A\nx=1\ngarbage\n") << QVariantMap{{"A/y", 1}};
+    }
+
+    void formatAsTheFrameworkHasIt()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QVariantMap, changes);
+        // A name of its own per row: the framework keeps what it read of a file by its name.
+        const QString path =
+            QString("%1/framework-%2.ini").arg(m_home.path()).arg(qHash(QTest::currentDataTag()));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        QVariantMap read;
+        const bool wellFormed = settingsFile::valuesIn(file, &read);
+        {
+            QSettings framework(path, QSettings::IniFormat);
+            QVariantMap expected;
+            for (const QString& key : framework.allKeys()) expected.insert(key, framework.value(key));
+            QCOMPARE(read, expected);
+            QCOMPARE(wellFormed, framework.status() == QSettings::NoError);
+            for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+                framework.setValue(it.key(), it.value());
+        }
+        QByteArray written;
+        QCOMPARE(settingsFile::withValues(file, changes, &written), wellFormed);
+        if (!wellFormed) return;  // not rewritten (the framework rewrites it; the old build refused)
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(written, f.readAll());
     }
 
     // The saved background-image switch decides whether translucent theme colours keep their alpha.
@@ -366,10 +600,12 @@ private slots:
 int main(int argc, char** argv)
 {
     // A child start runs one of the children above, chosen by its flag.
-    const std::pair<const char*, int (*)()> children[] = {{kChildFlag, runChild},
-                                                          {kFullDiskFlag, runChildOnAFullDisk},
-                                                          {kLinkFlag, runChildUnderALink},
-                                                          {kReadFlag, runChildReadUnderALink}};
+    const std::pair<const char*, int (*)()> children[] = {
+        {kChildFlag, runChild},
+        {kFullDiskFlag, runChildOnAFullDisk},
+        {kLinkFlag, runChildUnderALink},
+        {kReadFlag, runChildReadUnderALink},
+        {kNoTemporaryFolderFlag, runChildWithoutTemporaryFolder}};
     for (const auto& child : children)
         if (argc > 1 && qstrcmp(argv[1], child.first) == 0) {
             QApplication app(argc, argv);

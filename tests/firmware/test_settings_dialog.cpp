@@ -34,6 +34,14 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
 
+// A value of the settings file as it is now. Read from its bytes: the framework's settings class
+// keeps what it read of a file while its size and time (in milliseconds) stay, and two writes of the
+// dialog within a millisecond would read as the first.
+QVariant stored(const QString& key)
+{
+    return DDataManager::settingsIn(fileBytes(settingsFile())).value(key);
+}
+
 template <typename T>
 T* child(QWidget* dialog, const char* name)
 {
@@ -158,8 +166,7 @@ private slots:
         QSignalSpy themes(&dialog, &DSettingsDia::sigChangAppTheme);
         list->setCurrentText("English");
         QCOMPARE(languages.asked, QList<int>{3});
-        QCOMPARE(
-            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 3);
+        QCOMPARE(stored("Language/selectLanguageIndex").toInt(), 3);
         QCOMPARE(updated.count(), 1);
         // The theme list is rebuilt with the stored theme and no theme change.
         QCOMPARE(themes.count(), 0);
@@ -168,8 +175,7 @@ private slots:
 
         list->setCurrentText(QString::fromUtf8("Português"));
         QCOMPARE(languages.asked, (QList<int>{3, 9}));
-        QCOMPARE(
-            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 9);
+        QCOMPARE(stored("Language/selectLanguageIndex").toInt(), 9);
     }
 
     // A first start in a language of its own: the list names it as its speakers do, and choosing
@@ -196,9 +202,7 @@ private slots:
         list->setCurrentText("English");
         list->setCurrentText(name);
         QCOMPARE(languages.asked, (QList<int>{3, index}));
-        QCOMPARE(
-            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(),
-            index);
+        QCOMPARE(stored("Language/selectLanguageIndex").toInt(), index);
     }
 
     // Three fixed entries, then the system's language and the language in effect where either is
@@ -237,8 +241,7 @@ private slots:
         QCOMPARE(languages.asked, QList<int>{2});
         QCOMPARE(updated.count(), 0);
         QCOMPARE(list->currentText(), QString("English"));
-        QCOMPARE(
-            QSettings(settingsFile(), QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(), 2);
+        QCOMPARE(stored("Language/selectLanguageIndex").toInt(), 2);
         // Opened again in this run, it still shows the language in effect.
         DSettingsDia again;
         QCOMPARE(child<QComboBox>(&again, "comboBox_Language")->currentText(), QString("English"));
@@ -268,7 +271,7 @@ private slots:
         child<QComboBox>(&dialog, "comboBox_Theme")->setCurrentIndex(3);
         QCOMPARE(themes.count(), 1);
         QCOMPARE(themes.first().first().toInt(), 3);
-        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Theme/selectThemeIndex").toInt(), 3);
+        QCOMPARE(stored("Theme/selectThemeIndex").toInt(), 3);
         child<QComboBox>(&dialog, "comboBox_Theme")->setCurrentIndex(0);
         DDataManager::instance()->loadThemeConfig(0);
     }
@@ -285,13 +288,13 @@ private slots:
         QVERIFY(text.contains("Exec=\"" + QFile::encodeName(QCoreApplication::applicationFilePath()) +
                               "\" --AutoUp"));
         QCOMPARE(dialog.notice()->text(), QString("Set config success"));
-        QVERIFY(QSettings(settingsFile(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool());
+        QVERIFY(stored("AutoStart/isAutoStart").toBool());
         box->click();
         QVERIFY(!autostart::hasEntry());
-        QVERIFY(!QSettings(settingsFile(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool());
+        QVERIFY(!stored("AutoStart/isAutoStart").toBool());
 
         child<QCheckBox>(&dialog, "checkBox_Close")->click();
-        QVERIFY(QSettings(settingsFile(), QSettings::IniFormat).value("CloseToTray/isCloseToTray").toBool());
+        QVERIFY(stored("CloseToTray/isCloseToTray").toBool());
         QCOMPARE(dialog.notice()->text(), QString("Set config success"));
     }
 
@@ -308,7 +311,7 @@ private slots:
         box->click();
         QCOMPARE(dialog.notice()->text(), QString("Set config failed"));
         QVERIFY(!box->isChecked());
-        QVERIFY(!QSettings(settingsFile(), QSettings::IniFormat).value("AutoStart/isAutoStart").toBool());
+        QVERIFY(!stored("AutoStart/isAutoStart").toBool());
         QFile::remove(folder);
     }
 
@@ -371,9 +374,8 @@ private slots:
         QVERIFY(!DDataManager::instance()->isBgImageUsing());
 
         QVERIFY(DDataManager::instance()->writeSetting("Probe/written", 1));
-        QSettings file(settingsFile(), QSettings::IniFormat);
-        QCOMPARE(file.value("Probe/written").toInt(), 1);
-        QCOMPARE(file.value(key).toString(), stored.toString());
+        QCOMPARE(::stored("Probe/written").toInt(), 1);
+        QCOMPARE(::stored(key).toString(), stored.toString());
     }
 
     void closingEmitsOnce()

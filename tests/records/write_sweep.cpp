@@ -1,6 +1,7 @@
 // Every operation a user can do that writes a file, under four faults: a full disk, a folder that
 // cannot be written, a write limit at the size of the file the operation writes (a disk with a
-// few pages left), and a disk that fills up after the first write of the operation. For each it
+// few pages left), and a disk that fills up after the first write of the operation; the settings
+// also with a TMPDIR that is no folder, which must not keep a change from landing. For each it
 // prints whether the user was told, whether the screen shows what the files hold, and whether the
 // files kept their bytes or hold the whole change (as the same operation leaves them without a
 // fault). Each operation first runs without a fault; one that then changes no file has a broken
@@ -84,8 +85,11 @@ Q_DECLARE_METATYPE(colorInfoData)
 
 namespace {
 
-enum class Fault { None, FullDisk, ReadOnly, WriteLimit, LaterWrite };
-const char* const kFaultNames[] = {"none", "full disk", "read-only folder", "write limit", "after one write"};
+// NoTemporaryFolder: TMPDIR names a plain file. The settings need no temporary folder, so their
+// changes land whole under it: anything less fails the sweep.
+enum class Fault { None, FullDisk, ReadOnly, WriteLimit, LaterWrite, NoTemporaryFolder };
+const char* const kFaultNames[] = {"none",        "full disk",       "read-only folder",
+                                   "write limit", "after one write", "no temp folder"};
 
 // ---- a disk that fills up after one write ------------------------------------------------------
 
@@ -1115,7 +1119,15 @@ Cell runCell(const Row& row, Fault fault, const Cell* control = nullptr)
         if (fault == Fault::WriteLimit) limit = std::make_unique<FailingWrites>(QFileInfo(scene.file).size());
         if (fault == Fault::ReadOnly) setFolderModes(scene.folders, 0500);
         if (fault == Fault::LaterWrite) g_cut = RenameCut{true, 0, scene.folders};
+        const QByteArray temporaryFolder = qgetenv("TMPDIR");
+        if (fault == Fault::NoTemporaryFolder) {
+            const QString plainFile = QFile::decodeName(temporaryFolder) + "/not-a-folder";
+            QFile file(plainFile);
+            if (!file.open(QIODevice::WriteOnly)) qWarning("cannot make %s", qPrintable(plainFile));
+            qputenv("TMPDIR", QFile::encodeName(plainFile));
+        }
         act();
+        qputenv("TMPDIR", temporaryFolder);
         g_cut = RenameCut{};
         limit.reset();
         if (fault == Fault::ReadOnly) setFolderModes(scene.folders, 0700);
@@ -1266,6 +1278,7 @@ int main(int argc, char** argv)
                .arg("fault", -16);
     QStringList failures;
     int operations = 0, measured = 0, cells = 0, lost = 0, silent = 0, differs = 0, startedApart = 0;
+    int notLanded = 0;
     for (const Row& op : rows()) {
         if (!only.isEmpty() && !op.name.contains(only)) continue;
         ++operations;
@@ -1277,8 +1290,10 @@ int main(int argc, char** argv)
             continue;
         }
         ++measured;
-        for (Fault fault : {Fault::FullDisk, Fault::ReadOnly, Fault::WriteLimit, Fault::LaterWrite}) {
+        for (Fault fault : {Fault::FullDisk, Fault::ReadOnly, Fault::WriteLimit, Fault::LaterWrite,
+                            Fault::NoTemporaryFolder}) {
             if (fault == Fault::LaterWrite && !op.laterWrite) continue;
+            if (fault == Fault::NoTemporaryFolder && op.on != On::Settings) continue;
             const Cell cell = runCell(op, fault, &control);
             ++cells;
             // A change that landed whole, or files that needed none, need no word; the screen
@@ -1305,7 +1320,10 @@ int main(int argc, char** argv)
                 ++startedApart;
                 failures << where + "the files did not start as in the run without a fault";
             }
-            if (cell.files == Files::Lost) {
+            if (fault == Fault::NoTemporaryFolder && !landed) {
+                ++notLanded;
+                failures << where + "the change did not land, though it needs no temporary folder";
+            } else if (cell.files == Files::Lost) {
                 ++lost;
                 failures << where + "files neither as they were nor with the whole change: " + lostFiles;
             }
@@ -1321,14 +1339,15 @@ int main(int argc, char** argv)
     }
     out << QString(
                "\n%1 of %2 operations measured; %3 cells: %4 lost bytes, %5 not told, %6 screen "
-               "differs from files, %7 started apart\n")
+               "differs from files, %7 started apart, %8 not landed without a temporary folder\n")
                .arg(measured)
                .arg(operations)
                .arg(cells)
                .arg(lost)
                .arg(silent)
                .arg(differs)
-               .arg(startedApart);
+               .arg(startedApart)
+               .arg(notLanded);
     if (operations == 0) failures << "no operation matches " + only;
     for (const QString& failure : failures) out << "FAILED: " << failure << "\n";
     out.flush();
