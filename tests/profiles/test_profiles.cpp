@@ -963,8 +963,8 @@ private slots:
         QCOMPARE(storedSleepTimes(file, "2") == qMakePair(1200, 2400), submitAnswered);
     }
 
-    // The keyboard leaves a Submit unanswered (its answer is lost, and the times given back after
-    // it too); a Submit it takes within the next 10 s is told as set, not taken as the lost one's.
+    // The keyboard leaves a Submit unanswered (its answer is lost, and that of the times given back
+    // after it too); a Submit it takes within the next 10 s is told as set, not taken as a lost one's.
     void submitAfterALostAnswerIsToldSet()
     {
         QString keyboard;
@@ -976,6 +976,8 @@ private slots:
         quorinsim::setFaults(path, silent);
         page->onLightAndKeyboardSleepTime(1200, 2400, 0);
         QCOMPARE(lastNotice(page.get()), QString("Sleep time set failed"));
+        // The times given back after it went unanswered as well.
+        QVERIFY(keyboardAnswered(page.get()));
         quorinsim::setFaults(path, quorinsim::Faults());
         page->onLightAndKeyboardSleepTime(900, 2400, 0);
         QCOMPARE(lastNotice(page.get()), QString("Sleep time has been set"));

@@ -77,9 +77,11 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
                                      lightSleepTime, keyboardSleepTime / 60));
     if (!kept) {
         const sleepTimeInfo held = sleepTimes::stored(profilePath, profileIndex);
-        // Without a profile there are no times to give back (as at a profile switch).
+        // Without a profile there are no times to give back (as at a profile switch). Nobody waits
+        // for this answer, and after an unanswered Submit it may stay away too: it is not queued,
+        // so that a Submit sent next is never taken for it.
         if (link && !profilePath.isEmpty())
-            sendSleepTimes(link, held.lightSeconds, held.keyboardMinutes * 60, heldProhibit);
+            link->sendSetSleepTimeCmd(held.lightSeconds, held.keyboardMinutes * 60, heldProhibit);
         if (m_performancePage) m_performancePage->loadSettings();
         onEveryPageBackTip(tr("Sleep time set failed"));
         return;
