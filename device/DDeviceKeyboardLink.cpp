@@ -14,6 +14,7 @@
 #include "device/MainHidInterFace.h"
 #include "device/hidReportBuff.h"
 #include "device/raceAnnotations.h"
+#include "device/sleepTimes.h"
 #include "devicelib/fixed_text.h"
 #include "devicelib/models.h"
 #include "devicelib/sdk_api.h"
@@ -466,9 +467,17 @@ void DDeviceKeyboardLink::handleSleepTimes(const unsigned char* r)
     const int lightSeconds = hidReport::be16(r, 9);
     const int keyboardSeconds = hidReport::be16(r, 11);
     if (mayWriteDataManager()) DDataManager::instance()->setProhibitSleep(r[13]);
-    if (!m_profileXmlPath.isEmpty())
-        CQuorinXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
-                                               lightSeconds, keyboardSeconds / 60);
+    // The keyboard's own times are taken into the current profile once, at its first selection,
+    // as its lights are. Later the keyboard holds what the profiles gave it (a profile switch sends
+    // them), and a profile without times of its own shows the usual ones without being written.
+    if (m_profileXmlPath.isEmpty() || m_sleepTimesTaken) return;
+    m_sleepTimesTaken = true;
+    bool holdsTimes = false;
+    const sleepTimeInfo held = sleepTimes::stored(m_profileXmlPath, m_currentProfileIndex, &holdsTimes);
+    if (holdsTimes && held.lightSeconds == lightSeconds && held.keyboardMinutes == keyboardSeconds / 60)
+        return;
+    CQuorinXML_SetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), profileIndexText().constData(),
+                                           lightSeconds, keyboardSeconds / 60);
 }
 
 void DDeviceKeyboardLink::handleTextReply(const unsigned char* r)

@@ -157,6 +157,8 @@ private:
     int m_dongleTracking = 0;
     int m_lastWorkingMode = -1;
     bool m_lightInfoSaved = false;
+    // The keyboard's reported sleep times have been taken into a profile (at its first selection).
+    bool m_sleepTimesTaken = false;
     // Serial-number exchange: handled once; re-inquired a few times while no reply came.
     bool m_serialNumberHandled = false;
     int m_serialNumberRetries = 0;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -355,24 +356,41 @@ bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, c
     return writeBoundMacroCopy(profileXmlPath, profileIndex, macroXmlPath, macroIndex);
 }
 
-int refreshBoundMacroCopies(const QString& keyboardFolder, const QByteArray& macroXmlPath,
-                            const QString& macroIndex, QStringList* filesNotFollowing)
+namespace {
+
+// The layer files a keyboard folder holds, with the profiles each lists.
+template <typename Visit>
+void forEachLayerFile(const QString& keyboardFolder, Visit visit)
 {
-    int refreshed = 0;
-    const QByteArray index = macroIndex.toUtf8();
     for (int layer = 0; layer < kLayerFiles; ++layer) {
         const QByteArray path = QFile::encodeName(keyboardFolder + layerFileName(layer));
         if (!QFile::exists(QFile::decodeName(path))) continue;
         std::vector<macroNodeInfo> profiles;
         if (!CQuorinXML_SelectProFileAllNodes(path.constData(), &profiles)) continue;
+        QList<int> numbers;
+        for (const macroNodeInfo& profile : profiles) {
+            bool ok = false;
+            const int number = QByteArray::fromStdString(profile.index).toInt(&ok);
+            if (ok) numbers << number;
+        }
+        visit(path, numbers);
+    }
+}
+
+}  // namespace
+
+int refreshBoundMacroCopies(const QString& keyboardFolder, const QByteArray& macroXmlPath,
+                            const QString& macroIndex, QStringList* filesNotFollowing)
+{
+    int refreshed = 0;
+    const QByteArray index = macroIndex.toUtf8();
+    forEachLayerFile(keyboardFolder, [&](const QByteArray& path, const QList<int>& profiles) {
         // Every copy in the file follows in one write, or none does: a copy counts once the file
         // holds it.
         devicelib::StoreChange change(path.constData());
         int copies = 0;
-        for (const macroNodeInfo& profile : profiles) {
-            bool ok = false;
-            const int number = QByteArray::fromStdString(profile.index).toInt(&ok);
-            if (!ok || !hasBoundCopy(path, QByteArray::number(number), index)) continue;
+        for (int number : profiles) {
+            if (!hasBoundCopy(path, QByteArray::number(number), index)) continue;
             if (!change.take(writeBoundMacroCopy(path, number, macroXmlPath, macroIndex))) break;
             ++copies;
         }
@@ -380,8 +398,39 @@ int refreshBoundMacroCopies(const QString& keyboardFolder, const QByteArray& mac
             refreshed += copies;
         else if (filesNotFollowing)
             *filesNotFollowing << QFile::decodeName(path);
-    }
+    });
     return refreshed;
+}
+
+QStringList keyboardFolders(const QString& configRoot)
+{
+    QStringList folders;
+    const QDir root(configRoot);
+    for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir modelDir(root.filePath(model));
+        for (const QString& keyboard : modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders << modelDir.filePath(keyboard);
+    }
+    return folders;
+}
+
+QSet<int> boundMacroIndexes(const QString& configRoot)
+{
+    QSet<int> bound;
+    for (const QString& folder : keyboardFolders(configRoot)) {
+        forEachLayerFile(folder, [&](const QByteArray& path, const QList<int>& profiles) {
+            for (int number : profiles) {
+                std::vector<keyBindingInfo> keys;
+                if (!CQuorinXML_ProFileKeyInfoSelectAll(path.constData(),
+                                                        QByteArray::number(number).constData(), &keys))
+                    continue;
+                for (const keyBindingInfo& key : keys)
+                    if (devicelib::fixedNumber(key.info.operateType) == 1)
+                        bound.insert(devicelib::fixedNumber(key.info.value3));
+            }
+        });
+    }
+    return bound;
 }
 
 }  // namespace onboard

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -134,4 +135,9 @@ bool refreshBoundMacroCopy(const QByteArray& profileXmlPath, int profileIndex, c
 // follow (the file kept its old copies) are added to `filesNotFollowing`.
 int refreshBoundMacroCopies(const QString& keyboardFolder, const QByteArray& macroXmlPath,
                             const QString& macroIndex, QStringList* filesNotFollowing = nullptr);
+// The keyboards' profile folders below the program's configuration folder (<model>/<keyboard>).
+QStringList keyboardFolders(const QString& configRoot);
+// The macro indexes that keys are bound to in any profile of any layer file of those folders: a
+// new macro must not take one, or those keys would play it while their bound copies hold another.
+QSet<int> boundMacroIndexes(const QString& configRoot);
 }  // namespace onboard

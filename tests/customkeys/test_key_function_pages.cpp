@@ -294,6 +294,36 @@ private slots:
         deactivate(popup);
     }
 
+    // The press outside that closes the popup stops there while no key was chosen (closing chooses
+    // nothing); once the popup took a key, the press is the user's next action and reaches what it
+    // lands on (a key of the keyboard picture is selected, not lost).
+    void closingPressAfterAChoiceGoesThrough_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<int>("reached");
+        QTest::newRow("nothing chosen") << false << 0;
+        QTest::newRow("a key chosen") << true << 1;
+    }
+    void closingPressAfterAChoiceGoesThrough()
+    {
+        QFETCH(bool, chosen);
+        shownRemapPage shown;
+        DChangeKeyPage& page = shown.page;
+        QPushButton below("key cap");
+        below.show();
+        QSignalSpy pressed(&below, &QPushButton::pressed);
+        for (int round = 0; round < 2; ++round) {  // the popup opened again starts as the first time
+            pressField(&page);
+            QVERIFY(page.virtualKeyboardPopup()->isVisible());
+            QCoreApplication::processEvents();  // the popup watches presses once shown
+            if (chosen && round == 0) clickSoftKey(&page, 5);
+            QTest::mousePress(&below, Qt::LeftButton);
+            QTest::mouseRelease(&below, Qt::LeftButton);
+            QVERIFY(!page.virtualKeyboardPopup()->isVisible());
+        }
+        QTEST(int(pressed.count()), "reached");
+    }
+
     // The key field shows the stored key only: neither typing nor any paste, cut or undo route (the
     // keys as X delivers them, with a control character as their text, the field's menu, a middle
     // click, paste()) changes its text or the file. It keeps the focus and its popup keys.

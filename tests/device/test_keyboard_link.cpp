@@ -10,6 +10,7 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "device/hidReportBuff.h"
+#include "device/sleepTimes.h"
 #include "devicelib/sdk_api.h"
 #include "simFixture.h"
 #include "tests/store/failingWrites.h"
@@ -136,6 +137,8 @@ private slots:
     void lightRecords();
     void lightRecordNotKept();
     void sleepTimesAndDataManager();
+    void sleepRequestAnswers_data();
+    void sleepRequestAnswers();
     void keyMatrixRebuilt();
     void textReply();
     void forwardingFilter_data();
@@ -509,6 +512,45 @@ void TestKeyboardLink::sleepTimesAndDataManager()
     QSignalSpy ack(&link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful);
     inject(link, {{2, 0}}, HID_REPLY_SLEEP_TIME);
     QCOMPARE(ack.count(), 1);
+}
+
+// Which sleep-time request an acknowledgement answers. Steps: "s<ms>" a request sent, "a<ms>" an
+// answer arrived, on the caller's clock; the Submit's wait is 1400 ms, a request is lost after
+// 10 s. `acked` lists the requests (by order sent) whose flag is set at the end.
+void TestKeyboardLink::sleepRequestAnswers_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("acked");
+    QTest::addColumn<int>("open");
+    QTest::newRow("in turn") << QStringList{"s0", "s10", "a20", "a30"} << QList<int>{0, 1} << 0;
+    QTest::newRow("first answer lost, a Submit later")
+        << QStringList{"s0", "s1400", "s5000", "a5010"} << QList<int>{2} << 0;
+    QTest::newRow("late answer, nothing newer") << QStringList{"s0", "a2000"} << QList<int>{0} << 0;
+    QTest::newRow("two fresh, one answer") << QStringList{"s0", "s100", "a150"} << QList<int>{0} << 1;
+    QTest::newRow("lost at 10 s, when sent") << QStringList{"s0", "s10000"} << QList<int>{} << 1;
+    QTest::newRow("lost at 10 s, when answered") << QStringList{"s0", "a10000"} << QList<int>{} << 0;
+    QTest::newRow("answered just before 10 s") << QStringList{"s0", "a9999"} << QList<int>{0} << 0;
+    QTest::newRow("answer with nothing open") << QStringList{"a5"} << QList<int>{} << 0;
+}
+
+void TestKeyboardLink::sleepRequestAnswers()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, acked);
+    sleepTimes::requestQueue queue(1400, 10000);
+    QList<std::shared_ptr<bool>> flags;
+    for (const QString& step : steps) {
+        const qint64 at = step.mid(1).toLongLong();
+        if (step.startsWith('s'))
+            flags << queue.sent(at);
+        else
+            queue.answered(at);
+    }
+    QList<int> got;
+    for (int i = 0; i < flags.size(); ++i)
+        if (*flags[i]) got << i;
+    QCOMPARE(got, acked);
+    QTEST(queue.openCount(), "open");
 }
 
 void TestKeyboardLink::keyMatrixRebuilt()

@@ -5,6 +5,7 @@
 // pasted through the host, and the bound macro copies refreshed after the macro editor's changes.
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,11 +18,14 @@
 #include "app/DDataManager.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/hostActions.h"
+#include "device/onboardDownloader.h"
 #include "devicelib/hotplug.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
 #include "tests/download/downloadFixture.h"
 #include "tests/store/failingWrites.h"
+#include "ui/macro/DMacroListItem.h"
+#include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DCustomKeysPage.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
@@ -129,6 +133,15 @@ struct session {
         return ready;
     }
     QByteArray file(const char* name) const { return dir + name; }
+    // A macro of the macro store (made when missing) with its events; the store's path.
+    QByteArray storeMacro(const char* index, const char* name, const std::vector<macroEventInfo>& events)
+    {
+        const QByteArray macros = DDataManager::instance()->getMacroXmlPath();
+        if (!QFile::exists(QFile::decodeName(macros))) CQuorinXML_CreateXMLFile(macros.constData());
+        CQuorinXML_CreateMacroXmlParentNode(macros.constData(), index, name);
+        CQuorinXML_AddKeyOrMouseEventItem(macros.constData(), events, index);
+        return macros;
+    }
     void bind(const binding& b)
     {
         QVERIFY(CQuorinXML_AddProFileMacroWithKeyInfoItem(file(b.file).constData(), "1",
@@ -571,17 +584,61 @@ private slots:
         QVERIFY(otherFolder.removeRecursively());
     }
 
+    // H plays Macro1 (C, B). The macro is deleted in the editor and "+" pressed: the new macro
+    // must not take H's index, or H's tip would name the new, empty macro while the download
+    // still writes the bound copy of the deleted one. What the tip names is what the keyboard gets.
+    void deletedMacroKeysKeepWhatTheyPlay()
+    {
+        session s;
+        QVERIFY(s.start({"QK108"}));
+        const QByteArray macros =
+            s.storeMacro("1", "Macro1",
+                         {macroEvent("key", 6, true, 20), macroEvent("key", 6, false, 20),
+                          macroEvent("key", 5, true, 20), macroEvent("key", 5, false, 0)});
+        const int h = 11;
+        s.bind({"/appProfile_Default.xml", h, "1", "1", "1", "1", {}});
+        QVERIFY(onboard::writeBoundMacroCopy(s.file("/appProfile_Default.xml"), 1, macros, "1"));
+
+        auto* editor = new DMacroPage;
+        editor->setMacroXmlPath(macros.constData());
+        editor->show();
+        QVERIFY(
+            QTest::qWaitFor([&] { return editor->findChildren<DMacroListItem*>().size() == 1; }, kTimeoutMs));
+        DMacroListItem* row = editor->findChildren<DMacroListItem*>().first();
+        emit row->sigDeleteMacro("1", "Macro1");
+        QCOMPARE(editor->lastNotice(), QString("Delete macro successful"));
+        editor->findChild<QAbstractButton*>("pushButton_Add")->click();
+        QCOMPARE(editor->lastNotice(), QString("Add macro successful"));
+        std::vector<macroNodeInfo> listed;
+        QVERIFY(CQuorinXML_SelectMacroAllNodes(macros.constData(), &listed));
+        QCOMPARE(int(listed.size()), 1);
+        QVERIFY(listed[0].index != "1");
+        editor->close();
+
+        // H's tip names no macro of the store (its macro is gone), and the keyboard gets the copy
+        // H was bound with: C, B.
+        keyOperateInfo record;
+        std::memset(&record, 0, sizeof record);
+        QVERIFY(CQuorinXML_SelectProFileKeyOperateInfo(s.file("/appProfile_Default.xml").constData(), "1",
+                                                       QByteArray::number(h).constData(), &record));
+        const QString tip = DDataManager::instance()->getKeyFunctionText(record);
+        QVERIFY2(!tip.contains(QString::fromStdString(listed[0].name)), qPrintable(tip));
+        s.downloadButton()->click();
+        QCOMPARE(lastNotice(s.page.get()), QString(kSuccess));
+        quorinsim::MacroSlot m;
+        QVERIFY(quorinsim::macroSlot(s.path, 0, &m));
+        QCOMPARE(int(m.events.size()), 4);
+        QCOMPARE(m.events[0].code, 6);
+        QCOMPARE(m.events[2].code, 5);
+    }
+
     // Each macro edit whose bound copy cannot follow (a full disk) is told, the same file again
     // too: the next download would write the old macro.
     void boundCopyThatCannotFollowIsToldEachTime()
     {
         session s;
         QVERIFY(s.start({"QK108"}));
-        const QByteArray macros = DDataManager::instance()->getMacroXmlPath();
-        QVERIFY(CQuorinXML_CreateXMLFile(macros.constData()));
-        QVERIFY(CQuorinXML_CreateMacroXmlParentNode(macros.constData(), "1", "M"));
-        QVERIFY(CQuorinXML_AddKeyOrMouseEventItem(
-            macros.constData(), {macroEvent("key", 40, true, 7), macroEvent("key", 40, false, 8)}, "1"));
+        s.storeMacro("1", "M", {macroEvent("key", 40, true, 7), macroEvent("key", 40, false, 8)});
         const QByteArray def = s.file("/appProfile_Default.xml");
         s.bind({"/appProfile_Default.xml", 9, "1", "1", "1", "1", {}});
         s.bindMacroCopy("/appProfile_Default.xml", "1", {macroEvent("key", 4, true, 50)});

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/DDataManager.h"
+#include "device/sleepTimes.h"
 #include "devicelib/sdk_api.h"
 #include "keytravel_fixture.h"
 #include "ui/mainwidget/devicePage/DPerformancePage.h"
@@ -248,7 +249,7 @@ void TestPerformancePage::sleepTimes()
     QVERIFY(flushed(page.get(), path));
     if (sets > 0) {
         // The keyboard ends with the submitted times, or with those the profile holds.
-        const sleepTimeInfo held = DPerformancePage::kUsualSleepTimes;
+        const sleepTimeInfo held = sleepTimes::kUsual;
         const int wantLight = stored ? light.toInt() : held.lightSeconds;
         const int wantKeyboard = (stored ? keyboard.toInt() : held.keyboardMinutes) * 60;
         quorinsim::State st;

@@ -24,22 +24,32 @@ class TestMacroRecords : public QObject {
     Q_OBJECT
 
 private slots:
+    // The first index no macro uses and no key is bound to (a deleted macro's keys keep theirs).
     void newIndexFillsTheFirstGap_data()
     {
         QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<QList<int>>("bound");
         QTest::addColumn<int>("index");
-        QTest::newRow("empty") << QList<int>{} << 1;
-        QTest::newRow("gap") << QList<int>{1, 2, 4} << 3;
-        QTest::newRow("no 1") << QList<int>{2, 3} << 1;
-        QTest::newRow("full") << QList<int>{1, 2, 3} << 4;
+        QTest::addColumn<int>("imported");  // an import goes above the last macro
+        QTest::newRow("empty") << QList<int>{} << QList<int>{} << 1 << 1;
+        QTest::newRow("gap") << QList<int>{1, 2, 4} << QList<int>{} << 3 << 5;
+        QTest::newRow("no 1") << QList<int>{2, 3} << QList<int>{} << 1 << 4;
+        QTest::newRow("full") << QList<int>{1, 2, 3} << QList<int>{} << 4 << 4;
+        QTest::newRow("deleted 1 still bound") << QList<int>{2} << QList<int>{1} << 3 << 3;
+        QTest::newRow("deleted last still bound") << QList<int>{1, 2} << QList<int>{3, 4} << 5 << 5;
+        QTest::newRow("gap bound, stored bound") << QList<int>{1, 2, 4} << QList<int>{2, 3, 5} << 6 << 6;
+        QTest::newRow("bound, none stored") << QList<int>{} << QList<int>{1, 3} << 2 << 2;
     }
     void newIndexFillsTheFirstGap()
     {
         QFETCH(QList<int>, stored);
+        QFETCH(QList<int>, bound);
         QFETCH(int, index);
         std::vector<macroNodeInfo> list;
         for (int i : stored) list.push_back({std::to_string(i), "m"});
-        QCOMPARE(macroEvents::newMacroIndex(list), index);
+        const QSet<int> boundSet(bound.begin(), bound.end());
+        QCOMPARE(macroEvents::newMacroIndex(list, boundSet), index);
+        QTEST(macroExchange::importedIndex(list, boundSet).toInt(), "imported");
     }
 
     // "Macro" and the index, unless a rename gave that name to another macro: then the next

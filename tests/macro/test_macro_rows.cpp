@@ -109,8 +109,18 @@ private slots:
             QTest::mousePress(&row, b, {}, QPoint(300, 20));
         QCOMPARE(clicked.count(), 3);
         QCOMPARE(clicked.first(), (QVariantList{"250", "mouse", "516", "Right Click", "down"}));
-        QTest::mousePress(child<QWidget>(&row, "pushButton_EventSelect"), Qt::LeftButton);
-        QCOMPARE(clicked.count(), 3);
+        // The whole row selects: its kind icon, its pressed or released arrow and its text too, as
+        // the window system hands the press to what lies under the pointer.
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        for (const char* part :
+             {"pushButton_EventSelect", "pushButton_EventStatus", "label_CatchEventExplain"}) {
+            auto* under = child<QWidget>(&row, part);
+            QTest::mousePress(row.windowHandle(), Qt::LeftButton, {},
+                              under->mapTo(&row, under->rect().center()));
+            QTest::mouseRelease(row.windowHandle(), Qt::LeftButton, {},
+                                under->mapTo(&row, under->rect().center()));
+        }
+        QCOMPARE(clicked.count(), 6);
         sendTo(&row, QEvent::Enter);
         QVERIFY(child<QWidget>(&row, "pushButton_Delete")->isVisible());
         QCOMPARE(entered.first(), (QVariantList{"2", "down"}));

@@ -10,9 +10,30 @@
 #include <memory>
 #include <vector>
 
+#include "device/DDeviceKeyboardLink.h"
+#include "device/MainHidInterFace.h"
+#include "device/hidReportBuff.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/sim_control.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+
+// Waits until the keyboard's answers to what the page has asked so far have been taken in: the
+// keyboard is asked for its serial number once more (which changes nothing), and its replies come
+// in the order of the questions.
+inline bool keyboardAnswered(DDevicePage* page, int timeoutMs = 10000)
+{
+    DDeviceKeyboardLink* link = page->currentLink();
+    if (!link || !link->hidInterface()) return false;
+    bool answered = false;
+    const QMetaObject::Connection seen =
+        QObject::connect(link->hidInterface(), &MainHidInterFace::sigHidSnGetOver, link,
+                         [&answered](unsigned char*, QString) { answered = true; });
+    const hidReportBuff inquire(HID_CMD_INQUIRE_SN);
+    const bool asked = link->hidInterface()->enqueueCmdReport(inquire.data()) >= 0;
+    const bool done = asked && QTest::qWaitFor([&answered] { return answered; }, timeoutMs);
+    QObject::disconnect(seen);
+    return done;
+}
 
 // (index, name) of every profile of a layer file, in file order.
 inline QList<QPair<int, QString>> profiles(const QByteArray& path)

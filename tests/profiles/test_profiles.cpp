@@ -87,24 +87,6 @@ bool holdsKeyboardLight(const QByteArray& file, const QString& keyboard)
                QList<int>{light[1] + 1, light[2] + 1, light[3], light[4], light[5]};
 }
 
-// Waits until the keyboard's answers to what the page has asked so far have been taken in: the
-// keyboard is asked for its serial number once more (which changes nothing), and its replies come
-// in the order of the questions.
-bool keyboardAnswered(DDevicePage* page)
-{
-    DDeviceKeyboardLink* link = page->currentLink();
-    if (!link || !link->hidInterface()) return false;
-    bool answered = false;
-    const QMetaObject::Connection seen =
-        QObject::connect(link->hidInterface(), &MainHidInterFace::sigHidSnGetOver, link,
-                         [&answered](unsigned char*, QString) { answered = true; });
-    const hidReportBuff inquire(HID_CMD_INQUIRE_SN);
-    const bool asked = link->hidInterface()->enqueueCmdReport(inquire.data()) >= 0;
-    const bool done = asked && QTest::qWaitFor([&answered] { return answered; }, kTimeoutMs);
-    QObject::disconnect(seen);
-    return done;
-}
-
 // A click on the card of the keyboard at `path`, once the selection under way has ended.
 bool selectKeyboard(DDevicePage* page, const QString& path)
 {
@@ -151,6 +133,20 @@ std::unique_ptr<DDevicePage> startOn(const QString& path)
     page->resize(1400, 900);
     page->show();
     if (!selectKeyboard(page.get(), path)) return nullptr;
+    return page;
+}
+
+// A QK108 (`keyboard`) and a QK61 (`other`) plugged, the program started on the QK108, which gets a
+// second profile; `file` is its default layer file.
+std::unique_ptr<DDevicePage> twoKeyboardsTwoProfiles(QString* keyboard, QString* other, QByteArray* file)
+{
+    quorinsim::reset(false);
+    *keyboard = QString::fromStdString(quorinsim::plug("QK108", 0));
+    *other = QString::fromStdString(quorinsim::plug("QK61", 0));
+    auto page = startOn(*keyboard);
+    if (!page) return page;
+    *file = page->profileXmlPath();
+    page->onProfileCreate();
     return page;
 }
 
@@ -834,13 +830,10 @@ private slots:
     {
         QFETCH(QString, change);
         QFETCH(int, changedProfile);
-        quorinsim::reset(false);
-        const QString keyboard = QString::fromStdString(quorinsim::plug("QK108", 0));
-        const QString other = QString::fromStdString(quorinsim::plug("QK61", 0));
-        auto page = startOn(keyboard);
+        QString keyboard, other;
+        QByteArray file;
+        auto page = twoKeyboardsTwoProfiles(&keyboard, &other, &file);
         QVERIFY(page);
-        const QByteArray file = page->profileXmlPath();
-        page->onProfileCreate();
         auto* combo = page->findChild<QComboBox*>("comboBox_profileList");
         auto* lights = page->findChild<DLightsConfigPage*>();
         // Both profiles hold the same sleep times and a custom light colour of their own.
@@ -968,6 +961,58 @@ private slots:
         page->onLightAndKeyboardSleepTime(1200, 2400, 0);
         QCOMPARE(lastNotice(page.get()), notice);
         QCOMPARE(storedSleepTimes(file, "2") == qMakePair(1200, 2400), submitAnswered);
+    }
+
+    // The keyboard leaves a Submit unanswered (its answer is lost, and that of the times given back
+    // after it too); a Submit it takes within the next 10 s is told as set, not taken as a lost one's.
+    void submitAfterALostAnswerIsToldSet()
+    {
+        QString keyboard;
+        auto page = selectedPage("QK108", &keyboard);
+        const QByteArray file = page->profileXmlPath();
+        const std::string path = keyboard.toStdString();
+        quorinsim::Faults silent;
+        silent.dropReplyTo.insert(HID_CMD_KEYBOARD_SETTINGS);
+        quorinsim::setFaults(path, silent);
+        page->onLightAndKeyboardSleepTime(1200, 2400, 0);
+        QCOMPARE(lastNotice(page.get()), QString("Sleep time set failed"));
+        // The times given back after it went unanswered as well.
+        QVERIFY(keyboardAnswered(page.get()));
+        quorinsim::setFaults(path, quorinsim::Faults());
+        page->onLightAndKeyboardSleepTime(900, 2400, 0);
+        QCOMPARE(lastNotice(page.get()), QString("Sleep time has been set"));
+        QCOMPARE(storedSleepTimes(file, "1"), qMakePair(900, 2400));
+    }
+
+    // A selection writes nothing: re-selecting the keyboard on a profile without sleep times of
+    // its own leaves every file as it was, and the page shows the usual times.
+    void reselectionWritesNothing()
+    {
+        QString keyboard, other;
+        QByteArray file;
+        auto page = twoKeyboardsTwoProfiles(&keyboard, &other, &file);
+        QVERIFY(page);
+        page->findChild<QComboBox*>("comboBox_profileList")->setCurrentIndex(1);
+        QCOMPARE(page->currentProfileIndex(), 2);
+        QVERIFY(keyboardAnswered(page.get()));
+        QCOMPARE(storedSleepTimes(file, "2"), qMakePair(-1, -1));
+        const QDir folder = QFileInfo(QFile::decodeName(file)).dir();
+        const auto folderBytes = [&] {
+            QByteArray all;
+            for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+                all += name.toUtf8() + '\n' + fileBytes(folder.filePath(name));
+            return all;
+        };
+        const QByteArray before = folderBytes();
+
+        QVERIFY(selectKeyboard(page.get(), other));
+        QVERIFY(selectKeyboard(page.get(), keyboard));
+        QCOMPARE(page->currentProfileIndex(), 2);
+        QCOMPARE(folderBytes(), before);
+        page->onCurIndexChangedMainPage(2);
+        auto* performance = page->findChild<DPerformancePage*>();
+        QCOMPARE(performance->findChild<QLineEdit*>("lineEdit_LightSleep")->text(), QString("600"));
+        QCOMPARE(performance->findChild<QLineEdit*>("lineEdit_KeyboardSleep")->text(), QString("30"));
     }
 
     // A switch gives the keyboard the profile's sleep times only where the user sets them; a

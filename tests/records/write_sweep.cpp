@@ -226,28 +226,12 @@ QMap<QString, QByteArray> keyboardKept()
 }
 
 // Waits until the keyboard has answered every command sent so far and its answers reached the
-// files (a sleep-time inquiry goes last; its answer is written into the current profile).
+// files (a sleep-time inquiry goes last; its answer is taken in, and written where the link writes).
 void settle(DDevicePage* page)
 {
-    auto inquiries = [] {
-        int n = 0;
-        for (const quorinsim::ReceivedReport& r : quorinsim::received(g_keyboard))
-            n += r.data[1] == HID_CMD_KEYBOARD_SETTINGS;
-        return n;
-    };
-    const int before = inquiries();
     if (!page->currentLink()) return;
     page->currentLink()->sendCheckSleepTimeCmd();
-    if (!QTest::qWaitFor([&] { return inquiries() > before; }, 5000)) qWarning("keyboard does not answer");
-    const QByteArray prof = QByteArray::number(page->currentProfileIndex());
-    const bool written = QTest::qWaitFor(
-        [&] {
-            sleepTimeInfo sleep{};
-            return CQuorinXML_GetProFileIntoSleepTimeInfo(page->profileXmlPath().constData(),
-                                                          prof.constData(), &sleep);
-        },
-        5000);
-    if (!written) qWarning("the keyboard's answer was not written");
+    if (!keyboardAnswered(page, 5000)) qWarning("keyboard does not answer");
 }
 
 // The profile names of a layer file, in file order.

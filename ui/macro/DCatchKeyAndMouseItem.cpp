@@ -15,6 +15,11 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget* parent)
     ui->label_2->hide();
     ui->label_MarkNum->hide();
     ui->label_MarkNum->setText(m_mark);
+    // The kind icon and the pressed or released arrow are pictures: a click on them selects the row.
+    for (QWidget* picture : {ui->pushButton_EventSelect, ui->pushButton_EventStatus}) {
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->setFocusPolicy(Qt::NoFocus);
+    }
 
     const themeColorInfo theme = DDataManager::instance()->getThemeColorInfo();
     m_borderColor = theme.MacroBorderColor;

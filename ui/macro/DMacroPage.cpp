@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/DDataManager.h"
+#include "device/onboardDownloader.h"
 #include "devicelib/sdk_api.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/macro/DMacroListItem.h"
@@ -315,7 +316,7 @@ void DMacroPage::on_pushButton_Add_clicked()
 {
     std::vector<macroNodeInfo> macros;
     CQuorinXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
-    const int newIndex = macroEvents::newMacroIndex(macros);
+    const int newIndex = macroEvents::newMacroIndex(macros, boundMacroIndexes());
     const QString index = QString::number(newIndex);
     const QString name = macroEvents::defaultMacroName(newIndex, macros);
     if (!CQuorinXML_CreateMacroXmlParentNode(m_macroXmlPath, index.toLatin1().constData(),
@@ -396,6 +397,11 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
 void DMacroPage::onScrollAreaValueChanged(int value)
 {
     Q_UNUSED(value);
+}
+
+QSet<int> DMacroPage::boundMacroIndexes() const
+{
+    return onboard::boundMacroIndexes(DDataManager::instance()->getUserConfigDir());
 }
 
 std::vector<macroEventInfo> DMacroPage::readCurrentEvents(bool* ok) const

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -125,6 +126,8 @@ private:
     void reportClosing();
     // Store helpers (the selected macro)
     QByteArray indexArg() const { return m_currentMacroIndex.toLatin1(); }
+    // The macro indexes keys of any keyboard's profiles are bound to: a new macro takes none.
+    QSet<int> boundMacroIndexes() const;
     std::vector<macroEventInfo> readCurrentEvents(bool* ok = nullptr) const;
     int nextEventMark() const;
     // Event rows

@@ -84,7 +84,7 @@ void DMacroPage::on_pushButton_Import_clicked()
 
     std::vector<macroNodeInfo> macros;
     CQuorinXML_SelectMacroAllNodes(m_macroXmlPath, &macros);
-    const QString newIndex = macroExchange::importedIndex(macros);
+    const QString newIndex = macroExchange::importedIndex(macros, boundMacroIndexes());
     const QByteArray index = newIndex.toLatin1();
     const QString name = macroExchange::importedName(QFileInfo(path).fileName(), macros, newIndex.toInt());
     // The macro and its events land in one write: never an empty macro.

@@ -74,17 +74,13 @@ QString defaultMacroName(int index, const std::vector<macroNodeInfo>& macros)
     return QStringLiteral("Macro%1").arg(number);
 }
 
-int newMacroIndex(const std::vector<macroNodeInfo>& macros)
+int newMacroIndex(const std::vector<macroNodeInfo>& macros, const QSet<int>& bound)
 {
-    if (macros.empty()) return 1;
-    int previous = std::atoi(macros.front().index.c_str());
-    if (previous != 1) return 1;
-    for (std::size_t i = 1; i < macros.size(); ++i) {
-        const int index = std::atoi(macros[i].index.c_str());
-        if (index - previous > 1) return previous + 1;
-        previous = index;
-    }
-    return previous + 1;
+    QSet<int> taken = bound;
+    for (const macroNodeInfo& macro : macros) taken.insert(std::atoi(macro.index.c_str()));
+    int index = 1;
+    while (taken.contains(index)) ++index;
+    return index;
 }
 
 int largestMark(const std::vector<macroEventInfo>& events)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <cstddef>
@@ -44,8 +45,10 @@ int fieldNumber(const char (&field)[N])
     return fieldNumber(field, N);
 }
 
-// The smallest unused index from 1 upward, for a store that lists its macros in ascending order.
-int newMacroIndex(const std::vector<macroNodeInfo>& macros);
+// The smallest index from 1 upward that no macro of the store uses (the store lists them in
+// ascending order) and no key is bound to (`bound`): keys bound to a deleted macro keep their
+// bound copy, and must not take a new macro for it.
+int newMacroIndex(const std::vector<macroNodeInfo>& macros, const QSet<int>& bound = {});
 // The name a new macro gets: "Macro" and its index, or, when another macro of `macros` already
 // bears that name (a rename may give any name), "Macro" and the next number above that no macro
 // bears.

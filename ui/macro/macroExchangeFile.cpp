@@ -130,10 +130,11 @@ QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& 
     return name.isEmpty() ? macroEvents::defaultMacroName(index, macros) : name;
 }
 
-QString importedIndex(const std::vector<macroNodeInfo>& macros)
+QString importedIndex(const std::vector<macroNodeInfo>& macros, const QSet<int>& bound)
 {
-    const int last = macros.empty() ? 0 : std::atoi(macros.back().index.c_str());
-    return QString::number(last + 1);
+    int index = (macros.empty() ? 0 : std::atoi(macros.back().index.c_str())) + 1;
+    while (bound.contains(index)) ++index;
+    return QString::number(index);
 }
 
 }  // namespace macroExchange

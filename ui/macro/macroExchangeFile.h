@@ -45,7 +45,8 @@ QString fileBaseName(const QString& macroName);
 // macro bears it (as a rename allows). When that is empty (".xml", ".hidden.xml"), the name the
 // editor gives a macro it adds at the new macro's index, one no macro of `macros` bears.
 QString importedName(const QString& fileName, const std::vector<macroNodeInfo>& macros, int index);
-// The index an import creates: one above the last listed macro's (the store lists them ascending).
-QString importedIndex(const std::vector<macroNodeInfo>& macros);
+// The index an import creates: one above the last listed macro's (the store lists them ascending),
+// or the next above that no key is bound to (`bound`).
+QString importedIndex(const std::vector<macroNodeInfo>& macros, const QSet<int>& bound = {});
 
 }  // namespace macroExchange

@@ -19,6 +19,7 @@
 
 #include "app/themeColorInfo.h"
 #include "device/hidStructInfoAll.h"
+#include "device/sleepTimes.h"
 #include "devicelib/sdk_types.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyGrid.h"
 
@@ -217,7 +218,7 @@ public slots:
     void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                             int is24GValid, QString strCurrentSN);
     void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
-    // A keyboard acknowledged sleep times: its oldest request still waiting is answered.
+    // A keyboard acknowledged sleep times: one of its requests still waiting is answered.
     void onSleepTimeSetSuccessful(QString hidPath);
     void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
     void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
@@ -284,13 +285,11 @@ private:
     void switchToProfile(int profileIndex);
     // The selected keyboard takes the loaded profile's light effects and sleep times.
     void bringKeyboardToProfile();
-    // The sleep times profile `index` of the layer file holds; the keyboard's usual ones when it
-    // holds none.
-    static sleepTimeInfo storedSleepTimes(const QByteArray& path, int index);
     // Sends sleep times (in seconds) to a keyboard as a request of its own: the flag returned is set
-    // by the keyboard's acknowledgement of this request, never by one of another.
+    // by the acknowledgement taken as this request's (sleepTimes::requestQueue).
     std::shared_ptr<bool> sendSleepTimes(DDeviceKeyboardLink* link, int lightSeconds, int keyboardSeconds,
                                          int prohibitSleep);
+    qint64 sleepClockNow();
     // Gives the current profile its default contents and, once the file holds them, resets the
     // keyboard (with `withKeyTravel` its key travel first).
     void resetCurrentProfile(bool withKeyTravel);
@@ -435,13 +434,10 @@ private:
     // (row, column) of the key chosen for calibration; (-1, -1) while none is.
     QPoint m_calibrationKey{-1, -1};
     // Sleep-time requests sent and not yet acknowledged, oldest first, by the keyboard's HID path.
-    // A keyboard answers its commands in turn, so an acknowledgement answers its oldest request;
-    // one left unanswered for long is taken as lost.
-    struct SleepTimeRequest {
-        std::shared_ptr<bool> acked;
-        QElapsedTimer sent;
-    };
-    QMap<QString, QList<SleepTimeRequest>> m_openSleepRequests;
+    // Each keyboard's sleep-time requests awaiting the acknowledgement, by its HID path, on the
+    // clock of m_sleepClock.
+    QMap<QString, sleepTimes::requestQueue> m_openSleepRequests;
+    QElapsedTimer m_sleepClock;
     // A sleep-time submission is waiting for its acknowledgement.
     bool m_sleepTimeWaiting = false;
 

@@ -121,13 +121,8 @@ void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QStr
     // follow is told as a file whose changes are not kept, at every edit that meets it.
     DDataManager* data = DDataManager::instance();
     const QByteArray macroXmlPath = data->getMacroXmlPath();
-    const QDir root(data->getUserConfigDir());
     QStringList notFollowing;
-    for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QDir modelDir(root.filePath(model));
-        for (const QString& keyboard : modelDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            onboard::refreshBoundMacroCopies(modelDir.filePath(keyboard), macroXmlPath, strMacroIndex,
-                                             &notFollowing);
-    }
+    for (const QString& folder : onboard::keyboardFolders(data->getUserConfigDir()))
+        onboard::refreshBoundMacroCopies(folder, macroXmlPath, strMacroIndex, &notFollowing);
     for (const QString& file : qAsConst(notFollowing)) data->noteChangeNotKept(file);
 }

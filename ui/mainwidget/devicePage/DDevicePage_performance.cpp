@@ -10,11 +10,7 @@
 
 namespace {
 
-constexpr int kSleepAckWaitMs = 1400;
 constexpr int kShortestKeyboardSleepSeconds = 300;
-// A request the keyboard has not answered in this time is taken as lost: a later acknowledgement
-// answers the requests after it.
-constexpr qint64 kSleepRequestLostMs = 10000;
 
 }  // namespace
 
@@ -23,18 +19,25 @@ void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, in
     if (m_currentLink) m_currentLink->sendLockWinCmd(feature1, feature2, feature3, feature4);
 }
 
+qint64 DDevicePage::sleepClockNow()
+{
+    if (!m_sleepClock.isValid()) m_sleepClock.start();
+    return m_sleepClock.elapsed();
+}
+
 std::shared_ptr<bool> DDevicePage::sendSleepTimes(DDeviceKeyboardLink* link, int lightSeconds,
                                                   int keyboardSeconds, int prohibitSleep)
 {
-    auto acked = std::make_shared<bool>(false);
-    if (!link) return acked;
-    QList<SleepTimeRequest>& open = m_openSleepRequests[link->hidPath()];
-    while (!open.isEmpty() && open.first().sent.hasExpired(kSleepRequestLostMs)) open.removeFirst();
-    SleepTimeRequest request{acked, {}};
-    request.sent.start();
-    open.append(request);
+    if (!link) return std::make_shared<bool>(false);
+    const std::shared_ptr<bool> acked = m_openSleepRequests[link->hidPath()].sent(sleepClockNow());
     link->sendSetSleepTimeCmd(lightSeconds, keyboardSeconds, prohibitSleep);
     return acked;
+}
+
+void DDevicePage::onSleepTimeSetSuccessful(QString hidPath)
+{
+    auto open = m_openSleepRequests.find(hidPath);
+    if (open != m_openSleepRequests.end()) open->answered(sleepClockNow());
 }
 
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime,
@@ -62,7 +65,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     m_sleepTimeWaiting = true;
     const std::shared_ptr<bool> acked =
         sendSleepTimes(link, lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-    waitFor([acked] { return *acked; }, kSleepAckWaitMs);
+    waitFor([acked] { return *acked; }, sleepTimes::kAckWaitMs);
     m_sleepTimeWaiting = false;
 
     // The keyboard took the times and the profile keeps them. A keyboard that answered too late
@@ -73,10 +76,12 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
                                      profilePath.constData(), QByteArray::number(profileIndex).constData(),
                                      lightSleepTime, keyboardSleepTime / 60));
     if (!kept) {
-        const sleepTimeInfo held = storedSleepTimes(profilePath, profileIndex);
-        // Without a profile there are no times to give back (as at a profile switch).
+        const sleepTimeInfo held = sleepTimes::stored(profilePath, profileIndex);
+        // Without a profile there are no times to give back (as at a profile switch). Nobody waits
+        // for this answer, and after an unanswered Submit it may stay away too: it is not queued,
+        // so that a Submit sent next is never taken for it.
         if (link && !profilePath.isEmpty())
-            sendSleepTimes(link, held.lightSeconds, held.keyboardMinutes * 60, heldProhibit);
+            link->sendSetSleepTimeCmd(held.lightSeconds, held.keyboardMinutes * 60, heldProhibit);
         if (m_performancePage) m_performancePage->loadSettings();
         onEveryPageBackTip(tr("Sleep time set failed"));
         return;

@@ -341,9 +341,8 @@ void DDevicePage::bringKeyboardToProfile()
     if (!m_currentLink || m_profileXmlPath.isEmpty()) return;
     m_lightsConfigPage->sendProfileEffects();
     // Sleep times the user cannot set are the keyboard's own, whatever the profile holds.
-    const keySelectFrame* keys = m_keyboardView ? m_keyboardView->keyLayer() : nullptr;
-    if (!keys || !DPerformancePage::sleepTimesSettable(keys->deviceType())) return;
-    const sleepTimeInfo sleep = storedSleepTimes(m_profileXmlPath, m_currentProfileIndex);
+    if (!sleepTimes::settable(m_currentLink->hidName())) return;
+    const sleepTimeInfo sleep = sleepTimes::stored(m_profileXmlPath, m_currentProfileIndex);
     sendSleepTimes(m_currentLink, sleep.lightSeconds, sleep.keyboardMinutes * 60,
                    DDataManager::instance()->getProhibitSleep());
 }
@@ -425,14 +424,6 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
 void DDevicePage::showProfileNotice(const QString& text)
 {
     m_notice->showNotice(text, getNoticePoint());
-}
-
-sleepTimeInfo DDevicePage::storedSleepTimes(const QByteArray& path, int index)
-{
-    sleepTimeInfo sleep = DPerformancePage::kUsualSleepTimes;
-    if (!path.isEmpty())
-        CQuorinXML_GetProFileIntoSleepTimeInfo(path.constData(), decimal(index).constData(), &sleep);
-    return sleep;
 }
 
 QString DDevicePage::keyboardName(const DDeviceKeyboardLink* link) const

@@ -1,5 +1,5 @@
 // The selected keyboard's status on the device page: battery level, charging mark and connection
-// mode, and the acknowledgement of the sleep times.
+// mode.
 #include <QTimer>
 
 #include "ui/mainwidget/devicePage/BatteryItem.h"
@@ -47,11 +47,4 @@ void DDevicePage::onTimerChangingBatteryNum()
 {
     ui->label_ElectricityNum->setBatteryValue(m_batteryAnimLevel);
     if (++m_batteryAnimLevel >= 100) m_batteryAnimLevel = 0;
-}
-
-void DDevicePage::onSleepTimeSetSuccessful(QString hidPath)
-{
-    auto open = m_openSleepRequests.find(hidPath);
-    if (open == m_openSleepRequests.end() || open->isEmpty()) return;
-    *open->takeFirst().acked = true;
 }

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "app/DDataManager.h"
+#include "device/sleepTimes.h"
 #include "devicelib/models.h"
 #include "devicelib/sdk_api.h"
 #include "ui_DPerformancePage.h"
@@ -93,20 +94,13 @@ void DPerformancePage::retranslatePage()
 
 // ---- loading ----------------------------------------------------------------------------------
 
-bool DPerformancePage::sleepTimesSettable(int keyLayoutKind)
-{
-    return keyLayoutKind != 4 && keyLayoutKind != 5;
-}
-
 void DPerformancePage::loadSettings()
 {
     const QByteArray index = QByteArray::number(m_currentProfileIndex);
     profileFunctionInfo locks{};
-    sleepTimeInfo sleep = kUsualSleepTimes;
-    if (!m_profileXmlPath.isEmpty()) {
+    if (!m_profileXmlPath.isEmpty())
         CQuorinXML_GetProFileFunctionInfo(m_profileXmlPath.constData(), index.constData(), &locks);
-        CQuorinXML_GetProFileIntoSleepTimeInfo(m_profileXmlPath.constData(), index.constData(), &sleep);
-    }
+    const sleepTimeInfo sleep = sleepTimes::stored(m_profileXmlPath, m_currentProfileIndex);
     ui->checkBox_disableALT_TAB->setChecked(lockOn(locks.altTab));
     ui->checkBox_disableALT_F4->setChecked(lockOn(locks.altF4));
     ui->checkBox_disableSHIFT_TAB->setChecked(lockOn(locks.shiftTab));
@@ -124,12 +118,7 @@ void DPerformancePage::loadSettings()
     } else {
         ui->frame_ProhibitSleep->show();
     }
-    ui->frame_Center->setVisible(!data->isMagneticKeyboard() && sleepTimesSettable(data->getHidDeviceType()));
-}
-
-void DPerformancePage::setSleepFrameVisible(int kind)
-{
-    ui->frame_Center->setVisible(kind == 3);
+    ui->frame_Center->setVisible(sleepTimes::settable(data->getCurrentHidName()));
 }
 
 // ---- lock switches ---------------------------------------------------------------------------

@@ -32,18 +32,10 @@ public:
     void loadSettings();
     void retranslatePage();
     void applyThemeStyle();
-    // Shows the sleep times for kind 3, hides them otherwise.
-    void setSleepFrameVisible(int kind);
 
     // The desktop's keyboard settings program found on PATH (program first, then its arguments);
     // empty when there is none.
     static QStringList keyboardSettingsCommand();
-
-    // The sleep times of a profile that holds none: the keyboard's usual ones.
-    static constexpr sleepTimeInfo kUsualSleepTimes{600, 30};
-    // Whether the sleep times of a keyboard of this key-layout kind are the user's to set (the
-    // page shows them): not on magnetic-switch keyboards (kind 4) nor on kind 5.
-    static bool sleepTimesSettable(int keyLayoutKind);
 
 signals:
     // A change the page could not keep: the text tells the user.

@@ -42,7 +42,6 @@ keyCapturePage::keyCapturePage(int operateType, int multiSelect, QWidget* parent
     m_popup = new ArrowWidget(1, this);
     connect(m_popup, &ArrowWidget::sigArrowWidgetHide, this, &keyCapturePage::onArrowWidgetHide);
     m_popup->setWindowOpacity(1);
-    m_popup->setDismissClickConsumed(true);
     m_popup->setSize(kPopupWidth, kPopupHeight);
     m_popup->setStartPos(kArrowOffset);
     m_popup->setCenterWidget(m_virtualKeyboard);
@@ -105,6 +104,9 @@ void keyCapturePage::chooseKey(int keyCode)
         return;
     }
     takeKey(keyCode);
+    // A key is chosen: the press outside that closes the popup now reaches what it lands on (the next
+    // key of the keyboard picture), rather than stopping at the popup.
+    m_popup->setDismissClickConsumed(false);
 }
 
 bool keyCapturePage::popupOpenForCurrentKey() const
@@ -199,6 +201,8 @@ void keyCapturePage::openPopup()
     // Without a current key there is nothing to remap.
     if (keyCode() == -1 || keyCode() != DDataManager::instance()->getCurrentKeyCode()) return;
     m_popupKeyCode = keyCode();
+    // Until a key is chosen, closing the popup chooses nothing: its closing press stops there.
+    m_popup->setDismissClickConsumed(true);
     m_popup->setPopupOpen(true);
     popupStateChanged(true);
     // The popup takes the keys typed meanwhile: none goes into the line edit.

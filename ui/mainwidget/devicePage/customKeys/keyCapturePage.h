@@ -11,7 +11,9 @@
 // host to start the capture (sigMesgStartOrStopHook(true)). It closes when its window is
 // deactivated, when Esc is typed on the physical keyboard (which stores nothing; Esc is chosen on the
 // popup's own keyboard), when the page is hidden or loads another key, and the page asks the host
-// to stop the capture. Choosing a key leaves the popup open. A key reaches the page only while the popup is
+// to stop the capture. Choosing a key leaves the popup open; the press outside that closes it stops
+// there until a key is chosen, and afterwards reaches what it lands on (the next key of the keyboard
+// picture). A key reaches the page only while the popup is
 // open for the key the page shows, and that key is still the current one: anything else closes the popup and
 // stores nothing. Creating the popup loads the soft-keyboard layout, which fills the data manager's key maps.
 //
