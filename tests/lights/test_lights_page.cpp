@@ -194,9 +194,11 @@ struct Rig {
         p->setKeyCapLightAccess(access);
         p->setClock([this] { return now; });
     }
-    // Waits until every report queued so far has reached the keyboard (commands go in order).
+    // Waits until every report queued so far has reached the keyboard (commands go in order), a
+    // custom light's closing report (queued after its packets have been written) included.
     void settle()
     {
+        QVERIFY(QTest::qWaitFor([&] { return !page || !page->customLightClosingPending(); }, kWaitMs));
         const int before = int(received(path, HID_CMD_KEYBOARD_SETTINGS).size());
         link->sendCheckSleepTimeCmd();
         QVERIFY(QTest::qWaitFor([&] { return received(path, HID_CMD_KEYBOARD_SETTINGS).size() > before; },

@@ -182,7 +182,7 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     if (!row) return;
     m_highestPercent = -1;
     m_currentRow = row;
-    for (UpdateFirmwareInfoItem* r : m_rows) r->setUpdateEnabled(r == row);
+    for (UpdateFirmwareInfoItem* r : qAsConst(m_rows)) r->setUpdateEnabled(r == row);
     emit sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->model(), row->usbOrDongle());
 }
 
@@ -191,19 +191,27 @@ void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
     if (m_currentRow) m_currentRow->setProgress(ProgressNum);
 }
 
+void DUpdateFirmwareDia::setUpdateButtonsEnabled(bool enabled)
+{
+    for (UpdateFirmwareInfoItem* r : qAsConst(m_rows)) r->setUpdateEnabled(enabled);
+}
+
+// An update that no row of this window started (it was opened again while the update ran) ends
+// with every row free again.
 void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
 {
-    if (!m_currentRow) return;
-    m_currentRow->showComplete();
-    for (UpdateFirmwareInfoItem* r : m_rows) r->setUpdateEnabled(true);
-    m_notice->showNoticeBeside(tr("Update successful"), ui->label_Title);
+    if (m_currentRow) m_currentRow->showComplete();
+    setUpdateButtonsEnabled(true);
+    m_notice->showNoticeBeside(successText(), ui->label_Title);
 }
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
-    if (!m_currentRow) return;
-    m_currentRow->showUpdateButton();
-    m_notice->showNoticeBeside(tr("Update failed"), ui->label_Title);
+    if (m_currentRow)
+        m_currentRow->showUpdateButton();
+    else
+        setUpdateButtonsEnabled(true);
+    m_notice->showNoticeBeside(failureText(), ui->label_Title);
 }
 
 void DUpdateFirmwareDia::reportClosing()

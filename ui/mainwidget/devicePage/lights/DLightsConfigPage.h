@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -75,7 +76,11 @@ public:
     void sendProfileEffects();
     void sendKeyboardLightReport(colorInfoData record);
     void sendSideLightReport(colorInfoData record);
+    // The slot's eight packets, then, 5 ms after the last of them has been written, the closing
+    // keyboard-light report.
     void sendCustomLight(int slot);
+    // A custom light's closing report has not been queued yet.
+    bool customLightClosingPending() const { return !m_customLightClosing.isNull(); }
 
     // ---- state, for the device page and for tests -------------------------------------------------
     colorInfoData currentLightInfo() const { return m_lightInfo; }
@@ -173,6 +178,7 @@ private:
     QByteArray m_profileXmlPath;
     int m_profileIndex = 1;
     MainHidInterFace* m_hidInterface = nullptr;
+    QPointer<QObject> m_customLightClosing;  // the wait of the closing report, while it waits
     lightSupportInfo m_kbSupport;
     lightSupportInfo m_sideSupport;
     colorInfoData m_lightInfo{};

@@ -1,14 +1,19 @@
 // The custom light of the lighting page: the list of the profile's custom lights, which of them is
 // edited and which is bound to the keyboard's slot in use, and the light itself on the key caps:
 // shown as the profile stores it, painted by the colours picked and stored from the caps.
+#include <QDebug>
 #include <QLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
 #include <vector>
 
+#include "device/MainHidInterFace.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_change.h"
+#include "ui/logging.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyGrid.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
@@ -17,8 +22,10 @@
 
 namespace {
 
-constexpr int kRows = 6;
-constexpr int kColumns = 22;
+using keyGrid::kColumns;
+using keyGrid::kRows;
+// The keyboard takes a custom light's packets in before the closing report may reach it.
+constexpr int kCustomLightSettleMs = 5;
 
 template <std::size_t N>
 void putText(char (&field)[N], const QByteArray& text)
@@ -254,7 +261,42 @@ void DLightsConfigPage::sendUsingCustomLight()
 void DLightsConfigPage::sendCustomLight(int slot)
 {
     if (!m_hidInterface) return;
-    for (const hidReportBuff& packet : lightReports::customLightPackets(slot, shownColors()))
-        enqueue(packet, "USB serial port [Write custom-Led] Failed ...");
-    enqueue(lightReports::customLightClosing(m_lightInfo), "USB serial port [Write Led] Failed ...");
+    const QVector<hidReportBuff> packets = lightReports::customLightPackets(slot, shownColors());
+    const hidReportBuff closing = lightReports::customLightClosing(m_lightInfo);
+    const QByteArray last(reinterpret_cast<const char*>(packets.last().data()), kHidReportSize);
+    // The closing report goes 5 ms after the last packet has been written. The transport writes in
+    // queue order at its own pace, so the pause is taken from that write, and the event loop goes on
+    // meanwhile. A closing still waiting is dropped: the newer light closes itself. Its last packet
+    // may still wait in the queue, and when it is the same as this one, its write is not this one's.
+    int writesToSkip = 0;
+    if (m_customLightClosing) {
+        if (!m_customLightClosing->property("lastWritten").toBool() &&
+            m_customLightClosing->property("last").toByteArray() == last)
+            writesToSkip = 1;
+        delete m_customLightClosing.data();
+    }
+    auto* wait = new QObject(this);
+    wait->setProperty("last", last);
+    m_customLightClosing = wait;
+    const QPointer<MainHidInterFace> transport = m_hidInterface;
+    const auto sendClosing = [wait, transport, closing] {
+        if (transport && transport->enqueueCmdReport(closing.data()) < 0)
+            qCDebug(lcUi) << "USB serial port [Write Led] Failed ...";
+        wait->deleteLater();
+    };
+    connect(transport, &MainHidInterFace::sigCmdReportWritten, wait,
+            [wait, transport, last, writesToSkip, sendClosing](const QByteArray& report, bool) mutable {
+                if (report != last || writesToSkip-- > 0) return;
+                wait->setProperty("lastWritten", true);
+                QObject::disconnect(transport, nullptr, wait, nullptr);
+                QTimer::singleShot(kCustomLightSettleMs, Qt::PreciseTimer, wait, sendClosing);
+            });
+    bool lastQueued = false;
+    for (const hidReportBuff& packet : packets)
+        lastQueued = enqueue(packet, "USB serial port [Write custom-Led] Failed ...");
+    // Refused, the last packet is never written: the closing is tried at once.
+    if (!lastQueued) {
+        QObject::disconnect(transport, nullptr, wait, nullptr);
+        sendClosing();
+    }
 }
