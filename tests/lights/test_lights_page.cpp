@@ -30,6 +30,7 @@
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lights/SVColorArea.h"
 #include "ui/mainwidget/devicePage/lights/lightEffects.h"
+#include "ui/mainwidget/devicePage/lights/lightReports.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/sliderCustomWidget.h"
 
@@ -276,6 +277,7 @@ private slots:
     void customCommitsOnlyForColours();
     void colourPickIsOneWrite();
     void refusedReportsAreLogged();
+    void effectDuringTheCustomLightPause();
     void bindingACustomLight();
     void changesThatCannotBeWritten_data();
     void changesThatCannotBeWritten();
@@ -564,6 +566,27 @@ void TestLightsPage::colourPickIsOneWrite()
         painted += QColor(cell.colorR, cell.colorG, cell.colorB) == picked;
     QCOMPARE(painted, 2);
     QCOMPARE(writes, 1);
+}
+
+// An effect chosen while a custom light waits for its closing report reaches the keyboard after
+// that report: the keyboard ends in the effect, and its packets had their pause.
+void TestLightsPage::effectDuringTheCustomLightPause()
+{
+    Rig rig;
+    colorInfoData effect = rig.page->currentLightInfo();
+    effect.lightType = 0;
+    effect.lightMode = 3;
+    rig.page->sendCustomLight(1);
+    rig.page->sendKeyboardLightReport(effect);
+    rig.settle();
+    QList<int> codes;
+    for (const quorinsim::ReceivedReport& r : quorinsim::received(rig.path))
+        if (r.data[1] != HID_CMD_KEYBOARD_SETTINGS) codes << r.data[1];
+    QCOMPARE(codes, (QList<int>{8, 8, 8, 8, 8, 8, 8, 8, 6, 6}));
+    const hidReportBuff sent = lightReports::keyboardEffect(effect, rig.now);
+    QCOMPARE(received(rig.path, HID_CMD_KEYBOARD_LIGHT).last(),
+             QByteArray(reinterpret_cast<const char*>(sent.data()), kHidReportSize));
+    QVERIFY2(violations(rig.path).isEmpty(), qPrintable(violations(rig.path).join("; ")));
 }
 
 void TestLightsPage::refusedReportsAreLogged()

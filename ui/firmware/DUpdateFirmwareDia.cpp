@@ -101,7 +101,10 @@ void DUpdateFirmwareDia::applyThemeStyle()
                 "background-color: %7; color: %8; %9}"
                 "QPushButton#pushButton_Update:hover{background-color: %7; border: 2px solid %2;}"
                 "QPushButton#pushButton_Update:pressed{color: %2; background-color: %7; border: 2px "
-                "solid %2;}")
+                "solid %2;}"
+                // Off while an update runs: it looks so.
+                "QPushButton#pushButton_Update:disabled{color: %6; background-color: %7; border: 2px "
+                "solid %6;}")
             .arg(css(t.UpgradeItemBorderColor), css(t.TextCheckedColor), font.arg(12),
                  css(t.UpgradeProgressBarTopColor), css(t.TextCheckedColor), css(t.DeviceBorderColor),
                  css(t.UpgradeBgColor), css(t.TextDefaultColor), font.arg(10)));
