@@ -321,10 +321,44 @@ void DAppllication::onEndRequested()
     std::_Exit(0);
 }
 
+namespace {
+
+// While `modal` blocks `blocked`, the keys handed to the blocked window go to the modal one: the
+// window system restores and activates the windows brought back in an order of its own.
+class handKeysToModal : public QObject {
+public:
+    handKeysToModal(QWidget* blocked, QWidget* modal) : QObject(modal), m_modal(modal)
+    {
+        setObjectName("handKeysToModal");
+        blocked->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && m_modal->isVisible() &&
+            QApplication::activeModalWidget() == m_modal && watched != m_modal) {
+            m_modal->raise();
+            m_modal->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_modal;
+};
+
+}  // namespace
+
 void DAppllication::newLocalConnection()
 {
     // The text a later start sends is not used: any start only wakes this instance.
     windowSystem::bringBack(m_activationWidget);
+    // A window that stands over it and blocks it (the firmware offer of a first start) takes the keys.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!m_activationWidget || !modal || modal == m_activationWidget || !modal->isVisible()) return;
+    if (!modal->findChild<QObject*>("handKeysToModal", Qt::FindDirectChildrenOnly))
+        new handKeysToModal(m_activationWidget, modal);
+    modal->raise();
+    modal->activateWindow();
 }
 
 void DAppllication::createLoginWidget()

@@ -102,6 +102,18 @@ struct Run {
         QVERIFY(r);
         r->findChild<QPushButton*>("pushButton_Update")->click();
     }
+    // Closes the update window with Esc or its close button, and waits until it is gone.
+    void closeWindow(bool byEscape) const
+    {
+        QPointer<DUpdateFirmwareDia> window = driver->window();
+        QVERIFY(window);
+        if (byEscape)
+            QTest::keyClick(window.data(), Qt::Key_Escape);
+        else
+            window->findChild<QPushButton*>("pushButton_Close")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(window.isNull());
+    }
     bool waitEnded(int count = 1) const
     {
         return QTest::qWaitFor([&] { return ended->size() >= count; }, kUpdateTimeoutMs);
@@ -161,6 +173,50 @@ bool bootloaderPresent()
     for (const std::string& p : quorinsim::presentPaths())
         if (p.rfind("sim:boot:", 0) == 0) return true;
     return false;
+}
+
+std::string bootloaderPath()
+{
+    for (const std::string& p : quorinsim::presentPaths())
+        if (p.rfind("sim:boot:", 0) == 0) return p;
+    return {};
+}
+
+// What the main window's own toast shows last.
+QString mainNotice(const Run& run)
+{
+    const CbNotice* notice = run.page->findChild<CbNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    return notice ? notice->text() : QString();
+}
+
+// Counts the debug lines that hold a text, from its making until its end.
+struct LogWatch {
+    explicit LogWatch(const QString& part)
+    {
+        s_part = part;
+        s_seen = 0;
+        s_previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (text.contains(s_part)) ++s_seen;
+                s_previous(type, context, text);
+            });
+    }
+    ~LogWatch() { qInstallMessageHandler(s_previous); }
+    int seen() const { return s_seen; }
+    static QString s_part;
+    static int s_seen;
+    static QtMessageHandler s_previous;
+};
+QString LogWatch::s_part;
+int LogWatch::s_seen = 0;
+QtMessageHandler LogWatch::s_previous = nullptr;
+
+QStringList updateButtonsEnabled(const DUpdateFirmwareDia* window)
+{
+    QStringList out;
+    for (UpdateFirmwareInfoItem* r : window->rows())
+        out << r->model() + (r->findChild<QPushButton*>("pushButton_Update")->isEnabled() ? ":on" : ":off");
+    return out;
 }
 
 }  // namespace
@@ -487,10 +543,7 @@ private slots:
         QVERIFY(run.driver->collectUpgradeableDevices(1));
         run.clickUpdate(model);
         if (closeWindow) {
-            QPointer<DUpdateFirmwareDia> window = run.driver->window();
-            QTest::keyClick(window.data(), Qt::Key_Escape);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTRY_VERIFY(window.isNull());
+            run.closeWindow(true);
             QCOMPARE(enterUpdateReports(kb), 0);
         }
         QVERIFY(run.waitEnded());
@@ -498,6 +551,147 @@ private slots:
         QVERIFY(nothingLeftToReport(run));
         QCOMPARE(run.ended->size(), 1);
         QCOMPARE(enterUpdateReports(kb), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf(model), version, 8000);
+    }
+
+    // Closed at once, the window is not there when the update ends: the main window tells the end,
+    // on both routes, good or not.
+    void endToldWithTheWindowClosed_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("drive, successful") << "QK108" << 0 << "Update successful";
+        QTest::newRow("drive, failed") << "QK61" << 1 << "Update failed";
+        QTest::newRow("bootloader, successful") << "QW98" << 0 << "Update successful";
+        QTest::newRow("bootloader, failed four times") << "QW98" << 4 << "Update failed";
+    }
+    void endToldWithTheWindowClosed()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, failures);
+        QFETCH(QString, told);
+        const std::string kb = quorinsim::plug(model.toStdString(), 0);
+        setFaults(kb, [&](quorinsim::Faults& f) { f.failNextUpdates = failures; });
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate(model);
+        run.closeWindow(true);
+        QVERIFY(run.waitEnded());
+        QCOMPARE(run.lastEndedWell(), failures == 0);
+        QCOMPARE(mainNotice(run), told);
+        QVERIFY(nothingLeftToReport(run));
+        QCOMPARE(run.ended->size(), 1);
+    }
+
+    // The window opened again while an update runs offers no update until that one has ended, and
+    // then tells its end.
+    void windowOpenedAgainDuringAnUpdate()
+    {
+        const std::string kb = quorinsim::plug("QW98", 0);
+        quorinsim::plug("QK108", 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.updateChunkDelayMs = 8; });
+        Run run;
+        QVERIFY(run.ready(2));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate("QW98");
+        run.closeWindow(false);
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        DUpdateFirmwareDia* again = run.driver->window();
+        QVERIFY(again && run.row("QK108"));
+        QVERIFY2(!updateButtonsEnabled(again).join(' ').contains(":on"),
+                 qPrintable(updateButtonsEnabled(again).join(' ')));
+        QVERIFY(run.waitEnded());
+        QVERIFY(run.lastEndedWell());
+        QCOMPARE(again->findChild<CbNotice*>()->text(), QString("Update successful"));
+        QVERIFY(run.row("QK108")->findChild<QPushButton*>("pushButton_Update")->isEnabled());
+        QCOMPARE(run.ended->size(), 1);
+    }
+
+    // The keyboard never had its update-mode report: the update ends failed at once, not after the
+    // wait for a device that cannot come.
+    void updateModeReportNotWritten_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("drive") << "QK108";
+        QTest::newRow("bootloader") << "QW98";
+    }
+    void updateModeReportNotWritten()
+    {
+        QFETCH(QString, model);
+        const std::string kb = quorinsim::plug(model.toStdString(), 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.writeFailCodes = {0x0A}; });
+        Run run;
+        QVERIFY(run.ready(1));
+        run.driver->setUpdateModeWaitMs(600000);
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        run.clickUpdate(model);
+        QVERIFY(run.waitEnded());
+        QVERIFY(!run.lastEndedWell());
+        QVERIFY(nothingLeftToReport(run));
+        QCOMPARE(run.driver->window()->findChild<CbNotice*>()->text(), QString("Update failed"));
+        UpdateFirmwareInfoItem* row = run.row(model);
+        QCOMPARE(row->findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 0);
+        QVERIFY(row->findChild<QPushButton*>("pushButton_Update")->isEnabled());
+        QCOMPARE(enterUpdateReports(kb), 0);
+        QCOMPARE(QString::fromStdString(quorinsim::currentPath(kb)), QString::fromStdString(kb));
+    }
+
+    // A bootloader's device node comes before its permissions: one that cannot be opened at its
+    // notice but can 300 ms later is updated.
+    void bootloaderOpensLate()
+    {
+        const std::string kb = quorinsim::plug("QW98", 0);
+        setFaults(kb, [](quorinsim::Faults& f) { f.bootloaderOpenFails = true; });
+        Run run;
+        QVERIFY(run.ready(1));
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        LogWatch refused("the bootloader cannot be opened yet");
+        run.clickUpdate("QW98");
+        QVERIFY(
+            QTest::qWaitFor([&] { return refused.seen() > 0 || !run.ended->isEmpty(); }, kUpdateTimeoutMs));
+        QVERIFY2(run.ended->isEmpty(), "the update ended at the bootloader's notice");
+        const std::string boot = bootloaderPath();
+        QVERIFY(!boot.empty());
+        QTimer::singleShot(300, [boot] { quorinsim::setFaults(boot, quorinsim::Faults()); });
+        QVERIFY(run.waitEnded());
+        QVERIFY(run.lastEndedWell());
+        QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98"), QString("V2.10"), 8000);
+    }
+
+    // The wait for the update-mode device counts from the written report: a report written late and
+    // a device that comes after the wait counted from the click, but within it counted from the
+    // write, is updated.
+    void waitCountsFromTheWrittenReport_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("drive") << "QK108"
+                               << "V1.1";
+        QTest::newRow("bootloader") << "QW98"
+                                    << "V2.10";
+    }
+    void waitCountsFromTheWrittenReport()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, version);
+        const int waitMs = 4000, lateMs = 2500, comesMs = 2500;
+        const std::string kb = quorinsim::plug(model.toStdString(), 0);
+        setFaults(kb, [&](quorinsim::Faults& f) {
+            f.updateReportLateMs = lateMs;
+            f.updateModeLateMs = comesMs;
+        });
+        Run run;
+        QVERIFY(run.ready(1));
+        run.driver->setUpdateModeWaitMs(waitMs);
+        QVERIFY(run.driver->collectUpgradeableDevices(1));
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        run.clickUpdate(model);
+        QVERIFY(run.waitEnded());
+        QVERIFY(sinceClick.elapsed() > waitMs);  // the device came after the wait counted from the click
+        QVERIFY(run.lastEndedWell());
         QTRY_COMPARE_WITH_TIMEOUT(run.versionOf(model), version, 8000);
     }
 
@@ -545,10 +739,7 @@ private slots:
         UpdateFirmwareInfoItem* row = run.row("QW98");
         QLabel* percent = row->findChild<QLabel*>("label_ProgressNum");
         QTRY_VERIFY_WITH_TIMEOUT(percent->text() != "0%", 8000);
-        QPointer<DUpdateFirmwareDia> window = run.driver->window();
-        window->findChild<QPushButton*>("pushButton_Close")->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTRY_VERIFY(window.isNull());
+        run.closeWindow(false);
         QVERIFY(run.waitEnded());
         QVERIFY(run.lastEndedWell());
         QTRY_COMPARE_WITH_TIMEOUT(run.versionOf("QW98"), QString("V2.10"), 8000);

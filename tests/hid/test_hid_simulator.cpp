@@ -308,7 +308,11 @@ void TestHidSimulator::wellFormedTrafficIsClean()
             traffic.push_back(hostReport(0x18, {{2, slot}, {4, chunk}, {5, chunk < 4 ? 0x3A : 0x18}}));
     for (const Report& r : streamFrame(0, 132)) traffic.push_back(r);
     for (const Report& r : streamFrame(1, 33)) traffic.push_back(r);
-    for (const Report& r : traffic) QCOMPARE(kb.write(r), 64);
+    for (size_t i = 0; i < traffic.size(); ++i) {
+        // A custom light's closing report comes 5 ms after its last packet.
+        if (i > 0 && traffic[i].b[1] == 0x06 && traffic[i - 1].b[1] == 0x08) QThread::msleep(5);
+        QCOMPARE(kb.write(traffic[i]), 64);
+    }
     QVERIFY2(quorinsim::violations(p).empty(), qPrintable(violationsText(p)));
     QCOMPARE(int(quorinsim::received(p).size()), int(traffic.size()));
     quorinsim::State st;
@@ -320,6 +324,12 @@ void TestHidSimulator::packetSequences()
 {
     const std::string p = "sim:QK108:1";
     SimHandle kb(p);
+    // The closing report of a custom light needs the keyboard to have taken its packets in first.
+    for (int packet = 0; packet < 8; ++packet)
+        kb.write(hostReport(0x08, {{2, 0}, {4, packet}, {5, packet < 7 ? 54 : 18}}));
+    kb.write(hostReport(0x06, {{5, 0x0E}, {6, 2}}));
+    QVERIFY(hasViolation(p, "after its last packet"));
+    quorinsim::clearReceived(p);
     kb.write(hostReport(0x08, {{2, 1}, {4, 1}, {5, 54}}));
     QVERIFY(hasViolation(p, "packet 1 after -1"));
     quorinsim::clearReceived(p);

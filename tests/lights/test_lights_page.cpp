@@ -31,6 +31,7 @@
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
 #include "ui/mainwidget/devicePage/lights/SVColorArea.h"
 #include "ui/mainwidget/devicePage/lights/lightEffects.h"
+#include "ui/mainwidget/devicePage/lights/lightReports.h"
 #include "widgets/ArrowWidget.h"
 #include "widgets/sliderCustomWidget.h"
 
@@ -208,9 +209,11 @@ struct Rig {
         p->setKeyCapLightAccess(access);
         p->setClock([this] { return now; });
     }
-    // Waits until every report queued so far has reached the keyboard (commands go in order).
+    // Waits until every report queued so far has reached the keyboard (commands go in order), a
+    // custom light's closing report (queued after its packets have been written) included.
     void settle()
     {
+        QVERIFY(QTest::qWaitFor([&] { return !page || !page->customLightClosingPending(); }, kWaitMs));
         const int before = int(received(path, HID_CMD_KEYBOARD_SETTINGS).size());
         link->sendCheckSleepTimeCmd();
         QVERIFY(QTest::qWaitFor([&] { return received(path, HID_CMD_KEYBOARD_SETTINGS).size() > before; },
@@ -288,6 +291,7 @@ private slots:
     void customCommitsOnlyForColours();
     void colourPickIsOneWrite();
     void refusedReportsAreLogged();
+    void effectDuringTheCustomLightPause();
     void bindingACustomLight();
     void changesThatCannotBeWritten_data();
     void changesThatCannotBeWritten();
@@ -576,6 +580,27 @@ void TestLightsPage::colourPickIsOneWrite()
         painted += QColor(cell.colorR, cell.colorG, cell.colorB) == picked;
     QCOMPARE(painted, 2);
     QCOMPARE(writes, 1);
+}
+
+// An effect chosen while a custom light waits for its closing report reaches the keyboard after
+// that report: the keyboard ends in the effect, and its packets had their pause.
+void TestLightsPage::effectDuringTheCustomLightPause()
+{
+    Rig rig;
+    colorInfoData effect = rig.page->currentLightInfo();
+    effect.lightType = 0;
+    effect.lightMode = 3;
+    rig.page->sendCustomLight(1);
+    rig.page->sendKeyboardLightReport(effect);
+    rig.settle();
+    QList<int> codes;
+    for (const quorinsim::ReceivedReport& r : quorinsim::received(rig.path))
+        if (r.data[1] != HID_CMD_KEYBOARD_SETTINGS) codes << r.data[1];
+    QCOMPARE(codes, (QList<int>{8, 8, 8, 8, 8, 8, 8, 8, 6, 6}));
+    const hidReportBuff sent = lightReports::keyboardEffect(effect, rig.now);
+    QCOMPARE(received(rig.path, HID_CMD_KEYBOARD_LIGHT).last(),
+             QByteArray(reinterpret_cast<const char*>(sent.data()), kHidReportSize));
+    QVERIFY2(violations(rig.path).isEmpty(), qPrintable(violations(rig.path).join("; ")));
 }
 
 void TestLightsPage::refusedReportsAreLogged()

@@ -1,6 +1,6 @@
 // A later start brings the running copy's main window back on an X server with a window manager
 // (openbox, started by the test on its own Xvfb server), whatever other window of the program
-// opened over it: here the firmware update offer of a first start.
+// opened over it: here the firmware update offer of a first start, which then has the keys.
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -40,6 +40,18 @@ long wmState(unsigned long window)
 bool reachesState(unsigned long window, long state, int waitMs = 10000)
 {
     return QTest::qWaitFor([&] { return wmState(window) == state; }, waitMs);
+}
+
+// The window that has the keyboard focus now (0 when none).
+unsigned long inputFocus()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    XCloseDisplay(display);
+    return focus == PointerRoot ? 0 : focus;
 }
 
 unsigned long idIn(const QString& line)
@@ -111,6 +123,9 @@ private slots:
         QCOMPARE(later.exitCode(), 1);  // handed over to the running copy
         QVERIFY2(reachesState(main, NormalState), "the main window stayed minimised");
         QVERIFY(reachesState(dialog, NormalState));
+        // The offer blocks the window: it has the keys (Esc closes it).
+        QVERIFY2(QTest::qWaitFor([&] { return inputFocus() == dialog; }, 10000),
+                 qPrintable(QString("the keys went to %1, not to the offer").arg(inputFocus())));
         QCOMPARE(first->state(), QProcess::Running);
     }
 

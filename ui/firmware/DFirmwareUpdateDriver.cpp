@@ -201,6 +201,8 @@ void DFirmwareUpdateDriver::openWindow()
     window->setTransportLookup([this](const QString& path) { return transportFor(path); });
     window->setDeviceList(m_upgradeableDevices,
                           m_linkSource ? m_linkSource() : QMap<QString, DDeviceKeyboardLink*>());
+    // Opened again while an update runs: no row starts another before it has ended.
+    if (isUpdateRunning()) window->setUpdateButtonsEnabled(false);
     QStringList offered;
     for (const UpdateFirmwareInfoItem* row : window->rows()) offered << row->model();
     qCDebug(lcUi).noquote() << "firmware update: the window offers" << offered.join(", ");
@@ -234,10 +236,15 @@ void DFirmwareUpdateDriver::windowClosed()
 
 // ---- updates -----------------------------------------------------------------------------------
 
+bool DFirmwareUpdateDriver::isUpdateRunning() const
+{
+    return isWorkerRunning() || m_bootloaderPending || m_jlPause.isActive();
+}
+
 void DFirmwareUpdateDriver::startUpgrade(const QString& model, int usbOrDongle,
                                          MainHidInterFace* reportTransport)
 {
-    if (isWorkerRunning() || m_bootloaderPending || m_jlPause.isActive()) {
+    if (isUpdateRunning()) {
         qCDebug(lcUi) << "firmware update: an update is running; the request for" << model
                       << "waits for its end";
         return;
@@ -258,7 +265,7 @@ void DFirmwareUpdateDriver::startUpgrade(const QString& model, int usbOrDongle,
             m_bootloaderPending = true;
             m_bootloaderDeadline.start(m_updateModeWaitMs);
             // A keyboard that stayed in its bootloader after failed attempts sends no new arrival.
-            findBootloaderHid();
+            if (bool present = false; !findBootloaderHid(&present) && present) lookForBootloaderAgain(true);
             break;
         case Route::None:
             break;
@@ -271,7 +278,7 @@ void DFirmwareUpdateDriver::findJlUpgradeDrive()
     QByteArray image, model, version;
     if (!prepareImage(m_jlModel, m_jlIsDongle, Route::Drive, &image) ||
         !loadDriveImage(image, &model, &version)) {
-        reportFailure();
+        endUpdate(false);
         return;
     }
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -292,7 +299,7 @@ void DFirmwareUpdateDriver::findJlUpgradeDrive()
         }
         qCDebug(lcUi).noquote() << "JL m_queryDevicePidVid()  csErrorText:"
                                 << firmwareRules::updaterErrorText(result, true);
-        reportFailure();
+        endUpdate(false);
         return;
     }
 }
@@ -310,16 +317,24 @@ MainHidInterFace* DFirmwareUpdateDriver::transportFor(const QString& hidPath)
     // Connected before the report is queued: the transport's thread may write it at once.
     connect(transport, &MainHidInterFace::sigCmdReportWritten, this,
             &DFirmwareUpdateDriver::onCmdReportWritten, Qt::UniqueConnection);
+    if (!m_followedTransports.contains(transport)) m_followedTransports.append(transport);
     return transport;
 }
 
 void DFirmwareUpdateDriver::onCmdReportWritten(const QByteArray& report, bool ok)
 {
-    Q_UNUSED(ok);
     if (report.size() < 2 || report.at(1) != 0x0A || !m_reportTransport ||
         sender() != m_reportTransport.data() || m_reportWritten)
         return;
     m_reportWritten = true;
+    if (!ok) {
+        // A keyboard already in its update mode is being updated: the report was not needed.
+        if (isWorkerRunning()) return;
+        // The keyboard never had the report: it stays as it is, and nothing will come.
+        qCDebug(lcUi) << "firmware update: the update-mode report could not be written";
+        endUpdate(false);
+        return;
+    }
     keyboardTold();
 }
 
@@ -341,15 +356,24 @@ void DFirmwareUpdateDriver::bootloaderWaitEnded()
 {
     if (!m_bootloaderPending || isWorkerRunning()) return;
     // A bootloader that arrived while the host was too busy to handle its notice is taken now.
-    if (findBootloaderHid()) return;
+    bool present = false;
+    if (findBootloaderHid(&present)) return;
     if (updateModeMayComeYet()) {
-        const qint64 left = m_updateModeWaitMs - m_sinceKeyboard.elapsed();
-        m_bootloaderDeadline.start(static_cast<int>(qBound<qint64>(kLookAgainMs, left, m_updateModeWaitMs)));
+        lookForBootloaderAgain(present);
         return;
     }
-    qCDebug(lcUi) << "firmware update: no bootloader arrived for" << m_upgradeModelName << "in time";
-    reportFailure();
-    endBootloaderUpdate();
+    qCDebug(lcUi) << "firmware update: no bootloader" << (present ? "opened" : "arrived") << "for"
+                  << m_upgradeModelName << "in time";
+    endUpdate(false);
+}
+
+void DFirmwareUpdateDriver::lookForBootloaderAgain(bool present)
+{
+    const qint64 left = m_updateModeWaitMs - m_sinceKeyboard.elapsed();
+    qint64 next = present ? qMin<qint64>(kLookAgainMs, left) : left;
+    // Nothing is left while the report still waits in the transport: the wait has not begun.
+    if (next <= 0) next = kLookAgainMs;
+    m_bootloaderDeadline.start(static_cast<int>(qMin<qint64>(next, m_updateModeWaitMs)));
 }
 
 void DFirmwareUpdateDriver::bootloaderArrived()
@@ -359,10 +383,13 @@ void DFirmwareUpdateDriver::bootloaderArrived()
         return;
     }
     if (isWorkerRunning()) return;
-    if (!findBootloaderHid()) {
-        reportFailure();
-        endBootloaderUpdate();
-    }
+    bool present = false;
+    if (findBootloaderHid(&present)) return;
+    // The device node comes before its permissions: it is looked for again while the wait lasts,
+    // which the keyboard's arrival as a bootloader starts anew.
+    qCDebug(lcUi) << "firmware update: the bootloader cannot be opened yet; it is looked for again";
+    m_sinceKeyboard.start();
+    lookForBootloaderAgain(true);
 }
 
 void DFirmwareUpdateDriver::keyboardArrived(const QString& hidPath, const QString& serialNumber,
@@ -371,10 +398,11 @@ void DFirmwareUpdateDriver::keyboardArrived(const QString& hidPath, const QStrin
     if (m_window) m_window->showArrivedKeyboard(hidPath, serialNumber, firmwareVersion);
 }
 
-bool DFirmwareUpdateDriver::findBootloaderHid()
+bool DFirmwareUpdateDriver::findBootloaderHid(bool* present)
 {
     std::vector<std::string> paths;
     CQuorinHid_GetBootloaderPathList(&paths);
+    if (present) *present = !paths.empty();
     int handle = 0;
     for (const std::string& path : paths) {
         handle = CQuorinHid_OpenPath(path.c_str());
@@ -425,43 +453,40 @@ void DFirmwareUpdateDriver::onWorkerFinished(int route, int result)
 {
     joinWorker();
     if (static_cast<Route>(route) == Route::Drive) {
-        if (result == 0) {
-            reportSuccess();
-        } else {
+        if (result != 0)
             qCDebug(lcUi).noquote() << "JL m_upgradeDevice()  csErrorText:"
                                     << firmwareRules::updaterErrorText(result, false);
-            reportFailure();
-        }
+        endUpdate(result == 0);
         return;
     }
     if (!m_bootloaderPending) return;
-    if (result == 0) {
-        reportSuccess();
-        endBootloaderUpdate();
-        return;
-    }
-    if (result != kImageUnavailable && m_upgradeRetryCount < kMaxRetries) {
+    if (result != 0 && result != kImageUnavailable && m_upgradeRetryCount < kMaxRetries) {
         ++m_upgradeRetryCount;
         if (findBootloaderHid()) return;
     }
-    reportFailure();
-    endBootloaderUpdate();
+    endUpdate(result == 0);
 }
 
-void DFirmwareUpdateDriver::endBootloaderUpdate()
+void DFirmwareUpdateDriver::endUpdate(bool success)
 {
     m_bootloaderPending = false;
     m_bootloaderDeadline.stop();
-}
-
-void DFirmwareUpdateDriver::reportSuccess()
-{
-    if (m_window) m_window->reportUpgradeSuccess();
-    emit sigUpdateEnded(true);
-}
-
-void DFirmwareUpdateDriver::reportFailure()
-{
-    if (m_window) m_window->reportUpgradeFailure();
-    emit sigUpdateEnded(false);
+    m_jlPause.stop();
+    for (const QPointer<MainHidInterFace>& transport : qAsConst(m_followedTransports))
+        if (transport)
+            disconnect(transport, &MainHidInterFace::sigCmdReportWritten, this,
+                       &DFirmwareUpdateDriver::onCmdReportWritten);
+    m_followedTransports.clear();
+    m_reportTransport = nullptr;
+    if (m_window) {
+        if (success)
+            m_window->reportUpgradeSuccess();
+        else
+            m_window->reportUpgradeFailure();
+    } else {
+        // The window was closed while the update went on: its end is told all the same.
+        emit sigTellWithoutWindow(success ? DUpdateFirmwareDia::successText()
+                                          : DUpdateFirmwareDia::failureText());
+    }
+    emit sigUpdateEnded(success);
 }

@@ -11,8 +11,9 @@
 // once the keyboard has been silent for its bound since it last answered (it took the update-mode
 // report), never while that report still waits in a busy host's transport. The driver follows that
 // report in the transport itself, so closing the window changes nothing. Workers report through
-// queued signals of this object; reports go to the window only while it is open, and are dropped
-// otherwise.
+// queued signals of this object; progress goes to the window only while it is open. An update's end
+// is told in the window while it is open, else in the main window (sigTellWithoutWindow). While an
+// update runs, no row of the window can start another.
 #pragma once
 
 #include <QByteArray>
@@ -87,6 +88,8 @@ public:
     DUpdateFirmwareDia* window() const { return m_window.data(); }
     QWidget* overlay() const { return m_overlay.data(); }
     bool isUpdatePending() const { return m_bootloaderPending; }
+    // An update has started and not ended yet (either route).
+    bool isUpdateRunning() const;
     bool isWorkerRunning() const { return m_worker.joinable(); }
 
 signals:
@@ -97,6 +100,8 @@ signals:
     void sigUpdateStarting(QString serialNumber);
     // To the tests and the log: an update ended (true: success).
     void sigUpdateEnded(bool success);
+    // An update ended while no update window was open: the text to show in the main window.
+    void sigTellWithoutWindow(QString text);
 
 private:
     // The offer of an automatic check: after every message box on screen has been closed (the offer
@@ -119,13 +124,16 @@ private:
     bool updateModeMayComeYet() const;
     // The bootloader's wait ended: what is there now decides.
     void bootloaderWaitEnded();
-    // Opens the first bootloader that opens and starts a worker on it; false when none opened.
-    bool findBootloaderHid();
+    // Opens the first bootloader that opens and starts a worker on it; false when none opened
+    // (*present: whether a bootloader was there at all).
+    bool findBootloaderHid(bool* present = nullptr);
+    // Looks for the bootloader again within the wait: soon while one is there that did not open
+    // (its permissions come a moment after it), else at the wait's end.
+    void lookForBootloaderAgain(bool present);
     void startWorker(std::function<int()> body, firmwareRules::Route route);
     void joinWorker();
-    void reportSuccess();
-    void reportFailure();
-    void endBootloaderUpdate();
+    // The update ended: its waits stop, the transports are no longer followed, and the end is told.
+    void endUpdate(bool success);
 
     QWidget* m_mainWindow = nullptr;
     Updater m_updater;
@@ -156,6 +164,7 @@ private:
     // the transport that report was queued in and whether it has been written.
     QElapsedTimer m_sinceKeyboard;
     QPointer<MainHidInterFace> m_reportTransport;
+    QList<QPointer<MainHidInterFace>> m_followedTransports;  // connected to onCmdReportWritten
     bool m_reportWritten = false;
     int m_updateModeWaitMs = 30000;
 

@@ -101,7 +101,10 @@ void DUpdateFirmwareDia::applyThemeStyle()
                 "background-color: %7; color: %8; %9}"
                 "QPushButton#pushButton_Update:hover{background-color: %7; border: 2px solid %2;}"
                 "QPushButton#pushButton_Update:pressed{color: %2; background-color: %7; border: 2px "
-                "solid %2;}")
+                "solid %2;}"
+                // Off while an update runs: it looks so.
+                "QPushButton#pushButton_Update:disabled{color: %6; background-color: %7; border: 2px "
+                "solid %6;}")
             .arg(css(t.UpgradeItemBorderColor), css(t.TextCheckedColor), font.arg(12),
                  css(t.UpgradeProgressBarTopColor), css(t.TextCheckedColor), css(t.DeviceBorderColor),
                  css(t.UpgradeBgColor), css(t.TextDefaultColor), font.arg(10)));
@@ -182,7 +185,7 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     if (!row) return;
     m_highestPercent = -1;
     m_currentRow = row;
-    for (UpdateFirmwareInfoItem* r : m_rows) r->setUpdateEnabled(r == row);
+    for (UpdateFirmwareInfoItem* r : qAsConst(m_rows)) r->setUpdateEnabled(r == row);
     emit sigStartHidUpgrade(row->hidPath(), row->serialNumber(), row->model(), row->usbOrDongle());
 }
 
@@ -191,19 +194,27 @@ void DUpdateFirmwareDia::onUpgradeProgress(int ProgressNum)
     if (m_currentRow) m_currentRow->setProgress(ProgressNum);
 }
 
+void DUpdateFirmwareDia::setUpdateButtonsEnabled(bool enabled)
+{
+    for (UpdateFirmwareInfoItem* r : qAsConst(m_rows)) r->setUpdateEnabled(enabled);
+}
+
+// An update that no row of this window started (it was opened again while the update ran) ends
+// with every row free again.
 void DUpdateFirmwareDia::onUpgradeFirmwareSuc()
 {
-    if (!m_currentRow) return;
-    m_currentRow->showComplete();
-    for (UpdateFirmwareInfoItem* r : m_rows) r->setUpdateEnabled(true);
-    m_notice->showNoticeBeside(tr("Update successful"), ui->label_Title);
+    if (m_currentRow) m_currentRow->showComplete();
+    setUpdateButtonsEnabled(true);
+    m_notice->showNoticeBeside(successText(), ui->label_Title);
 }
 
 void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
-    if (!m_currentRow) return;
-    m_currentRow->showUpdateButton();
-    m_notice->showNoticeBeside(tr("Update failed"), ui->label_Title);
+    if (m_currentRow)
+        m_currentRow->showUpdateButton();
+    else
+        setUpdateButtonsEnabled(true);
+    m_notice->showNoticeBeside(failureText(), ui->label_Title);
 }
 
 void DUpdateFirmwareDia::reportClosing()

@@ -36,6 +36,11 @@ public:
     void setUpgradeProgress(int total, int done);
     void reportUpgradeSuccess();
     void reportUpgradeFailure();
+    // How an update's end is told (also where no update window is open).
+    static QString successText() { return tr("Update successful"); }
+    static QString failureText() { return tr("Update failed"); }
+    // Whether the rows' "Update" buttons take a click (off while an update runs).
+    void setUpdateButtonsEnabled(bool enabled);
     // A keyboard arrived (on the GUI thread): the rows of its serial number show it as it is now.
     void showArrivedKeyboard(const QString& hidPath, const QString& serialNumber,
                              const QString& firmwareVersion);

@@ -133,7 +133,6 @@ public slots:
     void onClickCtrlHidListStatusBut();
     void onUpdateFirmwareWindowOpen();
     void onUpdateFirmwareWindowClose();
-    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle);
     void ontheHidIntoFirmwareUpgrade();
     void on_pushButton_Close_clicked();
     void on_pushButton_Max_clicked();

@@ -79,13 +79,6 @@ void DMainWidget::onUpdateFirmwareWindowClose()
     m_firmwareDriver->windowClosed();
 }
 
-void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
-{
-    Q_UNUSED(strHidPath);
-    Q_UNUSED(strSN);
-    m_firmwareDriver->startUpgrade(strHidName, hidUsbOrDongle);
-}
-
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
     m_firmwareDriver->bootloaderArrived();

@@ -125,9 +125,13 @@ struct Faults {
     // ("updateMode" of the model table: a bootloader "sim:boot:0416:3f00" or an update-mode drive).
     bool reappearAsBootloader = false;    // come back as the bootloader whatever the model
     bool updateModeNeverAppears = false;  // only leave: no update-mode device comes
-    int failNextUpdates = 0;              // the next N writes fail; the device stays in update mode
-    int unplugAtPercent = -1;             // the update-mode device leaves at this percent of a write
-    int updateChunkDelayMs = 0;           // pause after each written chunk (0: QUORIN_SIM_UPDATE_CHUNK_MS)
+    int updateModeLateMs = 0;             // the update-mode device comes this long after it left
+    // The bootloader it comes back as cannot be opened (its permissions not applied yet) until the
+    // bootloader's own faults are set.
+    bool bootloaderOpenFails = false;
+    int failNextUpdates = 0;     // the next N writes fail; the device stays in update mode
+    int unplugAtPercent = -1;    // the update-mode device leaves at this percent of a write
+    int updateChunkDelayMs = 0;  // pause after each written chunk (0: QUORIN_SIM_UPDATE_CHUNK_MS)
     // A busy host: the write of the 0x0A report takes this long before the keyboard has it.
     int updateReportLateMs = 0;
     // transport

@@ -181,12 +181,29 @@ public:
     const std::map<char, std::shared_ptr<SimKeyboard>>& drives() const { return m_drives; }
 
     // 0x0A took the keyboard away: it comes back in the update mode of its model.
-    void enterUpdateMode(const std::shared_ptr<SimKeyboard>& k, Notices* notices)
+    void enterUpdateMode(const std::shared_ptr<SimKeyboard>& k, Notices* notices, bool late = false)
     {
         if (k->faults.updateModeNeverAppears || !k->model()) return;
+        if (!late && k->faults.updateModeLateMs > 0) {
+            // Comes later, unless the keyboard has come back or been reset meanwhile.
+            const uint64_t generation = k->generation;
+            const int ms = k->faults.updateModeLateMs;
+            std::thread([this, k, generation, ms] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                Notices later;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (k->present || k->generation != generation) return;
+                    enterUpdateMode(k, &later, true);
+                }
+                raise(later);
+            }).detach();
+            return;
+        }
         if (k->faults.reappearAsBootloader || k->model()->info.updateMode != "drive") {
             auto boot = createOther(0x0416, 0x3f00, 0, true);
             boot->bootTarget = k;
+            boot->faults.openFails = k->faults.bootloaderOpenFails;
             plug(boot, notices);
         } else {
             addDrive(k);

@@ -15,6 +15,9 @@ constexpr int kRows = 6;
 constexpr int kColumns = 22;
 constexpr int kKeys = kRows * kColumns;
 
+// A keyboard takes a custom light's eight packets in before the closing 0x06 may come.
+constexpr int64_t kCustomLightSettleMicros = 5000;
+
 const uint8_t kFactoryKeyboardLight[12] = {2, 3, 2, 255, 0, 0, 0, 0, 0, 0, 1, 0};
 const uint8_t kFactorySideLight[12] = {2, 3, 2, 255, 0, 0, 0, 0, 0, 0, 1, 0};
 
@@ -321,7 +324,7 @@ SimKeyboard::WriteEffect SimKeyboard::receive(const uint8_t* d, size_t len, int6
             onLight(r, now);
             break;
         case 0x08:
-            onCustomLight(r);
+            onCustomLight(r, now);
             break;
         case 0x09:  // keyboard light mode list
             expectLength(0);
@@ -430,6 +433,10 @@ void SimKeyboard::onLight(const uint8_t* r, int64_t now)
     std::memcpy(code == 0x06 ? st.keyboardLight : st.sideLight, r + 6, 12);
     st.lastLightStamp = (r[62] << 8) | r[63];
     if (closing) {
+        const int64_t gap = now - m_customDoneMicros;
+        if (gap < kCustomLightSettleMicros)
+            violation(name + " closing a custom light " + std::to_string(gap) +
+                      " us after its last packet (the keyboard needs 5 ms)");
         if (faults.notifyCustomLight) {
             st.customLightInUse = m_customSlotDone;
             blank(out, 0x09);
@@ -444,7 +451,7 @@ void SimKeyboard::onLight(const uint8_t* r, int64_t now)
     }
 }
 
-void SimKeyboard::onCustomLight(const uint8_t* r)
+void SimKeyboard::onCustomLight(const uint8_t* r, int64_t now)
 {
     const int slot = r[2], packet = r[4];
     if (slot > 2 || packet > 7) {
@@ -465,6 +472,7 @@ void SimKeyboard::onCustomLight(const uint8_t* r)
         // Slots 0 and 1 are closed by a 0x06 that repeats the record; the host engine's slot 2
         // has no closing report.
         m_customSlotDone = slot < 2 ? slot : -1;
+        m_customDoneMicros = now;
         m_customPacket[slot] = -1;
     } else {
         m_customSlotDone = -1;

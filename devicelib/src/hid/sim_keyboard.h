@@ -90,7 +90,7 @@ private:
     bool quietDongle() const;
 
     void onLight(const uint8_t* d, int64_t now);
-    void onCustomLight(const uint8_t* d);
+    void onCustomLight(const uint8_t* d, int64_t now);
     void onStream(const uint8_t* d);
     void onSleepAndLocks(const uint8_t* d, int64_t now);
     void onTravel(const uint8_t* d, int64_t now);
@@ -114,7 +114,8 @@ private:
 
     // checker state
     int m_customPacket[3] = {-1, -1, -1};
-    int m_customSlotDone = -1;  // a custom set was completed; its closing 0x06 may follow
+    int m_customSlotDone = -1;       // a custom set was completed; its closing 0x06 may follow
+    int64_t m_customDoneMicros = 0;  // when that set's last packet came
     int m_layerPacket[3] = {-1, -1, -1};
     int m_macroChunk[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     int m_streamNext[2] = {0, 0};

@@ -22,6 +22,7 @@
 #include "devicelib/sdk_types.h"
 #include "platform/audio/loopbackSource.h"
 #include "ui/mainwidget/devicePage/MusicalRhythmAbout/FrequencySpectrum.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyGrid.h"
 
 class DSoundCardAudioCapture;
 class MainHidInterFace;
@@ -56,9 +57,9 @@ struct rhythmBar {
 class lightDealMain : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kRows = 6;
-    static constexpr int kColumns = 22;
-    static constexpr int kKeys = kRows * kColumns;
+    static constexpr int kRows = keyGrid::kRows;
+    static constexpr int kColumns = keyGrid::kColumns;
+    static constexpr int kKeys = keyGrid::kKeys;
     static constexpr int kSideCells = 60;
     static constexpr int kRhythmBarsMax = 11;
     static constexpr int kAudioBufferLimit = 16384;  // bytes analysed at a time

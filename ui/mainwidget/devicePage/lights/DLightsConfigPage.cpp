@@ -647,11 +647,7 @@ void DLightsConfigPage::selectCustomLightFromDevice(int hidType, int ledType, in
 
 bool DLightsConfigPage::enqueue(const hidReportBuff& report, const char* failure)
 {
-    if (m_hidInterface->enqueueCmdReport(report.data()) < 0) {
-        qCDebug(lcUi) << failure;
-        return false;
-    }
-    return true;
+    return enqueueVia(m_hidInterface, report, failure);
 }
 
 void DLightsConfigPage::sendProfileEffects()

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -75,7 +76,11 @@ public:
     void sendProfileEffects();
     void sendKeyboardLightReport(colorInfoData record);
     void sendSideLightReport(colorInfoData record);
+    // The slot's eight packets, then, 5 ms after the last of them has been written, the closing
+    // keyboard-light report. The page's reports asked for meanwhile follow it, in order.
     void sendCustomLight(int slot);
+    // A custom light's closing report has not been queued yet.
+    bool customLightClosingPending() const { return !m_customLightClosing.isNull(); }
 
     // ---- state, for the device page and for tests -------------------------------------------------
     colorInfoData currentLightInfo() const { return m_lightInfo; }
@@ -167,12 +172,21 @@ private:
     QList<QColor> shownColors() const;
     void showTip(QWidget* button, const QString& text);
     bool enqueue(const hidReportBuff& report, const char* failure);
+    // Through a given transport; held (true) while a custom light waits for its closing report.
+    bool enqueueVia(MainHidInterFace* transport, const hidReportBuff& report, const char* failure);
+    void sendCustomLightVia(MainHidInterFace* transport, const QVector<hidReportBuff>& packets,
+                            const hidReportBuff& closing);
+    bool holdsReports();
+    // Queues the waiting closing report, then the reports held behind it.
+    void closeCustomLight(QObject* wait);
     QList<QWidget*> effectButtons() const;
 
     Ui::DLightsConfigPage* ui;
     QByteArray m_profileXmlPath;
     int m_profileIndex = 1;
     MainHidInterFace* m_hidInterface = nullptr;
+    QPointer<QObject> m_customLightClosing;      // the wait of the closing report, while it waits
+    QList<std::function<void()>> m_heldReports;  // asked for during that wait, in order
     lightSupportInfo m_kbSupport;
     lightSupportInfo m_sideSupport;
     colorInfoData m_lightInfo{};

@@ -1,14 +1,19 @@
 // The custom light of the lighting page: the list of the profile's custom lights, which of them is
 // edited and which is bound to the keyboard's slot in use, and the light itself on the key caps:
 // shown as the profile stores it, painted by the colours picked and stored from the caps.
+#include <QDebug>
 #include <QLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstring>
 #include <vector>
 
+#include "device/MainHidInterFace.h"
 #include "devicelib/sdk_api.h"
 #include "devicelib/store_change.h"
+#include "ui/logging.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyGrid.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lights/DCustomLightListItem.h"
 #include "ui/mainwidget/devicePage/lights/DLightsConfigPage.h"
@@ -17,8 +22,10 @@
 
 namespace {
 
-constexpr int kRows = 6;
-constexpr int kColumns = 22;
+using keyGrid::kColumns;
+using keyGrid::kRows;
+// The keyboard takes a custom light's packets in before the closing report may reach it.
+constexpr int kCustomLightSettleMs = 5;
 
 template <std::size_t N>
 void putText(char (&field)[N], const QByteArray& text)
@@ -254,7 +261,90 @@ void DLightsConfigPage::sendUsingCustomLight()
 void DLightsConfigPage::sendCustomLight(int slot)
 {
     if (!m_hidInterface) return;
-    for (const hidReportBuff& packet : lightReports::customLightPackets(slot, shownColors()))
-        enqueue(packet, "USB serial port [Write custom-Led] Failed ...");
-    enqueue(lightReports::customLightClosing(m_lightInfo), "USB serial port [Write Led] Failed ...");
+    sendCustomLightVia(m_hidInterface, lightReports::customLightPackets(slot, shownColors()),
+                       lightReports::customLightClosing(m_lightInfo));
+}
+
+namespace {
+
+// A custom light waiting for its closing report: where it goes, and the report.
+struct customLightWait : QObject {
+    customLightWait(QObject* parent, MainHidInterFace* to, const hidReportBuff& report)
+        : QObject(parent), transport(to), closing(report)
+    {
+    }
+    QPointer<MainHidInterFace> transport;
+    hidReportBuff closing;
+};
+
+}  // namespace
+
+// The keyboard takes the eight packets in before the closing report: it goes 5 ms after the last
+// packet has been written. The transport writes in queue order at its own pace, so the pause is
+// taken from that write, and the event loop goes on meanwhile. The page's reports asked for during
+// the pause are held and follow the closing report in the order they were asked for.
+void DLightsConfigPage::sendCustomLightVia(MainHidInterFace* transport, const QVector<hidReportBuff>& packets,
+                                           const hidReportBuff& closing)
+{
+    if (holdsReports()) {
+        const QPointer<MainHidInterFace> to = transport;
+        m_heldReports.append([this, to, packets, closing] { sendCustomLightVia(to, packets, closing); });
+        return;
+    }
+    if (!transport) return;
+    auto* wait = new customLightWait(this, transport, closing);
+    m_customLightClosing = wait;
+    const QByteArray last(reinterpret_cast<const char*>(packets.last().data()), kHidReportSize);
+    connect(transport, &MainHidInterFace::sigCmdReportWritten, wait,
+            [this, wait, last](const QByteArray& report) {
+                if (report != last) return;
+                QObject::disconnect(wait->transport, &MainHidInterFace::sigCmdReportWritten, wait, nullptr);
+                QTimer::singleShot(kCustomLightSettleMs, Qt::PreciseTimer, wait,
+                                   [this, wait] { closeCustomLight(wait); });
+            });
+    connect(transport, &QObject::destroyed, wait, [this, wait] { closeCustomLight(wait); });
+    bool lastQueued = false;
+    for (const hidReportBuff& packet : packets) {
+        lastQueued = transport->enqueueCmdReport(packet.data()) >= 0;
+        if (!lastQueued) qCDebug(lcUi) << "USB serial port [Write custom-Led] Failed ...";
+    }
+    // Refused, the last packet is never written: the closing report is tried at once.
+    if (!lastQueued) closeCustomLight(wait);
+}
+
+bool DLightsConfigPage::holdsReports()
+{
+    auto* wait = static_cast<customLightWait*>(m_customLightClosing.data());
+    if (!wait) return false;
+    // A closed transport drops what it still held without telling: nothing would end the wait.
+    if (!wait->transport || !wait->transport->isOpen()) closeCustomLight(wait);
+    return !m_customLightClosing.isNull();
+}
+
+void DLightsConfigPage::closeCustomLight(QObject* waiting)
+{
+    if (!waiting || m_customLightClosing.data() != waiting) return;  // an earlier wait, already closed
+    auto* wait = static_cast<customLightWait*>(waiting);
+    m_customLightClosing = nullptr;
+    wait->deleteLater();
+    if (!wait->transport || wait->transport->enqueueCmdReport(wait->closing.data()) < 0)
+        qCDebug(lcUi) << "USB serial port [Write Led] Failed ...";
+    QList<std::function<void()>> held;
+    held.swap(m_heldReports);
+    for (const std::function<void()>& send : held) send();
+}
+
+bool DLightsConfigPage::enqueueVia(MainHidInterFace* transport, const hidReportBuff& report,
+                                   const char* failure)
+{
+    if (holdsReports()) {
+        const QPointer<MainHidInterFace> to = transport;
+        m_heldReports.append([this, to, report, failure] { enqueueVia(to, report, failure); });
+        return true;
+    }
+    if (!transport || transport->enqueueCmdReport(report.data()) < 0) {
+        qCDebug(lcUi) << failure;
+        return false;
+    }
+    return true;
 }
