@@ -244,11 +244,15 @@ void DDataManager::putSettingsBack(const QString& keptCopy)
         return;
     }
     // The name is free, but the program's copy could not take it (a full disk): it is held and goes
-    // with the next write of the settings. Until then the file is told as one not kept.
+    // with the next write of the settings, told in words that say so. With no copy held, the file
+    // is told as one not kept.
     m_settingsOwed = !m_settingsBytes.isEmpty();
     qCWarning(lcApp).noquote() << "kept aside" << keptCopy << "- the settings could not be put back at"
                                << path;
-    noteFileNotKept(path);
+    if (m_settingsOwed)
+        noteKeptAsideNotPutBack(keptCopy);
+    else
+        noteFileNotKept(path);
 }
 
 QVariantMap DDataManager::readSettings()

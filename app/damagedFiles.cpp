@@ -12,7 +12,7 @@
 
 #include "devicelib/file_keeping.h"
 #include "devicelib/user_files.h"
-#include "posix/landFile.h"
+#include "platform/posix/landFile.h"
 
 namespace damagedFiles {
 

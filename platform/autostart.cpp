@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "posix/landFile.h"
+#include "platform/posix/landFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "posix/landFile.h"
+#include "platform/posix/landFile.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -131,6 +131,7 @@ int runChildReadUnderALink()
     }
     const QStringList told = dm->takeKeptAsideWhileRunning();
     const QStringList notKept = dm->takeFilesNotKept();
+    const QStringList notPutBack = dm->takeKeptAsideNotPutBack();
     // The data folder's own file, as the next start would find it (-1: none of its own there).
     const auto ownTheme = [&path] {
         const QFileInfo own(path);
@@ -144,6 +145,7 @@ int runChildReadUnderALink()
                         << "told=" << told.size() << "\n"
                         << "keptAt=" << (told.isEmpty() ? QString() : told.first()) << "\n"
                         << "notKept=" << notKept.join(',') << "\n"
+                        << "notPutBack=" << notPutBack.size() << "\n"
                         << "ownTheme=" << themeAfterRead << "\n"
                         << "laterWritten=" << written << "\n"
                         << "themeAfterWrite=" << ownTheme() << "\n";
@@ -401,7 +403,8 @@ private slots:
     // A read while the program runs is never made through a link or from a pipe that took the settings
     // file's name: it is kept aside, the settings last written are what is read, and they take the
     // name back at once (the next start finds the user's settings), told in words that say so. On a
-    // full disk they cannot: the name is told as a file not kept, and the next write puts them back.
+    // full disk they cannot: the copy is told as kept aside with the settings held, and the next write
+    // puts them back.
     void readsNeverFollowALink_data()
     {
         QTest::addColumn<bool>("link");
@@ -426,7 +429,8 @@ private slots:
         QCOMPARE(seen.value("theme"), QString("2"));
         QCOMPARE(seen.value("outside"), QString("0"));
         QCOMPARE(seen.value("told"), QString(fullDisk ? "0" : "1"));
-        QCOMPARE(seen.value("notKept"), fullDisk ? userFile() : QString());
+        QCOMPARE(seen.value("notKept"), QString());
+        QCOMPARE(seen.value("notPutBack"), QString(fullDisk ? "1" : "0"));
         QCOMPARE(seen.value("ownTheme"), QString(fullDisk ? "-1" : "2"));
         QCOMPARE(seen.value("laterWritten"), QString("1"));
         QCOMPARE(seen.value("themeAfterWrite"), QString("2"));

@@ -152,8 +152,8 @@ void DMainWidget::initDevicePage()
             &DDevicePage::reselectAfterFirmwareUpdate);
     connect(m_devicePage, &DDevicePage::sigKeyboardArrived, m_firmwareDriver,
             &DFirmwareUpdateDriver::keyboardArrived);
-    connect(m_firmwareDriver, &DFirmwareUpdateDriver::sigTellWithoutWindow, m_devicePage,
-            &DDevicePage::onEveryPageBackTip);
+    connect(m_firmwareDriver, &DFirmwareUpdateDriver::sigTellWithoutWindow, this,
+            &DMainWidget::onUpdateEndedWithoutWindow);
 }
 
 void DMainWidget::onIntoOrRemoveHidOver() {}

@@ -133,6 +133,7 @@ public slots:
     void onClickCtrlHidListStatusBut();
     void onUpdateFirmwareWindowOpen();
     void onUpdateFirmwareWindowClose();
+    void onUpdateEndedWithoutWindow(const QString& text);
     void ontheHidIntoFirmwareUpgrade();
     void on_pushButton_Close_clicked();
     void on_pushButton_Max_clicked();

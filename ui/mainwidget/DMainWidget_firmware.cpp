@@ -9,6 +9,7 @@
 #include "ui/firmware/DFirmwareUpdateDriver.h"
 #include "ui/logging.h"
 #include "ui/mainwidget/DMainWidget.h"
+#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/settings/DSettingsDia.h"
 
 namespace {
@@ -77,6 +78,13 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
 void DMainWidget::onUpdateFirmwareWindowClose()
 {
     m_firmwareDriver->windowClosed();
+}
+
+void DMainWidget::onUpdateEndedWithoutWindow(const QString& text)
+{
+    m_devicePage->onEveryPageBackTip(text);
+    // Hidden in the tray, the window's notice is not seen: the tray icon tells it as well.
+    if (!isVisible() && m_trayIcon && m_trayIcon->isVisible()) m_trayIcon->showMessage(m_companyName, text);
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade()

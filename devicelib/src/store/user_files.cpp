@@ -12,7 +12,7 @@
 #include <climits>
 
 #include "devicelib/file_keeping.h"
-#include "posix/landFile.h"
+#include "platform/posix/landFile.h"
 
 namespace devicelib {
 

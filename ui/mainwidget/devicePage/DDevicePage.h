@@ -433,7 +433,6 @@ private:
     int m_keyboardLightMode = -1;
     // (row, column) of the key chosen for calibration; (-1, -1) while none is.
     QPoint m_calibrationKey{-1, -1};
-    // Sleep-time requests sent and not yet acknowledged, oldest first, by the keyboard's HID path.
     // Each keyboard's sleep-time requests awaiting the acknowledgement, by its HID path, on the
     // clock of m_sleepClock.
     QMap<QString, sleepTimes::requestQueue> m_openSleepRequests;
