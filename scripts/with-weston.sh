@@ -25,4 +25,9 @@ for _ in $(seq 1 1000); do
   sleep 0.01
 done
 [ -S "$runtime/$socket" ] || { echo "weston did not come up" >&2; exit 1; }
-XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@"
+# Nothing the tests run draws with OpenGL: a client buffer integration that does not exist keeps
+# Qt from loading its EGL one, and with it the machine's GL driver, whose allocations kept until exit
+# the leak checker of a sanitizer build cannot tell from a leak of ours (Qt warns once that it cannot
+# load it). A value a test sets itself is kept.
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
+  QT_WAYLAND_CLIENT_BUFFER_INTEGRATION="${QT_WAYLAND_CLIENT_BUFFER_INTEGRATION:-none}" "$@"

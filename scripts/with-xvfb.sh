@@ -28,6 +28,10 @@ if [ -z "$number" ]; then
     exit 1
 fi
 
+# Nothing the tests run draws with OpenGL: without the xcb plugin's GL integration no GL driver is
+# loaded into them, so neither the driver's start time nor what it keeps until exit (allocations the
+# leak checker of a sanitizer build cannot tell from a leak of ours) depends on the machine's Mesa.
+# A value a test sets itself is kept.
 status=0
-DISPLAY=":$number" "$@" || status=$?
+DISPLAY=":$number" QT_XCB_GL_INTEGRATION="${QT_XCB_GL_INTEGRATION:-none}" "$@" || status=$?
 exit "$status"

@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -66,11 +67,12 @@ int runChild(int argc, char** argv, const QString& which)
         if (!QFileInfo(QFile::decodeName(layer)).isFile()) CQuorinXML_CreateXMLFile(layer.constData());
     }
     // Notices are shown from the event loop's next turn: a turn of ours queued behind them ends
-    // after them, and a second one after what those queued in turn.
+    // after them, and a second one after what those queued in turn. However long a turn takes on a
+    // busy machine (the parent bounds the whole child).
     for (int turn = 0; turn < 2; ++turn) {
-        bool done = false;
-        QTimer::singleShot(0, [&] { done = true; });
-        if (!QTest::qWaitFor([&] { return done; })) return 3;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
     }
     bool saved = false;
     if (which == "settings") {
@@ -121,6 +123,20 @@ QByteArray validBytes(const QString& which, const QString& scratch)
     QFile f(QFile::decodeName(path));
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// Whether a child ended by returning 0. When it did not, how it ended and all of its error output
+// are printed whole: a failure's message is cut after a kilobyte, and a sanitizer's report comes
+// last, after the program's own lines.
+bool endedWell(QProcess& child)
+{
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) return true;
+    const QByteArray err = child.readAllStandardError();
+    std::fprintf(stderr,
+                 "child %s with code %d; its error output (%d bytes):\n%s\n(end of the child's output)\n",
+                 child.exitStatus() == QProcess::NormalExit ? "exited" : "crashed", child.exitCode(),
+                 int(err.size()), err.constData());
+    return false;
 }
 
 QString targetPath(const QString& which, const QString& userConfig)
@@ -206,7 +222,7 @@ private slots:
         child.start(QCoreApplication::applicationFilePath(), {kChildFlag, which});
         QVERIFY(child.waitForFinished(60000));
         const QByteArray out = child.readAllStandardOutput();
-        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QVERIFY2(endedWell(child), "the child failed (its output is above)");
         QVERIFY2(out.contains("notices=1\n"), out.constData());
         QVERIFY2(out.contains("saved=1\n"), out.constData());
 
@@ -358,7 +374,7 @@ private slots:
         child.start(args.first(), args.mid(1));
         QVERIFY(child.waitForFinished(60000));
         const QByteArray out = child.readAllStandardOutput();
-        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QVERIFY2(endedWell(child), "the child failed (its output is above)");
         // A keyboard selected meanwhile may add a notice of its own layer files.
         QVERIFY2(!out.contains("notices=0\n"), out.constData());
         const QString userConfig = dataHome + "/" + QCoreApplication::applicationName() + "/UserConfig";
