@@ -4,6 +4,7 @@
 // closes it, and the next Esc closes Settings. The same for the advanced-keys dialog's trigger-point popup.
 #include <QtTest>
 
+#include <QAbstractNativeEventFilter>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +25,10 @@
 #include "ui/seniorKeys/DStrokeConfigView.h"
 #include "ui/settings/DSettingsDia.h"
 #include "widgets/CbNotice.h"
+
+#include <xcb/xcb.h>
+
+#include <cstring>
 
 // Last: it brings the X headers, whose macros clash with Qt names.
 #include "tests/support/windowManager.h"
@@ -85,6 +90,53 @@ bool standsAbove(const QWidget* upper, const QWidget* lower)
     XCloseDisplay(display);
     return upAt >= 0 && lowAt >= 0 && upAt > lowAt;
 }
+
+// Counts the button releases that reach one window of the program, as its X connection receives
+// them (core or XInput 2 events, before Qt drops a click on a window a modal one blocks). A window
+// manager handles a click on a window first (raises, focuses) and lets it through afterwards: a
+// release seen here tells that the window manager's part is done.
+class ReleasesSeen : public QAbstractNativeEventFilter {
+public:
+    explicit ReleasesSeen(unsigned long window) : m_window(uint32_t(window))
+    {
+        if (Display* display = XOpenDisplay(nullptr)) {
+            int event = 0, error = 0;
+            if (!XQueryExtension(display, "XInputExtension", &m_xinput, &event, &error)) m_xinput = 0;
+            XCloseDisplay(display);
+        }
+        qApp->installNativeEventFilter(this);
+    }
+    ~ReleasesSeen() override { qApp->removeNativeEventFilter(this); }
+    ReleasesSeen(const ReleasesSeen&) = delete;
+    ReleasesSeen& operator=(const ReleasesSeen&) = delete;
+
+    int count() const { return m_count; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, long*) override
+    {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_BUTTON_RELEASE) {
+            if (static_cast<const xcb_button_release_event_t*>(message)->event == m_window) ++m_count;
+        } else if (kind == XCB_GE_GENERIC && m_xinput) {
+            const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
+            const uint16_t kXIButtonRelease = 5;
+            if (generic->extension == m_xinput && generic->event_type == kXIButtonRelease) {
+                // An XInput 2 device event: the event window follows the time, detail and root fields.
+                uint32_t window = 0;
+                std::memcpy(&window, static_cast<const char*>(message) + 24, sizeof window);
+                if (window == m_window) ++m_count;
+            }
+        }
+        return false;
+    }
+
+private:
+    uint32_t m_window;
+    int m_xinput = 0;  // the XInput extension's major opcode, 0 when the server has none
+    int m_count = 0;
+};
 
 }  // namespace
 
@@ -203,13 +255,17 @@ private slots:
         QTRY_COMPARE(testWindowManager::activeWindow(), static_cast<unsigned long>(notice->winId()));
         QVERIFY(standsAbove(notice, editor));
 
-        // A click on the editor beside the notice: the window manager takes it to the editor.
+        // A click on the editor beside the notice: whatever the window manager raises for it, the
+        // notice, modal over the editor, stays on top.
         const QPoint beside = editor->mapToGlobal(QPoint(30, editor->height() - 30));
         QVERIFY(!notice->frameGeometry().contains(beside));
-        QVERIFY(x11::movePointer(beside.x(), beside.y()));
-        QVERIFY(x11::sendButton(1, true));
-        QVERIFY(x11::sendButton(1, false));
-        QTRY_COMPARE(testWindowManager::activeWindow(), static_cast<unsigned long>(editor->winId()));
+        {
+            ReleasesSeen releases(editor->winId());
+            QVERIFY(x11::movePointer(beside.x(), beside.y()));
+            QVERIFY(x11::sendButton(1, true));
+            QVERIFY(x11::sendButton(1, false));
+            QTRY_VERIFY(releases.count() > 0);
+        }
         QVERIFY2(standsAbove(notice, editor), "the notice went under the editor");
 
         click(notice->button(QMessageBox::Ok));
