@@ -49,7 +49,28 @@ bool setInputFocus(unsigned long window)
     Display* d = display();
     if (!d || !window) return false;
     xErrorTrap trap(d);  // an unmapped window is refused with an error
-    XSetInputFocus(d, Window(window), RevertToParent, CurrentTime);
+    // Nothing else moves the focus between the look and the request.
+    XGrabServer(d);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    if (focus == Window(window)) {
+        // The server tells nobody of a focus that does not move, yet the program may not hold this
+        // window as focused: while a modal window of it stood over this one, the window manager (late,
+        // on a busy machine) moved the focus here and the program went on taking the modal window as
+        // focused; once that has closed, it takes no window as focused and keys go nowhere. The
+        // connection that made the window is told again: an empty event mask sends to it alone.
+        XEvent event{};
+        event.xfocus.type = FocusIn;
+        event.xfocus.display = d;
+        event.xfocus.window = Window(window);
+        event.xfocus.mode = NotifyNormal;
+        event.xfocus.detail = NotifyNonlinear;
+        XSendEvent(d, Window(window), False, NoEventMask, &event);
+    } else {
+        XSetInputFocus(d, Window(window), RevertToParent, CurrentTime);
+    }
+    XUngrabServer(d);
     return trap.sync();
 }
 

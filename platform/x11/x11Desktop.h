@@ -10,7 +10,8 @@ namespace x11 {
 // selection). Without one, the transparent parts of a window are drawn black.
 bool compositorRunning();
 
-// Gives the input focus to the window with this id (a mapped top-level window of the program).
+// Gives the input focus to the window with this id (a mapped top-level window of the program). Where
+// the server gives it there already, the program's own connection is told so again.
 bool setInputFocus(unsigned long window);
 
 // Whether the server gives the input focus to this window, or to no window of anyone (it reverted

@@ -91,13 +91,17 @@ bool standsAbove(const QWidget* upper, const QWidget* lower)
     return upAt >= 0 && lowAt >= 0 && upAt > lowAt;
 }
 
-// Counts the button releases that reach one window of the program, as its X connection receives
-// them (core or XInput 2 events, before Qt drops a click on a window a modal one blocks). A window
-// manager handles a click on a window first (raises, focuses) and lets it through afterwards: a
-// release seen here tells that the window manager's part is done.
-class ReleasesSeen : public QAbstractNativeEventFilter {
+// Counts the events of one kind that reach one window of the program, as its X connection receives
+// them, before Qt handles them (or drops a click on a window a modal one blocks).
+class EventsSeen : public QAbstractNativeEventFilter {
 public:
-    explicit ReleasesSeen(unsigned long window) : m_window(uint32_t(window))
+    // Button releases, core or XInput 2. A window manager handles a click on a window first (raises,
+    // focuses) and lets it through afterwards: a release seen here tells that its part is done.
+    static constexpr int kReleases = 0;
+    // Focus-ins, the server's and those sent to the program alone.
+    static constexpr int kFocusIns = 1;
+
+    EventsSeen(unsigned long window, int kind) : m_window(uint32_t(window)), m_kind(kind)
     {
         if (Display* display = XOpenDisplay(nullptr)) {
             int event = 0, error = 0;
@@ -106,37 +110,65 @@ public:
         }
         qApp->installNativeEventFilter(this);
     }
-    ~ReleasesSeen() override { qApp->removeNativeEventFilter(this); }
-    ReleasesSeen(const ReleasesSeen&) = delete;
-    ReleasesSeen& operator=(const ReleasesSeen&) = delete;
+    ~EventsSeen() override { qApp->removeNativeEventFilter(this); }
+    EventsSeen(const EventsSeen&) = delete;
+    EventsSeen& operator=(const EventsSeen&) = delete;
 
     int count() const { return m_count; }
 
     bool nativeEventFilter(const QByteArray& type, void* message, long*) override
     {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        const uint8_t kind = event->response_type & 0x7f;
-        if (kind == XCB_BUTTON_RELEASE) {
-            if (static_cast<const xcb_button_release_event_t*>(message)->event == m_window) ++m_count;
-        } else if (kind == XCB_GE_GENERIC && m_xinput) {
-            const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
-            const uint16_t kXIButtonRelease = 5;
-            if (generic->extension == m_xinput && generic->event_type == kXIButtonRelease) {
-                // An XInput 2 device event: the event window follows the time, detail and root fields.
-                uint32_t window = 0;
-                std::memcpy(&window, static_cast<const char*>(message) + 24, sizeof window);
-                if (window == m_window) ++m_count;
-            }
-        }
+        if (type == "xcb_generic_event_t" &&
+            windowOf(static_cast<const xcb_generic_event_t*>(message)) == m_window)
+            ++m_count;
         return false;
     }
 
 private:
+    // The window an event of the counted kind went to; 0 for other events.
+    uint32_t windowOf(const xcb_generic_event_t* event) const
+    {
+        const uint8_t kind = event->response_type & 0x7f;
+        if (m_kind == kFocusIns)
+            return kind == XCB_FOCUS_IN ? reinterpret_cast<const xcb_focus_in_event_t*>(event)->event : 0;
+        if (kind == XCB_BUTTON_RELEASE)
+            return reinterpret_cast<const xcb_button_release_event_t*>(event)->event;
+        const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+        const uint16_t kXIButtonRelease = 5;
+        if (kind != XCB_GE_GENERIC || !m_xinput || generic->extension != m_xinput ||
+            generic->event_type != kXIButtonRelease)
+            return 0;
+        // An XInput 2 device event: the event window follows the time, detail and root fields.
+        uint32_t window = 0;
+        std::memcpy(&window, reinterpret_cast<const char*>(event) + 24, sizeof window);
+        return window;
+    }
+
     uint32_t m_window;
+    int m_kind;
     int m_xinput = 0;  // the XInput extension's major opcode, 0 when the server has none
     int m_count = 0;
 };
+
+// Opens the advanced-keys dialog with a new DKS key and its trigger-point popup over it, the popup
+// active; null when something failed (the test has failed then).
+QPointer<DStrokeConfigView> openTriggerPointPopup(DMainWidget* window, QPointer<DSeniorKeysPage>& dialog)
+{
+    window->onShowSeniorKeysPage();
+    dialog = window->findChild<DSeniorKeysPage*>();
+    if (!dialog) return nullptr;
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog.data(); }) ||
+        !QTest::qWaitFor([&] { return dialog->findChild<DAllKeysShowPage*>() != nullptr; }))
+        return nullptr;
+    click(dialog->findChild<QPushButton*>("pushButton_NewCreate"));
+    auto* link = dialog->findChild<QLabel*>("label_Stroke01");
+    if (!QTest::qWaitFor([&] { return link->isVisible(); })) return nullptr;
+    emit link->linkActivated("x");
+    QPointer<DStrokeConfigView> popup = dialog->findChild<DStrokeConfigView*>();
+    if (!popup || !QTest::qWaitFor([&] { return QApplication::activeWindow() == popup.data(); }))
+        return nullptr;
+    return popup;
+}
 
 }  // namespace
 
@@ -210,17 +242,9 @@ private slots:
     // next Esc closes the dialog.
     void escapeClosesTheTriggerPointPopupThenTheDialog()
     {
-        m_window->onShowSeniorKeysPage();
-        QPointer<DSeniorKeysPage> dialog = m_window->findChild<DSeniorKeysPage*>();
-        QVERIFY(dialog);
-        QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
-        QTRY_VERIFY(dialog->findChild<DAllKeysShowPage*>());
-        click(dialog->findChild<QPushButton*>("pushButton_NewCreate"));
-        QTRY_VERIFY(dialog->findChild<QLabel*>("label_Stroke01")->isVisible());
-        emit dialog->findChild<QLabel*>("label_Stroke01")->linkActivated("x");
-        QPointer<DStrokeConfigView> popup = dialog->findChild<DStrokeConfigView*>();
+        QPointer<DSeniorKeysPage> dialog;
+        QPointer<DStrokeConfigView> popup = openTriggerPointPopup(m_window, dialog);
         QVERIFY(popup);
-        QTRY_COMPARE(QApplication::activeWindow(), popup.data());
         // A refused write is told in the dialog; the popup keeps the focus.
         {
             FailingWrites full;
@@ -236,6 +260,44 @@ private slots:
         QTRY_VERIFY(!popup);
         QVERIFY(dialog && dialog->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        pressKey(kEscape);
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    }
+
+    // On a loaded machine the window manager may move the server's focus to the dialog while the
+    // popup stands over it, and the program go on holding the popup as focused: Esc still reaches the
+    // popup. Once the popup has closed, the dialog takes the keys, though the server's focus, already
+    // on it, does not move. The window manager is held still meanwhile, so that it sets nothing
+    // right; the program's view is made with a focus-in event for the popup sent to it alone.
+    void popupClosedWithTheServerFocusOnTheDialog()
+    {
+        QPointer<DSeniorKeysPage> dialog;
+        QPointer<DStrokeConfigView> popup = openTriggerPointPopup(m_window, dialog);
+        QVERIFY(popup);
+        QTRY_COMPARE(testWindowManager::activeWindow(), static_cast<unsigned long>(popup->winId()));
+        {
+            testWindowManager::Paused busy(g_windowManager);
+            EventsSeen toPopup(popup->winId(), EventsSeen::kFocusIns);
+            Display* display = XOpenDisplay(nullptr);
+            QVERIFY(display);
+            XSetInputFocus(display, Window(dialog->winId()), RevertToParent, CurrentTime);
+            XEvent event{};
+            event.xfocus.type = FocusIn;
+            event.xfocus.window = Window(popup->winId());
+            event.xfocus.mode = NotifyNormal;
+            event.xfocus.detail = NotifyNonlinear;
+            XSendEvent(display, Window(popup->winId()), False, NoEventMask, &event);
+            XCloseDisplay(display);
+            QTRY_VERIFY(toPopup.count() > 0);
+            QTRY_COMPARE(QApplication::activeWindow(), popup.data());
+
+            pressKey(kEscape);
+            QTRY_VERIFY(!popup);
+            QTRY_COMPARE(QApplication::activeWindow(), dialog.data());
+        }
+        QTRY_COMPARE(testWindowManager::activeWindow(), static_cast<unsigned long>(dialog->winId()));
+        QCOMPARE(QApplication::activeWindow(), dialog.data());
         pressKey(kEscape);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), m_window);
@@ -260,7 +322,7 @@ private slots:
         const QPoint beside = editor->mapToGlobal(QPoint(30, editor->height() - 30));
         QVERIFY(!notice->frameGeometry().contains(beside));
         {
-            ReleasesSeen releases(editor->winId());
+            EventsSeen releases(editor->winId(), EventsSeen::kReleases);
             QVERIFY(x11::movePointer(beside.x(), beside.y()));
             QVERIFY(x11::sendButton(1, true));
             QVERIFY(x11::sendButton(1, false));

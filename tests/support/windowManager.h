@@ -72,6 +72,26 @@ inline void stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// Holds the window manager (started by start()) still while it lives, as a machine too busy to run
+// it would: requests and events wait for it, and it handles them once let go.
+class Paused {
+public:
+    explicit Paused(pid_t pid) : m_pid(pid)
+    {
+        int status = 0;
+        if (m_pid > 0 && kill(m_pid, SIGSTOP) == 0) waitpid(m_pid, &status, WUNTRACED);
+    }
+    ~Paused()
+    {
+        if (m_pid > 0) kill(m_pid, SIGCONT);
+    }
+    Paused(const Paused&) = delete;
+    Paused& operator=(const Paused&) = delete;
+
+private:
+    pid_t m_pid;
+};
+
 // The window the window manager names active (_NET_ACTIVE_WINDOW); 0 when none or unknown.
 inline unsigned long activeWindow()
 {
