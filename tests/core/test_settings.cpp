@@ -82,6 +82,8 @@ int runChildUnderALink()
         }
     }
     written += dm->writeSetting("Probe/last", "done") ? 1 : 0;
+    // A link swapped in while a write landed is told through the event loop, as the store's are.
+    QCoreApplication::sendPostedEvents();
     const QStringList told = dm->takeKeptAsideWhileRunning();
     // A store file below the same folder: the store's link kept aside is told the same way.
     const QByteArray macros = QFile::encodeName(dm->getUserConfigDir() + "/appMacro.xml");
@@ -96,7 +98,8 @@ int runChildUnderALink()
                         << "storeTold="
                         << (edited && storeTold.size() == 1 &&
                             storeTold.first().startsWith(QFile::decodeName(macros) + ".damaged-"))
-                        << "\n";
+                        << "\n"
+                        << "storeToldDetail=edited " << edited << ", told " << storeTold.join(" | ") << "\n";
     return 0;
 }
 
@@ -377,7 +380,7 @@ private slots:
         const QMap<QString, QString> seen = start(kLinkFlag);
         qunsetenv("OUTSIDE_SETTINGS");
         QCOMPARE(seen.value("written"), QString("10"));
-        QCOMPARE(seen.value("storeTold"), QString("1"));
+        QVERIFY2(seen.value("storeTold") == "1", qPrintable(seen.value("storeToldDetail")));
         QVERIFY(seen.value("told").toInt() >= 1);
         QFile copy(victim);
         QVERIFY(copy.open(QIODevice::ReadOnly));
