@@ -4,10 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
 

@@ -6,7 +6,6 @@
 // its view or its profile meanwhile (a hot-plug update, a card click, the keyboard's profile-switch
 // key, a rebuild of the device list) waits and runs when the download has ended; a download is
 // not started inside a selection or hot-plug update.
-#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 
