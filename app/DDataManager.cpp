@@ -53,6 +53,14 @@ void DDataManager::initSettings()
     m_dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(m_dataLocation);
     m_userConfigDir = QStringLiteral("%1/UserConfig").arg(m_dataLocation);
+    // The data folder may be a link (a synced folder); nothing below it is followed: a link or
+    // anything else that is no folder in the configuration folder's place is kept aside and told.
+    struct stat configDir;
+    if (::lstat(QFile::encodeName(m_userConfigDir).constData(), &configDir) == 0 &&
+        !S_ISDIR(configDir.st_mode)) {
+        const QString kept = devicelib::files::keepAside(m_userConfigDir);
+        if (!kept.isEmpty()) m_damagedFileNotices << kept;
+    }
     QDir().mkpath(m_userConfigDir);
 
     // Leftovers of saves that were cut short are of no use to anybody.
@@ -90,7 +98,8 @@ void DDataManager::initSettings()
         [this](const QString& kept) {
             QMetaObject::invokeMethod(
                 this, [this, kept] { noteKeptAsideNotPutBack(kept); }, Qt::QueuedConnection);
-        });
+        },
+        m_dataLocation);
     // Copies kept aside by an earlier start that ended before it could tell of them are told now.
     for (const QString& copy : damagedFiles::untoldCopies(m_userConfigDir))
         if (!m_damagedFileNotices.contains(copy)) m_damagedFileNotices << copy;

@@ -550,7 +550,7 @@ struct OwnFolderScene {
     {
         devicelib::setOwnFolder(
             folder, [this](const QString& kept) { told << kept; },
-            [this](const QString& kept) { held << kept; });
+            [this](const QString& kept) { held << kept; }, d.dir.path());
         if (!CQuorinXML_CreateXMLFile(p.constData()) ||
             !CQuorinXML_CreateProFileXmlParentNode(p.constData(), "1", "Mine", 0) ||
             !CQuorinXML_CreateXMLFile(victim.constData()) ||
@@ -590,6 +590,7 @@ void TestStoreSafety::intrudersOnTheWay_data()
     QTest::newRow("link at the keyboard folder, an edit") << "QK108/serial" << true;
     QTest::newRow("link at the keyboard folder, a read") << "QK108/serial" << false;
     QTest::newRow("link at the model folder, an edit") << "QK108" << true;
+    QTest::newRow("link at the data folder's own folder, an edit") << "" << true;
     QTest::newRow("pipe at the file, an edit") << "QK108/serial/appProfile_Default.xml" << true;
 }
 
@@ -600,13 +601,13 @@ void TestStoreSafety::intrudersOnTheWay()
     OwnFolderScene s;
     QVERIFY(s.make());
     QCOMPARE(s.name(), QString("Mine"));  // held by the store from here on
-    const QByteArray planted = QFile::encodeName(s.folder + "/" + at);
+    const QByteArray planted = QFile::encodeName(QDir::cleanPath(s.folder + "/" + at));
     const QByteArray spare = planted + ".planting";
     if (at.endsWith(".xml")) {
         QCOMPARE(::mkfifo(spare.constData(), 0600), 0);
     } else {
         // The outside folder laid out as the data folder is below the planted name.
-        const QString below = QString("QK108/serial").mid(at.size());
+        const QString below = QString("/QK108/serial").mid(at.isEmpty() ? 0 : at.size() + 1);
         QVERIFY(QDir().mkpath(s.d.dir.path() + "/elsewhere" + below));
         QVERIFY(QFile::rename(QFile::decodeName(s.victim),
                               s.d.dir.path() + "/elsewhere" + below + "/appProfile_Default.xml"));

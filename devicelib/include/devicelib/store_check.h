@@ -38,8 +38,11 @@ bool storeFileTooLarge(const char* path);
 // full disk), or a write is refused because something else took the name as it landed, the store
 // holds the file it last read or wrote there, serves it, and writes it at the next call on the name:
 // the copies kept aside then go to `notPutBack` (to `keptAside` when none is given). Names outside
-// the folder (a profile file to import) are read through links.
+// the folder (a profile file to import) are read through links. Names are walked from `walkedFrom`
+// (the data folder that holds the folder; the folder itself when empty): a link there is followed,
+// none below it.
 void setOwnFolder(const QString& folder, std::function<void(const QString& keptAside)> keptAside,
-                  std::function<void(const QString& keptAside)> notPutBack = {});
+                  std::function<void(const QString& keptAside)> notPutBack = {},
+                  const QString& walkedFrom = QString());
 
 }  // namespace devicelib

@@ -55,6 +55,7 @@ FileId idOf(const struct stat& st)
 // storeMutex(), as every store call.
 struct OwnFolder {
     QString folder;                                  // cleaned, without a trailing separator; empty: none
+    QString root;                                    // where its names are walked from (it, or above it)
     std::function<void(const QString&)> keptAside;   // ours took the name again
     std::function<void(const QString&)> notPutBack;  // ours is held, not yet written
 };
@@ -551,17 +552,18 @@ void refuseBatch(const QString& path)
 namespace devicelib {
 
 void setOwnFolder(const QString& folder, std::function<void(const QString& keptAside)> keptAside,
-                  std::function<void(const QString& keptAside)> notPutBack)
+                  std::function<void(const QString& keptAside)> notPutBack, const QString& walkedFrom)
 {
     xmlstore::StoreLock lock(xmlstore::storeMutex());
     xmlstore::OwnFolder& own = xmlstore::ownFolder();
-    if (!own.folder.isEmpty()) files::removeOwnRoot(own.folder);
+    if (!own.root.isEmpty()) files::removeOwnRoot(own.root);
     own.folder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+    own.root = own.folder.isEmpty() || walkedFrom.isEmpty() ? own.folder : QDir::cleanPath(walkedFrom);
     own.keptAside = std::move(keptAside);
     own.notPutBack = notPutBack ? std::move(notPutBack) : own.keptAside;
-    if (!own.folder.isEmpty())
-        files::addOwnRoot(own.folder, [putBack = own.keptAside, notPutBack = own.notPutBack](
-                                          const QString& kept, bool ownTookTheName) {
+    if (!own.root.isEmpty())
+        files::addOwnRoot(own.root, [putBack = own.keptAside, notPutBack = own.notPutBack](
+                                        const QString& kept, bool ownTookTheName) {
             const auto& tell = ownTookTheName ? putBack : notPutBack;
             if (tell) tell(kept);
         });
