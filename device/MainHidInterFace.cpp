@@ -269,9 +269,16 @@ bool MainHidInterFace::writeTurn()
         qCDebug(lcDevice) << "-----------------------------------------****************** Send error, Cmd:"
                           << report[1];
     if (isCommand) {
-        emit sigCmdReportWritten(QByteArray(reinterpret_cast<const char*>(report), kHidReportSize),
-                                 written && result != -1);
+        const QByteArray sent(reinterpret_cast<const char*>(report), kHidReportSize);
+        const bool ok = written && result != -1;
         delete[] report;
+        // Told from the thread this object belongs to, so that every receiver's connection is a
+        // direct one there: receivers come and go in that thread (one per custom light sent), and a
+        // queued connection from this thread whose receiver is deleted while the signal is being
+        // queued can keep the connection's slot object alive for good (Qt 5.15 loses a reference
+        // in that race). The destructor joins this thread before the object's posted events go.
+        QMetaObject::invokeMethod(
+            this, [this, sent, ok] { emit sigCmdReportWritten(sent, ok); }, Qt::QueuedConnection);
     }
     return isCommand;
 }

@@ -60,8 +60,10 @@ signals:
     void sigOpenHidSuccessful();
     void sigHidDataArrived(unsigned char* data, int length, int threadIndex);
     void sigHidSnGetOver(unsigned char* data, QString strHidName);
-    // Once per command report taken from the queue (transport thread): ok is false when the write
-    // failed or the device had been closed. Queued reports dropped by closeHid are not reported.
+    // Once per command report taken from the queue, in the order written, emitted in the thread
+    // this object belongs to (not the transport thread): ok is false when the write failed or the
+    // device had been closed. Queued reports dropped by closeHid are not reported, nor writes
+    // whose notice was still on its way when the transport was destroyed.
     void sigCmdReportWritten(QByteArray report, bool ok);
 
 public slots:

@@ -42,6 +42,7 @@ private slots:
     void readRouting();
     void openFailure();
     void closeWithReportsInFlight();
+    void writtenCommandsAreToldInTheGuiThread();
     void idleTransportAnswers();
     void idleTransportEnds_data();
     void idleTransportEnds();
@@ -228,6 +229,45 @@ void TestHidTransport::closeWithReportsInFlight()
     delete hid;
     QCoreApplication::processEvents();
     QVERIFY(!sink.dataCodes.isEmpty());
+}
+
+// Each written command is told once, in the order written, in the GUI thread: receivers there
+// come and go while the transport writes (one per custom light sent), and one deleted while later
+// reports are written must neither be called from the transport's thread nor leave its connection
+// behind (a queued connection from that thread can, in the framework's race).
+void TestHidTransport::writtenCommandsAreToldInTheGuiThread()
+{
+    const std::string path = quorinsim::plug("QK108");
+    simfx::ReportSink sink;
+    MainHidInterFace hid(1, "QK108");
+    sink.attach(&hid);
+    QCOMPARE(hid.openHid(QString::fromStdString(path)), 0);
+    QList<int> told;
+    bool elsewhere = false;
+    connect(
+        &hid, &MainHidInterFace::sigCmdReportWritten, &hid,
+        [&](const QByteArray& report, bool ok) {
+            elsewhere |= QThread::currentThread() != QCoreApplication::instance()->thread();
+            if (ok && simfx::byteAt(report, 1) == HID_CMD_SHAKE_HANDS) told << simfx::byteAt(report, 5);
+        },
+        Qt::DirectConnection);
+    hid.start();
+
+    QList<int> queued;
+    for (int i = 0; i < 100; ++i) {
+        auto* once = new QObject;
+        const QByteArray kept(64, char(i));
+        connect(&hid, &MainHidInterFace::sigCmdReportWritten, once, [kept](const QByteArray&, bool) {});
+        hidReportBuff shake(HID_CMD_SHAKE_HANDS);
+        shake[5] = static_cast<unsigned char>(i);
+        QCOMPARE(hid.enqueueCmdReport(shake.data()), 0);
+        queued << i;
+        QCoreApplication::processEvents();
+        delete once;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(told, queued, 60000);
+    QVERIFY(!elsewhere);
+    hid.closeHid();
 }
 
 // With nothing queued the thread waits in a read; what arrives or is queued then is not held up
