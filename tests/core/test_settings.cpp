@@ -24,6 +24,7 @@
 #include "devicelib/sdk_api.h"
 #include "tests/store/failingWrites.h"
 #include "tests/store/plantedLink.h"
+#include "tests/support/settingsOnDisk.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ int runChildReadUnderALink()
     const auto ownTheme = [&path] {
         const QFileInfo own(path);
         if (!own.isFile() || own.isSymLink()) return -1;
-        return QSettings(path, QSettings::IniFormat).value("Theme/selectThemeIndex", -1).toInt();
+        return settingsOnDisk(path).value("Theme/selectThemeIndex", -1).toInt();
     };
     const int themeAfterRead = ownTheme();
     const bool written = dm->writeSetting("Probe/later", 1);
@@ -244,10 +245,7 @@ class TestSettings : public QObject {
         for (auto it = values.begin(); it != values.end(); ++it) user.setValue(it.key(), it.value());
     }
 
-    QVariant stored(const QString& key) const
-    {
-        return QSettings(userFile(), QSettings::IniFormat).value(key);
-    }
+    QVariant stored(const QString& key) const { return settingsOnDisk(userFile()).value(key); }
 
 private slots:
     // The compiled-in default configuration: every key of this build, [AppVersion] first, UTF-8, CR LF.
@@ -336,9 +334,9 @@ private slots:
         const QMap<QString, QString> seen = start(kFullDiskFlag);
         QCOMPARE(seen.value("notKept"), QString("1"));
         QCOMPARE(seen.value("written"), QString("1"));
-        QSettings after(userFile(), QSettings::IniFormat);
+        const QVariantMap after = settingsOnDisk(userFile());
         QCOMPARE(after.value("oldVersion/VersionInfo").toString(), QString("V_2.03.04"));
-        QCOMPARE(after.allKeys().size(), 4);
+        QCOMPARE(after.size(), 4);
         QVERIFY(after.contains("Probe/written"));
     }
 
@@ -373,7 +371,7 @@ private slots:
     void writesNeverFollowALink()
     {
         start();
-        const QByteArray before = QSettings(userFile(), QSettings::IniFormat).allKeys().join(',').toUtf8();
+        const QStringList before = settingsOnDisk(userFile()).keys();
         QTemporaryDir outside;
         const QString victim = outside.filePath("QuorinConfig.ini");
         qputenv("OUTSIDE_SETTINGS", QFile::encodeName(victim));
@@ -392,8 +390,8 @@ private slots:
         QVERIFY(own.isFile() && !own.isSymLink());
         QCOMPARE(int(own.permissions() & 0x7777),
                  int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
-        QSettings after(userFile(), QSettings::IniFormat);
-        for (const QByteArray& key : before.split(',')) QVERIFY2(after.contains(key), key.constData());
+        const QVariantMap after = settingsOnDisk(userFile());
+        for (const QString& key : before) QVERIFY2(after.contains(key), qPrintable(key));
         QCOMPARE(after.value("Theme/selectThemeIndex").toInt(), 2);
         QCOMPARE(after.value("Probe/count").toInt(), 7);
         QCOMPARE(after.value("Probe/last").toString(), QString("done"));
@@ -488,8 +486,8 @@ private slots:
         QCOMPARE(seen.value("closeToTray"), QString("1"));
         QCOMPARE(seen.value("told"), QString());
         QCOMPARE(seen.value("written"), QString("1"));
-        QSettings after(userFile(), QSettings::IniFormat);
-        QCOMPARE(after.allKeys().size(), 7);
+        const QVariantMap after = settingsOnDisk(userFile());
+        QCOMPARE(after.size(), 7);
         QCOMPARE(after.value(settingsKeys::kTheme).toInt(), 3);
         QCOMPARE(after.value(settingsKeys::kAutoStart).toBool(), false);
         QCOMPARE(after.value(settingsKeys::kLanguage).toInt(), 9);

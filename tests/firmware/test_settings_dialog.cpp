@@ -16,6 +16,7 @@
 #include "devicelib/sim_control.h"
 #include "platform/autostart.h"
 #include "tests/store/failingWrites.h"
+#include "tests/support/settingsOnDisk.h"
 #include "ui/settings/DFirwareInfoItem.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
@@ -34,12 +35,10 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
 
-// A value of the settings file as it is now. Read from its bytes: the framework's settings class
-// keeps what it read of a file while its size and time (in milliseconds) stay, and two writes of the
-// dialog within a millisecond would read as the first.
+// A value of the settings file as it is now.
 QVariant stored(const QString& key)
 {
-    return DDataManager::settingsIn(fileBytes(settingsFile())).value(key);
+    return settingsOnDisk(settingsFile()).value(key);
 }
 
 template <typename T>

@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -26,6 +25,7 @@
 
 #include "app/DDataManager.h"
 #include "app/QtLinguist.h"
+#include "app/settingsKeys.h"
 #include "devicelib/sim_control.h"
 #include "platform/windowSystem.h"
 #include "screenFaults.h"
@@ -263,11 +263,7 @@ private slots:
         // English is the source language: its catalogue may be empty.
         QVERIFY2(m_linguist->loadAndSelectLanguage(languageIndex) || language == QLatin1String("English"),
                  qPrintable("no catalogue for " + language));
-        {
-            QSettings settings(DDataManager::instance()->getUserConfigDir() + "/QuorinConfig.ini",
-                               QSettings::IniFormat);
-            settings.setValue("Theme/selectThemeIndex", theme);
-        }
+        QVERIFY(DDataManager::instance()->writeSetting(QLatin1String(settingsKeys::kTheme), theme));
         DDataManager::instance()->loadThemeConfig(theme);
 
         quorinsim::reset(false);

@@ -36,6 +36,7 @@
 #include "devicelib/sdk_api.h"
 #include "platform/autostart.h"
 #include "tests/store/failingWrites.h"
+#include "tests/support/settingsOnDisk.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -229,7 +230,7 @@ private slots:
         {
             DMainWidget window;
         }
-        QSettings settings(userConfigFile(), QSettings::IniFormat);
+        const QVariantMap settings = settingsOnDisk(userConfigFile());
         for (const char* key :
              {"AutoStart/isAutoStart", "MinimizeToTray/isMinimizeToTray", "CloseToTray/isCloseToTray"}) {
             QVERIFY2(settings.contains(key), key);
@@ -269,7 +270,7 @@ private slots:
         {
             DMainWidget window;
         }
-        QSettings settings(userConfigFile(), QSettings::IniFormat);
+        const QVariantMap settings = settingsOnDisk(userConfigFile());
         QCOMPARE(settings.value("AutoStart/isAutoStart").toBool(), false);
         QCOMPARE(settings.value("CloseToTray/isCloseToTray").toBool(), false);
         QCOMPARE(settings.value("MinimizeToTray/isMinimizeToTray").toBool(), true);

@@ -2,12 +2,12 @@
 // test, its bench and its screen grabs.
 #pragma once
 
-#include <QSettings>
 #include <QTest>
 
 #include <cstring>
 
 #include "app/DDataManager.h"
+#include "app/settingsKeys.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 
@@ -17,10 +17,9 @@ namespace themeWindow {
 inline void setStartTheme(int theme)
 {
     DDataManager* data = DDataManager::instance();
-    {
-        QSettings settings(data->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);
-        settings.setValue("Theme/selectThemeIndex", theme);
-    }
+    // Through the program's own writer: a QSettings write could rewrite the file from a copy it
+    // read before the program last replaced it.
+    if (!data->writeSetting(QLatin1String(settingsKeys::kTheme), theme)) qWarning("cannot store the theme");
     data->loadThemeConfig(theme);
 }
 

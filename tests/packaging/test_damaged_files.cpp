@@ -23,6 +23,7 @@
 #include "app/damagedFiles.h"
 #include "devicelib/sdk_api.h"
 #include "tests/store/failingWrites.h"
+#include "tests/support/settingsOnDisk.h"
 #include "ui/mainwidget/DMainWidget.h"
 
 namespace {
@@ -79,7 +80,7 @@ int runChild(int argc, char** argv, const QString& which)
         QSettings s(data->getUserConfigDir() + "/QuorinConfig.ini", QSettings::IniFormat);
         s.setValue("Probe/value", 42);
         s.sync();
-        saved = QSettings(s.fileName(), QSettings::IniFormat).value("Probe/value").toInt() == 42;
+        saved = settingsOnDisk(s.fileName()).value("Probe/value").toInt() == 42;
     } else if (which == "macros") {
         const QByteArray path = data->getMacroXmlPath();
         std::vector<macroNodeInfo> nodes;

@@ -60,6 +60,7 @@
 #include "tests/seniorKeys/seniorFixture.h"
 #include "tests/store/failingWrites.h"
 #include "tests/store/renameTarget.h"
+#include "tests/support/settingsOnDisk.h"
 #include "ui/macro/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/customKeys/DKeyDisablePage.h"
@@ -677,13 +678,12 @@ bool advancedKeysShown(Desk& d)
 // the same terms. With `inEffect`, the dialog shows the value in effect, and the file holds it or
 // the value asked for (a language that could not be loaded stays written for the next start).
 Row setting(const QString& name, std::function<QVariant(DSettingsDia*)> act,
-            std::function<QVariant(const QSettings&)> stored, std::function<QVariant(DSettingsDia*)> shown,
+            std::function<QVariant(const QVariantMap&)> stored, std::function<QVariant(DSettingsDia*)> shown,
             std::function<QVariant(const Desk&)> inEffect = {})
 {
     return {name, On::Settings, nullptr, [act](Desk& d) { d.asked = act(d.settings.get()); },
             [=](Desk& d) {
-                const QSettings file(settingsFile(), QSettings::IniFormat);
-                const QVariant value = stored(file);
+                const QVariant value = stored(settingsOnDisk(settingsFile()));
                 d.landed = yes(value == d.asked);
                 if (!inEffect) return value == shown(d.settings.get());
                 return shown(d.settings.get()) == inEffect(d) && (value == inEffect(d) || value == d.asked);
@@ -704,7 +704,7 @@ Row comboSetting(const QString& name, const char* box, const char* key, int byDe
             list->setCurrentIndex(1);
             return asked;
         },
-        [key, byDefault](const QSettings& f) -> QVariant { return f.value(key, byDefault).toInt(); },
+        [key, byDefault](const QVariantMap& f) -> QVariant { return f.value(key, byDefault).toInt(); },
         [box, valueOf](DSettingsDia* d) -> QVariant {
             return valueOf(d, child<QComboBox>(d, box)->currentIndex());
         },
@@ -722,7 +722,7 @@ Row checkSetting(const QString& name, const char* box, const char* key, bool byD
             child<QCheckBox>(d, box)->click();
             return asked;
         },
-        [key, byDefault](const QSettings& f) -> QVariant { return f.value(key, byDefault).toBool(); },
+        [key, byDefault](const QVariantMap& f) -> QVariant { return f.value(key, byDefault).toBool(); },
         checked);
 }
 

@@ -3,10 +3,10 @@
 // settings dialog's language list then shows German as the current entry and keeps offering it after
 // another language was chosen.
 #include <QFile>
-#include <QSettings>
 #include <QtTest>
 
 #include "processFixture.h"
+#include "tests/support/settingsOnDisk.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(texts,
                  (QStringList{QString::fromUtf8("Geräteliste"), QString::fromUtf8("Gerät nicht verbunden")}));
 
-        QSettings settings(home.dataHome() + "/quorin/UserConfig/QuorinConfig.ini", QSettings::IniFormat);
+        const QVariantMap settings = settingsOnDisk(home.dataHome() + "/quorin/UserConfig/QuorinConfig.ini");
         QCOMPARE(settings.value("Language/selectLanguageIndex").toInt(), 10);  // German
     }
 
@@ -101,15 +101,13 @@ private slots:
         QCOMPARE(askUntil(program, "show DMainWidget.label_Tip", "Device not connected"),
                  QString("Device not connected"));
         const QString settingsPath = home.dataHome() + "/quorin/UserConfig/QuorinConfig.ini";
-        QCOMPARE(QSettings(settingsPath, QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(),
-                 3);
+        QCOMPARE(settingsOnDisk(settingsPath).value("Language/selectLanguageIndex").toInt(), 3);
 
         QCOMPARE(ask(program, "choose " + list + " " + deutsch), deutsch);
         QCOMPARE(ask(program, "show DSettingsDia.label"), QString("Sprache"));
         QCOMPARE(askUntil(program, "show DMainWidget.label_Tip", QString::fromUtf8("Gerät nicht verbunden")),
                  QString::fromUtf8("Gerät nicht verbunden"));
-        QCOMPARE(QSettings(settingsPath, QSettings::IniFormat).value("Language/selectLanguageIndex").toInt(),
-                 10);
+        QCOMPARE(settingsOnDisk(settingsPath).value("Language/selectLanguageIndex").toInt(), 10);
         program.kill();
         program.waitForFinished(5000);
     }
