@@ -70,6 +70,15 @@ QList<QWidget*> shownOver(const QWidget* window)
     return over;
 }
 
+// Whether a modal window of the program stands over `window`'s: Qt keeps the keys from a window
+// it blocks, so that one is no window to hand the keyboard focus to.
+bool blockedByModal(const QWidget* window)
+{
+    for (const QWidget* over : shownOver(window))
+        if (over->isModal()) return true;
+    return false;
+}
+
 }  // namespace
 
 bool isX11()
@@ -94,6 +103,10 @@ void activate(QWidget* window)
         focusWhenShown(window->window(), 50);
         return;
     }
+    // Qt under X11 sets the server's focus on the window itself, past the window manager that would
+    // hand it to the modal window standing over it: the dialog the user works in would lose the keys
+    // to a window that drops them.
+    if (blockedByModal(window->window())) return;
     window->activateWindow();
 }
 

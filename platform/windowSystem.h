@@ -16,6 +16,8 @@ bool placesWindows();
 bool activatesWindows();
 // Asks for the keyboard focus for `window`'s top-level window where the window system grants it,
 // and does nothing elsewhere (so no request is made that the platform only answers with a warning).
+// Nothing is asked either while a modal window of the program stands over that window: the modal
+// window keeps the focus.
 void activate(QWidget* window);
 // Whether `window`, a top-level window that hides, had the keyboard focus. Qt learns of a focus
 // change a moment after the X server: a tip or menu handed the focus by activate() may hide before

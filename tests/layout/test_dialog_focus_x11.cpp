@@ -1,13 +1,15 @@
 // The keyboard focus after a dialog closes, under a real window manager (openbox, started by the test
 // on its own Xvfb server; keys and clicks go through XTEST): the window below a dialog takes keys at
 // once, without a click. Settings opens the firmware update window; Esc, its close button or alt+F4
-// closes it, and the next Esc closes Settings. The same for the advanced-keys dialog's trigger-point popup.
+// closes it, and the next Esc closes Settings; an update left running there ends without taking the
+// keys from Settings. The same for the advanced-keys dialog's trigger-point popup.
 #include <QtTest>
 
 #include <QAbstractNativeEventFilter>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
@@ -17,6 +19,8 @@
 #include "platform/x11/X11TestInput.h"
 #include "tests/store/failingWrites.h"
 #include "ui/firmware/DFirmwareUpdateDriver.h"
+#include "ui/firmware/DUpdateFirmwareDia.h"
+#include "ui/firmware/UpdateFirmwareInfoItem.h"
 #include "ui/macro/DMacroPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
@@ -29,6 +33,7 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <string>
 
 // Last: it brings the X headers, whose macros clash with Qt names.
 #include "tests/support/windowManager.h"
@@ -89,6 +94,18 @@ bool standsAbove(const QWidget* upper, const QWidget* lower)
     }
     XCloseDisplay(display);
     return upAt >= 0 && lowAt >= 0 && upAt > lowAt;
+}
+
+// The window that has the X server's keyboard focus.
+unsigned long serverFocus()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    XCloseDisplay(display);
+    return focus;
 }
 
 // Counts the events of one kind that reach one window of the program, as its X connection receives
@@ -191,7 +208,7 @@ private slots:
             .setValue("oldVersion/VersionInfo", version);
         quorinsim::reset(false);
         quorinsim::plug("QM84", 0);
-        quorinsim::plug("QW98", 0);  // has an update to offer
+        m_updatable = quorinsim::plug("QW98", 0);  // has an update to offer
         m_window = new DMainWidget;
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -235,6 +252,56 @@ private slots:
         pressKey(kEscape);
         QTRY_VERIFY(!settings || !settings->isVisible());
         // And the main window below takes the keyboard again.
+        QTRY_COMPARE(QApplication::activeWindow(), m_window);
+    }
+
+    // An update started from Settings goes on once its window is closed. At its end the keyboard
+    // comes back and a toast in the main window tells the result; Settings, still open over the main
+    // window, keeps the keyboard all the while: the next Esc closes it.
+    void settingsKeepsTheKeysWhenAnUpdateEndsBehindIt()
+    {
+        // The keyboard stays away a while: the update window is closed long before the update ends.
+        quorinsim::Faults faults = quorinsim::faults(m_updatable);
+        faults.updateModeLateMs = 1500;
+        QVERIFY(quorinsim::setFaults(m_updatable, faults));
+        QPointer<DSettingsDia> settings;
+        QPointer<DUpdateFirmwareDia> update;
+        // Left open by a failure, they would block the main window in the tests after this one.
+        const auto closeWindows = qScopeGuard([&] {
+            if (update) update->close();
+            if (settings) settings->close();
+        });
+        click(m_window->findChild<QPushButton*>("pushButton_Setting"));
+        QTRY_VERIFY(settings = m_window->findChild<DSettingsDia*>());
+        QTRY_COMPARE(QApplication::activeWindow(), settings.data());
+        click(settings->findChild<QPushButton*>("pushButton_UpgradeCheck"));
+        DFirmwareUpdateDriver* driver = m_window->firmwareDriver();
+        QTRY_VERIFY(update = driver->window());
+        QTRY_COMPARE(QApplication::activeWindow(), update.data());
+        UpdateFirmwareInfoItem* row = nullptr;
+        for (UpdateFirmwareInfoItem* r : update->rows())
+            if (r->model() == "QW98") row = r;
+        QVERIFY(row);
+
+        QSignalSpy started(driver, &DFirmwareUpdateDriver::sigUpdateStarting);
+        QSignalSpy ended(driver, &DFirmwareUpdateDriver::sigUpdateEnded);
+        click(row->findChild<QPushButton*>("pushButton_Update"));
+        QTRY_COMPARE(started.count(), 1);
+        pressKey(kEscape);
+        QTRY_VERIFY(!update || !update->isVisible());
+        QTRY_COMPARE(testWindowManager::activeWindow(), static_cast<unsigned long>(settings->winId()));
+        QVERIFY(ended.isEmpty());
+
+        QVERIFY(ended.wait(60000));
+        QVERIFY(ended.first().first().toBool());
+        bool told = false;
+        for (const CbNotice* toast : m_window->devicePage()->findChildren<CbNotice*>())
+            told |= toast->isVisible() && toast->text() == DUpdateFirmwareDia::successText();
+        QVERIFY(told);
+        QCOMPARE(serverFocus(), static_cast<unsigned long>(settings->winId()));
+        QCOMPARE(QApplication::activeWindow(), settings.data());
+        pressKey(kEscape);
+        QTRY_VERIFY(!settings || !settings->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), m_window);
     }
 
@@ -341,6 +408,7 @@ private slots:
 
 private:
     DMainWidget* m_window = nullptr;
+    std::string m_updatable;  // the simulated keyboard that has an update to offer
 };
 
 int main(int argc, char** argv)
