@@ -39,6 +39,10 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString hidName, QObject* pa
 
     m_shakeHandsTimer = new QTimer(this);
     connect(m_shakeHandsTimer, &QTimer::timeout, this, &MainHidInterFace::onShakeHandsRuning);
+    // Written reports are told from this object's thread (see writeTurn). This object is the
+    // receiver, and it outlives the transport's thread.
+    connect(this, &MainHidInterFace::cmdReportWrittenInTransport, this,
+            &MainHidInterFace::sigCmdReportWritten, Qt::QueuedConnection);
 
     CQuorinHid_highPrecisionTimerInit(&sdkTimer);
     CQuorinHid_highPrecisionTimerStart(&sdkTimer);
@@ -277,8 +281,7 @@ bool MainHidInterFace::writeTurn()
         // queued connection from this thread whose receiver is deleted while the signal is being
         // queued can keep the connection's slot object alive for good (Qt 5.15 loses a reference
         // in that race). The destructor joins this thread before the object's posted events go.
-        QMetaObject::invokeMethod(
-            this, [this, sent, ok] { emit sigCmdReportWritten(sent, ok); }, Qt::QueuedConnection);
+        emit cmdReportWrittenInTransport(sent, ok, QPrivateSignal());
     }
     return isCommand;
 }

@@ -65,6 +65,8 @@ signals:
     // device had been closed. Queued reports dropped by closeHid are not reported, nor writes
     // whose notice was still on its way when the transport was destroyed.
     void sigCmdReportWritten(QByteArray report, bool ok);
+    // The transport thread's side of sigCmdReportWritten, queued to this object.
+    void cmdReportWrittenInTransport(QByteArray report, bool ok, QPrivateSignal);
 
 public slots:
     void onShakeHandsRuning();
