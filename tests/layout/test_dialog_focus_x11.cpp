@@ -96,18 +96,6 @@ bool standsAbove(const QWidget* upper, const QWidget* lower)
     return upAt >= 0 && lowAt >= 0 && upAt > lowAt;
 }
 
-// The window that has the X server's keyboard focus.
-unsigned long serverFocus()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return 0;
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(display, &focus, &revert);
-    XCloseDisplay(display);
-    return focus;
-}
-
 // Counts the events of one kind that reach one window of the program, as its X connection receives
 // them, before Qt handles them (or drops a click on a window a modal one blocks).
 class EventsSeen : public QAbstractNativeEventFilter {
@@ -298,7 +286,7 @@ private slots:
         for (const CbNotice* toast : m_window->devicePage()->findChildren<CbNotice*>())
             told |= toast->isVisible() && toast->text() == DUpdateFirmwareDia::successText();
         QVERIFY(told);
-        QCOMPARE(serverFocus(), static_cast<unsigned long>(settings->winId()));
+        QCOMPARE(testWindowManager::inputFocus(), static_cast<unsigned long>(settings->winId()));
         QCOMPARE(QApplication::activeWindow(), settings.data());
         pressKey(kEscape);
         QTRY_VERIFY(!settings || !settings->isVisible());

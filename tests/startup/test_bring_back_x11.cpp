@@ -42,18 +42,6 @@ bool reachesState(unsigned long window, long state, int waitMs = 10000)
     return QTest::qWaitFor([&] { return wmState(window) == state; }, waitMs);
 }
 
-// The window that has the keyboard focus now (0 when none).
-unsigned long inputFocus()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return 0;
-    Window focus = None;
-    int revert = 0;
-    XGetInputFocus(display, &focus, &revert);
-    XCloseDisplay(display);
-    return focus == PointerRoot ? 0 : focus;
-}
-
 unsigned long idIn(const QString& line)
 {
     return line.section('=', -1).toULong();
@@ -124,8 +112,9 @@ private slots:
         QVERIFY2(reachesState(main, NormalState), "the main window stayed minimised");
         QVERIFY(reachesState(dialog, NormalState));
         // The offer blocks the window: it has the keys (Esc closes it).
-        QVERIFY2(QTest::qWaitFor([&] { return inputFocus() == dialog; }, 10000),
-                 qPrintable(QString("the keys went to %1, not to the offer").arg(inputFocus())));
+        QVERIFY2(QTest::qWaitFor([&] { return testWindowManager::inputFocus() == dialog; }, 10000),
+                 qPrintable(
+                     QString("the keys went to %1, not to the offer").arg(testWindowManager::inputFocus())));
         QCOMPARE(first->state(), QProcess::Running);
     }
 

@@ -112,4 +112,17 @@ inline unsigned long activeWindow()
     return window;
 }
 
+// The window the X server gives the keyboard to now, asked on a connection of the test's own;
+// 0 when none.
+inline unsigned long inputFocus()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    XCloseDisplay(display);
+    return focus == PointerRoot ? 0 : focus;
+}
+
 }  // namespace testWindowManager

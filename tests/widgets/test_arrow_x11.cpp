@@ -18,6 +18,9 @@
 #include "widgets/DToolTipExplain.h"
 #include "widgets/windowShape.h"
 
+// Last: it brings the X headers, whose macros clash with Qt names.
+#include "tests/support/windowManager.h"
+
 namespace {
 
 // A real click through the X server, as a user's; returns once the program has handled what the
@@ -35,18 +38,6 @@ void xClick(const QPoint& global)
     XFlush(display);
     XCloseDisplay(display);
     QGuiApplication::sync();
-}
-
-// The window the server gives the keyboard to, asked on a connection of the test's own.
-unsigned long serverFocus()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return 0;
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(display, &focus, &revert);
-    XCloseDisplay(display);
-    return focus;
 }
 
 // Opens the bubble when its field takes the focus, as the remap and key-combination pages do.
@@ -270,7 +261,7 @@ void TestArrowX11::transparentPartsShowWhatLiesBelow()
 // unmapped, and typed keys go nowhere.
 void TestArrowX11::focusGoesBackWhenHiddenBeforeTheProgramHeardOfIt()
 {
-    QTRY_COMPARE(serverFocus(), static_cast<unsigned long>(m_page->winId()));
+    QTRY_COMPARE(testWindowManager::inputFocus(), static_cast<unsigned long>(m_page->winId()));
     ArrowWidget bubble(1, m_page);
     bubble.setSize(230, 70);
     bubble.setCenterWidget(new DToolTipExplain);
@@ -278,11 +269,11 @@ void TestArrowX11::focusGoesBackWhenHiddenBeforeTheProgramHeardOfIt()
     bubble.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bubble));
     windowSystem::activate(&bubble);  // the window is shown: the server has the focus on it at once
-    QCOMPARE(serverFocus(), static_cast<unsigned long>(bubble.winId()));
+    QCOMPARE(testWindowManager::inputFocus(), static_cast<unsigned long>(bubble.winId()));
     QVERIFY(QGuiApplication::focusWindow() != bubble.windowHandle());  // no event handled since
     bubble.hide();
     QGuiApplication::sync();  // the unmapping has reached the server
-    QCOMPARE(serverFocus(), static_cast<unsigned long>(m_page->winId()));
+    QCOMPARE(testWindowManager::inputFocus(), static_cast<unsigned long>(m_page->winId()));
 }
 
 QTEST_MAIN(TestArrowX11)
